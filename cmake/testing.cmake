@@ -1,0 +1,50 @@
+# tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS])
+#
+# Every test case runs through tools/test-env, which gives it a fresh empty
+# HOME and XDG_DATA_HOME. The group picks the SDL drivers: "sdl" is the dummy
+# video driver with the software renderer, "gl" the offscreen driver (Mesa
+# EGL, no display), "pure" sets nothing.
+function(tm_test name)
+  cmake_parse_arguments(T "FONTS" "GROUP;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_GROUP)
+    set(T_GROUP pure)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    TM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TM_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    TM_GAME_BIN="${CMAKE_BINARY_DIR}/tarnwick-moltaven")
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/test-env)
+  if(T_FONTS)
+    add_dependencies(${name} fonts)
+  endif()
+  set(env "TM_TEST_GROUP=${T_GROUP}")
+  if(T_GROUP STREQUAL "sdl")
+    list(APPEND env "SDL_VIDEODRIVER=dummy" "SDL_AUDIODRIVER=dummy" "SDL_RENDER_DRIVER=software")
+  elseif(T_GROUP STREQUAL "gl")
+    list(APPEND env "SDL_VIDEODRIVER=offscreen" "SDL_AUDIODRIVER=dummy")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_GROUP} ENVIRONMENT "${env}")
+endfunction()
+
+# tm_bench(<name> SOURCES ... LIBS ...): a Google Benchmark binary in bench/.
+function(tm_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# Shared helpers of the tests: scratch directories and child processes.
+add_library(tm_testsupport STATIC ${CMAKE_SOURCE_DIR}/tests/support/support.cpp)
+target_include_directories(tm_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)

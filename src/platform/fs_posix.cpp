@@ -1,0 +1,97 @@
+#include "platform/fs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform::fs {
+
+namespace stdfs = std::filesystem;
+
+bool readFile(const std::string& path, std::string* out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out->clear();
+    char buf[65536];
+    for (;;) {
+        size_t n = std::fread(buf, 1, sizeof buf, f);
+        if (n == 0) break;
+        out->append(buf, n);
+    }
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return !failed;
+}
+
+bool writeFile(const std::string& path, const std::string& data) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    size_t written = data.empty() ? 0 : std::fwrite(data.data(), 1, data.size(), f);
+    bool closed = std::fclose(f) == 0;
+    return closed && written == data.size();
+}
+
+bool replaceAtomic(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool syncFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool ensureDir(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    stdfs::create_directories(path, ec);
+    if (ec) return false;
+    return stdfs::is_directory(path, ec) && !ec;
+}
+
+bool isDir(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    bool r = stdfs::is_directory(path, ec);
+    return r && !ec;
+}
+
+bool isFile(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    bool r = stdfs::is_regular_file(path, ec);
+    return r && !ec;
+}
+
+std::int64_t fileSize(const std::string& path) {
+    std::error_code ec;
+    if (!stdfs::is_regular_file(path, ec) || ec) return -1;
+    auto n = stdfs::file_size(path, ec);
+    if (ec) return -1;
+    return static_cast<std::int64_t>(n);
+}
+
+bool remove(const std::string& path) {
+    std::error_code ec;
+    bool removed = stdfs::remove(path, ec);
+    return removed && !ec;
+}
+
+std::vector<std::string> listDir(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    stdfs::directory_iterator it(path, ec);
+    if (ec) return names;
+    for (const auto& entry : it) names.push_back(entry.path().filename().string());
+    // std::string compares with char_traits<char>, which is byte order.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace platform::fs

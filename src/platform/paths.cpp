@@ -1,0 +1,91 @@
+#include "platform/paths.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/fs.h"
+
+namespace paths {
+
+namespace {
+
+const char* const kAppDir = "ovTarnwickMoltaven";
+
+// An empty variable counts as unset everywhere in this file.
+std::string envOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string homeOrDot() {
+    std::string home = envOr("HOME");
+    return home.empty() ? std::string(".") : home;
+}
+
+std::string underXdg(const char* xdgVar, const char* homeSub) {
+    std::string base = envOr(xdgVar);
+    std::string dir = base.empty() ? homeOrDot() + homeSub + "/" + kAppDir : base + "/" + kAppDir;
+    platform::fs::ensureDir(dir);  // failures show up where the files are used
+    return dir;
+}
+
+bool hasProbeFonts(const std::string& dir) {
+    return platform::fs::isFile(dir + "/assets/fonts/DejaVuSans.ttf") &&
+           platform::fs::isFile(dir + "/assets/fonts/DejaVuSans-Bold.ttf") &&
+           platform::fs::isFile(dir + "/assets/fonts/TarnwickMoltavenCJK.ttf");
+}
+
+std::string searchAssets() {
+    const std::string exe = exeDir();
+    const std::string share = std::string("/share/") + kAppDir;
+    std::vector<std::string> candidates;
+    if (std::string snap = envOr("SNAP"); !snap.empty()) candidates.push_back(snap + "/usr" + share);
+    if (std::string app = envOr("APPDIR"); !app.empty()) candidates.push_back(app + "/usr" + share);
+    if (std::string own = envOr("OVMOLTAVEN_ASSET_DIR"); !own.empty()) candidates.push_back(own);
+    candidates.push_back(exe + "/.." + share);
+    candidates.push_back("/usr" + share);
+    candidates.push_back("/app" + share);
+    candidates.push_back(exe);
+    candidates.push_back(exe + "/..");
+    candidates.push_back(".");
+    for (const auto& c : candidates)
+        if (hasProbeFonts(c)) return c;
+    return exe;
+}
+
+}  // namespace
+
+const std::string& dataDir() {
+    static const std::string dir = underXdg("XDG_DATA_HOME", "/.local/share");
+    return dir;
+}
+
+const std::string& cacheDir() {
+    static const std::string dir = underXdg("XDG_CACHE_HOME", "/.cache");
+    return dir;
+}
+
+const std::string& assetDir() {
+    static const std::string dir = searchAssets();
+    return dir;
+}
+
+std::string asset(const std::string& rel) { return assetDir() + "/" + rel; }
+
+std::string exeDir() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string target(buf, static_cast<size_t>(n));
+    size_t slash = target.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return target.substr(0, slash);
+}
+
+bool ensureDir(const std::string& path) { return platform::fs::ensureDir(path); }
+
+void prepareFontconfig() {}
+
+}  // namespace paths

@@ -1,0 +1,32 @@
+// Where things live: the player's data directory, the installed asset
+// directory (fonts only) and the executable's own directory. Results are
+// plain concatenations, never normalised. dataDir, assetDir and cacheDir are
+// computed on first use (thread-safe) and kept for the life of the process.
+#pragma once
+
+#include <string>
+
+namespace paths {
+
+// XDG_DATA_HOME/ovTarnwickMoltaven, else $HOME (or ".")/.local/share/...;
+// created on first use; returned even when it could not be created.
+const std::string& dataDir();
+
+// Same pattern under XDG_CACHE_HOME / ~/.cache. Nothing uses it yet.
+const std::string& cacheDir();
+
+// First candidate holding the three probe fonts, else exeDir().
+const std::string& assetDir();
+
+// assetDir() + "/" + rel, e.g. asset("assets/fonts/DejaVuSans.ttf").
+std::string asset(const std::string& rel);
+
+// Directory of /proc/self/exe, "." when it cannot be read. Not cached.
+std::string exeDir();
+
+bool ensureDir(const std::string& path);
+
+// Hook for font configuration before any text is laid out; nothing to do.
+void prepareFontconfig();
+
+}  // namespace paths

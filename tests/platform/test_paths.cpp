@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include "platform/fs.h"
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+using testsupport::RunOptions;
+using testsupport::TempDir;
+
+namespace {
+
+std::string field(const std::string& out, const std::string& name) {
+    std::string tag = name + "=";
+    size_t at = out.find(tag);
+    if (at == std::string::npos) return "<none>";
+    size_t end = out.find('\n', at);
+    return out.substr(at + tag.size(), end - at - tag.size());
+}
+
+// Copies the probe into dir/bin so its exeDir is ours to arrange.
+std::string installProbe(const TempDir& d) {
+    std::filesystem::create_directories(d / "bin");
+    std::string probe = d / "bin/paths_probe";
+    std::filesystem::copy_file(PATHS_PROBE, probe);
+    ::chmod(probe.c_str(), 0755);
+    return probe;
+}
+
+void makeFonts(const std::string& dir, bool withCjk) {
+    std::filesystem::create_directories(dir + "/assets/fonts");
+    testsupport::writeText(dir + "/assets/fonts/DejaVuSans.ttf", "");
+    testsupport::writeText(dir + "/assets/fonts/DejaVuSans-Bold.ttf", "");
+    if (withCjk) testsupport::writeText(dir + "/assets/fonts/TarnwickMoltavenCJK.ttf", "");
+}
+
+RunOptions cleanEnv(const TempDir& d) {
+    RunOptions o;
+    o.clearEnv = true;
+    o.cwd = d.path();
+    return o;
+}
+
+}  // namespace
+
+TEST(Paths, DataDirFromEnvironment) {
+    TempDir d;
+    std::string probe = installProbe(d);
+    struct Case {
+        const char* note;
+        std::map<std::string, std::optional<std::string>> env;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"xdg wins", {{"XDG_DATA_HOME", d / "xdg"}, {"HOME", d / "home"}}, d / "xdg/ovTarnwickMoltaven"},
+        {"empty xdg counts as unset", {{"XDG_DATA_HOME", ""}, {"HOME", d / "home"}},
+         d / "home/.local/share/ovTarnwickMoltaven"},
+        {"no xdg, no home", {{"XDG_DATA_HOME", ""}}, "./.local/share/ovTarnwickMoltaven"},
+        {"empty home", {{"HOME", ""}}, "./.local/share/ovTarnwickMoltaven"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        RunOptions o = cleanEnv(d);
+        o.env = c.env;
+        auto r = testsupport::run({probe}, o);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(field(r.out, "data"), c.expected);
+        EXPECT_EQ(field(r.out, "data2"), c.expected);  // kept after the env changed
+        EXPECT_TRUE(platform::fs::isDir(c.expected[0] == '/' ? c.expected : d / c.expected));
+    }
+}
+
+TEST(Paths, AssetSearch) {
+    TempDir d;
+    std::string probe = installProbe(d);
+    makeFonts(d / "share/ovTarnwickMoltaven", true);  // candidate 4
+    makeFonts(d / "partial", false);                  // only the DejaVu pair
+    makeFonts(d / "own", true);
+    makeFonts(d / "snap/usr/share/ovTarnwickMoltaven", true);
+    const std::string fromBin = d / "bin/../share/ovTarnwickMoltaven";
+
+    struct Case {
+        const char* note;
+        std::map<std::string, std::optional<std::string>> env;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"sibling share keeps the literal /..", {}, fromBin},
+        {"two fonts are not enough", {{"OVMOLTAVEN_ASSET_DIR", d / "partial"}}, fromBin},
+        {"own asset dir", {{"OVMOLTAVEN_ASSET_DIR", d / "own"}}, d / "own"},
+        {"snap before own", {{"SNAP", d / "snap"}, {"OVMOLTAVEN_ASSET_DIR", d / "own"}},
+         d / "snap/usr/share/ovTarnwickMoltaven"},
+        {"empty snap counts as unset", {{"SNAP", ""}}, fromBin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        RunOptions o = cleanEnv(d);
+        o.env = c.env;
+        o.env["HOME"] = d / "home";
+        auto r = testsupport::run({probe}, o);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(field(r.out, "asset"), c.expected);
+        EXPECT_EQ(field(r.out, "exe"), d / "bin");
+    }
+}
+
+TEST(Paths, AssetSearchFallsBackToExeDir) {
+    TempDir d;
+    std::string probe = installProbe(d);
+    RunOptions o = cleanEnv(d);
+    o.env["HOME"] = d / "home";
+    auto r = testsupport::run({probe}, o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Unless the machine has the game installed under /usr/share.
+    if (!platform::fs::isFile("/usr/share/ovTarnwickMoltaven/assets/fonts/DejaVuSans.ttf"))
+        EXPECT_EQ(field(r.out, "asset"), d / "bin");
+}

@@ -1,0 +1,30 @@
+// Runs a program as a child process with a chosen environment and collects
+// what it printed. For tests of start-up, environment and signal handling.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct RunResult {
+    int status = -1;      // exit status, or 128 + signal when killed
+    bool signaled = false;
+    std::string out;
+    std::string err;
+};
+
+struct RunOptions {
+    // Variables to set (value) or remove (nullopt) on top of the parent's
+    // environment; with clearEnv the child starts from an empty one.
+    std::map<std::string, std::optional<std::string>> env;
+    bool clearEnv = false;
+    std::string cwd;            // empty: inherit
+    double timeoutSeconds = 60; // the child is killed with SIGKILL after it
+};
+
+RunResult run(const std::vector<std::string>& argv, const RunOptions& opt = {});
+
+}  // namespace testsupport
