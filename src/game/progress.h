@@ -1,0 +1,99 @@
+// Progression rules around the levels: the nine hangar upgrades, the
+// equipment a run starts with, the perks handed to every level, the pilot
+// experience curve, the highest world reached and the high-score table.
+// Pure functions of the progress record: no state, no allocation (except
+// insertScore's copy of the name), no failure; callable from any thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/records.h"
+
+namespace game {
+
+// Value = index into Progress::upgrades.
+enum class Upgrade : int {
+    Reactor = 0,
+    Drones = 1,
+    Missile = 2,
+    Hull = 3,
+    Bombs = 4,
+    Armor = 5,
+    Magnet = 6,
+    Thrusters = 7,
+    Hyper = 8,
+};
+inline constexpr int kUpgradeCount = 9;
+
+// What the upgrades give to every level.
+struct Perks {
+    double magnetRadius = 40;  // field units
+    double hyperMul = 1;       // overdrive gauge fill factor
+    int shields = 0;           // charges at the start of every level
+    int level = 1;             // lowest main weapon level
+    int options = 0;           // lowest option count
+    int missile = 0;           // lowest sub-weapon level
+    int bombs = 3;             // bombs at the start of every level
+    int speed = 1;             // ship speed step
+};
+
+// Skill modifiers of one main weapon; the defaults change nothing.
+struct WeaponMods {
+    double dmgMul = 1.0;
+    double rateMul = 1.0;
+    int streams = 0;  // extra streams or projectiles
+    int special = 0;  // rank of the weapon's special skill
+    int style = 0;    // firing style 0, 1 or 2
+};
+
+struct SubMods {
+    double dmgMul = 1.0;
+    double rateMul = 1.0;
+    int extra = 0;    // extra projectiles per volley
+    int special = 0;
+};
+
+struct OptionMods {
+    double dmgMul = 1.0;
+    double rateMul = 1.0;
+    int shield = 0;
+    int sparks = 0;
+};
+
+// The skill-modifier block a level runs with; default-constructed it is
+// neutral, so a world that never receives one plays as without skills.
+struct Mods {
+    std::array<WeaponMods, 8> weapon{};  // indexed by Loadout::weapon
+    SubMods sub;
+    OptionMods option;
+};
+
+// Upgrade tables; u must be one of the nine enumerators.
+int upgradeMax(Upgrade u);
+const char* upgradeKey(Upgrade u);  // translation key and store key
+// Credits the next level costs while u stands at `level`.
+std::int64_t upgradePrice(Upgrade u, int level);
+
+// Equipment of a run started or continued at `stage` (clamped to 0..99).
+Loadout startLoadout(const Progress& p, int stage);
+// Lives at the start of a new game.
+int startLives(const Progress& p);
+Perks perks(const Progress& p);
+
+// Pilot experience: the total at which `level` (clamped 1..100) begins.
+std::int64_t pilotXpFor(int level);
+int pilotLevel(std::int64_t xp);        // 1..100
+double pilotXpFrac(std::int64_t xp);    // 0..1 towards the next level
+double pilotDamage(int level);          // damage factor
+int pilotArmor(int level);              // armour charges
+
+// Highest world index 0..9 the player has reached.
+int worldReached(const Progress& p);
+
+// Place 0..9 that `score` would take in the high-score table, -1 for none.
+int scoreRank(const Progress& p, std::int64_t score);
+// Inserts a copy of e at its place, keeping at most ten entries.
+void insertScore(Progress& p, const ScoreEntry& e);
+
+}  // namespace game
