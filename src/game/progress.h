@@ -36,6 +36,7 @@ struct Perks {
     int missile = 0;           // lowest sub-weapon level
     int bombs = 3;             // bombs at the start of every level
     int speed = 1;             // ship speed step
+    bool operator==(const Perks&) const = default;
 };
 
 // Skill modifiers of one main weapon; the defaults change nothing.
@@ -45,6 +46,7 @@ struct WeaponMods {
     int streams = 0;  // extra streams or projectiles
     int special = 0;  // rank of the weapon's special skill
     int style = 0;    // firing style 0, 1 or 2
+    bool operator==(const WeaponMods&) const = default;
 };
 
 struct SubMods {
@@ -52,6 +54,7 @@ struct SubMods {
     double rateMul = 1.0;
     int extra = 0;    // extra projectiles per volley
     int special = 0;
+    bool operator==(const SubMods&) const = default;
 };
 
 struct OptionMods {
@@ -59,6 +62,7 @@ struct OptionMods {
     double rateMul = 1.0;
     int shield = 0;
     int sparks = 0;
+    bool operator==(const OptionMods&) const = default;
 };
 
 // The skill-modifier block a level runs with; default-constructed it is
@@ -67,6 +71,7 @@ struct Mods {
     std::array<WeaponMods, 8> weapon{};  // indexed by Loadout::weapon
     SubMods sub;
     OptionMods option;
+    bool operator==(const Mods&) const = default;
 };
 
 // Upgrade tables; u must be one of the nine enumerators.
