@@ -1,19 +1,50 @@
 // The store owns the single Settings and Progress records and their sealed
-// files in the data directory. Main thread only; nothing is saved
-// implicitly: whoever changes a record saves it.
+// files "settings.dat" and "saves.dat" in paths::dataDir(). Main thread
+// only; nothing is saved implicitly: whoever changes a record saves it.
+// Reading is forgiving (missing keys keep defaults, every value is clamped);
+// failures print a tagged "[store]" line on stderr and never stop the game.
 #pragma once
+
+#include <string>
 
 #include "game/records.h"
 
 namespace store {
 
-// Loads saves.dat, then settings.dat; missing or broken files leave defaults.
+// Loads saves.dat, then settings.dat; missing or broken files leave
+// defaults. Returns the settings decoder's result (false: no settings text).
 bool init();
 
 game::Settings& settings();
 game::Progress& progress();
 
+// Write the whole record sealed through "<file>.neu", synced and renamed;
+// a failure leaves the old file and the record in memory untouched.
 void saveSettings();
 void saveProgress();
+
+// key=value texts of the files; these touch no file. The decoders reset
+// the record to its defaults first and return false only for an empty text.
+std::string encodeSettings(const game::Settings& s);
+std::string encodeProgress(const game::Progress& p);
+bool decodeSettings(const std::string& text, game::Settings* s);
+bool decodeProgress(const std::string& text, game::Progress* p);
+
+// Separate progress in "saves-debug.dat"; nothing in the game turns it on,
+// the main menu turns it off when it finds it on.
+bool debugProgressActive();
+void useDebugProgress(bool on);
+
+// Fault injection for tests, which run as root where permissions stop
+// nothing. Not for game code.
+namespace testing {
+struct Faults {
+    bool readFails = false;  // sealed-file reads fail as on an I/O error
+    bool moveFails = false;  // moving an unreadable file aside fails
+    // Called with the target once "<target>.neu" is written and synced.
+    void (*beforeRename)(const std::string& target) = nullptr;
+};
+void setFaults(const Faults& f);
+}  // namespace testing
 
 }  // namespace store
