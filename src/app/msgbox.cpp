@@ -1,0 +1,74 @@
+#include "app/msgbox.h"
+
+#include <SDL.h>
+
+#include "i18n/i18n.h"
+
+namespace app {
+
+namespace {
+
+MessageBoxHandler g_handler = nullptr;
+
+Uint32 sdlFlags(MessageBox::Kind k) {
+    switch (k) {
+        case MessageBox::Warning: return SDL_MESSAGEBOX_WARNING;
+        case MessageBox::Error: return SDL_MESSAGEBOX_ERROR;
+        case MessageBox::Information: break;
+    }
+    return SDL_MESSAGEBOX_INFORMATION;
+}
+
+int showWithSdl(const MessageBox& box) {
+    if (box.buttons.empty()) {
+        return SDL_ShowSimpleMessageBox(sdlFlags(box.kind), box.title.c_str(), box.text.c_str(),
+                                        box.parent) == 0
+                   ? 0
+                   : -1;
+    }
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const auto& b : box.buttons) {
+        Uint32 f = 0;
+        if (b.returnDefault) f |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (b.escapeDefault) f |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        buttons.push_back({f, b.id, b.text.c_str()});
+    }
+    SDL_MessageBoxData data{};
+    data.flags = sdlFlags(box.kind);
+    data.window = box.parent;
+    data.title = box.title.c_str();
+    data.message = box.text.c_str();
+    data.numbuttons = int(buttons.size());
+    data.buttons = buttons.data();
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0) return -1;
+    return chosen;
+}
+
+}  // namespace
+
+int showMessageBox(const MessageBox& box) {
+    return g_handler ? g_handler(box) : showWithSdl(box);
+}
+
+void setMessageBoxHandler(MessageBoxHandler handler) { g_handler = handler; }
+
+void showAlreadyRunning() {
+    MessageBox box;
+    box.title = i18n::T("instance.title");
+    box.text = i18n::T("instance.body");
+    showMessageBox(box);
+}
+
+bool askToSendCrashReport(SDL_Window* parent) {
+    MessageBox box;
+    box.kind = MessageBox::Warning;
+    box.parent = parent;
+    box.title = i18n::T("crash.title");
+    box.text = i18n::T("crash.body");
+    box.buttons = {{1, i18n::T("crash.send"), true, false},
+                   {0, i18n::T("crash.discard"), false, true}};
+    return showMessageBox(box) == 1;
+}
+
+}  // namespace app

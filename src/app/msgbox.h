@@ -1,0 +1,40 @@
+// Every message box of the program goes through here, so tests can answer
+// one without a display. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace app {
+
+struct MessageBox {
+    enum Kind { Information, Warning, Error };
+    struct Button {
+        int id;
+        std::string text;
+        bool returnDefault = false;
+        bool escapeDefault = false;
+    };
+    Kind kind = Information;
+    SDL_Window* parent = nullptr;  // null: no parent window
+    std::string title;
+    std::string text;
+    std::vector<Button> buttons;   // empty: SDL's single OK button
+};
+
+// Shows the box and waits; the id of the chosen button, 0 for a box without
+// buttons, -1 when nothing could be shown.
+int showMessageBox(const MessageBox& box);
+
+// Tests answer boxes with their own function; null restores SDL.
+using MessageBoxHandler = int (*)(const MessageBox& box);
+void setMessageBoxHandler(MessageBoxHandler handler);
+
+// The start-up dialogs.
+void showAlreadyRunning();
+// Asks whether to send the previous run's crash report; true for "send".
+bool askToSendCrashReport(SDL_Window* parent);
+
+}  // namespace app

@@ -1,0 +1,125 @@
+#include "app/nav.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/ctx.h"
+#include "screens/screens.h"
+
+namespace nav {
+
+namespace {
+
+enum class Req : int { None = 0, Push = 1, Replace = 2, Pop = 3, Root = 4, OverMenu = 5 };
+
+struct Pending {
+    Req type = Req::None;
+    Id id = Menu;
+    int arg = 0;
+};
+
+Pending g_pending;
+
+std::vector<std::unique_ptr<app::Screen>>& stack() {
+    static std::vector<std::unique_ptr<app::Screen>> s;
+    return s;
+}
+
+std::unique_ptr<app::Screen> make(Id id, int arg) {
+    switch (id) {
+        case Menu: return screens::makeMenu();
+        case Settings: return screens::makeSettings();
+        case About: return screens::makeAbout();
+        case Licenses: return screens::makeLicenses();
+        case Hangar: return screens::makeHangar(arg);
+        case Scores: return screens::makeScores(arg);
+        case Play: return screens::makePlay(arg);
+        case Levels: return screens::makeLevels();
+        case Debug: return screens::makeDebug();
+        case Tunnel: return screens::makeTunnel(arg);
+        case TouchSetup: return screens::makeTouchSetup();
+        case Map: return screens::makeMap(arg);
+        case Victory: return screens::makeEnding(0);
+        case Grades: return screens::makeEnding(1);
+    }
+    return screens::makeMenu();
+}
+
+void request(Req type, Id id, int arg) { g_pending = {type, id, arg}; }
+
+// Bottom first, each screen gone before the next is touched; the vector is
+// emptied only afterwards so a destructor never sees a half-moved stack.
+void destroyAll() {
+    auto& s = stack();
+    for (auto& screen : s) screen.reset();
+    s.clear();
+}
+
+}  // namespace
+
+void push(Id id, int arg) { request(Req::Push, id, arg); }
+void replace(Id id, int arg) { request(Req::Replace, id, arg); }
+void pop() { request(Req::Pop, Menu, 0); }
+void root(Id id, int arg) { request(Req::Root, id, arg); }
+void overMenu(Id id, int arg) { request(Req::OverMenu, id, arg); }
+
+void update(app::Ctx& ctx) {
+    auto& s = stack();
+    if (!s.empty()) s.back()->update(ctx);
+
+    // Cleared before applying, so a request made by a factory, destructor or
+    // resumed() survives to the next frame.
+    const Pending p = g_pending;
+    g_pending = Pending{};
+
+    switch (p.type) {
+        case Req::None: break;
+        case Req::Push: {
+            auto screen = make(p.id, p.arg);
+            stack().push_back(std::move(screen));
+            break;
+        }
+        case Req::Replace:
+            if (!s.empty()) {
+                s.back().reset();
+                s.pop_back();
+            }
+            {
+                auto screen = make(p.id, p.arg);
+                stack().push_back(std::move(screen));
+            }
+            break;
+        case Req::Pop:
+            if (s.size() < 2) {
+                ctx.quit = true;
+                break;
+            }
+            s.back().reset();
+            s.pop_back();
+            s.back()->resumed();
+            break;
+        case Req::Root: {
+            destroyAll();
+            auto screen = make(p.id, p.arg);
+            stack().push_back(std::move(screen));
+            break;
+        }
+        case Req::OverMenu: {
+            destroyAll();
+            auto menu = screens::makeMenu();
+            stack().push_back(std::move(menu));
+            auto screen = make(p.id, p.arg);
+            stack().push_back(std::move(screen));
+            break;
+        }
+    }
+}
+
+bool empty() { return stack().empty(); }
+
+void clear() {
+    destroyAll();
+    g_pending = Pending{};
+}
+
+}  // namespace nav

@@ -1,0 +1,48 @@
+// The screen stack. Requests only record one pending change (the last one
+// of a frame wins); nav::update runs the top screen's frame and then
+// applies it, so a screen may ask for its own removal from inside update.
+// Main thread only.
+#pragma once
+
+namespace app {
+struct Ctx;
+}
+
+namespace nav {
+
+enum Id : int {
+    Menu = 0,
+    Settings = 1,
+    About = 2,
+    Licenses = 3,
+    Hangar = 4,
+    Scores = 5,
+    Play = 6,
+    Levels = 7,
+    Debug = 8,
+    Tunnel = 9,
+    TouchSetup = 10,
+    Map = 11,
+    Victory = 12,
+    Grades = 13,
+};
+
+void push(Id id, int arg = 0);
+void replace(Id id, int arg = 0);
+void pop();
+// A stack of only the new screen.
+void root(Id id, int arg = 0);
+// A stack of the Menu with the new screen above it.
+void overMenu(Id id, int arg = 0);
+
+// Runs the top screen's frame, then applies the pending request. Popping
+// the last screen keeps it and sets ctx.quit instead.
+void update(app::Ctx& ctx);
+bool empty();
+
+// Destroys every screen, bottom first, and drops any pending request. The
+// main loop calls it after the last frame so that no screen outlives the
+// services it uses.
+void clear();
+
+}  // namespace nav

@@ -1,0 +1,121 @@
+#include "app/overlay.h"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <cstdint>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// Premultiplied "over": the colour already carries its alpha.
+SDL_BlendMode premultipliedOver() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+// For renderers that only blend straight alpha: divide the colour of every
+// partly transparent pixel by its alpha. Clear and opaque pixels are the
+// same in both forms, and most of an overlay is clear.
+void straightenAlpha(cairo_surface_t* s) {
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s);
+    const int h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        auto* px = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = px[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            const std::uint32_t half = a / 2;
+            std::uint32_t r = (((p >> 16) & 0xFF) * 255 + half) / a;
+            std::uint32_t g = (((p >> 8) & 0xFF) * 255 + half) / a;
+            std::uint32_t b = ((p & 0xFF) * 255 + half) / a;
+            if (r > 255) r = 255;
+            if (g > 255) g = 255;
+            if (b > 255) b = 255;
+            px[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+}  // namespace
+
+bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
+    if (o.surface && o.texture && o.w == w && o.h == h) return true;
+    destroyOverlay(o);
+    o.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!o.texture) {
+        std::fprintf(stderr, "[video] overlay texture %dx%d: %s\n", w, h, SDL_GetError());
+        return false;
+    }
+    o.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(o.surface) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "[video] overlay surface %dx%d: %s\n", w, h,
+                     cairo_status_to_string(cairo_surface_status(o.surface)));
+        destroyOverlay(o);
+        return false;
+    }
+    o.w = w;
+    o.h = h;
+    o.straighten = SDL_SetTextureBlendMode(o.texture, premultipliedOver()) != 0;
+    if (o.straighten) SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+cairo_t* beginOverlay(Overlay& o, double ratio) {
+    cairo_t* cr = cairo_create(o.surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_scale(cr, ratio, ratio);
+    return cr;
+}
+
+void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
+    cairo_destroy(cr);
+    cairo_surface_flush(o.surface);
+    if (o.straighten) straightenAlpha(o.surface);
+    SDL_UpdateTexture(o.texture, nullptr, cairo_image_surface_get_data(o.surface),
+                      cairo_image_surface_get_stride(o.surface));
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderCopy(r, o.texture, nullptr, nullptr);
+}
+
+void destroyOverlay(Overlay& o) {
+    if (o.texture) SDL_DestroyTexture(o.texture);
+    if (o.surface) cairo_surface_destroy(o.surface);
+    o = Overlay{};
+}
+
+bool writeScreenshot(SDL_Renderer* r, int w, int h, const std::string& path) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_flush(s);
+    bool ok = false;
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "[reel] no %dx%d picture for %s: %s\n", w, h, path.c_str(),
+                     cairo_status_to_string(cairo_surface_status(s)));
+    } else if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(s),
+                             cairo_image_surface_get_stride(s)) != 0) {
+        std::fprintf(stderr, "[reel] read pixels failed: %s\n", SDL_GetError());
+    } else {
+        cairo_surface_mark_dirty(s);
+        const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
+        if (st == CAIRO_STATUS_SUCCESS) {
+            std::printf("[reel] shot %s\n", path.c_str());
+            ok = true;
+        } else {
+            std::fprintf(stderr, "[reel] could not write %s: %s\n", path.c_str(),
+                         cairo_status_to_string(st));
+        }
+    }
+    std::fflush(stdout);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// Termination signals (SIGTERM, SIGINT, SIGHUP): the first asks the main
+// loop to end after the running frame, so everything is saved as in a
+// normal end; any further one exits at once with 128 + the signal number.
+#pragma once
+
+namespace app {
+
+// Installs the handler for the three signals; it stays installed.
+void installTerminationHandlers();
+// A first termination signal has arrived. Read once per frame.
+bool terminationRequested();
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "platform/crash_linux.h"
+
+#include <SDL.h>
+#include <cstdio>
+
+#include "crash/ovcrash.h"
+#include "platform/logtee.h"
+
+namespace platform {
+
+namespace {
+
+void logLine(const char* level, const std::string& text) {
+    std::printf("[crash] %s %s\n", level, text.c_str());
+    std::fflush(stdout);
+}
+
+// May run on the reporter's worker thread.
+void openUri(const std::string& uri) { SDL_OpenURL(uri.c_str()); }
+
+}  // namespace
+
+void crashInstall() {
+    // stub: the support mailbox is not chosen yet.
+    static const ovcrash::App app{"ovTarnwickMoltaven", "1.0.3", "1293", "",
+                                  "ovtarnwickmoltaven", logLine, openUri};
+    ovcrash::install(app);
+}
+
+bool crashPending(std::string* report) { return ovcrash::pending(report); }
+void crashSend() { ovcrash::send(logPath()); }
+void crashDiscard() { ovcrash::discard(); }
+void crashRecordGraphics(const std::vector<std::string>& lines) { ovcrash::record_graphics(lines); }
+void crashRecordAudio(const std::vector<std::string>& lines) { ovcrash::record_audio(lines); }
+
+}  // namespace platform

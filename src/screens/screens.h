@@ -1,0 +1,27 @@
+// Factories of every screen. Each returns a new screen that the nav stack
+// owns; constructors may start music and read or save the stored records.
+#pragma once
+
+#include <memory>
+
+#include "app/screen.h"
+
+namespace screens {
+
+std::unique_ptr<app::Screen> makeMenu();
+std::unique_ptr<app::Screen> makeSettings();
+std::unique_ptr<app::Screen> makeAbout();
+std::unique_ptr<app::Screen> makeLicenses();
+std::unique_ptr<app::Screen> makeHangar(int nextLevel);
+std::unique_ptr<app::Screen> makeScores(int rank);   // -1: only show
+std::unique_ptr<app::Screen> makePlay(int arg);      // arg unused
+std::unique_ptr<app::Screen> makeLevels();
+std::unique_ptr<app::Screen> makeDebug();            // gives the Menu
+// World in bits 0-3, loop flag bit 4, test flag bit 5.
+std::unique_ptr<app::Screen> makeTunnel(int arg);
+std::unique_ptr<app::Screen> makeTouchSetup();
+// Mode bits 0-3, world bits 4-7, loop flag bit 8, level + 1 from bit 12.
+std::unique_ptr<app::Screen> makeMap(int arg);
+std::unique_ptr<app::Screen> makeEnding(int mode);   // 0 victory, 1 grades
+
+}  // namespace screens
