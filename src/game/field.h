@@ -1,0 +1,36 @@
+// Play-field geometry, the difficulty and the simulation's fixed caps.
+// Pure constants, plus the field width that the play screens set before
+// they build a world; the simulation only reads it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace game {
+
+// Field width in field units. Screens set it to clamp(wideFieldW, 600, 800)
+// before a level starts; it is 600 in every window. Read-only during play.
+extern double kFieldW;
+inline constexpr double kFieldH = 800;
+
+// Higher settings tiers play Hard with extra loops; the caller converts.
+enum class Difficulty : std::uint8_t { Easy = 0, Normal = 1, Hard = 2 };
+
+// Caps replace failures: a spawn past them is refused, never an error.
+inline constexpr std::size_t kMaxEnemies = 600;
+inline constexpr std::size_t kMaxBullets = 1400;  // more than this refuses
+inline constexpr std::size_t kMaxMergedShots = 999;
+inline constexpr int kMaxLives = 9;
+
+// Reserved at construction. The enemy reserve lies above the cap so that an
+// append during a pass never moves the records a caller still holds.
+inline constexpr std::size_t kEnemyReserve = 608;
+inline constexpr std::size_t kShotReserve = 1024;
+inline constexpr std::size_t kBulletReserve = 1600;
+inline constexpr std::size_t kItemReserve = 512;
+static_assert(kEnemyReserve > kMaxEnemies);
+static_assert(kBulletReserve > kMaxBullets + 1);
+
+inline constexpr double kTick = 1.0 / 120.0;  // seconds per step
+
+}  // namespace game

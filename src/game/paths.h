@@ -1,0 +1,29 @@
+// Enemy flight paths: a list of control points and a duration, evaluated as
+// a uniform Catmull-Rom curve. Paths are made while a stage script is
+// generated and are read-only afterwards; every member of a path wave reads
+// the same curve at its own age. Pure; any thread.
+#pragma once
+
+#include <vector>
+
+#include "game/rng.h"
+#include "game/vec2.h"
+
+namespace game {
+
+struct Path {
+    std::vector<Vec2> points;  // field units of a 600-wide field
+    double duration = 0;       // seconds from the first point to the last
+
+    // Position t seconds after entry. Mirrored paths read x as kFieldW - x.
+    // Before the start it is the first point; past the end the curve goes
+    // on straight along its last segment at the same rate.
+    Vec2 at(double t, bool mirror) const;
+};
+
+// Builds one path of a random shape from `rng`, appends it to `paths` and
+// returns its index. `lastPathKind` (-1 at the start of a script) keeps two
+// paths in a row from sharing a shape; it is updated.
+int makePath(Rng& rng, int& lastPathKind, std::vector<Path>& paths, double speed);
+
+}  // namespace game
