@@ -1,0 +1,336 @@
+// Every scenario runs the real store in a forked child with its own data
+// directory, because the store keeps its records and its data directory
+// for the life of a process, as the game does.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/fs.h"
+#include "store/save_crypt.h"
+#include "store/store.h"
+#include "support/tmpdir.h"
+
+namespace fs = std::filesystem;
+using testsupport::TempDir;
+
+namespace {
+
+struct Child {
+    bool killed = false;  // by a signal
+    int code = -1;        // exit status or signal number
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::string s;
+    platform::fs::readFile(path, &s);
+    return s;
+}
+
+// Runs body in a child whose data directory lives under home.
+Child inChild(const std::string& home, const std::function<void()>& body) {
+    TempDir cap;
+    const std::string outPath = cap / "out", errPath = cap / "err";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        alarm(30);  // a hung child must not hang the suite
+        body();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Child c;
+    c.killed = WIFSIGNALED(status);
+    c.code = c.killed ? WTERMSIG(status) : WEXITSTATUS(status);
+    c.out = slurp(outPath);
+    c.err = slurp(errPath);
+    return c;
+}
+
+// The store's data directory for a given XDG_DATA_HOME.
+std::string dataDir(const TempDir& home) { return home / "ovTarnwickMoltaven"; }
+
+// Decodes a sealed save file outside the store; -1 credits when it does not open.
+game::Progress openSaves(const std::string& path) {
+    game::Progress p;
+    std::string plain;
+    if (platform::saveDecrypt(slurp(path), &plain) != 0 || !store::decodeProgress(plain, &p))
+        p.credits = -1;
+    return p;
+}
+
+void saveCredits(long long credits) {
+    store::init();
+    store::progress().credits = credits;
+    store::saveProgress();
+}
+
+void printCredits() { std::printf("credits=%lld\n", (long long)store::progress().credits); }
+
+// A valid envelope under key material that is not the game's.
+std::string sealedUnderOtherKey(const std::string& text) {
+    if (sodium_init() < 0) return {};
+    unsigned char key[32], nonce[24], tag[16];
+    randombytes_buf(key, sizeof key);
+    randombytes_buf(nonce, sizeof nonce);
+    std::string c(text.size(), '\0');
+    crypto_aead_xchacha20poly1305_ietf_encrypt_detached(
+        reinterpret_cast<unsigned char*>(c.data()), tag, nullptr,
+        reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0, nullptr, nonce, key);
+    return std::string("OVCR\x01", 5) + std::string(reinterpret_cast<char*>(nonce), 24) +
+           std::string(reinterpret_cast<char*>(tag), 16) + c;
+}
+
+}  // namespace
+
+TEST(StoreFiles, FirstStartCreatesBothFilesAndReadsThemBack) {
+    TempDir home;
+    Child first = inChild(home.path(), [] {
+        std::printf("init=%d\n", store::init());
+        printCredits();
+        store::progress().credits = 1234;
+        store::settings().language = "de";
+        store::saveSettings();
+        store::saveProgress();
+    });
+    EXPECT_EQ(first.out, "init=0\ncredits=0\n");
+    EXPECT_EQ(first.err, "");
+    const std::string dir = dataDir(home);
+    EXPECT_EQ(platform::fs::listDir(dir), (std::vector<std::string>{"saves.dat", "settings.dat"}));
+    EXPECT_EQ(openSaves(dir + "/saves.dat").credits, 1234);
+
+    Child second = inChild(home.path(), [] {
+        std::printf("init=%d\n", store::init());
+        printCredits();
+        std::printf("language=%s\n", store::settings().language.c_str());
+    });
+    EXPECT_EQ(second.out, "init=1\ncredits=1234\nlanguage=de\n");
+    EXPECT_EQ(second.err, "");
+}
+
+TEST(StoreFiles, BrokenSealIsMovedAside) {
+    const std::string good = platform::saveEncrypt("format=1\ncredits=900\nlanguage=fr\n");
+    std::string flipped = good;
+    flipped[40] ^= 0x10;  // inside the tag
+    struct Row {
+        const char* note;
+        const char* file;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"changed tag byte", "saves.dat", flipped},
+        {"cut to 44 bytes", "saves.dat", good.substr(0, 44)},
+        {"plain text", "saves.dat", "format=1\ncredits=99999\n"},
+        {"other key material", "saves.dat", sealedUnderOtherKey("format=1\ncredits=99999\n")},
+        {"broken settings", "settings.dat", flipped},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.note);
+        TempDir home;
+        const std::string dir = dataDir(home), path = dir + "/" + r.file;
+        fs::create_directories(dir);
+        testsupport::writeText(path, r.bytes);
+        testsupport::writeText(path + ".manipuliert", "an earlier rejected file");
+        Child c = inChild(home.path(), [] {
+            store::init();
+            std::printf("credits=%lld language=%s\n", (long long)store::progress().credits,
+                        store::settings().language.c_str());
+            store::saveProgress();
+            store::saveSettings();
+        });
+        EXPECT_EQ(c.out, "credits=0 language=auto\n");
+        EXPECT_EQ(c.err, "[store] " + path +
+                             " could not be opened (seal broken) - moved aside as .manipuliert\n");
+        EXPECT_EQ(slurp(path + ".manipuliert"), r.bytes);
+        std::string plain;
+        EXPECT_EQ(platform::saveDecrypt(slurp(path), &plain), 0) << "no fresh file written";
+    }
+}
+
+TEST(StoreFiles, FailedWriteKeepsTheOldFile) {
+    // Root writes through permissions, so the temporary file's name is
+    // taken by a directory instead.
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    inChild(home.path(), [] { saveCredits(5); });
+    fs::create_directory(path + ".neu");
+    Child c = inChild(home.path(), [] { saveCredits(9); });
+    EXPECT_EQ(c.err, "[store] could not write " + path + "\n");
+    EXPECT_EQ(openSaves(path).credits, 5);
+}
+
+TEST(StoreFiles, ReadOnlyDataDirectory) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    inChild(home.path(), [] { saveCredits(5); });
+    chmod(dir.c_str(), 0555);
+    Child c = inChild(home.path(), [] { saveCredits(9); });
+    chmod(dir.c_str(), 0755);
+    EXPECT_EQ(c.err, "[store] could not write " + path + "\n");
+    EXPECT_EQ(openSaves(path).credits, 5);
+}
+
+TEST(StoreFiles, UnreadableThingIsMovedAsideNotOverwritten) {
+    // A directory under the file's name cannot be read, even by root.
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    fs::create_directories(path);
+    testsupport::writeText(path + "/keep", "x");
+    Child c = inChild(home.path(), [] { saveCredits(3); });
+    EXPECT_EQ(c.err, "[store] " + path + " could not be read - moved aside as " + path + ".unreadable\n");
+    EXPECT_TRUE(fs::is_regular_file(path + ".unreadable/keep"));
+    EXPECT_EQ(openSaves(path).credits, 3);
+}
+
+TEST(StoreFiles, UnreadableSaveKeepsItsBytes) {
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    inChild(home.path(), [] { saveCredits(777); });
+    const std::string original = slurp(path);
+    testsupport::writeText(path + ".unreadable", "set aside before");
+
+    Child c = inChild(home.path(), [] {
+        store::testing::setFaults({.readFails = true});
+        store::init();
+        printCredits();
+        store::saveProgress();
+    });
+    EXPECT_EQ(c.out, "credits=0\n");
+    EXPECT_EQ(c.err,
+              "[store] " + path + " could not be read - moved aside as " + path + ".unreadable.1\n");
+    EXPECT_EQ(slurp(path + ".unreadable"), "set aside before");
+    EXPECT_EQ(slurp(path + ".unreadable.1"), original);
+    EXPECT_EQ(openSaves(path + ".unreadable.1").credits, 777);
+    EXPECT_EQ(openSaves(path).credits, 0);
+}
+
+TEST(StoreFiles, UnreadableSaveThatCannotMoveIsNeverSavedOver) {
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    inChild(home.path(), [] { saveCredits(777); });
+    const std::string original = slurp(path);
+
+    Child c = inChild(home.path(), [] {
+        store::testing::setFaults({.readFails = true, .moveFails = true});
+        saveCredits(1);
+        store::saveProgress();
+        store::saveSettings();
+    });
+    EXPECT_EQ(c.err, "[store] " + path + " could not be read nor moved aside - not saving over it\n" +
+                         "[store] could not write " + path + " (unreadable file kept)\n" +
+                         "[store] could not write " + path + " (unreadable file kept)\n");
+    EXPECT_EQ(slurp(path), original);
+    EXPECT_FALSE(fs::exists(path + ".neu"));
+    EXPECT_TRUE(fs::exists(dir + "/settings.dat")) << "other files still save";
+}
+
+TEST(StoreFiles, PermissionDeniedSaveIsMovedAside) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads through permissions; the fault seam covers it";
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    inChild(home.path(), [] { saveCredits(777); });
+    chmod(path.c_str(), 0);
+    Child c = inChild(home.path(), [] { saveCredits(1); });
+    EXPECT_EQ(c.err, "[store] " + path + " could not be read - moved aside as " + path + ".unreadable\n");
+    chmod((path + ".unreadable").c_str(), 0600);
+    EXPECT_EQ(openSaves(path + ".unreadable").credits, 777);
+    EXPECT_EQ(openSaves(path).credits, 1);
+}
+
+TEST(StoreFiles, KilledBetweenWriteAndRename) {
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    inChild(home.path(), [] { saveCredits(1); });
+    Child killed = inChild(home.path(), [] {
+        store::testing::setFaults({.beforeRename = [](const std::string&) { std::raise(SIGKILL); }});
+        saveCredits(2);
+    });
+    ASSERT_TRUE(killed.killed);
+    EXPECT_EQ(killed.code, SIGKILL);
+    EXPECT_EQ(openSaves(path).credits, 1);
+    EXPECT_EQ(openSaves(path + ".neu").credits, 2) << "temporary file synced whole";
+
+    Child next = inChild(home.path(), [] {
+        store::init();
+        printCredits();
+        store::progress().credits = 3;
+        store::saveProgress();
+    });
+    EXPECT_EQ(next.out, "credits=1\n");
+    EXPECT_EQ(next.err, "");
+    EXPECT_EQ(openSaves(path).credits, 3);
+    EXPECT_FALSE(fs::exists(path + ".neu"));
+}
+
+TEST(StoreFiles, KilledAtAnyMomentLeavesAFileThatOpens) {
+    TempDir home;
+    const std::string path = dataDir(home) + "/saves.dat";
+    inChild(home.path(), [] { saveCredits(1); });
+    std::mt19937 gen(3);
+    for (int round = 0; round < 6; ++round) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+            alarm(30);
+            store::init();
+            for (long long i = 2;; ++i) {
+                store::progress().credits = i;
+                store::saveProgress();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(gen)));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        EXPECT_GE(openSaves(path).credits, 1) << "round " << round;
+    }
+}
+
+TEST(StoreFiles, DebugProgressKeepsRealProgressApart) {
+    TempDir home;
+    const std::string dir = dataDir(home);
+    inChild(home.path(), [] {
+        saveCredits(10);
+        store::settings().difficulty = 3;
+        store::saveSettings();
+    });
+    Child c = inChild(home.path(), [] {
+        store::init();
+        store::useDebugProgress(true);
+        printCredits();  // no debug file yet: the real progress carries over
+        store::progress().credits = 99;
+        store::settings().difficulty = 0;
+        store::saveSettings();  // writes the real difficulty
+        store::useDebugProgress(false);
+        printCredits();
+        std::printf("difficulty=%d active=%d\n", store::settings().difficulty,
+                    store::debugProgressActive());
+    });
+    EXPECT_EQ(c.out,
+              "[store] debug progress on (saves-debug.dat)\ncredits=10\n"
+              "[store] debug progress off, real progress reloaded\ncredits=10\ndifficulty=3 active=0\n");
+    EXPECT_EQ(openSaves(dir + "/saves-debug.dat").credits, 99);
+    EXPECT_EQ(openSaves(dir + "/saves.dat").credits, 10);
+    std::string plain;
+    platform::saveDecrypt(slurp(dir + "/settings.dat"), &plain);
+    EXPECT_NE(plain.find("\ndifficulty=3\n"), std::string::npos);
+}
