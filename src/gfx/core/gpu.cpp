@@ -1,24 +1,238 @@
 #include "gfx/core/gpu.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "gfx/core/gpu_internal.h"
 
 namespace gfx {
 
-// stub: no texture cache, no painter threads, no blits yet; only the frame
-// bookkeeping the main loop needs.
+namespace detail {
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool profOn() {
+    static const bool on = std::getenv("OVMOLTAVEN_STATS") != nullptr;
+    return on;
+}
+
+std::string keyOf(SDL_Texture* tex) {
+    for (const auto& [key, e] : state().textures)
+        if (e.texture == tex) return key;
+    return {};
+}
+
 namespace {
-SDL_Renderer* sRenderer = nullptr;
-double sScale = 1.0;
-int sDrawCalls = 0;
+
+// Past this many entries a miss evicts; a frame of the busiest screen uses
+// a few hundred textures, so this only trims pictures no longer shown.
+constexpr std::size_t kCacheLimit = 900;
+
+SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
+    State& s = state();
+    SDL_Texture* tex =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) return nullptr;
+    // cairo ARGB32 and SDL ARGB8888 are the same native-endian words, so the
+    // premultiplied bytes go up unconverted.
+    SDL_UpdateTexture(tex, nullptr, cairo_image_surface_get_data(surface),
+                      cairo_image_surface_get_stride(surface));
+    SDL_SetTextureBlendMode(tex, s.blend);
+    return tex;
+}
+
+void removeEntry(std::map<std::string, Entry>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    state().textures.erase(it);
+}
+
+// Drops the least recently used third. Entries stamped with the current
+// frame are never taken: their pointers may already be queued for drawing.
+void evict() {
+    State& s = state();
+    const std::size_t n = s.textures.size();
+    std::vector<std::pair<std::int64_t, const std::string*>> order;
+    order.reserve(n);
+    for (const auto& [key, e] : s.textures) order.emplace_back(e.lastUsed, &key);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return *a.second < *b.second;
+    });
+    std::vector<std::string> victims;
+    for (std::size_t i = 0; i < n / 3 && order[i].first < s.frame; ++i)
+        victims.push_back(*order[i].second);
+    for (const std::string& key : victims) removeEntry(s.textures.find(key));
+}
+
+void redrawTarget(const std::string& key, SDL_Texture* tex, int w, int h, void (*draw)(void*),
+                  void* user) {
+    SDL_Renderer* r = state().renderer;
+    if (recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::TargetBegin;
+        op.key = key;
+        op.w = w;
+        op.h = h;
+        recorder().log.push_back(std::move(op));
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, tex);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    if (draw) draw(user);
+    SDL_SetRenderTarget(r, previous);
+    if (recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::TargetEnd;
+        op.key = key;
+        recorder().log.push_back(std::move(op));
+    }
+}
+
 }  // namespace
 
-void gpuInit(SDL_Renderer* renderer) { sRenderer = renderer; }
-void gpuShutdown() { sRenderer = nullptr; }
-SDL_Renderer* gpuRenderer() { return sRenderer; }
-void gpuSetScale(double scale) { sScale = (scale > 0 && std::isfinite(scale)) ? scale : 1.0; }
-double gpuScale() { return sScale; }
-void gpuBeginFrame() { sDrawCalls = 0; }
-int gpuDrawCalls() { return sDrawCalls; }
-void gpuPumpAsync(int) {}
+bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface) {
+    State& s = state();
+    SDL_Texture* tex = s.renderer ? uploadSurface(w, h, surface) : nullptr;
+    cairo_surface_destroy(surface);
+    if (!tex) return false;
+    auto it = s.textures.find(key);
+    if (it != s.textures.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        it->second = Entry{tex, w, h, s.frame};
+    } else {
+        s.textures.emplace(key, Entry{tex, w, h, s.frame});
+    }
+    return true;
+}
+
+}  // namespace detail
+
+using detail::state;
+
+void gpuInit(SDL_Renderer* renderer) {
+    gpuShutdown();
+    detail::State& s = state();
+    s.renderer = renderer;
+    s.blend = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                         SDL_BLENDOPERATION_ADD);
+    if (!renderer) return;
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!probe) return;
+    if (SDL_SetTextureBlendMode(probe, s.blend) != 0) {
+        std::fprintf(stderr, "[gpu] kein vormultipliziertes Mischen — nehme das normale\n");
+        s.blend = SDL_BLENDMODE_BLEND;
+    }
+    SDL_DestroyTexture(probe);
+}
+
+void gpuShutdown() {
+    detail::asyncShutdown();
+    detail::State& s = state();
+    for (auto& [key, e] : s.textures) SDL_DestroyTexture(e.texture);
+    s.textures.clear();
+    s.renderer = nullptr;
+}
+
+SDL_Renderer* gpuRenderer() { return state().renderer; }
+
+void gpuSetScale(double scale) { state().scale = scale > 0 && std::isfinite(scale) ? scale : 1.0; }
+
+double gpuScale() { return state().scale; }
+
+void gpuBeginFrame() {
+    detail::State& s = state();
+    s.drawCalls = 0;
+    ++s.frame;
+}
+
+int gpuDrawCalls() { return state().drawCalls; }
+
+std::int64_t gpuFrame() { return state().frame; }
+
+SDL_BlendMode gpuLayerBlend() { return state().blend; }
+
+SDL_Texture* gpuTexture(const std::string& key, int w, int h, TexturePainter paint, void* ctx) {
+    detail::State& s = state();
+    if (!s.renderer || w <= 0 || h <= 0) return nullptr;
+    auto it = s.textures.find(key);
+    if (it != s.textures.end() && it->second.w == w && it->second.h == h) {
+        it->second.lastUsed = s.frame;
+        return it->second.texture;
+    }
+    // Without a painter there is nothing to make; keep what is cached.
+    if (!paint) return nullptr;
+    if (it != s.textures.end()) detail::removeEntry(it);
+    if (s.textures.size() > detail::kCacheLimit) detail::evict();
+
+    const auto t0 = std::chrono::steady_clock::now();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_set_device_scale(surface, s.scale, s.scale);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr, ctx);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (detail::profOn() && ms > 2.0)
+        std::fprintf(stderr, "[malen] %-14s %4dx%-4d %6.1f ms\n", key.c_str(), w, h, ms);
+
+    SDL_Texture* tex = detail::uploadSurface(w, h, surface);
+    cairo_surface_destroy(surface);
+    if (!tex) return nullptr;
+    s.textures.emplace(key, detail::Entry{tex, w, h, s.frame});
+    return tex;
+}
+
+bool gpuHas(const std::string& key, int w, int h) {
+    const auto& textures = state().textures;
+    auto it = textures.find(key);
+    return it != textures.end() && it->second.w == w && it->second.h == h;
+}
+
+void gpuDrop(const std::string& key) {
+    auto& textures = state().textures;
+    auto it = textures.find(key);
+    if (it != textures.end()) detail::removeEntry(it);
+}
+
+SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(void*), void* user,
+                             bool repaint) {
+    detail::State& s = state();
+    if (!s.renderer || w <= 0 || h <= 0) return nullptr;
+    auto it = s.textures.find(key);
+    if (it != s.textures.end() && it->second.w == w && it->second.h == h) {
+        // Refreshed like any hit, so eviction in this frame cannot take it.
+        it->second.lastUsed = s.frame;
+        SDL_Texture* tex = it->second.texture;
+        if (repaint) detail::redrawTarget(key, tex, w, h, draw, user);
+        return tex;
+    }
+    if (it != s.textures.end()) detail::removeEntry(it);
+    SDL_Texture* tex =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, s.blend);
+    detail::redrawTarget(key, tex, w, h, draw, user);
+    s.textures.emplace(key, detail::Entry{tex, w, h, s.frame});
+    return tex;
+}
+
+int gpuTextureCount() { return static_cast<int>(state().textures.size()); }
 
 }  // namespace gfx

@@ -1,12 +1,45 @@
-// GPU layer over the SDL renderer: named-texture cache, frame counters.
-// Main thread only.
+// GPU layer over the SDL renderer. It owns every texture the screens draw
+// (the main loop's overlay aside): a cache of cairo-painted textures under
+// string keys, render targets, the one or two background painter threads that
+// fill the same cache, the blits, clips and meshes that draw them, the
+// draw-call count, a small frame profiler and a recording mode for tests.
+//
+// Threads: every function here is main-thread only. The one exception is the
+// body of an AsyncPainter, which runs on a painter thread and may use only
+// cairo on its own context, pure painters and data it owns.
+//
+// Units: texture sizes are device pixels. Positions and sizes handed to blits,
+// clips and rectangles are logical window pixels; they are multiplied by
+// gpuScale() and rounded to whole device pixels (meshes keep float positions).
+// A painter's surface has the GPU scale as its device scale, so painters draw
+// in logical units.
+//
+// Textures hold colour premultiplied by alpha and carry the layer blend
+// (premultiplied "over"; plain alpha blending when the renderer refuses it).
+//
+// Lifetime: a texture pointer is valid only within the frame it was fetched
+// in. The next gpuTexture miss, gpuDrop, gpuDropPrefix, gpuRenderTarget at
+// another size, upload under the same key or gpuShutdown may destroy it.
+// Eviction spares every texture handed out in the current frame.
 #pragma once
 
-struct SDL_Renderer;
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace gfx {
 
+// ---- binding, scale and frames ----------------------------------------
+
+// Binds the renderer (after a clean gpuShutdown) and probes the premultiplied
+// blend; prints "[gpu] kein vormultipliziertes Mischen ..." once when refused.
 void gpuInit(SDL_Renderer* renderer);
+// Joins the painter threads, drops their work, destroys every cached texture
+// and unbinds the renderer. Call before destroying the renderer.
 void gpuShutdown();
 SDL_Renderer* gpuRenderer();
 
@@ -14,10 +47,185 @@ SDL_Renderer* gpuRenderer();
 void gpuSetScale(double scale);
 double gpuScale();
 
+// Starts a frame: zero draw calls, one more on the frame counter (the stamp
+// of the cache).
 void gpuBeginFrame();
 int gpuDrawCalls();
+std::int64_t gpuFrame();
 
-// Uploads at most budget finished background paints.
-void gpuPumpAsync(int budget);
+// The blend every layer texture carries.
+SDL_BlendMode gpuLayerBlend();
+
+// ---- texture cache ------------------------------------------------------
+
+// Paints a fresh w x h device-pixel surface; draws in logical units.
+using TexturePainter = void (*)(cairo_t* cr, void* ctx);
+
+// The cached texture of key at w x h, painted now by paint(cr, ctx) on a miss.
+// Null without a renderer, for a non-positive size, when SDL or cairo fail,
+// and on a miss without a painter (the cache is then left as it was).
+// Past 900 entries a miss first evicts the least recently used third.
+SDL_Texture* gpuTexture(const std::string& key, int w, int h, TexturePainter paint, void* ctx);
+// True when key is cached at exactly w x h; does not refresh its use stamp.
+bool gpuHas(const std::string& key, int w, int h);
+// Destroys the entry of key; nothing when absent.
+void gpuDrop(const std::string& key);
+// A cached w x h render target whose content draw(user) makes with the
+// ordinary calls of this layer; drawn when made and again when repaint is set.
+SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(void*), void* user,
+                             bool repaint);
+// Number of cached entries (statistics, tests).
+int gpuTextureCount();
+
+// ---- background painter threads ------------------------------------------
+
+// Runs on a painter thread long after the request: holds copies of all it reads.
+using AsyncPainter = std::function<void(cairo_t*)>;
+
+// Queues key to be painted in the background at w x h device pixels; urgent
+// jobs go first. Ignored without a renderer, for a non-positive size, when
+// already cached at that size, or while key is pending (an urgent repeat
+// moves a still-queued job to the front). A painter that throws fails its job
+// with a "[gpu]" line on stderr; the key is free again after the next pump.
+void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, bool urgent);
+// Uploads at most n finished jobs, oldest first; returns the textures made.
+int gpuPumpAsync(int n);
+// Forgets cached textures and queued jobs whose key begins with prefix; jobs
+// of it already painting or finished are discarded at their pump.
+void gpuDropPrefix(const std::string& prefix);
+// Keys queued, being painted, or finished and not yet pumped.
+int gpuAsyncQueued();
+bool gpuAsyncBusy(const std::string& key);
+// Finished jobs waiting for a pump.
+int gpuAsyncFinished();
+// Painter threads for a machine reporting this many hardware threads: 2 above
+// two, else 1.
+int gpuPainterThreads(unsigned hardwareThreads);
+// Painter threads running now (0 before the first request and after shutdown).
+int gpuAsyncThreads();
+
+// ---- blits, rectangles, clipping ----------------------------------------
+// Null texture or no renderer: nothing drawn, nothing counted. Each call that
+// draws counts one draw call. Alpha is clamped to 0..1; rgb is 0xRRGGBB.
+// Angles are degrees, clockwise on screen, about the centre of the copy.
+
+// Rectangle (x, y, w, h), faded by alpha.
+void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double alpha);
+// Colour multiplied by rgb x alpha, opacity alpha (black gives a shadow).
+void gpuBlitTinted(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
+                   double alpha);
+// Adds colour x rgb x alpha to the frame.
+void gpuBlitAdditive(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
+                     double alpha);
+// Centred on (cx, cy), rotated, faded.
+void gpuBlitRotated(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
+                    double alpha);
+void gpuBlitAdditiveRotated(SDL_Texture* tex, double cx, double cy, double w, double h,
+                            double angleDeg, unsigned rgb, double alpha, bool flip);
+void gpuBlitTintedRotated(SDL_Texture* tex, double cx, double cy, double w, double h,
+                          double angleDeg, unsigned rgb, double alpha, bool flip);
+// flip mirrors left and right.
+void gpuBlitMirrored(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
+                     bool flip, double alpha);
+// Rectangle rotated about (pivotX, pivotY), measured from its top-left corner.
+void gpuBlitPivot(SDL_Texture* tex, double x, double y, double w, double h, double pivotX,
+                  double pivotY, double angleDeg, bool flip, double alpha);
+// Multiplies the frame by the texture's colour (light maps).
+void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h);
+
+void gpuSetClip(double x, double y, double w, double h);
+void gpuClearClip();
+// Straight-alpha rectangle and one-pixel outline; nothing when w or h <= 0.
+void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
+void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);
+
+// ---- meshes -------------------------------------------------------------
+
+enum class WarpBlend { Normal = 0, Additive = 1, Shadow = 2 };
+
+// Displacement at grid point (u, v) in 0..1, in fractions of the drawn width
+// and height; dx and dy hold 0 on entry.
+using WarpFn = void (*)(double u, double v, const void* ctx, double* dx, double* dy);
+
+// Texture drawn on a grid of cells (grid clamped to 1..32 per side) centred on
+// (cx, cy), rotated, each grid point displaced by warp (may be null). Normal
+// fades, Additive adds rgb x alpha, Shadow tints by rgb x alpha.
+void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
+                   WarpBlend blend, unsigned rgb, double alpha, WarpFn warp, const void* ctx,
+                   int grid);
+// Untextured band below the curve ys: transparent at ys, full colour from zs,
+// solid down to floor. Needs at least two points and equal lengths.
+void gpuShadeBand(const std::vector<double>& xs, const std::vector<double>& ys,
+                  const std::vector<double>& zs, double floor, unsigned rgb, double alpha);
+
+// The mesh of gpuBlitWarped, built into verts and idx (cleared, not shrunk):
+// (n + 1)^2 vertices row by row, 6 n^2 indices, positions in device pixels.
+void buildWarpMesh(double cx, double cy, double w, double h, double angleDeg, double scale,
+                   SDL_Color colour, WarpFn warp, const void* ctx, int grid,
+                   std::vector<SDL_Vertex>& verts, std::vector<int>& idx);
+// The mesh of gpuShadeBand; false (and empty arrays) when it draws nothing.
+bool buildShadeBand(const std::vector<double>& xs, const std::vector<double>& ys,
+                    const std::vector<double>& zs, double floor, unsigned rgb, double alpha,
+                    double scale, std::vector<SDL_Vertex>& verts, std::vector<int>& idx);
+
+// Always true: the renderer draws geometry.
+bool hasGeometry();
+// SDL_RenderGeometry, result passed through; counts no draw call.
+int renderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
+                   int vertexCount, const int* indices, int indexCount);
+
+// ---- profiler (active when "OVMOLTAVEN_STATS" is set) ----------------------
+
+void profBegin(const char* name);
+void profEnd(const char* name);
+// " name ms" per entry used since the last report (mean per begin/end pair),
+// in name order; resets those entries. Empty when statistics are off.
+std::string profReport();
+
+// ---- recording (test seam) ------------------------------------------------
+// While recording, every blit, rectangle, clip, mesh and geometry call that
+// would reach the renderer is appended to a log with its arguments as issued
+// (logical pixels, alpha before clamping), and render-target redraws are
+// bracketed by TargetBegin/TargetEnd. With passThrough the calls also draw;
+// without it they only log (and still count draw calls). Calls that draw
+// nothing (null texture, no renderer, empty rectangle) log nothing.
+//
+//   gfx::gpuRecordStart(false);
+//   drawSomething();
+//   const auto& ops = gfx::gpuRecordLog();   // ops[0].kind, ops[0].key, ...
+//   gfx::gpuRecordStop();
+
+enum class GpuOpKind {
+    Blit, BlitTinted, BlitAdditive, BlitRotated, BlitAdditiveRotated, BlitTintedRotated,
+    BlitMirrored, BlitPivot, BlitMultiply, FillRect, StrokeRect, Warped, ShadeBand, Geometry,
+    SetClip, ClearClip, TargetBegin, TargetEnd
+};
+
+struct GpuOp {
+    GpuOpKind kind = GpuOpKind::Blit;
+    std::string key;             // cache key of the texture; empty when untextured or foreign
+    SDL_Texture* texture = nullptr;
+    double x = 0, y = 0;         // top-left; the centre for the rotated, mirrored and warped calls
+    double w = 0, h = 0;         // TargetBegin: device pixels of the target
+    double angle = 0;            // degrees
+    double pivotX = 0, pivotY = 0;  // gpuBlitPivot
+    unsigned rgb = 0xFFFFFF;     // white where the call takes no colour
+    double alpha = 1;
+    bool flip = false;
+    int mode = 0;                // Warped: the WarpBlend
+    int count = 0;               // Warped: grid as passed; ShadeBand: points; Geometry: vertices
+    double floor = 0;            // ShadeBand
+};
+
+// Starts a fresh log (any earlier one is cleared).
+void gpuRecordStart(bool passThrough);
+// Stops logging; the log stays readable until the next start or clear.
+void gpuRecordStop();
+bool gpuRecording();
+const std::vector<GpuOp>& gpuRecordLog();
+void gpuRecordClear();
+// One line per op for test messages, e.g. "blitRotated spr:x 10,20 8x8 a=0.5 r=90".
+std::string gpuOpText(const GpuOp& op);
+const char* gpuOpName(GpuOpKind kind);
 
 }  // namespace gfx

@@ -1,0 +1,276 @@
+// Background painter threads: cairo jobs painted off the main thread and
+// uploaded into the texture cache by gpuPumpAsync.
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx {
+
+namespace {
+
+struct AsyncJob {
+    std::string key;
+    int w = 0, h = 0;
+    double scale = 1.0;
+    std::int64_t serial = 0;
+    AsyncPainter paint;
+    cairo_surface_t* result = nullptr;
+
+    AsyncJob() = default;
+    AsyncJob(AsyncJob&& o) noexcept { *this = std::move(o); }
+    AsyncJob& operator=(AsyncJob&& o) noexcept {
+        if (this != &o) {
+            discard();
+            key = std::move(o.key);
+            w = o.w;
+            h = o.h;
+            scale = o.scale;
+            serial = o.serial;
+            paint = std::move(o.paint);
+            result = std::exchange(o.result, nullptr);
+        }
+        return *this;
+    }
+    ~AsyncJob() { discard(); }
+
+    // Whoever holds the job when it ends destroys its picture.
+    void discard() {
+        if (result) cairo_surface_destroy(result);
+        result = nullptr;
+    }
+};
+
+struct Async {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::deque<AsyncJob> queue;
+    std::vector<AsyncJob> done;
+    std::set<std::string> pending;
+    std::map<std::string, std::int64_t> dropped;
+    std::int64_t serial = 0;
+    std::vector<std::thread> threads;
+    bool stop = false;
+
+    // Safety net for a process that ends without gpuShutdown: a joinable
+    // thread in a static destructor would abort it.
+    ~Async() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        cv.notify_all();
+        for (std::thread& t : threads) t.join();
+    }
+};
+
+Async& async() {
+    static Async a;
+    return a;
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Paints one job into its own surface. Nothing escapes: a failed painter
+// leaves the job without a picture, and the key is freed at its pump.
+void paintJob(AsyncJob& job) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.w, job.h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "[gpu] painter job %s %dx%d failed: %s\n", job.key.c_str(), job.w,
+                     job.h, cairo_status_to_string(cairo_surface_status(surface)));
+        cairo_surface_destroy(surface);
+        return;
+    }
+    cairo_surface_set_device_scale(surface, job.scale, job.scale);
+    cairo_t* cr = cairo_create(surface);
+    const char* failure = nullptr;
+    std::string what;
+    try {
+        job.paint(cr);
+    } catch (const std::exception& e) {
+        what = e.what();
+        failure = what.c_str();
+    } catch (...) {
+        failure = "unknown exception";
+    }
+    cairo_destroy(cr);
+    if (failure) {
+        std::fprintf(stderr, "[gpu] painter job %s failed: %s\n", job.key.c_str(), failure);
+        cairo_surface_destroy(surface);
+        return;
+    }
+    cairo_surface_flush(surface);
+    job.result = surface;
+}
+
+void worker() {
+    Async& a = async();
+    for (;;) {
+        AsyncJob job;
+        {
+            std::unique_lock lock(a.mutex);
+            if (a.stop) return;
+            a.cv.wait(lock, [&] { return a.stop || !a.queue.empty(); });
+            if (a.stop) return;
+            job = std::move(a.queue.front());
+            a.queue.pop_front();
+        }
+        paintJob(job);
+        // The main thread looks at the finished list once per frame; nobody
+        // to wake.
+        std::lock_guard lock(a.mutex);
+        a.done.push_back(std::move(job));
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+void asyncShutdown() {
+    Async& a = async();
+    {
+        std::lock_guard lock(a.mutex);
+        a.stop = true;
+    }
+    a.cv.notify_all();
+    for (std::thread& t : a.threads) t.join();
+    a.threads.clear();
+    std::deque<AsyncJob> queue;
+    std::vector<AsyncJob> done;
+    {
+        std::lock_guard lock(a.mutex);
+        queue.swap(a.queue);
+        done.swap(a.done);
+        a.pending.clear();
+    }
+    // Released here, outside the lock: painters may own anything.
+}
+
+}  // namespace detail
+
+int gpuPainterThreads(unsigned hardwareThreads) { return hardwareThreads > 2 ? 2 : 1; }
+
+int gpuAsyncThreads() { return static_cast<int>(async().threads.size()); }
+
+void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, bool urgent) {
+    if (!gpuRenderer() || w <= 0 || h <= 0 || gpuHas(key, w, h)) return;
+    Async& a = async();
+    if (a.threads.empty()) {
+        a.stop = false;  // no thread runs yet, so no lock is needed
+        const int n = gpuPainterThreads(std::thread::hardware_concurrency());
+        for (int i = 0; i < n; ++i) a.threads.emplace_back(worker);
+    }
+    AsyncPainter unused;  // a repeat's painter, released outside the lock
+    bool added = false;
+    {
+        std::lock_guard lock(a.mutex);
+        if (a.pending.count(key)) {
+            if (urgent) {
+                for (auto it = a.queue.begin(); it != a.queue.end(); ++it) {
+                    if (it->key != key) continue;
+                    AsyncJob job = std::move(*it);
+                    a.queue.erase(it);
+                    a.queue.push_front(std::move(job));
+                    break;
+                }
+            }
+            unused = std::move(paint);
+        } else {
+            AsyncJob job;
+            job.key = key;
+            job.w = w;
+            job.h = h;
+            job.scale = gpuScale();
+            job.serial = ++a.serial;
+            job.paint = std::move(paint);
+            a.pending.insert(key);
+            added = true;
+            if (urgent)
+                a.queue.push_front(std::move(job));
+            else
+                a.queue.push_back(std::move(job));
+        }
+    }
+    if (added) a.cv.notify_one();
+}
+
+int gpuPumpAsync(int n) {
+    Async& a = async();
+    std::vector<AsyncJob> batch;
+    {
+        std::lock_guard lock(a.mutex);
+        const std::size_t take = n <= 0 ? 0 : std::min<std::size_t>(n, a.done.size());
+        for (std::size_t i = 0; i < take; ++i) {
+            AsyncJob& job = a.done[i];
+            a.pending.erase(job.key);
+            for (const auto& [prefix, serial] : a.dropped)
+                if (serial > job.serial && startsWith(job.key, prefix)) job.discard();
+            batch.push_back(std::move(job));
+        }
+        a.done.erase(a.done.begin(), a.done.begin() + static_cast<std::ptrdiff_t>(take));
+    }
+    int made = 0;
+    for (AsyncJob& job : batch) {
+        if (!job.result) continue;
+        if (detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr))) ++made;
+    }
+    return made;
+}
+
+void gpuDropPrefix(const std::string& prefix) {
+    Async& a = async();
+    std::vector<AsyncJob> removed;
+    {
+        std::lock_guard lock(a.mutex);
+        a.dropped[prefix] = ++a.serial;
+        for (auto it = a.queue.begin(); it != a.queue.end();) {
+            if (startsWith(it->key, prefix)) {
+                a.pending.erase(it->key);
+                removed.push_back(std::move(*it));
+                it = a.queue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    auto& textures = detail::state().textures;
+    auto it = textures.lower_bound(prefix);
+    while (it != textures.end() && startsWith(it->first, prefix)) {
+        SDL_DestroyTexture(it->second.texture);
+        it = textures.erase(it);
+    }
+}
+
+int gpuAsyncQueued() {
+    Async& a = async();
+    std::lock_guard lock(a.mutex);
+    return static_cast<int>(a.pending.size());
+}
+
+bool gpuAsyncBusy(const std::string& key) {
+    Async& a = async();
+    std::lock_guard lock(a.mutex);
+    return a.pending.count(key) != 0;
+}
+
+int gpuAsyncFinished() {
+    Async& a = async();
+    std::lock_guard lock(a.mutex);
+    return static_cast<int>(a.done.size());
+}
+
+}  // namespace gfx

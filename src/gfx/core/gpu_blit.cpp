@@ -1,0 +1,391 @@
+// Blits, rectangles, clipping and meshes of the GPU layer.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx {
+
+namespace {
+
+using detail::state;
+
+// Opacity byte of an alpha; NaN counts as nothing.
+Uint8 alphaByte(double alpha) {
+    if (!(alpha >= 0)) return 0;
+    if (alpha > 1) return 255;
+    return static_cast<Uint8>(255 * alpha + 0.5);
+}
+
+double clamp01(double a) { return a >= 0 ? std::min(a, 1.0) : 0.0; }
+
+// One channel of rgb, scaled by a clamped alpha.
+Uint8 tint(unsigned rgb, int shift, double a) {
+    return static_cast<Uint8>(((rgb >> shift) & 0xFF) * a + 0.5);
+}
+
+int dev(double v) { return static_cast<int>(std::lround(v * state().scale)); }
+
+SDL_Rect place(double x, double y, double w, double h) {
+    return SDL_Rect{dev(x), dev(y), dev(w), dev(h)};
+}
+
+SDL_Rect placeCentred(double cx, double cy, double w, double h) {
+    return SDL_Rect{dev(cx - w / 2), dev(cy - h / 2), dev(w), dev(h)};
+}
+
+SDL_Color colourOf(unsigned rgb, Uint8 a) {
+    return SDL_Color{static_cast<Uint8>(rgb >> 16 & 0xFF), static_cast<Uint8>(rgb >> 8 & 0xFF),
+                     static_cast<Uint8>(rgb & 0xFF), a};
+}
+
+// Counts the call and logs it when recording; true when the call stops here
+// because the recording does not pass through.
+bool logOnly(GpuOpKind kind, SDL_Texture* tex, double x, double y, double w, double h,
+             double angle = 0, unsigned rgb = 0xFFFFFF, double alpha = 1, bool flip = false) {
+    ++state().drawCalls;
+    if (!detail::recording()) return false;
+    GpuOp op;
+    op.kind = kind;
+    op.texture = tex;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.h = h;
+    op.angle = angle;
+    op.rgb = rgb;
+    op.alpha = alpha;
+    op.flip = flip;
+    return !detail::logOp(std::move(op));
+}
+
+void modulate(SDL_Texture* tex, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+}
+
+void modulateTint(SDL_Texture* tex, unsigned rgb, double alpha, Uint8 alphaMod) {
+    const double a = clamp01(alpha);
+    modulate(tex, tint(rgb, 16, a), tint(rgb, 8, a), tint(rgb, 0, a), alphaMod);
+}
+
+SDL_RendererFlip flipOf(bool flip) { return flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE; }
+
+void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_Point* centre,
+            bool flip) {
+    SDL_RenderCopyEx(state().renderer, tex, nullptr, &dst, angle, centre, flipOf(flip));
+}
+
+bool bound(SDL_Texture* tex) { return tex && state().renderer; }
+
+}  // namespace
+
+void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double alpha) {
+    if (!bound(tex) || logOnly(GpuOpKind::Blit, tex, x, y, w, h, 0, 0xFFFFFF, alpha)) return;
+    const Uint8 a = alphaByte(alpha);
+    modulate(tex, a, a, a, a);
+    const SDL_Rect d = place(x, y, w, h);
+    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+}
+
+void gpuBlitTinted(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
+                   double alpha) {
+    if (!bound(tex) || logOnly(GpuOpKind::BlitTinted, tex, x, y, w, h, 0, rgb, alpha)) return;
+    modulateTint(tex, rgb, alpha, alphaByte(alpha));
+    const SDL_Rect d = place(x, y, w, h);
+    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+}
+
+void gpuBlitAdditive(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
+                     double alpha) {
+    if (!bound(tex) || logOnly(GpuOpKind::BlitAdditive, tex, x, y, w, h, 0, rgb, alpha)) return;
+    modulateTint(tex, rgb, alpha, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    const SDL_Rect d = place(x, y, w, h);
+    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+    SDL_SetTextureBlendMode(tex, state().blend);
+}
+
+void gpuBlitRotated(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
+                    double alpha) {
+    if (!bound(tex) ||
+        logOnly(GpuOpKind::BlitRotated, tex, cx, cy, w, h, angleDeg, 0xFFFFFF, alpha))
+        return;
+    const Uint8 a = alphaByte(alpha);
+    modulate(tex, a, a, a, a);
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, false);
+}
+
+void gpuBlitAdditiveRotated(SDL_Texture* tex, double cx, double cy, double w, double h,
+                            double angleDeg, unsigned rgb, double alpha, bool flip) {
+    if (!bound(tex) ||
+        logOnly(GpuOpKind::BlitAdditiveRotated, tex, cx, cy, w, h, angleDeg, rgb, alpha, flip))
+        return;
+    modulateTint(tex, rgb, alpha, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, flip);
+    SDL_SetTextureBlendMode(tex, state().blend);
+}
+
+void gpuBlitTintedRotated(SDL_Texture* tex, double cx, double cy, double w, double h,
+                          double angleDeg, unsigned rgb, double alpha, bool flip) {
+    if (!bound(tex) ||
+        logOnly(GpuOpKind::BlitTintedRotated, tex, cx, cy, w, h, angleDeg, rgb, alpha, flip))
+        return;
+    modulateTint(tex, rgb, alpha, alphaByte(alpha));
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, flip);
+}
+
+void gpuBlitMirrored(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
+                     bool flip, double alpha) {
+    if (!bound(tex) ||
+        logOnly(GpuOpKind::BlitMirrored, tex, cx, cy, w, h, angleDeg, 0xFFFFFF, alpha, flip))
+        return;
+    const Uint8 a = alphaByte(alpha);
+    modulate(tex, a, a, a, a);
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, flip);
+}
+
+void gpuBlitPivot(SDL_Texture* tex, double x, double y, double w, double h, double pivotX,
+                  double pivotY, double angleDeg, bool flip, double alpha) {
+    if (!bound(tex)) return;
+    ++state().drawCalls;
+    if (detail::recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::BlitPivot;
+        op.texture = tex;
+        op.x = x;
+        op.y = y;
+        op.w = w;
+        op.h = h;
+        op.pivotX = pivotX;
+        op.pivotY = pivotY;
+        op.angle = angleDeg;
+        op.alpha = alpha;
+        op.flip = flip;
+        if (!detail::logOp(std::move(op))) return;
+    }
+    const Uint8 a = alphaByte(alpha);
+    modulate(tex, a, a, a, a);
+    const SDL_Point pivot{dev(pivotX), dev(pivotY)};
+    copyEx(tex, place(x, y, w, h), angleDeg, &pivot, flip);
+}
+
+void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h) {
+    if (!bound(tex) || logOnly(GpuOpKind::BlitMultiply, tex, x, y, w, h)) return;
+    modulate(tex, 255, 255, 255, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_MOD);
+    const SDL_Rect d = place(x, y, w, h);
+    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+    SDL_SetTextureBlendMode(tex, state().blend);
+}
+
+void gpuSetClip(double x, double y, double w, double h) {
+    SDL_Renderer* r = state().renderer;
+    if (!r) return;
+    if (detail::recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::SetClip;
+        op.x = x;
+        op.y = y;
+        op.w = w;
+        op.h = h;
+        if (!detail::logOp(std::move(op))) return;
+    }
+    const SDL_Rect clip = place(x, y, w, h);
+    SDL_RenderSetClipRect(r, &clip);
+}
+
+void gpuClearClip() {
+    SDL_Renderer* r = state().renderer;
+    if (!r) return;
+    if (detail::recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::ClearClip;
+        if (!detail::logOp(std::move(op))) return;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+namespace {
+
+// Rectangles take straight colour: the renderer's draw blend, not the layer's.
+bool prepareRect(GpuOpKind kind, double x, double y, double w, double h, unsigned rgb,
+                 double alpha) {
+    SDL_Renderer* r = state().renderer;
+    if (!r || !(w > 0) || !(h > 0) || logOnly(kind, nullptr, x, y, w, h, 0, rgb, alpha))
+        return false;
+    const SDL_Color c = colourOf(rgb, alphaByte(alpha));
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    return true;
+}
+
+}  // namespace
+
+void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha) {
+    if (!prepareRect(GpuOpKind::FillRect, x, y, w, h, rgb, alpha)) return;
+    const SDL_Rect d = place(x, y, w, h);
+    SDL_RenderFillRect(state().renderer, &d);
+}
+
+void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha) {
+    if (!prepareRect(GpuOpKind::StrokeRect, x, y, w, h, rgb, alpha)) return;
+    const SDL_Rect d = place(x, y, w, h);
+    SDL_RenderDrawRect(state().renderer, &d);
+}
+
+void buildWarpMesh(double cx, double cy, double w, double h, double angleDeg, double scale,
+                   SDL_Color colour, WarpFn warp, const void* ctx, int grid,
+                   std::vector<SDL_Vertex>& verts, std::vector<int>& idx) {
+    // 32 cells per side already bend a creature smoothly; more only costs.
+    const int n = std::clamp(grid, 1, 32);
+    const double theta = angleDeg * M_PI / 180.0;
+    const double sn = std::sin(theta), cs = std::cos(theta);
+    const float fs = static_cast<float>(scale);
+    verts.clear();
+    idx.clear();
+    for (int j = 0; j <= n; ++j) {
+        const double v = static_cast<double>(j) / n;
+        for (int i = 0; i <= n; ++i) {
+            const double u = static_cast<double>(i) / n;
+            double dx = 0, dy = 0;
+            if (warp) warp(u, v, ctx, &dx, &dy);
+            const double lx = (u - 0.5 + dx) * w;
+            const double ly = (v - 0.5 + dy) * h;
+            SDL_Vertex vx;
+            vx.position.x = static_cast<float>(cx + lx * cs - ly * sn) * fs;
+            vx.position.y = static_cast<float>(cy + lx * sn + ly * cs) * fs;
+            vx.color = colour;
+            vx.tex_coord.x = static_cast<float>(u);
+            vx.tex_coord.y = static_cast<float>(v);
+            verts.push_back(vx);
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const int k = j * (n + 1) + i;
+            for (int t : {k, k + 1, k + n + 2, k, k + n + 2, k + n + 1}) idx.push_back(t);
+        }
+    }
+}
+
+void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
+                   WarpBlend blend, unsigned rgb, double alpha, WarpFn warp, const void* ctx,
+                   int grid) {
+    if (!bound(tex)) return;
+    ++state().drawCalls;
+    if (detail::recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::Warped;
+        op.texture = tex;
+        op.x = cx;
+        op.y = cy;
+        op.w = w;
+        op.h = h;
+        op.angle = angleDeg;
+        op.rgb = rgb;
+        op.alpha = alpha;
+        op.mode = static_cast<int>(blend);
+        op.count = grid;
+        if (!detail::logOp(std::move(op))) return;
+    }
+    const double a = clamp01(alpha);
+    const Uint8 A = alphaByte(alpha);
+    SDL_Color colour;
+    switch (blend) {
+        case WarpBlend::Normal:
+            colour = SDL_Color{A, A, A, A};
+            break;
+        case WarpBlend::Additive:
+            colour = SDL_Color{tint(rgb, 16, a), tint(rgb, 8, a), tint(rgb, 0, a), 255};
+            break;
+        default:
+            colour = SDL_Color{tint(rgb, 16, a), tint(rgb, 8, a), tint(rgb, 0, a), A};
+            break;
+    }
+    modulate(tex, 255, 255, 255, 255);
+    if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+
+    // Per thread and reused, so a busy frame of bending creatures allocates
+    // nothing after the first one.
+    thread_local std::vector<SDL_Vertex> verts;
+    thread_local std::vector<int> idx;
+    buildWarpMesh(cx, cy, w, h, angleDeg, state().scale, colour, warp, ctx, grid, verts, idx);
+    SDL_RenderGeometry(state().renderer, tex, verts.data(), static_cast<int>(verts.size()),
+                       idx.data(), static_cast<int>(idx.size()));
+    if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, state().blend);
+}
+
+bool buildShadeBand(const std::vector<double>& xs, const std::vector<double>& ys,
+                    const std::vector<double>& zs, double floor, unsigned rgb, double alpha,
+                    double scale, std::vector<SDL_Vertex>& verts, std::vector<int>& idx) {
+    verts.clear();
+    idx.clear();
+    const std::size_t n = xs.size();
+    if (n < 2 || ys.size() != n || zs.size() != n) return false;
+    const SDL_Color edge = colourOf(rgb, 0);
+    const SDL_Color body = colourOf(rgb, alphaByte(alpha));
+    auto vertex = [&](double x, double y, SDL_Color c) {
+        SDL_Vertex v;
+        v.position.x = static_cast<float>(x * scale);
+        v.position.y = static_cast<float>(y * scale);
+        v.color = c;
+        v.tex_coord.x = 0;
+        v.tex_coord.y = 0;
+        verts.push_back(v);
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        vertex(xs[k], ys[k], edge);
+        vertex(xs[k], zs[k] <= ys[k] ? ys[k] : zs[k], body);
+        vertex(xs[k], zs[k] > floor ? zs[k] : floor, body);
+    }
+    for (int k = 1; k < static_cast<int>(n); ++k) {
+        const int p = 3 * (k - 1), q = 3 * k;
+        for (int t : {p, q, q + 1, p, q + 1, p + 1, p + 1, q + 1, q + 2, p + 1, q + 2, p + 2})
+            idx.push_back(t);
+    }
+    return true;
+}
+
+void gpuShadeBand(const std::vector<double>& xs, const std::vector<double>& ys,
+                  const std::vector<double>& zs, double floor, unsigned rgb, double alpha) {
+    SDL_Renderer* r = state().renderer;
+    if (!r) return;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    if (!buildShadeBand(xs, ys, zs, floor, rgb, alpha, state().scale, verts, idx)) return;
+    ++state().drawCalls;
+    if (detail::recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::ShadeBand;
+        op.rgb = rgb;
+        op.alpha = alpha;
+        op.count = static_cast<int>(xs.size());
+        op.floor = floor;
+        if (!detail::logOp(std::move(op))) return;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+bool hasGeometry() { return true; }
+
+int renderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
+                   int vertexCount, const int* indices, int indexCount) {
+    if (detail::recording()) {
+        GpuOp op;
+        op.kind = GpuOpKind::Geometry;
+        op.texture = texture;
+        op.count = vertexCount;
+        if (!detail::logOp(std::move(op))) return 0;
+    }
+    return SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+
+}  // namespace gfx

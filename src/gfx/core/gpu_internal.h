@@ -1,0 +1,63 @@
+// Shared state of the GPU layer's source files; not for other modules.
+#pragma once
+
+#include "gfx/core/gpu.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gfx::detail {
+
+struct Entry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::int64_t lastUsed = 0;
+};
+
+struct State {
+    SDL_Renderer* renderer = nullptr;
+    double scale = 1.0;
+    int drawCalls = 0;
+    std::int64_t frame = 0;
+    std::map<std::string, Entry> textures;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+
+// Main thread only, like everything it holds.
+State& state();
+
+// The statistics switch: "OVMOLTAVEN_STATS" set to anything, read once.
+bool profOn();
+
+// Turns a painted surface into the cached texture of key (replacing any
+// entry of that key), stamped with the current frame. Takes the surface.
+bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface);
+
+// Stops and joins the painter threads and drops all their work.
+void asyncShutdown();
+
+// The cache key of a texture, or empty; a scan, only for recording.
+std::string keyOf(SDL_Texture* tex);
+
+struct Recorder {
+    bool on = false;
+    bool passThrough = true;
+    std::vector<GpuOp> log;
+};
+Recorder& recorder();
+
+inline bool recording() { return recorder().on; }
+
+// Appends op to the log (call only while recording); true when the call must
+// still reach SDL.
+inline bool logOp(GpuOp op) {
+    Recorder& r = recorder();
+    if (op.texture) op.key = keyOf(op.texture);
+    r.log.push_back(std::move(op));
+    return r.passThrough;
+}
+
+}  // namespace gfx::detail

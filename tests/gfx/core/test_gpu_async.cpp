@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+using namespace std::chrono_literals;
+
+// Waits for a state the painter threads reach on their own; the test's
+// timeout catches a hang, so this only bounds the wait generously.
+bool waitFor(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// Holds a painter until opened.
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    std::atomic<bool> entered{false};
+
+    void pass() {
+        entered = true;
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return open; });
+    }
+    void release() {
+        {
+            std::lock_guard lock(m);
+            open = true;
+        }
+        cv.notify_all();
+    }
+};
+
+// Painters log their keys in the order they ran.
+struct Log {
+    std::mutex m;
+    std::vector<std::string> keys;
+    void add(const std::string& k) {
+        std::lock_guard lock(m);
+        keys.push_back(k);
+    }
+    std::vector<std::string> get() {
+        std::lock_guard lock(m);
+        return keys;
+    }
+};
+
+gfx::AsyncPainter logging(Log& log, const std::string& key) {
+    return [&log, key](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        log.add(key);
+    };
+}
+
+gfx::AsyncPainter gated(Gate& g) {
+    return [&g](cairo_t*) { g.pass(); };
+}
+
+bool finished(int n) {
+    return waitFor([n] { return gfx::gpuAsyncFinished() == n; });
+}
+
+TEST(PainterThreads, OneOrTwoByHardwareThreads) {
+    const struct { unsigned hw; int threads; } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {64, 2}};
+    for (const auto& c : cases) EXPECT_EQ(gfx::gpuPainterThreads(c.hw), c.threads) << c.hw;
+}
+
+TEST_F(GpuTest, SameKeyAskedTwicePaintsOnce) {
+    gfx::gpuSetScale(2);
+    std::atomic<int> calls{0};
+    std::atomic<double> deviceScale{0};
+    auto painter = [&](cairo_t* cr) {
+        ++calls;
+        double sx = 0, sy = 0;
+        cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
+        deviceScale = sx;
+    };
+    EXPECT_EQ(gfx::gpuAsyncThreads(), 0) << "threads start with the first request";
+    gfx::gpuPaintAsync("bg:1", 32, 16, painter, false);
+    EXPECT_EQ(gfx::gpuAsyncThreads(), gfx::gpuPainterThreads(std::thread::hardware_concurrency()));
+    gfx::gpuBeginFrame();
+    gfx::gpuPaintAsync("bg:1", 32, 16, painter, false);
+    EXPECT_TRUE(gfx::gpuAsyncBusy("bg:1"));
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 1);
+    ASSERT_TRUE(finished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_FALSE(gfx::gpuAsyncBusy("bg:1"));
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+    ASSERT_TRUE(gfx::gpuHas("bg:1", 32, 16));
+    EXPECT_NE(gfx::gpuTexture("bg:1", 32, 16, nullptr, nullptr), nullptr);
+    gfx::gpuPaintAsync("bg:1", 32, 16, painter, false);  // cached: ignored
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(deviceScale, 2);
+}
+
+TEST_F(GpuTest, RequestsThatCannotBePaintedAreDropped) {
+    auto token = std::make_shared<int>(0);
+    auto painter = [token](cairo_t*) { ++*token; };
+    gfx::gpuPaintAsync("a", 0, 8, painter, false);
+    gfx::gpuPaintAsync("a", 8, -1, painter, true);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+    gputest::solid("cached", 0xFFFFFF, 1, 8, 8);
+    gfx::gpuPaintAsync("cached", 8, 8, painter, false);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+    gfx::gpuShutdown();
+    gfx::gpuPaintAsync("a", 8, 8, painter, false);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+    EXPECT_EQ(gfx::gpuAsyncThreads(), 0);
+    EXPECT_EQ(token.use_count(), 2) << "every rejected painter was released";
+    EXPECT_EQ(*token, 0);
+}
+
+// Keys finish in the order k9 .. k0, the reverse of their byte order, so the
+// pump must follow completion and not the key.
+TEST_F(GpuTest, PumpUploadsTheEarliestFinishedFirst) {
+    Log log;
+    for (int i = 9; i >= 0; --i) {
+        const std::string key = "k" + std::to_string(i);
+        gfx::gpuPaintAsync(key, 4, 4, logging(log, key), false);
+        ASSERT_TRUE(finished(10 - i));
+    }
+    EXPECT_EQ(gfx::gpuPumpAsync(0), 0);
+    EXPECT_EQ(gfx::gpuPumpAsync(-1), 0);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 10);
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 6);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(gfx::gpuHas("k" + std::to_string(i), 4, 4), i >= 4) << i;
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 4);
+    EXPECT_EQ(gfx::gpuAsyncFinished(), 4);
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 4);
+    EXPECT_EQ(gfx::gpuTextureCount(), 10);
+}
+
+// Every painter thread is held by its own gate, so the order in which the
+// queue is worked off is visible when the gates open one at a time.
+TEST_F(GpuTest, UrgentRequestsJumpTheQueue) {
+    Log log;
+    gfx::gpuPaintAsync("warm", 4, 4, logging(log, "warm"), false);
+    ASSERT_TRUE(finished(1));
+    const int threads = gfx::gpuAsyncThreads();
+    std::vector<std::unique_ptr<Gate>> gates;
+    for (int i = 0; i < threads; ++i) {
+        gates.push_back(std::make_unique<Gate>());
+        gfx::gpuPaintAsync("gate" + std::to_string(i), 4, 4, gated(*gates.back()), false);
+    }
+    for (auto& g : gates) ASSERT_TRUE(waitFor([&] { return g->entered.load(); }));
+
+    for (const char* k : {"a", "b", "c"}) gfx::gpuPaintAsync(k, 4, 4, logging(log, k), false);
+    gfx::gpuPaintAsync("c", 4, 4, logging(log, "c-again"), true);
+    gfx::gpuPaintAsync("u", 4, 4, logging(log, "u"), true);
+    gfx::gpuPaintAsync("gate0", 4, 4, logging(log, "gate-again"), true);  // painting: no effect
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 1 + threads + 4);
+
+    gates[0]->release();
+    ASSERT_TRUE(finished(1 + 1 + 4));
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"warm", "u", "c", "a", "b"}));
+    for (auto& g : gates) g->release();
+    ASSERT_TRUE(finished(1 + threads + 4));
+    EXPECT_EQ(gfx::gpuPumpAsync(100), 1 + threads + 4);
+}
+
+TEST_F(GpuTest, PendingKeyAtAnotherSizeWaitsForItsPump) {
+    Log log;
+    gfx::gpuPaintAsync("lake-1", 8, 8, logging(log, "small"), false);
+    gfx::gpuPaintAsync("lake-1", 16, 16, logging(log, "big"), false);
+    ASSERT_TRUE(finished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_TRUE(gfx::gpuHas("lake-1", 8, 8));
+    gfx::gpuPaintAsync("lake-1", 16, 16, logging(log, "big"), false);
+    ASSERT_TRUE(finished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_TRUE(gfx::gpuHas("lake-1", 16, 16));
+    EXPECT_EQ(gfx::gpuTextureCount(), 1);
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"small", "big"}));
+}
+
+TEST_F(GpuTest, PrefixDropDuringAPaintDiscardsItsPicture) {
+    Log log;
+    Gate gate;
+    gputest::solid("bg:old", 0xFFFFFF);
+    gfx::gpuPaintAsync("bg:1", 4, 4, gated(gate), false);
+    ASSERT_TRUE(waitFor([&] { return gate.entered.load(); }));
+    gfx::gpuPaintAsync("bg:2", 4, 4, logging(log, "bg:2"), false);
+    gfx::gpuPaintAsync("other", 4, 4, logging(log, "other"), false);
+
+    gfx::gpuDropPrefix("bg:");
+    EXPECT_FALSE(gfx::gpuHas("bg:old", 4, 4));
+    EXPECT_TRUE(gfx::gpuAsyncBusy("bg:1")) << "being painted: pending until pumped";
+    gfx::gpuPaintAsync("bg:1", 4, 4, logging(log, "bg:1 between"), false);  // ignored
+    gate.release();
+    ASSERT_TRUE(finished(2));  // bg:1 and "other"; bg:2 left the queue unpainted
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_FALSE(gfx::gpuHas("bg:1", 4, 4));
+    EXPECT_TRUE(gfx::gpuHas("other", 4, 4));
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+
+    gfx::gpuPaintAsync("bg:1", 4, 4, logging(log, "bg:1 after"), false);
+    ASSERT_TRUE(finished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_TRUE(gfx::gpuHas("bg:1", 4, 4));
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"other", "bg:1 after"}));
+}
+
+// Out of memory in a painter ends that job only; the key is free again.
+TEST_F(GpuTest, ThrowingPainterFailsItsJobAndIsLogged) {
+    Log log;
+    testing::internal::CaptureStderr();
+    gfx::gpuPaintAsync("bg:boom", 4, 4, [](cairo_t*) { throw std::bad_alloc(); }, false);
+    gfx::gpuPaintAsync("bg:odd", 4, 4, [](cairo_t*) { throw 42; }, false);
+    gfx::gpuPaintAsync("bg:fine", 4, 4, logging(log, "bg:fine"), false);
+    const bool all = finished(3);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(all);
+    EXPECT_NE(err.find("[gpu] painter job bg:boom failed: std::bad_alloc\n"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("[gpu] painter job bg:odd failed: unknown exception\n"), std::string::npos)
+        << err;
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_TRUE(gfx::gpuHas("bg:fine", 4, 4));
+    EXPECT_FALSE(gfx::gpuAsyncBusy("bg:boom"));
+    gfx::gpuPaintAsync("bg:boom", 4, 4, logging(log, "bg:boom"), false);
+    ASSERT_TRUE(finished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_TRUE(gfx::gpuHas("bg:boom", 4, 4));
+}
+
+TEST_F(GpuTest, ShutdownReleasesQueuedJobsAndARestartWorks) {
+    Log log;
+    gfx::gpuPaintAsync("finished", 4, 4, logging(log, "finished"), false);
+    ASSERT_TRUE(finished(1));
+    const int threads = gfx::gpuAsyncThreads();
+    std::vector<std::unique_ptr<Gate>> gates;
+    for (int i = 0; i < threads; ++i) {
+        gates.push_back(std::make_unique<Gate>());
+        gfx::gpuPaintAsync("gate" + std::to_string(i), 4, 4, gated(*gates.back()), false);
+    }
+    for (auto& g : gates) ASSERT_TRUE(waitFor([&] { return g->entered.load(); }));
+    auto token = std::make_shared<int>(0);
+    for (int i = 0; i < 5; ++i)
+        gfx::gpuPaintAsync("q" + std::to_string(i), 4, 4, [token](cairo_t*) { ++*token; }, false);
+    EXPECT_EQ(token.use_count(), 6);
+
+    // The painting threads finish their pictures before they are joined;
+    // the gates open once shutdown has had ample time to raise its stop flag.
+    std::thread opener([&] {
+        std::this_thread::sleep_for(200ms);
+        for (auto& g : gates) g->release();
+    });
+    gfx::gpuShutdown();
+    opener.join();
+    EXPECT_EQ(gfx::gpuAsyncThreads(), 0);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+    EXPECT_EQ(gfx::gpuAsyncFinished(), 0);
+    EXPECT_EQ(token.use_count(), 1) << "queued painters were released";
+    EXPECT_EQ(*token, 0) << "and never called";
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 0);
+
+    gfx::gpuInit(renderer_);
+    gfx::gpuPaintAsync("finished", 4, 4, logging(log, "again"), false);
+    EXPECT_EQ(gfx::gpuAsyncThreads(), gfx::gpuPainterThreads(std::thread::hardware_concurrency()));
+    ASSERT_TRUE(finished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    EXPECT_TRUE(gfx::gpuHas("finished", 4, 4));
+}
+
+}  // namespace
