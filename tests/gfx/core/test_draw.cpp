@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "gfx/core/draw.h"
+#include "test_draw_canvas.h"
+
+namespace {
+
+using testcanvas::alphaOf;
+using testcanvas::Canvas;
+
+using PathPoints = std::vector<std::tuple<int, double, double>>;
+
+PathPoints pathOf(cairo_t* cr) {
+    PathPoints out;
+    cairo_path_t* p = cairo_copy_path(cr);
+    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
+        const cairo_path_data_t& d = p->data[i];
+        for (int k = 1; k < d.header.length; ++k) out.emplace_back(d.header.type, p->data[i + k].point.x, p->data[i + k].point.y);
+        if (d.header.length == 1) out.emplace_back(d.header.type, 0.0, 0.0);
+    }
+    cairo_path_destroy(p);
+    return out;
+}
+
+// The corner radius is limited to half the shorter side; the outline starts
+// where the top-right arc begins, at (x + w - k, y).
+TEST(DrawShapes, RoundedRectLimitsItsRadius) {
+    struct Case {
+        gfx::Rect r;
+        double radius;
+        double k;
+    };
+    const Case cases[] = {
+        {{4, 6, 30, 100}, 20, 15},
+        {{4, 6, 100, 30}, 20, 15},
+        {{4, 6, 100, 100}, 20, 20},
+        {{4, 6, 100, 100}, 0, 0},
+        {{4, 6, 100, 100}, -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r.w << "x" << c.r.h << " radius " << c.radius);
+        Canvas cv(120, 120);
+        gfx::roundedRectPath(cv.cr, c.r, c.radius);
+        const PathPoints path = pathOf(cv.cr);
+        ASSERT_GE(path.size(), 3u);
+        EXPECT_EQ(path[0], std::make_tuple(static_cast<int>(CAIRO_PATH_MOVE_TO), c.r.x + c.r.w - c.k, c.r.y));
+        EXPECT_EQ(std::get<0>(path[path.size() - 2]), CAIRO_PATH_CLOSE_PATH);
+
+        cairo_new_path(cv.cr);
+        gfx::fillRoundedRect(cv.cr, c.r, c.radius, 0xFFFFFF, 1.0);
+        const int x0 = static_cast<int>(c.r.x);
+        const int y0 = static_cast<int>(c.r.y);
+        EXPECT_EQ(alphaOf(cv.at(x0, y0)), c.k == 0 ? 255 : 0) << "corner";
+        // a half-round end still reaches the edge at its middle
+        EXPECT_GT(alphaOf(cv.at(x0 + static_cast<int>(c.r.w / 2), y0)), 240) << "top edge";
+        EXPECT_GT(alphaOf(cv.at(x0, y0 + static_cast<int>(c.r.h / 2))), 240) << "left edge";
+    }
+}
+
+TEST(DrawShapes, FillAndStrokeWhereAsked) {
+    struct Case {
+        const char* name;
+        std::function<void(cairo_t*)> draw;
+        int inX, inY;
+        std::uint32_t inside;
+        int outX, outY;  // must stay empty
+    };
+    const Case cases[] = {
+        {"fillRect", [](cairo_t* cr) { gfx::fillRect(cr, {2, 2, 10, 6}, 0x336699, 1.0); }, 5, 5, 0xFF336699, 13, 5},
+        {"fillRoundedRect", [](cairo_t* cr) { gfx::fillRoundedRect(cr, {10, 10, 20, 20}, 5, 0xFF0000, 1.0); }, 20, 20,
+         0xFFFF0000, 10, 10},
+        {"strokeRoundedRect",
+         [](cairo_t* cr) { gfx::strokeRoundedRect(cr, {10, 10, 20, 20}, 5, 2, 0x00FF00, 1.0); }, 20, 9, 0xFF00FF00, 20,
+         20},
+        {"fillCircle starts its own sub-path",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 0, 0);
+             gfx::fillCircle(cr, 20, 20, 8, 0x0000FF, 1.0);
+         },
+         20, 20, 0xFF0000FF, 8, 8},
+        {"strokeCircle", [](cairo_t* cr) { gfx::strokeCircle(cr, 20, 20, 8, 4, 0xFFFFFF, 1.0); }, 27, 20, 0xFFFFFFFF,
+         20, 20},
+        {"drawLine keeps a square cap",
+         [](cairo_t* cr) {
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+             gfx::drawLine(cr, 10, 20, 30, 20, 4, 0xFFFF00, 1.0);
+         },
+         8, 19, 0xFFFFFF00, 5, 19},
+        {"drawLine keeps a butt cap",
+         [](cairo_t* cr) {
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+             gfx::drawLine(cr, 10, 20, 30, 20, 4, 0xFFFF00, 1.0);
+         },
+         10, 19, 0xFFFFFF00, 8, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas cv(40, 40);
+        c.draw(cv.cr);
+        EXPECT_EQ(cv.at(c.inX, c.inY), c.inside) << std::hex << cv.at(c.inX, c.inY);
+        EXPECT_EQ(cv.at(c.outX, c.outY), 0u);
+        testcanvas::expectBalanced(cv.cr, 40, 40);
+    }
+}
+
+// The shadow falls offset by (dx, dy), is darkest at the outline, and
+// leaves the caller's path and state as they were.
+TEST(DrawShapes, SoftShadowLeavesThePathAndStateAlone) {
+    for (double blur : {0.5, 4.0}) {
+        SCOPED_TRACE(blur);
+        Canvas cv(80, 80);
+        cairo_set_line_join(cv.cr, CAIRO_LINE_JOIN_BEVEL);
+        cairo_set_line_width(cv.cr, 3.0);
+        cairo_rectangle(cv.cr, 20, 20, 20, 20);
+        const PathPoints before = pathOf(cv.cr);
+        gfx::softShadowFromPath(cv.cr, 10, 10, blur, 0x000000, 0.8);
+        EXPECT_EQ(pathOf(cv.cr), before);
+        EXPECT_EQ(cairo_get_line_join(cv.cr), CAIRO_LINE_JOIN_BEVEL);
+
+        const auto px = cv.pixels();
+        auto a = [&](int x, int y) { return alphaOf(px[y * 80 + x]); };
+        EXPECT_GT(a(40, 40), 0) << "inside the shifted shape";
+        EXPECT_EQ(a(22, 22), 0) << "the unshifted place stays clear";
+        EXPECT_GT(a(30, 40), a(40, 40)) << "darkest at the outline";
+        EXPECT_EQ(testcanvas::colourOf(px[40 * 80 + 40]).r, 0);
+        testcanvas::expectBalanced(cv.cr, 80, 80);
+    }
+}
+
+}  // namespace
