@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include <fcntl.h>
 
@@ -43,7 +44,7 @@ bool moveAside(const std::string& from, const std::string& to, bool* vanished) {
     *vanished = false;
     if (g_faults.moveFails) return false;
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno == EINVAL) {
+    if (errno == EINVAL || errno == ENOSYS) {
         // The file system cannot refuse to replace; look first instead.
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(to, ec))) {
@@ -133,8 +134,9 @@ Lines parseLines(const std::string& text) {
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
-        const std::size_t eq = text.find('=', at);
-        if (eq < end) m[text.substr(at, eq - at)] = text.substr(eq + 1, end - eq - 1);
+        const std::string_view line(text.data() + at, end - at);
+        const std::size_t eq = line.find('=');
+        if (eq != std::string_view::npos) m[std::string(line.substr(0, eq))] = std::string(line.substr(eq + 1));
         at = end + 1;
     }
     return m;
@@ -143,7 +145,7 @@ Lines parseLines(const std::string& text) {
 // strtol rules: blanks, sign, digits up to the first other character.
 long long number(const std::string& v) { return std::strtoll(v.c_str(), nullptr, 10); }
 
-bool find(const Lines& m, const std::string& key, long long* out) {
+bool lookup(const Lines& m, const std::string& key, long long* out) {
     const auto it = m.find(key);
     if (it == m.end()) return false;
     *out = number(it->second);
@@ -155,22 +157,22 @@ int clampTo(long long v, long long lo, long long hi) { return int(std::clamp(v, 
 template <class T>
 void readClamped(const Lines& m, const std::string& key, T* out, long long lo, long long hi) {
     long long v;
-    if (find(m, key, &v)) *out = T(std::clamp(v, lo, hi));
+    if (lookup(m, key, &v)) *out = T(std::clamp(v, lo, hi));
 }
 
 void readBool(const Lines& m, const std::string& key, bool* out) {
     long long v;
-    if (find(m, key, &v)) *out = v != 0;
+    if (lookup(m, key, &v)) *out = v != 0;
 }
 
 void readPercent(const Lines& m, const std::string& key, double* out, double lo, double hi) {
     long long v;
-    if (find(m, key, &v)) *out = std::clamp(double(v) / 100.0, lo, hi);
+    if (lookup(m, key, &v)) *out = std::clamp(double(v) / 100.0, lo, hi);
 }
 
 void readNonNegative(const Lines& m, const std::string& key, std::int64_t* out) {
     long long v;
-    if (find(m, key, &v)) *out = std::max(v, 0LL);
+    if (lookup(m, key, &v)) *out = std::max(v, 0LL);
 }
 
 constexpr long long kIntMin = INT32_MIN, kIntMax = INT32_MAX;
@@ -381,7 +383,7 @@ bool decodeSettings(const std::string& text, game::Settings* s) {
     // Older files laid the touch controls out differently: their positions
     // (layout 1) and offsets (layout 2) do not carry over.
     long long layout = 1;
-    find(m, "touchLayout", &layout);
+    lookup(m, "touchLayout", &layout);
     if (layout > 1) {
         for (int i = 0; i < 4; ++i)
             readPercent(m, "touchPos" + std::to_string(i), &s->touchPos[i], 0, 1);
@@ -400,7 +402,7 @@ bool decodeProgress(const std::string& text, game::Progress* p) {
 
     readNonNegative(m, "credits", &p->credits);
     long long total;
-    p->creditsTotal = find(m, "creditsTotal", &total) ? std::max<long long>(total, p->credits)
+    p->creditsTotal = lookup(m, "creditsTotal", &total) ? std::max<long long>(total, p->credits)
                                                       : p->credits;
     for (int i = 0; i < game::kUpgradeCount; ++i) {
         const auto u = game::Upgrade(i);
@@ -439,7 +441,7 @@ bool decodeProgress(const std::string& text, game::Progress* p) {
                      [](const game::ScoreEntry& a, const game::ScoreEntry& b) { return a.score > b.score; });
 
     long long stage;
-    if (find(m, "run.stage", &stage)) {
+    if (lookup(m, "run.stage", &stage)) {
         p->runActive = true;
         p->runStage = clampTo(stage, 0, 99);
         readClamped(m, "run.loop", &p->runLoop, 0, 99);
