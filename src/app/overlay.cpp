@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -17,10 +19,20 @@ SDL_BlendMode premultipliedOver() {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+// 255 / a in 16.16 fixed point, rounded; a premultiplied channel c <= a
+// keeps c x entry below 2^24. Entry 0 is 0 (a clear pixel stays clear) and
+// entry 255 is exactly 1.0, so opaque pixels need no branch of their own.
+std::array<std::uint32_t, 256> buildUnpremultiply() {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t a = 1; a < 256; ++a) t[a] = (255u * 65536u + a / 2) / a;
+    return t;
+}
+
 // For renderers that only blend straight alpha: divide the colour of every
 // partly transparent pixel by its alpha. Clear and opaque pixels are the
 // same in both forms, and most of an overlay is clear.
 void straightenAlpha(cairo_surface_t* s) {
+    static const std::array<std::uint32_t, 256> kUnpremultiply = buildUnpremultiply();
     unsigned char* data = cairo_image_surface_get_data(s);
     const int w = cairo_image_surface_get_width(s);
     const int h = cairo_image_surface_get_height(s);
@@ -30,14 +42,11 @@ void straightenAlpha(cairo_surface_t* s) {
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = px[x];
             const std::uint32_t a = p >> 24;
-            if (a == 0 || a == 255) continue;
-            const std::uint32_t half = a / 2;
-            std::uint32_t r = (((p >> 16) & 0xFF) * 255 + half) / a;
-            std::uint32_t g = (((p >> 8) & 0xFF) * 255 + half) / a;
-            std::uint32_t b = ((p & 0xFF) * 255 + half) / a;
-            if (r > 255) r = 255;
-            if (g > 255) g = 255;
-            if (b > 255) b = 255;
+            if (a == 0) continue;  // the common case; a well-predicted skip
+            const std::uint32_t k = kUnpremultiply[a];
+            const std::uint32_t r = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * k + 32768) >> 16);
+            const std::uint32_t g = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * k + 32768) >> 16);
+            const std::uint32_t b = std::min<std::uint32_t>(255, ((p & 0xFF) * k + 32768) >> 16);
             px[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }

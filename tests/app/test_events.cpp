@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/ctx.h"
+#include "app/events.h"
+
+namespace {
+
+using app::UiKey;
+
+SDL_Event key(SDL_Keycode k, bool repeat = false, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event padButton(SDL_GameControllerButton b) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = Uint8(b);
+    return e;
+}
+
+struct Flags {
+    bool pause, again, next, prev;
+    bool operator==(const Flags&) const = default;
+};
+
+Flags flags(const app::Ctx& c) { return {c.pause, c.again, c.next, c.prev}; }
+
+}  // namespace
+
+TEST(Events, KeysAndPadButtonsOfOneFrame) {
+    struct Case {
+        const char* note;
+        std::vector<SDL_Event> events;
+        std::vector<UiKey> keys;
+        Flags flags;
+        app::EventAction last;
+    };
+    const Case cases[] = {
+        {"arrows and WASD navigate",
+         {key(SDLK_UP), key(SDLK_s), key(SDLK_LEFT), key(SDLK_d)},
+         {UiKey::Up, UiKey::Down, UiKey::Left, UiKey::Right}, {}, app::EventAction::None},
+        {"Return, keypad Enter and Space confirm",
+         {key(SDLK_RETURN), key(SDLK_KP_ENTER), key(SDLK_SPACE)},
+         {UiKey::Ok, UiKey::Ok, UiKey::Ok}, {}, app::EventAction::None},
+        {"held Escape: Back on every repeat, pause once",
+         {key(SDLK_ESCAPE), key(SDLK_ESCAPE, true), key(SDLK_ESCAPE, true)},
+         {UiKey::Back, UiKey::Back, UiKey::Back}, {true, false, false, false},
+         app::EventAction::None},
+        {"a repeat alone does not pause", {key(SDLK_ESCAPE, true)}, {UiKey::Back}, {},
+         app::EventAction::None},
+        {"Backspace goes back without pausing", {key(SDLK_BACKSPACE)}, {UiKey::Back}, {},
+         app::EventAction::None},
+        {"Android Back goes back and pauses", {key(SDLK_AC_BACK)}, {UiKey::Back},
+         {true, false, false, false}, app::EventAction::None},
+        {"P and Pause pause without a key", {key(SDLK_p), key(SDLK_PAUSE)}, {},
+         {true, false, false, false}, app::EventAction::None},
+        {"R, PageDown, PageUp on first press", {key(SDLK_r), key(SDLK_PAGEDOWN), key(SDLK_PAGEUP)},
+         {}, {false, true, true, true}, app::EventAction::None},
+        {"their repeats do nothing",
+         {key(SDLK_r, true), key(SDLK_PAGEDOWN, true), key(SDLK_PAGEUP, true)}, {}, {},
+         app::EventAction::None},
+        {"F11 toggles fullscreen on the first press only", {key(SDLK_F11)}, {}, {},
+         app::EventAction::ToggleFullscreen},
+        {"F11 repeat", {key(SDLK_F11, true)}, {}, {}, app::EventAction::None},
+        {"Ctrl+Q quits and appends nothing", {key(SDLK_q, false, KMOD_RCTRL)}, {}, {},
+         app::EventAction::Quit},
+        {"Q alone is nothing here", {key(SDLK_q)}, {}, {}, app::EventAction::None},
+        {"pad: A, B, d-pad navigate, Start pauses",
+         {padButton(SDL_CONTROLLER_BUTTON_A), padButton(SDL_CONTROLLER_BUTTON_B),
+          padButton(SDL_CONTROLLER_BUTTON_DPAD_UP), padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+          padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), padButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+          padButton(SDL_CONTROLLER_BUTTON_START), padButton(SDL_CONTROLLER_BUTTON_X)},
+         {UiKey::Ok, UiKey::Back, UiKey::Up, UiKey::Down, UiKey::Left, UiKey::Right},
+         {true, false, false, false}, app::EventAction::None},
+    };
+    for (const Case& c : cases) {
+        app::Ctx ctx;
+        app::EventAction last = app::EventAction::None;
+        for (const SDL_Event& e : c.events) last = app::applyInputEvent(e, ctx);
+        EXPECT_EQ(ctx.keys, c.keys) << c.note;
+        EXPECT_EQ(flags(ctx), c.flags) << c.note;
+        EXPECT_EQ(last, c.last) << c.note;
+    }
+}
+
+TEST(Events, MouseButtonsWheelAndQuit) {
+    app::Ctx ctx;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    app::applyInputEvent(e, ctx);
+    EXPECT_FALSE(ctx.mousePressed);
+    e.button.button = SDL_BUTTON_LEFT;
+    app::applyInputEvent(e, ctx);
+    e.type = SDL_MOUSEBUTTONUP;
+    app::applyInputEvent(e, ctx);
+    EXPECT_TRUE(ctx.mousePressed);
+    EXPECT_TRUE(ctx.mouseReleased);
+
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.y = 2;
+    app::applyInputEvent(w, ctx);
+    w.wheel.y = -3;
+    app::applyInputEvent(w, ctx);
+    EXPECT_EQ(ctx.wheel, -1);
+
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    EXPECT_EQ(app::applyInputEvent(q, ctx), app::EventAction::Quit);
+}
+
+TEST(Events, FrameResetKeepsQuitShotAndTextScale) {
+    app::Ctx ctx;
+    app::applyInputEvent(key(SDLK_ESCAPE), ctx);
+    ctx.quit = ctx.playing = ctx.focusLost = ctx.clickTaken = true;
+    ctx.shotPath = "x.png";
+    ctx.wheel = 3;
+    app::resetFrame(ctx);
+    EXPECT_TRUE(ctx.keys.empty());
+    EXPECT_FALSE(ctx.pause || ctx.playing || ctx.focusLost || ctx.clickTaken);
+    EXPECT_EQ(ctx.wheel, 0);
+    EXPECT_TRUE(ctx.quit);
+    EXPECT_EQ(ctx.shotPath, "x.png");
+    EXPECT_EQ(ctx.textScale, 1.0);
+}

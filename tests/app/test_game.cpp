@@ -1,0 +1,126 @@
+// The game binary under SDL's dummy video driver (and a real X server when
+// xvfb-run is there), each run with its own throw-away data directory.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+namespace {
+
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
+    testsupport::RunOptions o;
+    o.env["XDG_DATA_HOME"] = dir / "data";
+    o.env["HOME"] = dir.path();
+    o.env["OVMOLTAVEN_MUTE"] = "1";
+    o.timeoutSeconds = 30;
+    return o;
+}
+
+// The "[video] Window: WxH" line of a run.
+bool windowSize(const std::string& out, int* w, int* h) {
+    std::smatch m;
+    if (!std::regex_search(out, m, std::regex(R"(\[video\] Window: (\d+)x(\d+))"))) return false;
+    *w = std::stoi(m[1]);
+    *h = std::stoi(m[2]);
+    return true;
+}
+
+void expectPngOfWindow(const std::string& path, const std::string& out) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(windowSize(out, &w, &h)) << out;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << path;
+    EXPECT_EQ(cairo_image_surface_get_width(png), w);
+    EXPECT_EQ(cairo_image_surface_get_height(png), h);
+    cairo_surface_destroy(png);
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::string which(const char* program) {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+        const std::string p = std::string(dir) + "/" + program;
+        if (access(p.c_str(), X_OK) == 0) return p;
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Game, ScreenshotOfTheFirstFrameThenExit) {
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("[reel] shot " + dir / "shot.png"), std::string::npos) << r.out;
+    expectPngOfWindow(dir / "shot.png", r.out);
+    // Shutdown stored the geometry and saved the records.
+    EXPECT_NE(r.out.find("[window] normal"), std::string::npos) << r.out;
+    EXPECT_TRUE(exists(dir / "data/ovTarnwickMoltaven/settings.dat"));
+}
+
+TEST(Game, ScreenshotThatCannotBeWrittenFails) {
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    o.env["OVMOLTAVEN_SHOT"] = dir / "no/such/dir/shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("[reel] no screenshot written to " + dir / "no/such/dir/shot.png"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(Game, ScreenshotInARealXWindow) {
+    const std::string xvfbRun = which("xvfb-run");
+    if (xvfbRun.empty()) GTEST_SKIP() << "no xvfb-run";
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    o.env["SDL_VIDEODRIVER"] = std::nullopt;
+    o.env["SDL_RENDER_DRIVER"] = std::nullopt;
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0.5";
+    o.timeoutSeconds = 50;
+    const auto r = testsupport::run(
+        {xvfbRun, "-a", "-s", "-screen 0 1600x900x24", TM_GAME_BIN}, o);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("[video] SDL video driver: x11"), std::string::npos) << r.out;
+    expectPngOfWindow(dir / "shot.png", r.out);
+}
+
+TEST(Game, TerminateEndsAfterTheFrameAndSaves) {
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    // Wait until the loop runs, then one SIGTERM.
+    const std::string script =
+        "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
+        "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
+        "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
+        "sleep 0.2; kill -TERM $pid; wait $pid; echo \"status=$?\"\n"
+        "cat \"$1/out.txt\"\n";
+    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    EXPECT_NE(r.out.find("status=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[window] normal"), std::string::npos) << r.out;
+    EXPECT_TRUE(exists(dir / "data/ovTarnwickMoltaven/settings.dat"));
+}
+
+TEST(Game, HelpPrintsAndLeaves) {
+    const auto r = testsupport::run({TM_GAME_BIN, "--size", "800x600", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Tarnwick Moltaven 1.0.3 (Build 1293)\n  --version     print the version\n", 0),
+              0u)
+        << r.out;
+}

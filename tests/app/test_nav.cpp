@@ -1,0 +1,226 @@
+// The screen stack with recording fake screens: the factories below stand
+// in for the real ones, so every construction, frame, resume and
+// destruction lands in one log in the order it happened.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ctx.h"
+#include "app/nav.h"
+#include "screens/screens.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+// What the next screen of a name does in its constructor / each update.
+std::map<std::string, std::function<void()>> g_onMake;
+std::map<std::string, std::function<void(app::Ctx&)>> g_onUpdate;
+
+class Fake : public app::Screen {
+public:
+    explicit Fake(std::string name) : name_(std::move(name)) {
+        g_log.push_back("make " + name_);
+        if (auto it = g_onMake.find(name_); it != g_onMake.end()) it->second();
+    }
+    ~Fake() override { g_log.push_back("destroy " + name_); }
+    void update(app::Ctx& ctx) override {
+        g_log.push_back("update " + name_);
+        if (auto it = g_onUpdate.find(name_); it != g_onUpdate.end()) it->second(ctx);
+    }
+    void resumed() override { g_log.push_back("resumed " + name_); }
+
+private:
+    std::string name_;
+};
+
+std::unique_ptr<app::Screen> fake(const std::string& name) { return std::make_unique<Fake>(name); }
+
+class Nav : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        nav::clear();
+        g_log.clear();
+        g_onMake.clear();
+        g_onUpdate.clear();
+    }
+    // Builds a stack bottom first, one frame per screen, then forgets the log.
+    void build(std::initializer_list<nav::Id> ids) {
+        bool first = true;
+        for (nav::Id id : ids) {
+            if (first) nav::root(id, 0);
+            else nav::push(id, 0);
+            first = false;
+            nav::update(ctx);
+        }
+        g_log.clear();
+    }
+    app::Ctx ctx;
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+namespace screens {
+std::unique_ptr<app::Screen> makeMenu() { return fake("Menu"); }
+std::unique_ptr<app::Screen> makeSettings() { return fake("Settings"); }
+std::unique_ptr<app::Screen> makeAbout() { return fake("About"); }
+std::unique_ptr<app::Screen> makeLicenses() { return fake("Licenses"); }
+std::unique_ptr<app::Screen> makeHangar(int a) { return fake("Hangar" + std::to_string(a)); }
+std::unique_ptr<app::Screen> makeScores(int a) { return fake("Scores" + std::to_string(a)); }
+std::unique_ptr<app::Screen> makePlay(int a) { return fake("Play" + std::to_string(a)); }
+std::unique_ptr<app::Screen> makeLevels() { return fake("Levels"); }
+std::unique_ptr<app::Screen> makeDebug() { return fake("Debug"); }
+std::unique_ptr<app::Screen> makeTunnel(int a) { return fake("Tunnel" + std::to_string(a)); }
+std::unique_ptr<app::Screen> makeTouchSetup() { return fake("TouchSetup"); }
+std::unique_ptr<app::Screen> makeMap(int a) { return fake("Map" + std::to_string(a)); }
+std::unique_ptr<app::Screen> makeEnding(int m) { return fake("Ending" + std::to_string(m)); }
+}  // namespace screens
+
+TEST_F(Nav, EveryIdReachesItsFactoryWithItsArgument) {
+    struct Case {
+        int id, arg;
+        const char* made;
+    };
+    const Case cases[] = {
+        {0, 5, "Menu"},          {1, 5, "Settings"},     {2, 5, "About"},
+        {3, 5, "Licenses"},      {4, 17, "Hangar17"},    {5, -1, "Scores-1"},
+        {6, 3, "Play3"},         {7, 5, "Levels"},       {8, 5, "Debug"},
+        {9, 0x23, "Tunnel35"},   {10, 5, "TouchSetup"},  {11, 0x1012, "Map4114"},
+        {12, 5, "Ending0"},      {13, 5, "Ending1"},
+        // Outside the table: the Menu.
+        {14, 5, "Menu"},         {99, 5, "Menu"},        {-1, 5, "Menu"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        nav::root(nav::Id(c.id), c.arg);
+        nav::update(ctx);
+        EXPECT_EQ(g_log, Log{std::string("make ") + c.made}) << "id " << c.id;
+    }
+}
+
+TEST_F(Nav, RequestsApplyAfterTheTopScreensFrame) {
+    struct Case {
+        const char* note;
+        std::function<void()> request;  // made by the top screen during its update
+        Log expected;
+        Log stackAfter;  // top screen of the next frame
+    };
+    const Case cases[] = {
+        {"push then pop in one frame: only the pop",
+         [] { nav::push(nav::Settings, 0); nav::pop(); },
+         {"update About", "destroy About", "resumed Menu"},
+         {"update Menu"}},
+        {"push", [] { nav::push(nav::Scores, 4); },
+         {"update About", "make Scores4"},
+         {"update Scores4"}},
+        {"replace destroys the old screen before the new one exists",
+         [] { nav::replace(nav::Levels, 0); },
+         {"update About", "destroy About", "make Levels"},
+         {"update Levels"}},
+        {"root destroys bottom first before constructing",
+         [] { nav::root(nav::Map, 2); },
+         {"update About", "destroy Menu", "destroy About", "make Map2"},
+         {"update Map2"}},
+        {"overMenu from a stack of two",
+         [] { nav::overMenu(nav::Play, 0); },
+         {"update About", "destroy Menu", "destroy About", "make Menu", "make Play0"},
+         {"update Play0"}},
+    };
+    for (const Case& c : cases) {
+        reset();
+        build({nav::Menu, nav::About});
+        g_onUpdate["About"] = [&c](app::Ctx&) { c.request(); };
+        nav::update(ctx);
+        EXPECT_EQ(g_log, c.expected) << c.note;
+        g_log.clear();
+        g_onUpdate.clear();
+        nav::update(ctx);
+        EXPECT_EQ(g_log, c.stackAfter) << c.note;
+        EXPECT_FALSE(ctx.quit) << c.note;
+    }
+}
+
+TEST_F(Nav, OverMenuDestroysThreeScreensBottomFirst) {
+    build({nav::Menu, nav::Settings, nav::About});
+    nav::overMenu(nav::Play, 0);
+    nav::update(ctx);
+    EXPECT_EQ(g_log, (Log{"update About", "destroy Menu", "destroy Settings", "destroy About",
+                          "make Menu", "make Play0"}));
+    g_log.clear();
+    nav::pop();
+    nav::update(ctx);
+    EXPECT_EQ(g_log, (Log{"update Play0", "destroy Play0", "resumed Menu"}));
+}
+
+TEST_F(Nav, PoppingTheLastScreenKeepsItAndAsksToQuit) {
+    build({nav::Menu});
+    g_onUpdate["Menu"] = [](app::Ctx&) { nav::pop(); };
+    nav::update(ctx);
+    EXPECT_TRUE(ctx.quit);
+    EXPECT_FALSE(nav::empty());
+    EXPECT_EQ(g_log, Log{"update Menu"});
+}
+
+TEST_F(Nav, PopOnAnEmptyStackAsksToQuit) {
+    nav::pop();
+    nav::update(ctx);
+    EXPECT_TRUE(ctx.quit);
+    EXPECT_TRUE(nav::empty());
+}
+
+TEST_F(Nav, ReplaceOnAnEmptyStackMakesTheOnlyScreen) {
+    nav::replace(nav::Settings, 0);
+    nav::update(ctx);
+    EXPECT_EQ(g_log, Log{"make Settings"});
+    g_log.clear();
+    nav::pop();
+    nav::update(ctx);
+    EXPECT_TRUE(ctx.quit);
+    EXPECT_EQ(g_log, Log{"update Settings"});
+}
+
+TEST_F(Nav, PushFromAConstructorWaitsOneFrame) {
+    build({nav::Menu});
+    g_onMake["Settings"] = [] { nav::push(nav::About, 0); };
+    nav::push(nav::Settings, 0);
+    nav::update(ctx);
+    EXPECT_EQ(g_log, (Log{"update Menu", "make Settings"}));
+    g_log.clear();
+    nav::update(ctx);
+    EXPECT_EQ(g_log, (Log{"update Settings", "make About"}));
+}
+
+TEST_F(Nav, ARequestOfTheTopScreenReplacesAWaitingOne) {
+    build({nav::Menu});
+    nav::push(nav::Settings, 0);  // made outside any frame, as at start-up
+    g_onUpdate["Menu"] = [](app::Ctx&) { nav::push(nav::About, 0); };
+    nav::update(ctx);
+    EXPECT_EQ(g_log, (Log{"update Menu", "make About"}));
+}
+
+TEST_F(Nav, ResumedRunsOnceAfterAPop) {
+    build({nav::Menu, nav::Settings});
+    nav::pop();
+    nav::update(ctx);
+    nav::update(ctx);
+    nav::update(ctx);
+    EXPECT_EQ(g_log, (Log{"update Settings", "destroy Settings", "resumed Menu", "update Menu",
+                          "update Menu"}));
+}
+
+TEST_F(Nav, ClearDestroysBottomFirstAndDropsTheRequest) {
+    build({nav::Menu, nav::Settings, nav::About});
+    nav::push(nav::Levels, 0);
+    nav::clear();
+    EXPECT_EQ(g_log, (Log{"destroy Menu", "destroy Settings", "destroy About"}));
+    EXPECT_TRUE(nav::empty());
+    g_log.clear();
+    nav::update(ctx);
+    EXPECT_TRUE(g_log.empty());
+}
