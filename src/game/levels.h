@@ -28,6 +28,7 @@ struct Spawn {
     int prize = -1;                   // ItemKind, -1 none
     bool hasPrize = false;            // prize of the whole wave, else of the last member
     int path = -1;                    // index into StageScript::paths
+    bool operator==(const Spawn&) const = default;
 };
 
 struct StageScript {
@@ -40,6 +41,7 @@ struct StageScript {
     std::vector<Path> paths;
     double midBossTime = -1;          // -1 none
     double bossTime = 0;              // the beast warning starts here
+    bool operator==(const StageScript&) const = default;
 };
 
 // The script of a level; the stage is clamped to 0..99.

@@ -19,6 +19,7 @@ struct Path {
     // Before the start it is the first point; past the end the curve goes
     // on straight along its last segment at the same rate.
     Vec2 at(double t, bool mirror) const;
+    bool operator==(const Path&) const = default;
 };
 
 // Builds one path of a random shape from `rng`, appends it to `paths` and

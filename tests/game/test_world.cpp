@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "game/bestiary.h"
+#include "game/world.h"
+
+using game::Difficulty;
+using game::Enemy;
+using game::EnemyType;
+using game::EventKind;
+using game::Phase;
+using game::World;
+
+namespace {
+
+constexpr double kTick = 1.0 / 120;
+
+std::unique_ptr<World> level(int stage, int loop = 0, Difficulty d = Difficulty::Normal,
+                             std::int64_t score = 0) {
+    return std::make_unique<World>(stage, d, game::Loadout{}, 3, score, loop,
+                                   World::levelSeed(stage, loop));
+}
+
+const game::Event* findEvent(const World& w, EventKind k) {
+    for (const game::Event& e : w.events)
+        if (e.kind == k) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+// Intro, script, warning and boss on the first level, with the stub beast,
+// then its defeat.
+TEST(WorldPhases, FirstLevelRunsToItsBossAndClears) {
+    auto w = level(0);
+    double scriptAt = -1, warningAt = -1, bossAt = -1;
+    const game::Event* warning = nullptr;
+    game::Event beastCall{};
+    bool sawCall = false;
+    while (w->phase != Phase::Boss && w->time < 120) {
+        const Phase before = w->phase;
+        w->events.clear();
+        w->step(0);
+        if (before == Phase::Intro && w->phase == Phase::Script) scriptAt = w->time;
+        if (before == Phase::Script && w->phase == Phase::Warning) {
+            warningAt = w->time;
+            warning = findEvent(*w, EventKind::BossWarning);
+            ASSERT_NE(nullptr, warning);
+            EXPECT_DOUBLE_EQ(300, warning->pos.x);
+            EXPECT_DOUBLE_EQ(400, warning->pos.y);
+        }
+        if (w->phase == Phase::Boss) {
+            bossAt = w->time;
+            if (const game::Event* c = findEvent(*w, EventKind::BeastCall)) {
+                beastCall = *c;
+                sawCall = true;
+            }
+        }
+    }
+    EXPECT_GE(scriptAt, 2.5);
+    EXPECT_LT(scriptAt, 2.5 + kTick);
+    EXPECT_GE(warningAt, 100);
+    EXPECT_LT(warningAt, 100 + kTick);
+    EXPECT_NEAR(warningAt + 3.2, bossAt, 1.5 * kTick);
+    EXPECT_EQ(23u, w->nextSpawn);  // every wave came before the warning
+
+    const Enemy* boss = w->boss();
+    ASSERT_NE(nullptr, boss);
+    EXPECT_EQ(0, boss->kind);
+    EXPECT_DOUBLE_EQ(900, boss->maxHp);  // hedgehog, level 0, normal
+    EXPECT_TRUE(boss->invulnerable);
+    ASSERT_TRUE(sawCall);
+    EXPECT_EQ(4, beastCall.a);
+    EXPECT_DOUBLE_EQ(boss->radius, beastCall.value);
+    EXPECT_DOUBLE_EQ(1, w->bossHealth());
+
+    // The script's foes were sent away up and out.
+    for (const Enemy& e : w->enemies) {
+        if (e.id == w->bossId || e.move == game::Move::Bounce) continue;
+        EXPECT_EQ(game::Move::Straight, e.move);
+        EXPECT_EQ(game::Pattern::None, e.pattern);
+    }
+
+    // A part riding the beast dies with it.
+    Enemy& part = w->spawnEnemy(EnemyType::Part, w->boss()->pos);
+    part.parentId = w->bossId;
+    part.move = game::Move::Attached;
+    const int partId = part.id;
+
+    // The stub beast lands and becomes vulnerable; then it can be beaten.
+    while (w->boss()->invulnerable && w->time < 130) w->step(0);
+    ASSERT_FALSE(w->boss()->invulnerable);
+    const std::int64_t scoreBefore = w->score;
+    w->events.clear();
+    Enemy* b = w->find(w->bossId);
+    w->damageEnemy(*b, 1e9, b->pos);
+    EXPECT_EQ(Phase::Cleared, w->phase);
+    EXPECT_EQ(nullptr, w->boss());
+    EXPECT_EQ(-1, w->bossHealth());
+    EXPECT_EQ(nullptr, w->find(partId));
+    EXPECT_GE(w->invulnTimer, 10);
+    EXPECT_EQ(scoreBefore + 50000 + 50000, w->score);  // beast value + clear bonus
+    const game::Event* death = findEvent(*w, EventKind::BossDeath);
+    const game::Event* cleared = findEvent(*w, EventKind::Cleared);
+    ASSERT_NE(nullptr, death);
+    ASSERT_NE(nullptr, cleared);
+    EXPECT_LT(death, cleared);
+}
+
+TEST(WorldPhases, SkipTo) {
+    struct Case {
+        int stage;
+        double t;
+        Phase phase;
+        double shipY;
+        bool midBossDone;
+        const char* note;
+    };
+    const Case cases[] = {
+        {0, 0.4, Phase::Intro, 840, false, "too early to leave the intro"},
+        {0, 30, Phase::Script, 710, false, "the script starts at once"},
+        {38, 61, Phase::Script, 710, true, "past the mid-boss time it never comes"},
+        {38, 40, Phase::Script, 710, false, "before the mid-boss time it still comes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto w = level(c.stage);
+        w->skipTo(c.t);
+        EXPECT_EQ(c.phase, w->phase);
+        EXPECT_DOUBLE_EQ(c.t, w->time);
+        EXPECT_DOUBLE_EQ(c.shipY, w->playerPos.y);
+        EXPECT_EQ(c.midBossDone, w->midBossSpawned);
+        std::uint64_t before = 0;
+        while (before < w->script.spawns.size() && w->script.spawns[before].time < c.t) ++before;
+        EXPECT_EQ(before, w->nextSpawn);
+        // Skipped waves are never spawned.
+        w->step(0);
+        for (const Enemy& e : w->enemies) {
+            if (e.wave >= 0) {
+                EXPECT_GE(w->script.spawns[before + std::size_t(e.wave)].time, c.t);
+            }
+        }
+    }
+    // An entry exactly at the skip time still comes.
+    auto w = level(0);
+    w->skipTo(3);
+    w->step(0);
+    EXPECT_EQ(4u, w->enemies.size());
+    // A skip past the mid-boss time leaves the mid-boss out for good.
+    auto m = level(38);
+    m->skipTo(61);
+    for (int i = 0; i < 240; ++i) m->step(0);
+    for (const Enemy& e : m->enemies) EXPECT_NE(EnemyType::MidBoss, e.type);
+    auto n = level(38);
+    n->skipTo(60);
+    for (int i = 0; i < 240; ++i) n->step(0);
+    int midBosses = 0;
+    for (const Enemy& e : n->enemies) midBosses += e.type == EnemyType::MidBoss;
+    EXPECT_EQ(1, midBosses);
+}
+
+TEST(WorldPhases, EntriesDueAtTimeZeroComeDuringTheIntro) {
+    auto w = level(0);
+    game::Spawn s;
+    s.count = 2;
+    w->script.spawns.insert(w->script.spawns.begin(), s);
+    w->step(0);
+    EXPECT_EQ(Phase::Intro, w->phase);
+    EXPECT_EQ(2u, w->enemies.size());
+    EXPECT_EQ(1, w->waveCount);
+}
+
+TEST(WorldSetup, SeedWhoseMixIsZeroStillDraws) {
+    // Solve seed x K + C = 0 (mod 2^64) with K odd, through K's inverse.
+    const std::uint64_t K = 0x9E3779B97F4A7C15ull, C = 0x632BE59BD9B4E019ull;
+    std::uint64_t inv = K;
+    for (int i = 0; i < 6; ++i) inv *= 2 - K * inv;
+    const std::uint64_t seed = (0 - C) * inv;
+    ASSERT_EQ(0u, seed * K + C);
+    World w(0, Difficulty::Normal, game::Loadout{}, 3, 0, 0, seed);
+    EXPECT_NE(0u, w.rng.state);
+    EXPECT_NE(w.rng.next(), w.rng.next());
+}
+
+TEST(WorldSetup, CarriedScoreSkipsAtMostTwentyExtends) {
+    const std::int64_t score = 40000000;  // above the 23rd threshold (39.5 M)
+    auto w = level(0, 0, Difficulty::Normal, score);
+    EXPECT_EQ(20, w->nextExtend);
+    EXPECT_EQ(3, w->lives);
+    w->addScore(1);
+    EXPECT_EQ(23, w->nextExtend);  // the rest are awarded at the next score
+    EXPECT_EQ(6, w->lives);
+    int extends = 0;
+    for (const game::Event& e : w->events) extends += e.kind == EventKind::Extend;
+    EXPECT_EQ(3, extends);
+
+    auto small = level(0, 0, Difficulty::Normal, 600000);
+    EXPECT_EQ(2, small->nextExtend);
+    EXPECT_EQ(3, small->lives);
+}
+
+TEST(WorldScroll, PlainLevelsKeepTheirSpeed) {
+    auto w = level(0);
+    for (int i = 0; i < 600; ++i) w->step(0);
+    EXPECT_EQ(55, w->scrollSpeed);
+    EXPECT_NEAR(55 * w->time, w->scroll, 1e-6);
+}
+
+TEST(WorldScroll, StoppingBeastHaltsTheGroundUntilTheClear) {
+    const int stage = 15;  // the camel stops the scroll
+    ASSERT_TRUE(game::beastFor(stage).stopsScroll);
+    auto w = level(stage);
+    const double bossTime = w->script.bossTime;
+    const double full = w->script.scrollSpeed;
+    w->skipTo(bossTime - 6);
+    while (w->time < bossTime - 4 - kTick) w->step(0);
+    EXPECT_NEAR(full, w->scrollSpeed, 1e-9);
+    double last = w->scrollSpeed;
+    while (w->time < bossTime + 2) {
+        w->step(0);
+        EXPECT_LE(w->scrollSpeed, last);
+        last = w->scrollSpeed;
+    }
+    EXPECT_LT(w->scrollSpeed, 0.03 * full);  // the easing lags a little
+    while (w->time < bossTime + 12) w->step(0);
+    EXPECT_LT(w->scrollSpeed, 1e-4);
+
+    Enemy* b = w->find(w->bossId);
+    ASSERT_NE(nullptr, b);
+    b->invulnerable = false;
+    w->damageEnemy(*b, 1e9, b->pos);
+    ASSERT_EQ(Phase::Cleared, w->phase);
+    const double stopped = w->scrollSpeed;
+    for (int i = 0; i < 120; ++i) w->step(0);
+    // Back towards the script speed at 0.7/120 per step.
+    EXPECT_NEAR(full + (stopped - full) * std::pow(1 - 0.7 / 120, 120), w->scrollSpeed, 1e-9);
+}
+
+TEST(WorldScroll, LakeRestPointIsKnownAheadOfTime) {
+    const int stage = 34;  // the lake beast
+    ASSERT_EQ(game::BMove::Lake, game::beastFor(stage).bmove);
+    auto w = level(stage);
+    const double bossTime = w->script.bossTime;
+    w->skipTo(bossTime - 16);
+    while (w->stopScroll < 0) {
+        ASSERT_LT(w->time, bossTime - 14 + kTick);
+        w->step(0);
+    }
+    EXPECT_GE(w->time, bossTime - 14);
+    const double known = w->stopScroll;
+    for (int i = 0; i < 4800; ++i) w->step(0);
+    EXPECT_EQ(known, w->stopScroll);  // computed once
+    EXPECT_EQ(known, w->scroll);      // and where the ground really stops
+}
+
+TEST(WorldQueries, NearestEnemy) {
+    auto w = level(0);
+    w->script.spawns.clear();
+    struct Spot {
+        double x, y;
+        bool targetable, invulnerable, ground;
+    };
+    const Spot spots[] = {
+        {100, 100, true, false, false},  // id 1
+        {120, 100, true, false, true},   // id 2: the ground unit
+        {80, 100, true, false, false},   // id 3
+        {100, 90, false, false, false},  // id 4: not targetable
+        {100, 95, true, true, false},    // id 5: invulnerable
+        {5, 100, true, false, false},    // id 6: outside the inner field
+    };
+    for (const Spot& s : spots) {
+        Enemy& e = w->spawnEnemy(EnemyType::Insect, {s.x, s.y});
+        e.targetable = s.targetable;
+        e.invulnerable = s.invulnerable;
+        e.ground = s.ground;
+    }
+    struct Case {
+        game::Vec2 p;
+        double radius;
+        bool groundOnly;
+        int expected;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{100, 92}, 100, false, 1, "untargetable and invulnerable ones are skipped"},
+        {{100, 100}, 20, false, 1, "on top of it"},
+        {{110, 100}, 100, false, 1, "a tie goes to the earlier one"},
+        {{100, 100}, 20, true, -1, "the ground unit lies exactly at the radius"},
+        {{100, 100}, 20.001, true, 2, "just inside"},
+        {{8, 100}, 10, false, -1, "beyond the inner field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(c.expected, w->nearestEnemy(c.p, c.radius, c.groundOnly));
+    }
+}
+
+TEST(WorldQueries, DifficultyFactors) {
+    struct Case {
+        Difficulty d;
+        int loop;
+        double speed, rate;
+        int extra;
+    };
+    const Case cases[] = {
+        {Difficulty::Easy, 0, 0.72, 0.52, 0},
+        {Difficulty::Normal, 0, 1.0, 0.87, 0},
+        {Difficulty::Hard, 0, 1.18, 1.2, 1},
+        {Difficulty::Hard, 2, 1.42, 1.8, 3},
+    };
+    for (const Case& c : cases) {
+        auto w = level(7, c.loop, c.d);
+        EXPECT_NEAR(c.speed, w->bulletSpeedMul(), 1e-12);
+        EXPECT_NEAR(c.rate, w->fireRateMul(), 1e-12);
+        EXPECT_EQ(c.extra, w->extraShots());
+    }
+    auto w = level(7);
+    const int offers[] = {2, 3, 4, 5, 2};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(offers[k], w->weaponOffer(k));
+    w->playerPos = {300, 700};
+    EXPECT_DOUBLE_EQ(90, w->aimAt({300, 100}));
+    EXPECT_DOUBLE_EQ(180, w->aimAt({400, 700}));
+}
