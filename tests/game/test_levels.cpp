@@ -25,7 +25,8 @@ struct Reference {
     double lastTime;
 };
 
-// Published reference results of the generator, exact to the printed digits.
+// Known scripts, pinned to six decimals: any change to the order of the
+// draws shows up here.
 const Reference kReferences[] = {
     {0, 0, Difficulty::Normal, 0, 55, -1, 100, 23, 16, 90.714934},
     {9, 0, Difficulty::Easy, 9, 64.9, -1, 70, 14, 10, kAny},
