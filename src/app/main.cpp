@@ -167,9 +167,11 @@ struct Stats {
     }
     void maybePrint(double now, int ow, int oh) {
         if (now - since < 1.0 || frames == 0) return;
-        std::fprintf(stderr, "[stats] %3d fps   CPU %5.1f ms (longest %5.1f)   GPU %5.1f ms   %d copies  %dx%d\n",
+        std::fprintf(stderr,
+                     "[stats] %3d fps   CPU %5.1f ms (longest %5.1f)   GPU %5.1f ms   %d copies  "
+                     "%dx%d   painter %d %s\n",
                      frames, 1000 * cpu / frames, 1000 * longest, 1000 * gpu / frames,
-                     gfx::gpuDrawCalls(), ow, oh);
+                     gfx::gpuDrawCalls(), ow, oh, gfx::gpuAsyncQueued(), gfx::profReport().c_str());
         frames = 0;
         cpu = gpu = longest = 0;
         since = now;
