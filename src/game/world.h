@@ -135,6 +135,9 @@ public:
     void updateOptions();
     void useBomb();
     void sporeBurst(Vec2 centre, double radius, double damage);
+    // Options absorb bullets; the collision pass calls it before any bullet
+    // is tested against the ship (options.cpp).
+    void shieldOptions();
 
     // --- boss hand-over ---
     void startBoss();
@@ -210,6 +213,7 @@ public:
     std::vector<Vec2> waveLastKill;
     int bossId = -1;
     bool godMode = false;
+    int godHits = 0;  // hits god mode let through, for the test switch's report
     std::uint32_t prevInput = 0;
     double magnetRadius = 40;
     double hyperMul = 1;
