@@ -213,7 +213,7 @@ public:
     std::vector<Vec2> waveLastKill;
     int bossId = -1;
     bool godMode = false;
-    int godHits = 0;  // hits god mode let through, for the test switch's report
+    int godHits = 0;  // hits the ship would have taken in god mode
     std::uint32_t prevInput = 0;
     double magnetRadius = 40;
     double hyperMul = 1;
