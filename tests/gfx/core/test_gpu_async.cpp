@@ -77,8 +77,27 @@ gfx::AsyncPainter gated(Gate& g) {
     return [&g](cairo_t*) { g.pass(); };
 }
 
+// Waits for at least n finished jobs; true when there are exactly n.
 bool finished(int n) {
-    return waitFor([n] { return gfx::gpuAsyncFinished() == n; });
+    waitFor([n] { return gfx::gpuAsyncFinished() >= n; });
+    return gfx::gpuAsyncFinished() == n;
+}
+
+// Occupies every painter thread with a gated job; the first gate paints
+// firstKey. Threads are started by a finished and pumped "warm" job.
+std::vector<std::unique_ptr<Gate>> holdAllThreads(const std::string& firstKey) {
+    Log log;
+    gfx::gpuPaintAsync("warm", 4, 4, logging(log, "warm"), false);
+    EXPECT_TRUE(finished(1));
+    gfx::gpuPumpAsync(1);
+    std::vector<std::unique_ptr<Gate>> gates;
+    for (int i = 0; i < gfx::gpuAsyncThreads(); ++i) {
+        gates.push_back(std::make_unique<Gate>());
+        gfx::gpuPaintAsync(i == 0 ? firstKey : "hold" + std::to_string(i), 4, 4,
+                           gated(*gates.back()), false);
+    }
+    for (auto& g : gates) EXPECT_TRUE(waitFor([&] { return g->entered.load(); }));
+    return gates;
 }
 
 TEST(PainterThreads, OneOrTwoByHardwareThreads) {
@@ -157,28 +176,20 @@ TEST_F(GpuTest, PumpUploadsTheEarliestFinishedFirst) {
 // queue is worked off is visible when the gates open one at a time.
 TEST_F(GpuTest, UrgentRequestsJumpTheQueue) {
     Log log;
-    gfx::gpuPaintAsync("warm", 4, 4, logging(log, "warm"), false);
-    ASSERT_TRUE(finished(1));
-    const int threads = gfx::gpuAsyncThreads();
-    std::vector<std::unique_ptr<Gate>> gates;
-    for (int i = 0; i < threads; ++i) {
-        gates.push_back(std::make_unique<Gate>());
-        gfx::gpuPaintAsync("gate" + std::to_string(i), 4, 4, gated(*gates.back()), false);
-    }
-    for (auto& g : gates) ASSERT_TRUE(waitFor([&] { return g->entered.load(); }));
-
+    auto gates = holdAllThreads("gate");
+    const int threads = static_cast<int>(gates.size());
     for (const char* k : {"a", "b", "c"}) gfx::gpuPaintAsync(k, 4, 4, logging(log, k), false);
     gfx::gpuPaintAsync("c", 4, 4, logging(log, "c-again"), true);
     gfx::gpuPaintAsync("u", 4, 4, logging(log, "u"), true);
-    gfx::gpuPaintAsync("gate0", 4, 4, logging(log, "gate-again"), true);  // painting: no effect
-    EXPECT_EQ(gfx::gpuAsyncQueued(), 1 + threads + 4);
+    gfx::gpuPaintAsync("gate", 4, 4, logging(log, "gate-again"), true);  // painting: no effect
+    EXPECT_EQ(gfx::gpuAsyncQueued(), threads + 4);
 
     gates[0]->release();
-    ASSERT_TRUE(finished(1 + 1 + 4));
-    EXPECT_EQ(log.get(), (std::vector<std::string>{"warm", "u", "c", "a", "b"}));
+    ASSERT_TRUE(finished(1 + 4));
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"u", "c", "a", "b"}));
     for (auto& g : gates) g->release();
-    ASSERT_TRUE(finished(1 + threads + 4));
-    EXPECT_EQ(gfx::gpuPumpAsync(100), 1 + threads + 4);
+    ASSERT_TRUE(finished(threads + 4));
+    EXPECT_EQ(gfx::gpuPumpAsync(100), threads + 4);
 }
 
 TEST_F(GpuTest, PendingKeyAtAnotherSizeWaitsForItsPump) {
@@ -198,20 +209,20 @@ TEST_F(GpuTest, PendingKeyAtAnotherSizeWaitsForItsPump) {
 
 TEST_F(GpuTest, PrefixDropDuringAPaintDiscardsItsPicture) {
     Log log;
-    Gate gate;
     gputest::solid("bg:old", 0xFFFFFF);
-    gfx::gpuPaintAsync("bg:1", 4, 4, gated(gate), false);
-    ASSERT_TRUE(waitFor([&] { return gate.entered.load(); }));
+    auto gates = holdAllThreads("bg:1");
+    const int threads = static_cast<int>(gates.size());
     gfx::gpuPaintAsync("bg:2", 4, 4, logging(log, "bg:2"), false);
     gfx::gpuPaintAsync("other", 4, 4, logging(log, "other"), false);
 
     gfx::gpuDropPrefix("bg:");
     EXPECT_FALSE(gfx::gpuHas("bg:old", 4, 4));
+    EXPECT_FALSE(gfx::gpuAsyncBusy("bg:2")) << "queued: gone at once";
     EXPECT_TRUE(gfx::gpuAsyncBusy("bg:1")) << "being painted: pending until pumped";
     gfx::gpuPaintAsync("bg:1", 4, 4, logging(log, "bg:1 between"), false);  // ignored
-    gate.release();
-    ASSERT_TRUE(finished(2));  // bg:1 and "other"; bg:2 left the queue unpainted
-    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    for (auto& g : gates) g->release();
+    ASSERT_TRUE(finished(threads + 1));
+    EXPECT_EQ(gfx::gpuPumpAsync(100), threads) << "the held jobs but bg:1, and other";
     EXPECT_FALSE(gfx::gpuHas("bg:1", 4, 4));
     EXPECT_TRUE(gfx::gpuHas("other", 4, 4));
     EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
@@ -248,22 +259,15 @@ TEST_F(GpuTest, ThrowingPainterFailsItsJobAndIsLogged) {
 
 TEST_F(GpuTest, ShutdownReleasesQueuedJobsAndARestartWorks) {
     Log log;
-    gfx::gpuPaintAsync("finished", 4, 4, logging(log, "finished"), false);
-    ASSERT_TRUE(finished(1));
-    const int threads = gfx::gpuAsyncThreads();
-    std::vector<std::unique_ptr<Gate>> gates;
-    for (int i = 0; i < threads; ++i) {
-        gates.push_back(std::make_unique<Gate>());
-        gfx::gpuPaintAsync("gate" + std::to_string(i), 4, 4, gated(*gates.back()), false);
-    }
-    for (auto& g : gates) ASSERT_TRUE(waitFor([&] { return g->entered.load(); }));
+    auto gates = holdAllThreads("gate");
     auto token = std::make_shared<int>(0);
     for (int i = 0; i < 5; ++i)
         gfx::gpuPaintAsync("q" + std::to_string(i), 4, 4, [token](cairo_t*) { ++*token; }, false);
     EXPECT_EQ(token.use_count(), 6);
 
-    // The painting threads finish their pictures before they are joined;
-    // the gates open once shutdown has had ample time to raise its stop flag.
+    // The painting threads finish their pictures before they are joined, and
+    // those finished pictures are thrown away; the gates open once shutdown
+    // has had ample time to raise its stop flag.
     std::thread opener([&] {
         std::this_thread::sleep_for(200ms);
         for (auto& g : gates) g->release();
