@@ -115,6 +115,7 @@ TEST(Paths, AssetSearchFallsBackToExeDir) {
     auto r = testsupport::run({probe}, o);
     ASSERT_EQ(r.status, 0) << r.err;
     // Unless the machine has the game installed under /usr/share.
-    if (!platform::fs::isFile("/usr/share/ovTarnwickMoltaven/assets/fonts/DejaVuSans.ttf"))
-        EXPECT_EQ(field(r.out, "asset"), d / "bin");
+    if (platform::fs::isFile("/usr/share/ovTarnwickMoltaven/assets/fonts/DejaVuSans.ttf"))
+        GTEST_SKIP() << "the game is installed under /usr/share";
+    EXPECT_EQ(field(r.out, "asset"), d / "bin");
 }
