@@ -8,11 +8,16 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "gfx/core/paintkit.h"
 #include "test_draw_canvas.h"
+
+// cairo is not built for ThreadSanitizer: its lock-free object pools look
+// like races to it. Races on the kit's own data are still reported.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcairo.so.2\n"; }
 
 namespace {
 
@@ -111,6 +116,23 @@ TEST(PaintKitWing, MarksShowWhereTheyBelong) {
     EXPECT_GT(plain.b, plain.r);
     // A wing is see-through except for its marks and veins.
     EXPECT_LT(colourOf(wingPixel(paintWing(3, kWingColour), 0, 8)).a, 200);
+}
+
+// Painter threads call the kit side by side; nothing may be shared.
+TEST(PaintKitWing, SamePicturesOnConcurrentPainterThreads) {
+    std::vector<std::vector<std::uint32_t>> expected;
+    for (int kind = 0; kind <= 8; ++kind) expected.push_back(paintWing(kind, kWingColour));
+    std::vector<std::vector<std::vector<std::uint32_t>>> got(4);
+    std::vector<std::thread> threads;
+    for (auto& out : got) {
+        threads.emplace_back([&out] {
+            for (int round = 0; round < 3; ++round)
+                for (int kind = 0; kind <= 8; ++kind) out.push_back(paintWing(kind, kWingColour));
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (const auto& out : got)
+        for (size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i], expected[i % expected.size()]) << "picture " << i;
 }
 
 TEST(PaintKitWing, LeavesTheContextAsItFoundIt) {

@@ -18,6 +18,11 @@
 #include "support/tmpdir.h"
 #include "test_draw_canvas.h"
 
+// fontconfig drops parts of its font sets without freeing them, even in a
+// program that only registers one file; LeakSanitizer would blame every
+// text test for it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 using testcanvas::alphaOf;
