@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gfx/core/draw.h"
+#include "i18n/i18n.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 #include "test_draw_canvas.h"
@@ -207,29 +209,54 @@ struct Shaped {
     std::set<std::string> families;
 };
 
-Shaped shape(cairo_t* cr, const std::string& text, bool bold) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Sans");
-    pango_font_description_set_family(font, gfx::kUiFamily);
-    pango_font_description_set_absolute_size(font, 24 * PANGO_SCALE);
-    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-    Shaped out;
-    out.unknown = pango_layout_get_unknown_glyphs_count(layout);
-    PangoLayoutIter* it = pango_layout_get_iter(layout);
-    do {
-        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
-        if (!run) continue;
-        PangoFontDescription* used = pango_font_describe(run->item->analysis.font);
-        out.families.insert(pango_font_description_get_family(used));
-        pango_font_description_free(used);
-    } while (pango_layout_iter_next_run(it));
-    pango_layout_iter_free(it);
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    return out;
-}
+// Lays out text in the interface families and reports what drew it.
+class Shaper {
+public:
+    explicit Shaper(cairo_t* cr) : layout_(pango_cairo_create_layout(cr)) {}
+    ~Shaper() { g_object_unref(layout_); }
+    Shaper(const Shaper&) = delete;
+    Shaper& operator=(const Shaper&) = delete;
+
+    Shaped shape(const std::string& text, bool bold) {
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, gfx::kUiFamily);
+        pango_font_description_set_absolute_size(font, 24 * PANGO_SCALE);
+        pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(layout_, font);
+        pango_font_description_free(font);
+        pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+        Shaped out;
+        out.unknown = pango_layout_get_unknown_glyphs_count(layout_);
+        PangoLayoutIter* it = pango_layout_get_iter(layout_);
+        do {
+            PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+            if (!run) continue;
+            PangoFontDescription* used = pango_font_describe(run->item->analysis.font);
+            out.families.insert(pango_font_description_get_family(used));
+            pango_font_description_free(used);
+        } while (pango_layout_iter_next_run(it));
+        pango_layout_iter_free(it);
+        return out;
+    }
+
+    // True when every glyph was found, in the interface families only;
+    // *why lists what drew the text otherwise.
+    bool bundled(const std::string& text, bool bold, std::string* why) {
+        static const std::set<std::string> ours = uiFamilies();
+        const Shaped s = shape(text, bold);
+        bool ok = s.unknown == 0;
+        std::string families;
+        for (const std::string& f : s.families) {
+            ok = ok && ours.count(f) > 0;
+            families += f + "; ";
+        }
+        *why = "unknown glyphs " + std::to_string(s.unknown) + ", families " + families;
+        return ok;
+    }
+
+private:
+    PangoLayout* layout_;
+};
 
 // Every script of the game's languages is drawn from the bundled families:
 // no missing-glyph boxes, no system font filling in.
@@ -276,25 +303,58 @@ TEST(Text, EveryScriptComesFromTheBundledFonts) {
         // A script none of the bundled fonts has: the check must see it.
         {"chr (not bundled)", "ᏣᎳᎩ", false},
     };
-    const std::set<std::string> ours = uiFamilies();
-    ASSERT_EQ(ours.size(), 20u);
+    ASSERT_EQ(uiFamilies().size(), 20u);
     Canvas cv(8, 8);
+    Shaper shaper(cv.cr);
     for (const Case& c : cases) {
         for (bool bold : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.langs << (bold ? " bold" : ""));
-            const Shaped s = shape(cv.cr, c.text, bold);
-            bool fromOurs = s.unknown == 0;
-            std::string families;
-            for (const std::string& f : s.families) {
-                fromOurs = fromOurs && ours.count(f) > 0;
-                families += f + "; ";
-            }
-            EXPECT_EQ(fromOurs, c.bundled) << "unknown glyphs " << s.unknown << ", families " << families;
+            std::string why;
+            EXPECT_EQ(shaper.bundled(c.text, bold, &why), c.bundled) << why;
         }
         if (c.bundled) {
             EXPECT_FALSE(testcanvas::blank(drawn(10, 10, c.text, style(24))));
         }
     }
+}
+
+// Keys of the reference language file: one "key<TAB>text" a line.
+std::vector<std::string> textKeys() {
+    std::vector<std::string> keys;
+    std::ifstream in(std::string(TM_SOURCE_DIR) + "/src/i18n/lang/en.tsv");
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        keys.push_back(line.substr(0, tab));
+    }
+    return keys;
+}
+
+// What the player can actually be shown: every text of every language and
+// the language names of the picker, in regular and bold.
+TEST(Text, EveryTextOfEveryLanguageComesFromTheBundledFonts) {
+    const std::vector<std::string> keys = textKeys();
+    ASSERT_GT(keys.size(), 400u);
+    ASSERT_EQ(i18n::languages().size(), 83u);
+    Canvas cv(8, 8);
+    Shaper shaper(cv.cr);
+    std::vector<std::string> failures;
+    for (const i18n::Language& lang : i18n::languages()) {
+        i18n::setLanguage(lang.code);
+        ASSERT_EQ(i18n::effectiveLanguage(), lang.code);
+        std::vector<std::pair<std::string, std::string>> texts = {{"(name)", lang.name}};
+        for (const std::string& key : keys) texts.emplace_back(key, i18n::T(key.c_str()));
+        for (const auto& [key, text] : texts) {
+            for (bool bold : {false, true}) {
+                std::string why;
+                if (!shaper.bundled(text, bold, &why))
+                    failures.push_back(lang.code + " " + key + (bold ? " (bold): " : ": ") + text + " -- " + why);
+            }
+        }
+    }
+    std::string report;
+    for (size_t i = 0; i < failures.size() && i < 30; ++i) report += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " texts fall outside the bundled fonts:\n" << report;
 }
 
 std::string selfPath() {
