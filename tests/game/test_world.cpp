@@ -35,6 +35,7 @@ const game::Event* findEvent(const World& w, EventKind k) {
 // then its defeat.
 TEST(WorldPhases, FirstLevelRunsToItsBossAndClears) {
     auto w = level(0);
+    w->godMode = true;  // the idle ship would be shot down long before the boss
     double scriptAt = -1, warningAt = -1, bossAt = -1;
     const game::Event* warning = nullptr;
     game::Event beastCall{};
