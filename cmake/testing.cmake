@@ -19,9 +19,6 @@ function(tm_test name)
     TM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TM_BINARY_DIR="${CMAKE_BINARY_DIR}"
     TM_GAME_BIN="${CMAKE_BINARY_DIR}/tarnwick-moltaven")
-  set_target_properties(${name} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/test-env)
   if(T_FONTS)
     add_dependencies(${name} fonts)
   endif()
@@ -31,9 +28,14 @@ function(tm_test name)
   elseif(T_GROUP STREQUAL "gl")
     list(APPEND env "SDL_VIDEODRIVER=offscreen" "SDL_AUDIODRIVER=dummy")
   endif()
+  # The drivers go through env(1) in the launcher: a list in the ENVIRONMENT
+  # property does not survive test discovery intact.
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/test-env;/usr/bin/env;${env}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_GROUP} ENVIRONMENT "${env}")
+    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_GROUP})
 endfunction()
 
 # tm_bench(<name> SOURCES ... LIBS ...): a Google Benchmark binary in bench/.
