@@ -1,6 +1,8 @@
 // Hits, damage, destruction and score, members of game::World.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "game/insects.h"
 #include "game/world.h"
@@ -19,10 +21,293 @@ int medalValue(int chain) {
     return k[std::clamp(chain, 0, 6)];
 }
 
-// stub: the collision pass (shots against bullets and enemies, option
-// shields, bullets, beams and bodies against the ship, item pickups) comes
-// with the collisions work; until then nothing touches anything.
-void World::collide() {}
+namespace {
+
+bool shootable(BulletShape s) {
+    return s == BulletShape::Rocket || s == BulletShape::Seed || s == BulletShape::Beetle;
+}
+
+double dist2(Vec2 a, Vec2 b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+// A foe that shots can touch at this moment.
+bool hittable(const Enemy& e) {
+    return e.alive && e.age >= 0 && e.targetable && !e.invulnerable && !e.hidden;
+}
+
+bool touches(const Shot& s, const Enemy& e) {
+    const double r = e.radius;
+    switch (s.kind) {
+    case ShotKind::Laser: {
+        // The beam is a 46-unit segment trailing behind its head.
+        const double v = length(s.vel);
+        const Vec2 dir = v > 0 ? s.vel * (1 / v) : Vec2{0, 1};
+        const Vec2 tail = s.pos - dir * 46;
+        const Vec2 seg = s.pos - tail;
+        const double t = std::clamp(((e.pos.x - tail.x) * seg.x + (e.pos.y - tail.y) * seg.y) /
+                                        (46.0 * 46.0),
+                                    0.0, 1.0);
+        const double lim = s.size / 2 + r;
+        return dist2(e.pos, tail + seg * t) < lim * lim;
+    }
+    case ShotKind::Wave:
+        return std::fabs(e.pos.x - s.pos.x) < s.size / 2 + 0.6 * r &&
+               std::fabs(e.pos.y - s.pos.y) < r + 12;
+    default: {
+        const double lim = r + s.radius;
+        return dist2(e.pos, s.pos) < lim * lim;
+    }
+    }
+}
+
+// Index of the nearest chain target to `from` strictly closer than
+// `range`, other than enemy `self` and id `skipId` and, when given, the
+// ids already in the shot's hit list; -1 none. Ties go to the earlier one.
+int nearestFor(const World& w, std::size_t self, Vec2 from, double range, const Shot* hitList,
+               int skipId) {
+    int best = -1;
+    double bestD = range * range;
+    for (std::size_t i = 0; i < w.enemies.size(); ++i) {
+        const Enemy& n = w.enemies[i];
+        if (i == self || !n.alive || !n.targetable || n.invulnerable || n.hidden) continue;
+        if (n.id == skipId) continue;
+        if (hitList && std::find(hitList->hitIds.begin(), hitList->hitIds.end(), n.id) !=
+                           hitList->hitIds.end())
+            continue;
+        const double d = dist2(n.pos, from);
+        if (d < bestD) {
+            bestD = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+// Shots fanned off a hit: the homing dart's and the prism's splits.
+void addSplits(World& w, const Shot& s, double turn, double dmgMul, double radiusMul,
+               double life, int hops, double enemyRadius) {
+    const double speed = length(s.vel);
+    const double heading = std::atan2(s.vel.y, s.vel.x) * 180 / std::numbers::pi;
+    for (const double side : {-1.0, 1.0}) {
+        const double a = (heading + side * turn) * std::numbers::pi / 180;
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        Shot c = s;
+        c.vel = dir * speed;
+        c.pos = s.pos + dir * (enemyRadius + 6);
+        c.damage = s.damage * dmgMul;
+        c.radius = s.radius * radiusMul;
+        c.hops = hops;
+        c.targetId = -1;
+        c.age = 0;
+        c.life = life;
+        c.alive = true;
+        w.pendingShots.push_back(c);
+    }
+}
+
+// Options with the shield skill swallow bullets that can hurt, one per
+// option per cool-down.
+void optionShields(World& w) {
+    if (w.mods.option.shield <= 0 || w.loadout.options <= 0) return;
+    const int n = std::min(w.loadout.options, 4);
+    for (int i = 0; i < n; ++i) w.optionShieldCooldown[static_cast<std::size_t>(i)] -= kTick;
+    for (Bullet& b : w.bullets) {
+        if (!b.alive || b.life > 0) continue;
+        for (int i = 0; i < n; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (w.optionShieldCooldown[k] > 0) continue;
+            const double lim = b.radius + 13;
+            if (dist2(b.pos, w.optionPos[k]) > lim * lim) continue;
+            b.alive = false;
+            w.optionShieldCooldown[k] = 2.6 - 0.6 * w.mods.option.shield;
+            w.pushEvent(EventKind::Hit, b.pos, 2.0);
+            break;
+        }
+    }
+}
+
+void chainLightning(World& w, std::size_t si, std::size_t ei) {
+    const Vec2 at = w.enemies[ei].pos;
+    w.damageEnemy(w.enemies[ei], w.shots[si].damage, w.shots[si].pos);
+
+    Shot& s = w.shots[si];
+    const int n1 = nearestFor(w, ei, at, 260, &s, -1);
+    if (s.forks >= 1 && n1 >= 0) {
+        const int n1Id = w.enemies[static_cast<std::size_t>(n1)].id;
+        const int n2 = nearestFor(w, ei, at, 300, nullptr, n1Id);
+        if (n2 >= 0) {
+            Shot fork = s;
+            fork.pos = at;
+            fork.origin = at;
+            fork.anchor = -1;
+            fork.targetId = w.enemies[static_cast<std::size_t>(n2)].id;
+            fork.forks = s.forks - 1;
+            fork.hops = std::max(s.hops - 1, 0);
+            fork.alive = true;
+            w.pendingShots.push_back(fork);
+        }
+    }
+    if (n1 >= 0 && s.hops > 0) {
+        s.hops -= 1;
+        s.origin = at;
+        s.pos = at;
+        s.anchor = -1;
+        s.targetId = w.enemies[static_cast<std::size_t>(n1)].id;
+        s.age = std::min(s.age, s.life - 0.25);
+    } else {
+        s.alive = false;
+    }
+    w.pushEvent(EventKind::Hit, at, 1.0);
+}
+
+void hitEnemy(World& w, std::size_t si, std::size_t ei) {
+    Shot& s = w.shots[si];
+    if (!s.pierce) {
+        s.alive = false;
+    } else {
+        const int id = w.enemies[ei].id;
+        auto& ids = s.hitIds;
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
+        auto slot = std::find(ids.begin(), ids.end(), -1);
+        if (slot != ids.end()) *slot = id;
+        // A full list ends the shot: six foes is as far as it pierces.
+        if (slot == ids.end() || slot + 1 == ids.end()) s.alive = false;
+    }
+
+    const Shot shot = s;  // the record may be rewritten below
+    const double r = w.enemies[ei].radius;
+
+    if (shot.kind == ShotKind::Lightning) {
+        chainLightning(w, si, ei);
+    } else if (shot.kind == ShotKind::Homing && shot.hops > 0) {
+        addSplits(w, shot, 60, 0.6, 1.0, 1.0, 0, r);
+    } else if (shot.kind == ShotKind::Prism && shot.hops >= 1) {
+        addSplits(w, shot, 38, 0.6, 0.8, 0.9, shot.hops - 1, r);
+    } else if (shot.kind == ShotKind::Spore || shot.kind == ShotKind::Fireball) {
+        w.sporeBurst(shot.pos, shot.size, shot.damage);
+    }
+
+    if (shot.burn > 0) {
+        Enemy& e = w.enemies[ei];
+        e.burnTime = 1.2;
+        e.burnRate = std::max(e.burnRate, 1.5 * shot.burn);
+    }
+
+    if (shot.kind == ShotKind::Missile) {
+        for (std::size_t i = 0; i < w.enemies.size(); ++i) {
+            if (i == ei || !w.enemies[i].alive || !w.enemies[i].targetable) continue;
+            const double lim = w.enemies[i].radius + 40;
+            if (dist2(w.enemies[i].pos, shot.pos) > lim * lim) continue;
+            w.damageEnemy(w.enemies[i], 2, w.enemies[i].pos);
+        }
+        w.pushEvent(EventKind::Explosion, shot.pos, 16);
+    }
+
+    if (shot.kind != ShotKind::Lightning) w.damageEnemy(w.enemies[ei], shot.damage, shot.pos);
+}
+
+}  // namespace
+
+void World::collide() {
+    // Few bullets can be shot down; find them once instead of per shot.
+    std::vector<std::size_t> targets;
+    for (std::size_t i = 0; i < bullets.size(); ++i)
+        if (bullets[i].alive && shootable(bullets[i].shape)) targets.push_back(i);
+    if (!targets.empty()) {
+        for (Shot& s : shots) {
+            if (!s.alive || s.damage <= 0) continue;
+            for (const std::size_t bi : targets) {
+                Bullet& b = bullets[bi];
+                if (!b.alive) continue;
+                const double lim = s.radius + b.radius + 6;
+                if (dist2(s.pos, b.pos) > lim * lim) continue;
+                b.alive = false;
+                pushEvent(EventKind::Explosion, b.pos, 14);
+                addScore(b.shape == BulletShape::Seed ? 120 : b.shape == BulletShape::Beetle ? 100 : 80);
+                if (!s.pierce) {
+                    s.alive = false;
+                    break;
+                }
+            }
+        }
+    }
+
+    // Shots against enemies; parts first, so a shot over a beast's limb
+    // takes the limb off rather than plinking the body. Hits may append
+    // enemies (fragments, summons), so both loops work by index.
+    for (std::size_t si = 0; si < shots.size(); ++si) {
+        if (!shots[si].alive || shots[si].damage <= 0) continue;
+        for (int round = 0; round < 2 && shots[si].alive; ++round) {
+            for (std::size_t ei = 0; ei < enemies.size() && shots[si].alive; ++ei) {
+                if (!hittable(enemies[ei])) continue;
+                if ((enemies[ei].type == EnemyType::Part) != (round == 0)) continue;
+                if (!touches(shots[si], enemies[ei])) continue;
+                hitEnemy(*this, si, ei);
+            }
+        }
+    }
+
+    for (const Shot& s : pendingShots) {
+        if (shots.size() > kMaxMergedShots) break;
+        shots.push_back(s);
+    }
+    pendingShots.clear();
+
+    if (!playerAlive) return;
+
+    optionShields(*this);
+
+    for (Bullet& b : bullets) {
+        if (!b.alive || b.life > 0) continue;
+        const double d2 = dist2(b.pos, playerPos);
+        const double hit = b.radius + 3.5;
+        if (d2 < hit * hit) {
+            b.alive = false;
+            hitPlayer();
+            if (!playerAlive) return;
+            continue;
+        }
+        const double graze = b.radius + 20;
+        if (!b.grazed && d2 < graze * graze && invulnTimer <= 0) {
+            b.grazed = true;
+            ++grazes;
+            addScore(20);
+            hyperMeter = std::min(1.0, hyperMeter + 0.006 * hyperMul);
+            pushEvent(EventKind::Graze, b.pos);
+        }
+    }
+
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const Beam& beam = beams[i];
+        if (!beam.alive || beam.age < beam.warn || beam.age >= beam.warn + beam.duration) continue;
+        const double a = beam.angle * std::numbers::pi / 180;
+        const Vec2 off = playerPos - beam.origin;
+        const double along = off.x * std::cos(a) + off.y * std::sin(a);
+        const double across = std::fabs(-off.x * std::sin(a) + off.y * std::cos(a));
+        if (along < 0 || across >= 0.42 * beam.width) continue;
+        hitPlayer();
+        if (!playerAlive) return;
+    }
+
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        Enemy& e = enemies[i];
+        if (!e.alive || e.ground || e.age < 0 || !e.targetable || e.hidden) continue;
+        const double lim = 0.72 * e.radius + 6;
+        if (dist2(e.pos, playerPos) >= lim * lim) continue;
+        hitPlayer();
+        const EnemyType t = enemies[i].type;
+        if (t != EnemyType::MidBoss && t != EnemyType::Boss && t != EnemyType::Part &&
+            t != EnemyType::Satellite)
+            damageEnemy(enemies[i], 8, enemies[i].pos);
+        if (!playerAlive) return;
+    }
+
+    for (Item& it : items) {
+        if (it.alive && dist2(it.pos, playerPos) < 26.0 * 26) collect(it);
+    }
+}
 
 void World::damageEnemy(Enemy& e, double damage, Vec2 at) {
     if (!e.alive) return;
