@@ -33,4 +33,8 @@ static_assert(kBulletReserve > kMaxBullets + 1);
 
 inline constexpr double kTick = 1.0 / 120.0;  // seconds per step
 
+// A timer counted down by kTick has run out. kTick is not exact in binary,
+// so a whole number of steps (2 s, 1/12 s) would otherwise end a step late.
+inline constexpr bool timerDone(double t) { return t <= 1e-9; }
+
 }  // namespace game

@@ -132,7 +132,7 @@ void World::shieldOptions() {
         if (!b.alive || b.life > 0) continue;  // a bullet with a life cannot hurt
         for (int i = 0; i < n; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
-            if (optionShieldCooldown[k] > 0) continue;
+            if (!timerDone(optionShieldCooldown[k])) continue;
             if (length(b.pos - optionPos[k]) > b.radius + 13) continue;
             b.alive = false;
             optionShieldCooldown[k] = 2.6 - 0.6 * mods.option.shield;

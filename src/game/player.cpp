@@ -23,13 +23,14 @@ bool pressed(std::uint32_t now, std::uint32_t before, std::uint32_t bit) {
 }  // namespace
 
 void World::updatePlayer(std::uint32_t input) {
-    invulnTimer = std::max(0.0, invulnTimer - kTick);
+    invulnTimer -= kTick;
+    if (timerDone(invulnTimer)) invulnTimer = 0;
     hitFlash = std::max(0.0, hitFlash - 1.0 / 60);
     bombAge += kTick;
 
     if (hyperTime > 0) {
         hyperTime -= kTick;
-        if (hyperTime <= 0) {
+        if (timerDone(hyperTime)) {
             hyperTime = 0;
             pushEvent(EventKind::HyperOff, playerPos);
         }
@@ -38,7 +39,7 @@ void World::updatePlayer(std::uint32_t input) {
     if (!playerAlive) {
         if (lives > 0) {
             respawnTimer -= kTick;
-            if (respawnTimer <= 0) {
+            if (timerDone(respawnTimer)) {
                 playerAlive = true;
                 playerPos = entryPoint();
                 invulnTimer = 3;

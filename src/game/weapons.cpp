@@ -410,7 +410,7 @@ void World::fireWeapons() {
     v.focus = focusHeld ? 0.4 : 1;
     v.weapon = loadout.weapon;
 
-    if (fireCooldown <= 0) {
+    if (timerDone(fireCooldown)) {
         const int style = wm.style >= 0 && wm.style <= 2 ? wm.style : 0;
         Main m{*this, v, style, wm.streams, wm.special, playerPos,
                {playerPos.x, playerPos.y - 18}};
@@ -430,11 +430,11 @@ void World::fireWeapons() {
     }
 
     if (loadout.options > 0) {
-        if (optionCooldown <= 0) fireOptionVolley(*this, v);
-        if (mods.option.sparks > 0 && sparkCooldown <= 0) fireOptionSparks(*this, v);
+        if (timerDone(optionCooldown)) fireOptionVolley(*this, v);
+        if (mods.option.sparks > 0 && timerDone(sparkCooldown)) fireOptionSparks(*this, v);
     }
 
-    if (loadout.missile > 0 && subCooldown <= 0) {
+    if (loadout.missile > 0 && timerDone(subCooldown)) {
         subCooldown = fireSub(*this, v) / mods.sub.rateMul;
         pushEvent(EventKind::Missile, playerPos);
     }
