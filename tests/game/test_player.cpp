@@ -1,0 +1,378 @@
+// The ship: movement, fly-in, press-edge controls, the hit chain through
+// shield, armour and lives, game over, and the perk and pilot setters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/world.h"
+
+using game::EventKind;
+using game::ItemKind;
+using game::Loadout;
+using game::Phase;
+using game::Vec2;
+using game::World;
+
+namespace {
+
+constexpr std::uint32_t kUp = 0x01, kDown = 0x02, kLeft = 0x04, kRight = 0x08;
+constexpr std::uint32_t kFire = 0x10, kBomb = 0x20, kFocus = 0x40, kHyper = 0x80;
+
+// A level in play with no script left to spawn: nothing but the ship moves.
+std::unique_ptr<World> quietWorld(const Loadout& lo = {}, int lives = 3) {
+    auto w = std::make_unique<World>(0, game::Difficulty::Normal, lo, lives, 0, 0,
+                                     World::levelSeed(0, 0));
+    w->script.spawns.clear();
+    w->script.midBossTime = -1;
+    w->skipTo(30);  // script phase, ship at (300, 710)
+    w->invulnTimer = 0;
+    return w;
+}
+
+int countEvents(const World& w, EventKind k) {
+    int n = 0;
+    for (const game::Event& e : w.events) n += e.kind == k;
+    return n;
+}
+
+std::vector<EventKind> kinds(const World& w) {
+    std::vector<EventKind> out;
+    for (const game::Event& e : w.events) out.push_back(e.kind);
+    return out;
+}
+
+}  // namespace
+
+TEST(ShipMove, OneStepByInput) {
+    constexpr double d = 0.70710678;
+    struct Case {
+        std::uint32_t input;
+        int speed;
+        Vec2 from;
+        Vec2 move;  // expected displacement of one step
+        const char* note;
+    };
+    const Case cases[] = {
+        {kRight, 1, {300, 400}, {230.0 / 120, 0}, "speed 1 is 230 units/s"},
+        {kLeft, 4, {300, 400}, {-365.0 / 120, 0}, "speed 4 is 365 units/s"},
+        {kRight | kFocus, 1, {300, 400}, {110.4 / 120, 0}, "focus: 230 x 0.48"},
+        {kLeft | kRight, 1, {300, 400}, {0, 0}, "left and right cancel"},
+        {kUp | kDown, 1, {300, 400}, {0, 0}, "up and down cancel"},
+        {kUp | kLeft | kRight, 1, {300, 400}, {0, -230.0 / 120}, "straight up at full speed"},
+        {kUp | kRight, 1, {300, 400}, {230.0 / 120 * d, -230.0 / 120 * d}, "diagonal"},
+        {kLeft | kUp, 4, {19, 25}, {-1, -1}, "clamped to x 18, y 24"},
+        {kRight | kDown, 4, {581, 777}, {1, 1}, "clamped to x 582, y 778"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        Loadout lo;
+        lo.speed = c.speed;
+        auto w = quietWorld(lo);
+        w->playerPos = c.from;
+        w->updatePlayer(c.input);
+        EXPECT_NEAR(c.from.x + c.move.x, w->playerPos.x, 1e-9);
+        EXPECT_NEAR(c.from.y + c.move.y, w->playerPos.y, 1e-9);
+        EXPECT_EQ((c.input & kFocus) != 0, w->focusHeld);
+    }
+}
+
+TEST(ShipMove, BankEasesTowardTheSideAndTrailFollows) {
+    auto w = quietWorld();
+    const int head = w->trailHead;
+    w->updatePlayer(kRight | kFire);
+    EXPECT_DOUBLE_EQ(1.0 / 12, w->bank);
+    EXPECT_TRUE(w->fireHeld);
+    EXPECT_EQ((head + 1) % 64, w->trailHead);  // far from the start point below the field
+    EXPECT_EQ(w->playerPos, w->trail[static_cast<std::size_t>(w->trailHead)]);
+    // Less than 2 units from the newest point adds nothing.
+    const int now = w->trailHead;
+    w->updatePlayer(kRight | kFocus);
+    EXPECT_EQ(now, w->trailHead);
+}
+
+// After a loss the ship comes back below the field and rises to y 730 by
+// itself, whatever is held, and cannot fire until it is back in place.
+TEST(ShipLife, RespawnedShipIgnoresInputUntilInPlace) {
+    auto w = quietWorld();
+    w->hitPlayer();
+    ASSERT_FALSE(w->playerAlive);
+    EXPECT_EQ(2, w->lives);
+    const std::uint32_t in = kLeft | kUp | kFire;
+    int down = 0;
+    while (!w->playerAlive && down < 400) {
+        w->events.clear();
+        w->updatePlayer(in);
+        ++down;
+    }
+    EXPECT_EQ(192, down);  // 1.6 s
+    EXPECT_EQ(1, countEvents(*w, EventKind::Respawn));
+    EXPECT_EQ((Vec2{300, 840}), w->playerPos);
+    EXPECT_DOUBLE_EQ(3, w->invulnTimer);
+    for (const Vec2& p : w->trail) EXPECT_EQ((Vec2{300, 840}), p);
+
+    int rising = 0;
+    while (w->playerPos.y > 730 && rising < 400) {
+        w->updatePlayer(in);
+        ++rising;
+        EXPECT_DOUBLE_EQ(300, w->playerPos.x);
+        EXPECT_FALSE(w->fireHeld);
+    }
+    EXPECT_EQ(51, rising);  // 110 units at 260 units/s
+    const double y = w->playerPos.y;
+    w->updatePlayer(in);
+    EXPECT_LT(w->playerPos.x, 300);
+    EXPECT_LT(w->playerPos.y, y);
+    EXPECT_TRUE(w->fireHeld);
+}
+
+// A ship the player steers below y 730 stays under control.
+TEST(ShipMove, SteeredBelowTheFlyInLineStaysControlled) {
+    auto w = quietWorld();
+    w->playerPos = {300, 770};
+    w->updatePlayer(kDown);
+    EXPECT_NEAR(770 + 230.0 / 120, w->playerPos.y, 1e-9);
+}
+
+TEST(ShipControls, BombAndHyperActOncePerPress) {
+    Loadout lo;
+    lo.bombs = 3;
+    auto w = quietWorld(lo);
+    w->hyperMeter = 1;
+    for (int i = 0; i < 30; ++i) w->step(kBomb | kHyper);
+    EXPECT_EQ(1, w->bombsUsed);
+    EXPECT_EQ(2, w->loadout.bombs);
+    EXPECT_EQ(1, countEvents(*w, EventKind::Bomb));
+    EXPECT_EQ(1, countEvents(*w, EventKind::HyperOn));
+    EXPECT_DOUBLE_EQ(0, w->hyperMeter);
+    EXPECT_GT(w->hyperTime, 7.7);
+    EXPECT_GE(w->invulnTimer, 2.3);  // the bomb's 2.6 s, not only hyper's 1 s
+
+    // Release and press again: a second bomb, but no hyper while it runs,
+    // even with a full gauge.
+    w->hyperMeter = 1;
+    w->step(0);
+    w->step(kBomb | kHyper);
+    EXPECT_EQ(2, w->bombsUsed);
+    EXPECT_EQ(1, countEvents(*w, EventKind::HyperOn));
+    EXPECT_DOUBLE_EQ(1, w->hyperMeter);
+
+    // Hyper runs out once, with its event.
+    w->events.clear();
+    for (int i = 0; i < 8 * 120; ++i) w->step(0);
+    EXPECT_DOUBLE_EQ(0, w->hyperTime);
+    EXPECT_EQ(1, countEvents(*w, EventKind::HyperOff));
+}
+
+TEST(ShipLife, LosingTheLastLifeEndsTheGameOnTheNextStep) {
+    auto w = quietWorld({}, 1);
+    w->hitPlayer();
+    EXPECT_EQ(0, w->lives);
+    EXPECT_EQ(Phase::Script, w->phase);
+    w->step(kFire);
+    EXPECT_EQ(Phase::GameOver, w->phase);
+    EXPECT_DOUBLE_EQ(0, w->phaseTime);
+    // No respawn and no weapon fire from here on.
+    for (int i = 0; i < 300; ++i) w->step(kFire);
+    EXPECT_FALSE(w->playerAlive);
+    EXPECT_EQ(Phase::GameOver, w->phase);
+    EXPECT_TRUE(w->shots.empty());
+}
+
+// Shield first, then the pilot's armour, then a life with the equipment it
+// costs; hits while invulnerable change nothing.
+TEST(ShipLife, HitChainThroughShieldArmourAndLife) {
+    Loadout lo;
+    lo.level = 8;
+    lo.options = 2;
+    lo.missile = 2;
+    lo.shields = 0;
+    lo.bombs = 0;
+    lo.speed = 3;
+    auto w = quietWorld(lo);
+    w->setPerks(40, 1, 1, 1, 1, 1);  // one shield, floors 1/1/1
+    w->setPilot(1.0, 1, true);
+    w->medalChain = 4;
+    w->hyperTime = 5;
+    const Vec2 at{250, 600};
+    w->playerPos = at;
+
+    w->hitPlayer();
+    EXPECT_EQ(0, w->loadout.shields);
+    EXPECT_DOUBLE_EQ(1.2, w->invulnTimer);
+    EXPECT_DOUBLE_EQ(1, w->hitFlash);
+    // Bullets are cleared without crystals.
+    EXPECT_EQ((std::vector<EventKind>{EventKind::Cancel, EventKind::ShieldBreak}), kinds(*w));
+    EXPECT_DOUBLE_EQ(0, w->events[0].value);
+
+    w->hitPlayer();  // invulnerable: nothing
+    EXPECT_EQ(1, w->pilotArmorLeft);
+    EXPECT_EQ(2u, w->events.size());
+
+    w->invulnTimer = 0;
+    w->events.clear();
+    w->hitPlayer();
+    EXPECT_EQ(0, w->pilotArmorLeft);
+    EXPECT_DOUBLE_EQ(1, w->invulnTimer);
+    EXPECT_DOUBLE_EQ(0.6, w->hitFlash);
+    EXPECT_EQ(std::vector<EventKind>{EventKind::ShieldBreak}, kinds(*w));  // bullets stay
+    EXPECT_EQ(3, w->lives);
+
+    w->invulnTimer = 0;
+    w->events.clear();
+    w->hitPlayer();
+    EXPECT_FALSE(w->playerAlive);
+    EXPECT_EQ(2, w->lives);
+    EXPECT_EQ(1, w->deaths);
+    EXPECT_DOUBLE_EQ(1.6, w->respawnTimer);
+    EXPECT_DOUBLE_EQ(0, w->hyperTime);
+    EXPECT_EQ(
+        (std::vector<EventKind>{EventKind::PlayerDown, EventKind::Explosion, EventKind::Cancel}),
+        kinds(*w));
+    EXPECT_EQ(EventKind::PlayerDown, w->events[0].kind);
+    EXPECT_DOUBLE_EQ(40, w->events[0].value);
+    EXPECT_EQ(EventKind::Explosion, w->events[1].kind);
+    EXPECT_DOUBLE_EQ(46, w->events[1].value);
+    EXPECT_EQ(at, w->events[1].pos);
+
+    EXPECT_EQ(6, w->loadout.level);
+    EXPECT_EQ(1, w->loadout.options);
+    EXPECT_EQ(1, w->loadout.missile);
+    EXPECT_EQ(2, w->loadout.bombs);
+    EXPECT_EQ(2, w->loadout.speed);
+    EXPECT_EQ(0, w->medalChain);
+
+    // Two Power items and one Option item at the ship, hopping out.
+    std::vector<ItemKind> dropped;
+    for (const game::Item& it : w->items) {
+        dropped.push_back(it.kind);
+        EXPECT_EQ(at, it.pos);
+        EXPECT_GE(it.vel.x, -90);
+        EXPECT_LT(it.vel.x, 90);
+        if (it.kind == ItemKind::Power) {
+            EXPECT_GE(it.vel.y, -140);
+            EXPECT_LT(it.vel.y, -60);
+        } else {
+            EXPECT_DOUBLE_EQ(-120, it.vel.y);
+        }
+    }
+    EXPECT_EQ((std::vector<ItemKind>{ItemKind::Power, ItemKind::Power, ItemKind::Option}),
+              dropped);
+
+    // Down, the ship takes no further hits.
+    w->hitPlayer();
+    EXPECT_EQ(2, w->lives);
+}
+
+TEST(ShipLife, WeaponLevelLostToTheFloor) {
+    struct Case {
+        int level, floor, after, powers;
+        const char* note;
+    };
+    const Case cases[] = {
+        {2, 1, 1, 1, "one level, one item"},
+        {8, 1, 6, 2, "at most two levels"},
+        {5, 4, 4, 1, "down to the reactor floor"},
+        {3, 3, 3, 0, "at the floor nothing drops"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        Loadout lo;
+        lo.level = c.level;
+        auto w = quietWorld(lo);
+        w->setPerks(40, 1, 0, c.floor, 0, 0);
+        w->hitPlayer();
+        EXPECT_EQ(c.after, w->loadout.level);
+        int powers = 0;
+        for (const game::Item& it : w->items) powers += it.kind == ItemKind::Power;
+        EXPECT_EQ(c.powers, powers);
+    }
+}
+
+TEST(ShipLife, HitsThatDoNotCount) {
+    {
+        SCOPED_TRACE("cleared level");
+        auto w = quietWorld();
+        w->phase = Phase::Cleared;
+        w->hitPlayer();
+        EXPECT_EQ(3, w->lives);
+        EXPECT_TRUE(w->events.empty());
+    }
+    {
+        SCOPED_TRACE("god mode counts, changes nothing");
+        Loadout lo;
+        lo.shields = 1;
+        auto w = quietWorld(lo);
+        w->godMode = true;
+        w->hitPlayer();
+        w->hitPlayer();
+        EXPECT_EQ(2, w->godHits);
+        EXPECT_EQ(1, w->loadout.shields);
+        EXPECT_EQ(3, w->lives);
+        EXPECT_TRUE(w->playerAlive);
+        EXPECT_TRUE(w->events.empty());
+        w->invulnTimer = 1;  // a hit that would not have counted is not counted
+        w->hitPlayer();
+        EXPECT_EQ(2, w->godHits);
+    }
+}
+
+TEST(ShipSetup, PerksRaiseTheLoadoutToTheirFloors) {
+    Loadout lo;
+    lo.level = 2;
+    lo.options = 3;
+    lo.missile = 0;
+    lo.shields = 2;
+    auto w = quietWorld(lo);
+    w->setPerks(130, 1.7, 5, 9, 1, 2);
+    EXPECT_DOUBLE_EQ(130, w->magnetRadius);
+    EXPECT_DOUBLE_EQ(1.7, w->hyperMul);
+    EXPECT_EQ(3, w->loadout.shields);  // capped at 3
+    EXPECT_EQ(8, w->levelFloor);       // clamped to 8
+    EXPECT_EQ(1, w->optionFloor);
+    EXPECT_EQ(2, w->missileFloor);
+    EXPECT_EQ(8, w->loadout.level);
+    EXPECT_EQ(3, w->loadout.options);  // already above its floor
+    EXPECT_EQ(2, w->loadout.missile);
+
+    w->setPerks(40, 1, 0, 1, 0, 0);
+    EXPECT_EQ(3, w->loadout.shields);  // never lowered
+}
+
+TEST(ShipSetup, PilotArmourKeepsSpentCharges) {
+    struct Case {
+        int max, left, armor;
+        bool fresh;
+        int expectLeft;
+        const char* note;
+    };
+    const Case cases[] = {
+        {2, 1, 3, false, 2, "one of two used: 3 - (2 - 1)"},
+        {2, 1, 3, true, 3, "a fresh level refills"},
+        {4, 0, 2, false, 0, "never below 0"},
+        {0, 0, 1, false, 1, "first charge gained mid-run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto w = quietWorld();
+        w->pilotArmorMax = c.max;
+        w->pilotArmorLeft = c.left;
+        w->setPilot(1.25, c.armor, c.fresh);
+        EXPECT_EQ(c.expectLeft, w->pilotArmorLeft);
+        EXPECT_EQ(c.armor, w->pilotArmorMax);
+        EXPECT_DOUBLE_EQ(1.25, w->pilotDamageMul);
+    }
+}
+
+TEST(ShipMove, ClearedLevelFliesOffTheTop) {
+    auto w = quietWorld();
+    w->phase = Phase::Cleared;
+    w->phaseTime = 2.5;
+    w->playerPos = {300, 30};
+    for (int i = 0; i < 120; ++i) w->updatePlayer(kDown | kLeft | kFocus);
+    EXPECT_DOUBLE_EQ(300, w->playerPos.x);
+    // 1.6 x 230 units/s, unclamped; held focus does not slow it.
+    EXPECT_NEAR(30 - 368, w->playerPos.y, 1e-6);
+}
