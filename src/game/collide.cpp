@@ -107,27 +107,6 @@ void addSplits(World& w, const Shot& s, double turn, double dmgMul, double radiu
     }
 }
 
-// Options with the shield skill swallow bullets that can hurt, one per
-// option per cool-down.
-void optionShields(World& w) {
-    if (w.mods.option.shield <= 0 || w.loadout.options <= 0) return;
-    const int n = std::min(w.loadout.options, 4);
-    for (int i = 0; i < n; ++i) w.optionShieldCooldown[static_cast<std::size_t>(i)] -= kTick;
-    for (Bullet& b : w.bullets) {
-        if (!b.alive || b.life > 0) continue;
-        for (int i = 0; i < n; ++i) {
-            const std::size_t k = static_cast<std::size_t>(i);
-            if (w.optionShieldCooldown[k] > 0) continue;
-            const double lim = b.radius + 13;
-            if (dist2(b.pos, w.optionPos[k]) > lim * lim) continue;
-            b.alive = false;
-            w.optionShieldCooldown[k] = 2.6 - 0.6 * w.mods.option.shield;
-            w.pushEvent(EventKind::Hit, b.pos, 2.0);
-            break;
-        }
-    }
-}
-
 void chainLightning(World& w, std::size_t si, std::size_t ei) {
     const Vec2 at = w.enemies[ei].pos;
     w.damageEnemy(w.enemies[ei], w.shots[si].damage, w.shots[si].pos);
@@ -257,7 +236,7 @@ void World::collide() {
 
     if (!playerAlive) return;
 
-    optionShields(*this);
+    shieldOptions();
 
     for (Bullet& b : bullets) {
         if (!b.alive || b.life > 0) continue;
