@@ -1,5 +1,8 @@
 #include "gfx/hud/hud.h"
 
+#include "app/ctx.h"
+#include "gfx/play/view.h"
+
 namespace gfx {
 
 // The hook has nothing to do.
@@ -7,5 +10,10 @@ void noteScreen(const app::Ctx&) {}
 
 // stub: the side panels that honour the flag come with the HUD.
 void setReserveSides(bool) {}
+
+bool panelsFit(const app::Ctx& ctx, const View& view) {
+    const double panelW = 190 * ctx.uiScale;
+    return view.ox >= panelW;
+}
 
 }  // namespace gfx

@@ -1,0 +1,404 @@
+// Touch controls: layout from the settings, finger hit tests, the stick's
+// directions, the live rule and the painted controls. Each test runs in its
+// own process, so the module's state starts fresh.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "app/ctx.h"
+#include "gfx/core/draw.h"
+#include "gfx/play/view.h"
+#include "platform/input.h"
+#include "platform/touch.h"
+#include "store/store.h"
+
+namespace {
+
+constexpr double kW = 1280, kH = 720;
+
+// The play field at 1280x720: 600 x 800 units fitted to the height.
+const gfx::View kWide{370, 0, 0.9, 0, 0};
+// A field so far left that the controls take the bottom corners.
+const gfx::View kNarrow{100, 0, 0.9, 0, 0};
+
+struct Canvas {
+    cairo_surface_t* surface;
+    app::Ctx ctx;
+
+    explicit Canvas(double w = kW, double h = kH) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+        ctx.overlay = cairo_create(surface);
+        ctx.w = w;
+        ctx.h = h;
+        ctx.uiScale = std::clamp(std::min(h / 720, w / 1280), 0.7, 2.0);
+    }
+    ~Canvas() {
+        cairo_destroy(ctx.overlay);
+        cairo_surface_destroy(surface);
+    }
+    // Alpha at a pixel, 0..255.
+    int alphaAt(int x, int y) {
+        cairo_surface_flush(surface);
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        std::uint32_t px;
+        std::memcpy(&px, row + 4 * x, 4);
+        return int(px >> 24);
+    }
+    std::vector<unsigned char> bytes() {
+        cairo_surface_flush(surface);
+        const unsigned char* d = cairo_image_surface_get_data(surface);
+        return {d, d + cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface)};
+    }
+};
+
+// Draws the controls live and starts the next frame, as the play screen and
+// the main loop do, so that touches count.
+void goLive(Canvas& c, const gfx::View& v = kWide) {
+    touch::setFrame(c.ctx.w, c.ctx.h, 0, 0, false);
+    touch::draw(c.ctx, v, -1, false, true);
+    touch::beginFrame();
+}
+
+void centre(Canvas& c, touch::Ctl ctl, double* x, double* y, double* r,
+            const gfx::View& v = kWide) {
+    touch::geometry(c.ctx, v, ctl, x, y, r);
+}
+
+void finger(Uint32 type, SDL_FingerID id, double x, double y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = float(x / kW);
+    e.tfinger.y = float(y / kH);
+    touch::handleEvent(e);
+}
+
+void mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    touch::handleEvent(e);
+}
+
+// Every case starts from the default touch settings.
+class Touch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store::settings() = game::Settings{};
+        touch::beginFrame();  // twice: nothing is live, every finger dropped
+        touch::beginFrame();
+    }
+};
+
+}  // namespace
+
+// The default layout worked by hand at 1280x720 (uiScale 1): side zones of
+// 326 x 676, the stick capped at 74 and the fire button at 52.
+TEST_F(Touch, LayoutAt1280x720) {
+    struct Case {
+        const char* note;
+        const gfx::View* view;
+        bool swap;
+        touch::Ctl ctl;
+        double x, y, r;
+    };
+    const Case cases[] = {
+        {"stick", &kWide, false, touch::Stick, 185, 562.8, 74},
+        {"fire", &kWide, false, touch::FireButton, 1153.68, 589.84, 52},
+        {"bomb left of fire", &kWide, false, touch::BombButton, 1010.68, 605.44, 36},
+        {"overdrive above", &kWide, false, touch::HyperButton, 1106.88, 457.24, 36},
+        {"precise up left", &kWide, false, touch::FocusButton, 1034.08, 514.44, 36},
+        {"swapped stick on the right", &kWide, true, touch::Stick, 1095, 562.8, 74},
+        {"swapped fire on the left", &kWide, true, touch::FireButton, 126.32, 589.84, 52},
+        {"swapped bomb mirrored", &kWide, true, touch::BombButton, 269.32, 605.44, 36},
+        {"swapped precise mirrored", &kWide, true, touch::FocusButton, 245.92, 514.44, 36},
+        {"narrow stick kept inside its zone", &kNarrow, false, touch::Stick, 288, 646, 74},
+        {"narrow fire kept inside its zone", &kNarrow, false, touch::FireButton, 1095.68, 660, 52},
+    };
+    Canvas c;
+    for (const Case& k : cases) {
+        store::settings().touchSwap = k.swap;
+        double x = 0, y = 0, r = 0;
+        touch::geometry(c.ctx, *k.view, k.ctl, &x, &y, &r);
+        EXPECT_NEAR(x, k.x, 1e-9) << k.note;
+        EXPECT_NEAR(y, k.y, 1e-9) << k.note;
+        EXPECT_NEAR(r, k.r, 1e-9) << k.note;
+    }
+
+    store::settings().touchSwap = false;
+    const gfx::Rect z = touch::zone(c.ctx, kNarrow, touch::FireButton);
+    EXPECT_DOUBLE_EQ(z.x, 704);
+    EXPECT_DOUBLE_EQ(z.y, 432);
+    EXPECT_DOUBLE_EQ(z.w, 576);
+    EXPECT_DOUBLE_EQ(z.h, 288);
+}
+
+TEST_F(Touch, SizeAndSpreadScaleTheControls) {
+    Canvas c;
+    store::settings().touchSize = 0.0;   // factor 0.7
+    store::settings().touchSpread = 0.0; // factor 0.85
+    EXPECT_DOUBLE_EQ(touch::stickFactor(), 0.7);
+    EXPECT_DOUBLE_EQ(touch::spreadFactor(), 0.85);
+    double x, y, r, fx, fy, fr;
+    centre(c, touch::Stick, &x, &y, &r);
+    EXPECT_NEAR(r, 74 * 0.7, 1e-9);
+    centre(c, touch::FireButton, &fx, &fy, &fr);
+    centre(c, touch::BombButton, &x, &y, &r);
+    EXPECT_NEAR(fr, 52 * 0.7, 1e-9);
+    EXPECT_NEAR(x - fx, 0.85 * -2.75 * fr, 1e-9);
+    EXPECT_NEAR(y - fy, 0.85 * 0.3 * fr, 1e-9);
+}
+
+// Positions relative to the stick's centre in units of its radius.
+TEST_F(Touch, StickDeadZoneAndDiagonals) {
+    struct Case {
+        const char* note;
+        double dx, dy;
+        std::uint32_t bits;
+    };
+    const double a45 = std::sqrt(0.5) * 0.5;
+    const double c70 = 0.5 * std::cos(70 * M_PI / 180), s70 = 0.5 * std::sin(70 * M_PI / 180);
+    const double c60 = 0.5 * std::cos(60 * M_PI / 180), s60 = 0.5 * std::sin(60 * M_PI / 180);
+    const Case cases[] = {
+        {"inside the dead zone", 0, -0.19, 0},
+        {"straight up", 0, -0.5, input::ActUp},
+        {"straight left", -0.5, 0, input::ActLeft},
+        {"45 degrees down right", a45, a45, input::ActDown | input::ActRight},
+        {"60 degrees from the x axis still both", c60, s60, input::ActDown | input::ActRight},
+        {"70 degrees only down", c70, s70, input::ActDown},
+        {"outside the ring still counts", 0, 1.5, input::ActDown},
+    };
+    Canvas c;
+    goLive(c);
+    double x, y, r;
+    centre(c, touch::Stick, &x, &y, &r);
+    for (const Case& k : cases) {
+        finger(SDL_FINGERDOWN, 1, x + k.dx * r, y + k.dy * r);
+        EXPECT_EQ(touch::actions(), k.bits) << k.note;
+        finger(SDL_FINGERUP, 1, 0, 0);
+    }
+
+    // A finger that slides off centre keeps the stick and gains its direction.
+    finger(SDL_FINGERDOWN, 1, x, y);
+    EXPECT_EQ(touch::actions(), 0u);
+    finger(SDL_FINGERMOTION, 1, x + 0.5 * r, y);
+    EXPECT_EQ(touch::actions(), std::uint32_t(input::ActRight));
+    // Two fingers on the stick both add their direction.
+    finger(SDL_FINGERDOWN, 2, x, y - 0.5 * r);
+    EXPECT_EQ(touch::actions(), std::uint32_t(input::ActRight | input::ActUp));
+}
+
+TEST_F(Touch, ButtonsAndTheCatchCircles) {
+    Canvas c;
+    store::settings().touchSpread = 0.0;  // bomb and precise catch circles overlap
+    goLive(c);
+    double fx, fy, fr, bx, by, br, px, py, pr;
+    centre(c, touch::FireButton, &fx, &fy, &fr);
+    centre(c, touch::BombButton, &bx, &by, &br);
+    centre(c, touch::FocusButton, &px, &py, &pr);
+    ASSERT_LT(std::hypot(px - bx, py - by), 1.25 * (br + pr));
+
+    struct Case {
+        const char* note;
+        double x, y;
+        std::uint32_t bits;
+    };
+    const double mx = (bx + px) / 2, my = (by + py) / 2;
+    const double ux = (px - bx) * 0.05, uy = (py - by) * 0.05;
+    const Case cases[] = {
+        {"fire centre", fx, fy, input::ActFire},
+        {"just inside fire's catch circle", fx + 1.24 * fr, fy, input::ActFire},
+        {"just outside it", fx + 1.26 * fr, fy, 0},
+        {"between bomb and precise, nearer bomb", mx - ux, my - uy, input::ActBomb},
+        {"between bomb and precise, nearer precise", mx + ux, my + uy, input::ActFocus},
+        {"the middle of the field", 640, 360, 0},
+    };
+    for (const Case& k : cases) {
+        finger(SDL_FINGERDOWN, 7, k.x, k.y);
+        EXPECT_EQ(touch::actions(), k.bits) << k.note;
+        finger(SDL_FINGERUP, 7, 0, 0);
+    }
+    // Motion and lifting of a finger that hit nothing are ignored.
+    finger(SDL_FINGERMOTION, 8, fx, fy);
+    finger(SDL_FINGERUP, 8, fx, fy);
+    EXPECT_EQ(touch::actions(), 0u);
+}
+
+TEST_F(Touch, FingersCountOnlyWhileDrawnLive) {
+    Canvas c;
+    double fx, fy, fr;
+    centre(c, touch::FireButton, &fx, &fy, &fr);
+
+    // Shown, but not live (as the setup preview of another screen would):
+    // a finger presses nothing.
+    touch::draw(c.ctx, kWide, -1, false, false);
+    touch::beginFrame();
+    finger(SDL_FINGERDOWN, 1, fx, fy);
+    EXPECT_EQ(touch::actions(), 0u);
+    finger(SDL_FINGERUP, 1, fx, fy);
+
+    goLive(c);
+    finger(SDL_FINGERDOWN, 1, fx, fy);
+    EXPECT_EQ(touch::actions(), std::uint32_t(input::ActFire));
+    // This frame drew them live again: still held in the next.
+    touch::draw(c.ctx, kWide, -1, false, true);
+    touch::beginFrame();
+    EXPECT_EQ(touch::actions(), std::uint32_t(input::ActFire));
+    // A pause panel stops drawing them: the next frame drops the finger.
+    touch::beginFrame();
+    EXPECT_EQ(touch::actions(), 0u);
+    // Drawn again, but the old finger does not come back.
+    goLive(c);
+    EXPECT_EQ(touch::actions(), 0u);
+}
+
+// A finger once seen keeps the controls on for the whole run. The death-test
+// child is a fresh run of this binary, so no earlier case has shown it a
+// finger.
+TEST_F(Touch, AutomaticModeSwitchesOnWithTheFirstFinger) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            store::settings().touchMode = 0;
+            if (touch::active()) _exit(1);
+            finger(SDL_FINGERDOWN, 3, 10, 10);  // not live, but seen
+            if (!touch::active()) _exit(2);
+            store::settings().touchMode = 2;
+            if (touch::active()) _exit(3);
+            store::settings().touchMode = 1;
+            if (!touch::active()) _exit(4);
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Touch, PauseButtonTap) {
+    Canvas c;
+    goLive(c);
+    // Centred above the field, 26 px down.
+    finger(SDL_FINGERDOWN, 4, 640 + 20, 26);
+    EXPECT_EQ(touch::actions(), 0u);
+    EXPECT_TRUE(touch::takePause());
+    EXPECT_FALSE(touch::takePause());
+    finger(SDL_FINGERDOWN, 5, 640, 26 + 1.4 * 19 + 1);
+    EXPECT_FALSE(touch::takePause());
+}
+
+TEST_F(Touch, MouseActsAsAFingerOnlyInTouchMode1) {
+    struct Case {
+        const char* note;
+        int mode;
+        Uint32 which;
+        std::uint32_t bits;
+    };
+    const Case cases[] = {
+        {"touch mode 1", 1, 0, input::ActFire},
+        {"automatic mode", 0, 0, 0},
+        {"touch off", 2, 0, 0},
+        {"mouse events SDL made from a touch", 1, SDL_TOUCH_MOUSEID, 0},
+    };
+    Canvas c;
+    double fx, fy, fr;
+    centre(c, touch::FireButton, &fx, &fy, &fr);
+    for (const Case& k : cases) {
+        store::settings().touchMode = k.mode;
+        goLive(c);
+        mouseButton(SDL_MOUSEBUTTONDOWN, int(fx), int(fy), k.which);
+        EXPECT_EQ(touch::actions(), k.bits) << k.note;
+        mouseButton(SDL_MOUSEBUTTONUP, int(fx), int(fy), k.which);
+        EXPECT_EQ(touch::actions(), 0u) << k.note;
+    }
+
+    // Wherever the mouse goes, its finger keeps the control it hit.
+    store::settings().touchMode = 1;
+    goLive(c);
+    mouseButton(SDL_MOUSEBUTTONDOWN, int(fx), int(fy));
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = 0;
+    m.motion.y = 0;
+    touch::handleEvent(m);
+    EXPECT_EQ(touch::actions(), std::uint32_t(input::ActFire));  // the control stays
+}
+
+TEST_F(Touch, PictureTransform) {
+    double x = 0, y = 0;
+    touch::setFrame(800, 600, 0, 0, false);
+    touch::toPicture(12, 34, &x, &y);
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(y, 34);
+    touch::setFrame(800, 600, 10, 20, true);
+    touch::toPicture(12, 34, &x, &y);
+    EXPECT_EQ(x, 34 - 10);
+    EXPECT_EQ(y, 800 - 12 - 20);
+}
+
+TEST_F(Touch, PaintsTheSameTwiceInsideItsControls) {
+    ASSERT_TRUE(gfx::registerBundledFonts());
+    struct Case {
+        const char* note;
+        bool setup, live;
+        int highlight;
+    };
+    const Case cases[] = {
+        {"play, live", false, true, -1},
+        {"faded, not live", false, false, -1},
+        {"setup with the fire button selected", true, true, touch::FireButton},
+    };
+    for (const Case& k : cases) {
+        Canvas a, b;
+        a.ctx.time = b.ctx.time = 2.5;
+        const double before = cairo_get_line_width(a.ctx.overlay);
+        touch::draw(a.ctx, kWide, k.highlight, k.setup, k.live);
+        touch::draw(b.ctx, kWide, k.highlight, k.setup, k.live);
+        EXPECT_EQ(cairo_status(a.ctx.overlay), CAIRO_STATUS_SUCCESS) << k.note;
+        EXPECT_EQ(cairo_get_line_width(a.ctx.overlay), before) << k.note;
+        EXPECT_EQ(a.bytes(), b.bytes()) << k.note;
+
+        double x, y, r;
+        centre(a, touch::FireButton, &x, &y, &r);
+        EXPECT_GT(a.alphaAt(int(x + 0.5 * r), int(y + 0.5 * r)), 0) << k.note;
+        centre(a, touch::Stick, &x, &y, &r);
+        EXPECT_GT(a.alphaAt(int(x), int(y + 0.5 * r)), 0) << k.note;
+        // The middle of the field stays clear.
+        EXPECT_EQ(a.alphaAt(640, 400), 0) << k.note;
+        // The side strips only in the editor (the HUD panels fit here).
+        EXPECT_EQ(a.alphaAt(5, 100) > 0, k.setup) << k.note;
+        // The pause button only while live.
+        EXPECT_EQ(a.alphaAt(640, 26) > 0, k.live) << k.note;
+    }
+
+    // Not live, the controls are drawn faded.
+    Canvas live, faded;
+    touch::draw(live.ctx, kWide, -1, false, true);
+    touch::draw(faded.ctx, kWide, -1, false, false);
+    double x, y, r;
+    centre(live, touch::Stick, &x, &y, &r);
+    EXPECT_LT(faded.alphaAt(int(x), int(y + 0.5 * r)), live.alphaAt(int(x), int(y + 0.5 * r)));
+}
+
+TEST_F(Touch, PressedButtonIsBrighter) {
+    Canvas c;
+    goLive(c);
+    double x, y, r;
+    centre(c, touch::FireButton, &x, &y, &r);
+    Canvas up;
+    touch::draw(up.ctx, kWide, -1, false, true);
+    finger(SDL_FINGERDOWN, 1, x, y);
+    Canvas down;
+    touch::draw(down.ctx, kWide, -1, false, true);
+    const int px = int(x - 0.3 * r), py = int(y + 0.6 * r);
+    EXPECT_GT(down.alphaAt(px, py), up.alphaAt(px, py));
+}
