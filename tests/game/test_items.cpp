@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "game/world.h"
+
+using game::Enemy;
+using game::EnemyType;
+using game::EventKind;
+using game::Item;
+using game::ItemKind;
+using game::Loadout;
+using game::Phase;
+using game::Vec2;
+using game::World;
+
+namespace {
+
+std::unique_ptr<World> quietWorld(int stage = 0) {
+    auto w = std::make_unique<World>(stage, game::Difficulty::Normal, game::Loadout{}, 3, 0, 0,
+                                     World::levelSeed(stage, 0));
+    w->script.spawns.clear();
+    w->script.midBossTime = -1;
+    w->script.bossTime = 1e9;
+    w->playerPos = {300, 760};
+    return w;
+}
+
+Item& put(World& w, ItemKind kind, Vec2 pos, Vec2 vel = {}) {
+    Item it;
+    it.kind = kind;
+    it.pos = pos;
+    it.vel = vel;
+    w.items.push_back(it);
+    return w.items.back();
+}
+
+const game::Event* lastOf(const World& w, EventKind k) {
+    const game::Event* found = nullptr;
+    for (const game::Event& e : w.events)
+        if (e.kind == k) found = &e;
+    return found;
+}
+
+}  // namespace
+
+TEST(Items, CapsuleOffersCycleEveryTwoSeconds) {
+    auto w = quietWorld(7);  // stage / 3 = 2
+    w->playerAlive = false;  // nothing pulls it
+    w->dropItem(ItemKind::Weapon, {300, 300});
+    Item& cap = w->items[0];
+    EXPECT_TRUE(cap.drifting);
+    EXPECT_EQ((2 + cap.offerIndex) % 8, cap.detail);
+    EXPECT_DOUBLE_EQ(70, std::fabs(cap.vel.x));
+    EXPECT_DOUBLE_EQ(40, cap.vel.y);
+    cap.offerIndex = 0;
+    cap.detail = w->weaponOffer(0);
+
+    std::vector<int> offers{cap.detail};
+    for (int s = 0; s < 1260; ++s) {
+        w->updateItems();
+        if (w->items[0].detail != offers.back()) offers.push_back(w->items[0].detail);
+        // Drifting keeps it inside the walls and the field.
+        ASSERT_GT(w->items[0].pos.x, 10);
+        ASSERT_LT(w->items[0].pos.x, 590);
+        ASSERT_GT(w->items[0].pos.y, 20);
+        ASSERT_LT(w->items[0].pos.y, 770);
+    }
+    EXPECT_EQ((std::vector<int>{2, 3, 4, 5, 2, 3}), offers);
+    // Bounces turn it round without slowing it.
+    EXPECT_NEAR(std::hypot(70, 40), game::length(w->items[0].vel), 1e-9);
+
+    // A sub-weapon item cycles its kind the same way.
+    w->dropItem(ItemKind::Sub, {300, 300});
+    const int first = w->items[1].detail;
+    for (int s = 0; s < 250; ++s) w->updateItems();
+    EXPECT_EQ((first + 1) % 4, w->items[1].detail);
+}
+
+TEST(Items, CapsuleStopsDriftingAfterTwelveSeconds) {
+    auto w = quietWorld();
+    w->playerAlive = false;
+    w->dropItem(ItemKind::Weapon, {300, 300});
+    for (int s = 0; s < 12 * 120 + 2; ++s) w->updateItems();
+    EXPECT_FALSE(w->items[0].drifting);
+    // Now it falls: no more bounces, gravity and drag.
+    w->items[0].pos = {300, 300};
+    const double vx = std::fabs(w->items[0].vel.x);
+    for (int s = 0; s < 120; ++s) w->updateItems();
+    EXPECT_GT(w->items[0].vel.y, 60);
+    EXPECT_LT(std::fabs(w->items[0].vel.x), 0.2 * vx);
+}
+
+TEST(Items, CollectingAppliesItsEffect) {
+    struct Case {
+        ItemKind kind;
+        int detail;
+        Loadout before;
+        int lives;
+        Loadout after;
+        int livesAfter;
+        std::int64_t points;
+        double hyper;
+        int pickupB;
+        EventKind extra;  // Pickup = nothing besides the pickup
+        int extraA;
+        const char* note;
+    };
+    auto lo = [](int weapon, int level, int options, int missile, int speed, int bombs,
+                 int shields, int sub, int formation) {
+        Loadout l;
+        l.weapon = static_cast<std::uint8_t>(weapon);
+        l.level = level;
+        l.options = options;
+        l.missile = missile;
+        l.speed = speed;
+        l.bombs = bombs;
+        l.shields = shields;
+        l.sub = static_cast<std::uint8_t>(sub);
+        l.formation = static_cast<std::uint8_t>(formation);
+        return l;
+    };
+    const Case cases[] = {
+        {ItemKind::Weapon, 2, lo(2, 3, 0, 0, 1, 3, 0, 0, 0), 3, lo(2, 4, 0, 0, 1, 3, 0, 0, 0), 3, 0,
+         0, 2, EventKind::PowerUp, 4, "same weapon: level up"},
+        {ItemKind::Weapon, 2, lo(2, 8, 0, 0, 1, 3, 0, 0, 0), 3, lo(2, 8, 0, 0, 1, 3, 0, 0, 0), 3,
+         5000, 0.25, 2, EventKind::Pickup, 0, "same weapon at 8: points and gauge"},
+        {ItemKind::Weapon, 5, lo(2, 6, 0, 0, 1, 3, 0, 0, 0), 3, lo(5, 6, 0, 0, 1, 3, 0, 0, 0), 3, 0,
+         0, 5, EventKind::WeaponSwap, 5, "other weapon: swap, level kept"},
+        {ItemKind::Power, 0, lo(0, 8, 0, 0, 1, 3, 0, 0, 0), 3, lo(0, 8, 0, 0, 1, 3, 0, 0, 0), 3,
+         2000, 0.15, 0, EventKind::Pickup, 0, "power at 8"},
+        {ItemKind::Power, 0, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 3, lo(0, 2, 0, 0, 1, 3, 0, 0, 0), 3, 0,
+         0, 0, EventKind::PowerUp, 2, "power"},
+        {ItemKind::Option, 0, lo(0, 1, 3, 0, 1, 3, 0, 0, 1), 3, lo(0, 1, 4, 0, 1, 3, 0, 0, 1), 3, 0,
+         0, 1, EventKind::Pickup, 0, "fourth option"},
+        {ItemKind::Option, 0, lo(0, 1, 4, 0, 1, 3, 0, 0, 3), 3, lo(0, 1, 4, 0, 1, 3, 0, 0, 0), 3,
+         1000, 0, 0, EventKind::Pickup, 0, "fifth option: next formation and points"},
+        {ItemKind::Sub, 2, lo(0, 1, 0, 3, 1, 3, 0, 1, 0), 3, lo(0, 1, 0, 3, 1, 3, 0, 2, 0), 3, 0, 0,
+         2, EventKind::Pickup, 0, "new sub kind keeps its level"},
+        {ItemKind::Sub, 2, lo(0, 1, 0, 0, 1, 3, 0, 1, 0), 3, lo(0, 1, 0, 1, 1, 3, 0, 2, 0), 3, 0, 0,
+         2, EventKind::Pickup, 0, "new sub kind at level 0 starts at 1"},
+        {ItemKind::Sub, 1, lo(0, 1, 0, 2, 1, 3, 0, 1, 0), 3, lo(0, 1, 0, 3, 1, 3, 0, 1, 0), 3, 0, 0,
+         1, EventKind::Pickup, 0, "same sub: level up"},
+        {ItemKind::Sub, 1, lo(0, 1, 0, 4, 1, 3, 0, 1, 0), 3, lo(0, 1, 0, 4, 1, 3, 0, 1, 0), 3, 2000,
+         0, 1, EventKind::Pickup, 0, "same sub at 4: points"},
+        {ItemKind::Speed, 0, lo(0, 1, 0, 0, 4, 3, 0, 0, 0), 3, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 3, 0, 0,
+         0, EventKind::Pickup, 0, "speed 4 wraps to 1, no points"},
+        {ItemKind::Speed, 0, lo(0, 1, 0, 0, 2, 3, 0, 0, 0), 3, lo(0, 1, 0, 0, 3, 3, 0, 0, 0), 3, 0, 0,
+         0, EventKind::Pickup, 0, "speed up"},
+        {ItemKind::Bomb, 0, lo(0, 1, 0, 0, 1, 6, 0, 0, 0), 3, lo(0, 1, 0, 0, 1, 6, 0, 0, 0), 3, 5000,
+         0, 0, EventKind::Pickup, 0, "bombs full"},
+        {ItemKind::Bomb, 0, lo(0, 1, 0, 0, 1, 2, 0, 0, 0), 3, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 3, 0, 0,
+         0, EventKind::Pickup, 0, "bomb"},
+        {ItemKind::Shield, 0, lo(0, 1, 0, 0, 1, 3, 3, 0, 0), 3, lo(0, 1, 0, 0, 1, 3, 3, 0, 0), 3,
+         3000, 0, 0, EventKind::Pickup, 0, "shields full"},
+        {ItemKind::Shield, 0, lo(0, 1, 0, 0, 1, 3, 1, 0, 0), 3, lo(0, 1, 0, 0, 1, 3, 2, 0, 0), 3, 0,
+         0, 0, EventKind::Pickup, 0, "shield"},
+        {ItemKind::Life, 0, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 9, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 9, 0, 0,
+         0, EventKind::Extend, 0, "life at nine still says extend"},
+        {ItemKind::Crystal, 0, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 3, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 3,
+         50, 0, 0, EventKind::Pickup, 0, "crystal"},
+        {ItemKind::BigCrystal, 0, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 3, lo(0, 1, 0, 0, 1, 3, 0, 0, 0), 3,
+         250, 0, 0, EventKind::Pickup, 0, "big crystal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto w = quietWorld();
+        w->loadout = c.before;
+        w->lives = c.lives;
+        w->playerPos = {250, 600};
+        Item& it = put(*w, c.kind, {255, 610});
+        it.detail = c.detail;
+        w->events.clear();
+        w->collect(w->items[0]);
+        EXPECT_FALSE(w->items[0].alive);
+        EXPECT_EQ(c.after, w->loadout);
+        EXPECT_EQ(c.livesAfter, w->lives);
+        EXPECT_EQ(c.points, w->score);
+        EXPECT_DOUBLE_EQ(c.hyper, w->hyperMeter);
+        const int credits = c.kind == ItemKind::Crystal ? 1 : c.kind == ItemKind::BigCrystal ? 5 : 0;
+        EXPECT_EQ(credits, w->credits);
+        ASSERT_FALSE(w->events.empty());
+        const game::Event& pickup = w->events.back();
+        EXPECT_EQ(EventKind::Pickup, pickup.kind);
+        EXPECT_EQ(static_cast<int>(c.kind), pickup.a);
+        EXPECT_EQ(c.pickupB, pickup.b);
+        EXPECT_DOUBLE_EQ(255, pickup.pos.x);
+        if (c.extra != EventKind::Pickup) {
+            const game::Event* e = lastOf(*w, c.extra);
+            ASSERT_NE(nullptr, e);
+            EXPECT_EQ(c.extraA, e->a);
+            EXPECT_DOUBLE_EQ(250, e->pos.x);  // at the ship
+        } else {
+            EXPECT_EQ(1u, w->events.size());
+        }
+        if (c.kind == ItemKind::Option && c.before.options < 4) {
+            EXPECT_TRUE(Vec2(250, 600) == w->optionPos[static_cast<std::size_t>(c.before.options)]);
+        }
+    }
+}
+
+TEST(Items, LootOfDestroyedEnemies) {
+    struct Case {
+        EnemyType type;
+        int role;
+        bool ground;
+        int dropItem;
+        int crystals, big;
+        bool medal;
+        const char* note;
+    };
+    const Case cases[] = {
+        {EnemyType::Boss, 0, false, -1, 18, 6, false, "a beast: 24 crystals, 6 big"},
+        {EnemyType::MidBoss, 0, false, -1, 7, 3, false, "a mid-boss: 10, 3 big"},
+        {EnemyType::Insect, 2, false, -1, 3, 0, false, "heavy hoverer"},
+        {EnemyType::Insect, 4, true, -1, 2, 0, true, "a crawler also leaves a medal"},
+        {EnemyType::Insect, 7, false, -1, 2, 0, false, "a role beyond the table"},
+        {EnemyType::Part, 0, true, static_cast<int>(ItemKind::Bomb), 3, 0, false,
+         "a ground part: its item and 3 crystals, no medal"},
+        {EnemyType::Carrier, 0, false, static_cast<int>(ItemKind::Weapon), 3, 0, false,
+         "a carrier's capsule"},
+        {EnemyType::Statue, 0, true, -1, 4, 0, true, "statue"},
+        {EnemyType::Rock, 0, false, -1, 2, 0, false, "rock"},
+        {EnemyType::Spore, 0, false, -1, 1, 0, false, "spore"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto w = quietWorld();
+        Enemy e;
+        e.type = c.type;
+        e.kind = c.role;
+        e.ground = c.ground;
+        e.dropItem = c.dropItem;
+        e.pos = {300, 300};
+        e.radius = 40;
+        w->dropLoot(e);
+        int crystals = 0, big = 0, medals = 0, other = 0;
+        for (const Item& it : w->items) {
+            switch (it.kind) {
+            case ItemKind::Crystal: ++crystals; break;
+            case ItemKind::BigCrystal: ++big; break;
+            case ItemKind::Medal: ++medals; break;
+            default:
+                ++other;
+                EXPECT_EQ(c.dropItem, static_cast<int>(it.kind));
+                break;
+            }
+            if (it.kind == ItemKind::Crystal || it.kind == ItemKind::BigCrystal) {
+                EXPECT_LE(std::fabs(it.pos.x - 300), 24);
+                EXPECT_LE(std::fabs(it.pos.y - 300), 24);
+                EXPECT_TRUE(it.vel.y >= -200 && it.vel.y <= -60);
+            }
+        }
+        EXPECT_EQ(c.crystals, crystals);
+        EXPECT_EQ(c.big, big);
+        EXPECT_EQ(c.medal ? 1 : 0, medals);
+        EXPECT_EQ(c.dropItem >= 0 ? 1 : 0, other);
+        if (c.big > 0) {
+            EXPECT_EQ(ItemKind::BigCrystal, w->items[0].kind);  // i = 0, 4, 8, ...
+            EXPECT_EQ(ItemKind::BigCrystal, w->items[4].kind);
+            EXPECT_EQ(ItemKind::Crystal, w->items[5].kind);
+        }
+    }
+
+    // The chancy ones leave at most one crystal, sometimes none.
+    auto w = quietWorld();
+    int none = 0, one = 0;
+    for (int i = 0; i < 200; ++i) {
+        w->items.clear();
+        Enemy e;
+        e.type = EnemyType::Small;
+        w->dropLoot(e);
+        ASSERT_LE(w->items.size(), 1u);
+        (w->items.empty() ? none : one) += 1;
+    }
+    EXPECT_GT(none, 100);
+    EXPECT_GT(one, 40);
+}
+
+TEST(Items, Attraction) {
+    struct Case {
+        ItemKind kind;
+        Vec2 ship, item;
+        bool alive;
+        Phase phase;
+        bool pulled;
+        const char* note;
+    };
+    const Case cases[] = {
+        {ItemKind::Power, {300, 600}, {330, 600}, true, Phase::Script, true, "inside the magnet"},
+        {ItemKind::Power, {300, 600}, {341, 600}, true, Phase::Script, false, "outside it"},
+        {ItemKind::Crystal, {300, 150}, {50, 700}, true, Phase::Script, true,
+         "crystals come from anywhere to a ship near the top"},
+        {ItemKind::BigCrystal, {300, 150}, {50, 700}, true, Phase::Script, true, "big ones too"},
+        {ItemKind::Medal, {300, 150}, {50, 700}, true, Phase::Script, false, "but not medals"},
+        {ItemKind::Crystal, {300, 250}, {50, 700}, true, Phase::Script, false, "ship too low"},
+        {ItemKind::Medal, {300, 600}, {50, 100}, true, Phase::Cleared, true, "all after the clear"},
+        {ItemKind::Crystal, {300, 600}, {310, 600}, false, Phase::Cleared, false,
+         "nothing while the ship is down"},
+        {ItemKind::Power, {300, 600}, {300.5, 600}, true, Phase::Script, false,
+         "within one unit it is left to the pickup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto w = quietWorld();
+        w->playerPos = c.ship;
+        w->playerAlive = c.alive;
+        w->phase = c.phase;
+        put(*w, c.kind, c.item, {0, 50});
+        w->updateItems();
+        const Item& it = w->items[0];
+        const Vec2 to = c.ship - c.item;
+        const double d = game::length(to);
+        if (c.pulled) {
+            EXPECT_NEAR(420, game::length(it.vel), 1e-9);
+            EXPECT_NEAR(c.item.x + to.x / d * 3.5, it.pos.x, 1e-9);
+            EXPECT_NEAR(c.item.y + to.y / d * 3.5, it.pos.y, 1e-9);
+        } else {
+            // It falls: gravity and drag, nothing towards the ship.
+            EXPECT_NEAR(50 + 160.0 / 120, it.vel.y, 1e-9);
+            EXPECT_DOUBLE_EQ(c.item.x, it.pos.x);
+        }
+    }
+
+    // A fast item keeps its speed while pulled.
+    auto w = quietWorld();
+    w->playerPos = {300, 600};
+    put(*w, ItemKind::Bomb, {320, 600}, {0, 500});
+    w->updateItems();
+    EXPECT_NEAR(500, game::length(w->items[0].vel), 1e-9);
+    EXPECT_NEAR(-500, w->items[0].vel.x, 1e-9);
+}
+
+TEST(Items, DropsHopAndFall) {
+    auto w = quietWorld();
+    w->playerAlive = false;
+    w->dropItem(ItemKind::Power, {300, 300});
+    const Item first = w->items[0];
+    EXPECT_DOUBLE_EQ(-70, first.vel.y);
+    EXPECT_TRUE(first.vel.x >= -30 && first.vel.x <= 30);
+    EXPECT_FALSE(first.drifting);
+    for (int s = 0; s < 600; ++s) w->updateItems();
+    EXPECT_NEAR(110, w->items[0].vel.y, 1e-9);  // terminal speed
+    EXPECT_LT(std::fabs(w->items[0].vel.x), std::fabs(first.vel.x) * 0.01 + 1e-12);
+
+    // A wave prize or loot drop takes its draws from the world's generator.
+    auto a = quietWorld(), b = quietWorld();
+    a->dropItem(ItemKind::Sub, {1, 1});
+    b->dropItem(ItemKind::Sub, {1, 1});
+    EXPECT_EQ(a->items[0].detail, b->items[0].detail);
+    EXPECT_EQ(a->rng.state, b->rng.state);
+    EXPECT_TRUE(a->items[0].detail >= 0 && a->items[0].detail < 4);
+}
+
+TEST(Items, PickedUpWhenTouchingTheShip) {
+    auto w = quietWorld();
+    w->invulnTimer = 5;
+    w->playerPos = {300, 600};
+    put(*w, ItemKind::Crystal, {300, 625.9});
+    put(*w, ItemKind::Crystal, {300, 626.1});
+    w->collide();
+    EXPECT_FALSE(w->items[0].alive);
+    EXPECT_TRUE(w->items[1].alive);
+    EXPECT_EQ(1, w->credits);
+
+    // The ship down, nothing is picked up.
+    w->playerAlive = false;
+    w->items[1].pos = {300, 600};
+    w->collide();
+    EXPECT_TRUE(w->items[1].alive);
+}
