@@ -10,6 +10,9 @@ namespace platform {
 
 namespace {
 
+// Where crash mails are addressed.
+constexpr const char* kSupportMailbox = "crash@tarnwick-moltaven.example";
+
 void logLine(const char* level, const std::string& text) {
     std::printf("[crash] %s %s\n", level, text.c_str());
     std::fflush(stdout);
@@ -21,8 +24,7 @@ void openUri(const std::string& uri) { SDL_OpenURL(uri.c_str()); }
 }  // namespace
 
 void crashInstall() {
-    // stub: the support mailbox is not chosen yet.
-    static const ovcrash::App app{"ovTarnwickMoltaven", "1.0.3", "1293", "",
+    static const ovcrash::App app{"ovTarnwickMoltaven", "1.0.3", "1293", kSupportMailbox,
                                   "ovtarnwickmoltaven", logLine, openUri};
     ovcrash::install(app);
 }

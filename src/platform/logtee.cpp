@@ -1,19 +1,108 @@
 #include "platform/logtee.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "crash/ovcrash.h"
 
 namespace platform {
 
 namespace {
+
 std::string g_logPath;
+
+// Shared with the tee thread, which may outlive a stop that timed out.
+struct Tee {
+    int readEnd = -1;
+    int out = -1;  // standard output as it was before the redirection, -1 when dup failed
+    int log = -1;
+    std::mutex mu;
+    std::condition_variable cv;
+    bool done = false;
+};
+
+std::shared_ptr<Tee> g_tee;
+int g_savedErr = -1;  // standard error before the redirection, put back by logStop
+
+// Writes all of n bytes unless the descriptor fails; a signal in between is
+// no reason to drop the rest.
+void writeAll(int fd, const char* p, ssize_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, std::size_t(n));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        p += w;
+        n -= w;
+    }
 }
 
-// stub: no rotation, no pipe and no tee thread; output stays on the
-// terminal only.
+void teeLoop(std::shared_ptr<Tee> t) {
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(t->readEnd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;  // a signal must not end the copy
+        if (n <= 0) break;
+        if (t->out >= 0) writeAll(t->out, buf, n);
+        writeAll(t->log, buf, n);
+    }
+    std::lock_guard<std::mutex> lock(t->mu);
+    t->done = true;
+    t->cv.notify_all();
+}
+
+int dupCloexec(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 3); }
+
+}  // namespace
+
+void ensureStdDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int n = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (n >= 0 && n != fd) {
+            ::dup2(n, fd);
+            ::close(n);
+        }
+    }
+}
+
 void logStart(const std::string& dataDir) {
     g_logPath = dataDir + "/ovTarnwickMoltaven.log";
+    ovcrash::rotate_log(g_logPath);
+
+    const int log = ::open(g_logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fds[2] = {-1, -1};
+    if (log >= 0 && !g_tee && ::pipe2(fds, O_CLOEXEC) == 0) {
+        auto t = std::make_shared<Tee>();
+        t->readEnd = fds[0];
+        t->out = dupCloexec(1);
+        t->log = log;
+        g_savedErr = dupCloexec(2);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::dup2(fds[1], 1);
+        ::dup2(fds[1], 2);
+        ::close(fds[1]);
+        // Every line reaches the pipe, and so the log, when it is written.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        std::setvbuf(stderr, nullptr, _IONBF, 0);
+        g_tee = t;
+        // Detached: a process that ends without logStop must not wait for
+        // it (or abort on an unjoined thread).
+        std::thread(teeLoop, t).detach();
+    } else if (log >= 0) {
+        ::close(log);
+    }
+
     ovcrash::set_log_file(g_logPath);
     ovcrash::set_report_dir(dataDir);
     std::printf("[start] %s %s build %d\n", "Tarnwick Moltaven", "1.0.3", 1293);
@@ -22,5 +111,41 @@ void logStart(const std::string& dataDir) {
 }
 
 const std::string& logPath() { return g_logPath; }
+
+void logStop() {
+    if (!g_tee) return;
+    std::shared_ptr<Tee> t = std::move(g_tee);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Once no descriptor of ours points at the pipe, the tee reads to the
+    // end of what was written and stops.
+    if (t->out >= 0) {
+        ::dup2(t->out, 1);
+    } else {
+        const int n = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (n >= 0) {
+            ::dup2(n, 1);
+            ::close(n);
+        }
+    }
+    ::dup2(g_savedErr >= 0 ? g_savedErr : 1, 2);
+    if (g_savedErr >= 0) ::close(g_savedErr);
+    g_savedErr = -1;
+
+    // A child that inherited the pipe (a mail composer the crash reporter
+    // started) keeps it open; the wait is bounded for that case.
+    bool finished;
+    {
+        std::unique_lock<std::mutex> lock(t->mu);
+        finished = t->cv.wait_for(lock, std::chrono::seconds(3), [&] { return t->done; });
+    }
+    // Past its loop the thread no longer uses the descriptors; otherwise
+    // it keeps them until the process ends.
+    if (finished) {
+        ::close(t->readEnd);
+        ::close(t->log);
+        if (t->out >= 0) ::close(t->out);
+    }
+}
 
 }  // namespace platform

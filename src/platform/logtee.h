@@ -1,13 +1,32 @@
-// The log file: once started, everything the process prints also goes to
-// dataDir/ovTarnwickMoltaven.log. Main thread calls.
+// The log file: once started, everything the process writes to standard
+// output and standard error goes through a pipe to a background thread that
+// copies it to the original standard output and into
+// dataDir/ovTarnwickMoltaven.log (the previous run's log is kept as ".1").
+// All calls are main-thread calls; the tee thread touches only its own
+// descriptors.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
+// Opens /dev/null on any of descriptors 0-2 that is closed, so no file the
+// program opens later takes their place. Call first thing at start-up.
+void ensureStdDescriptors();
+
+// Rotates the old log, redirects descriptors 1 and 2 into the tee, points
+// the crash reporter at the log and the data directory and prints the
+// "[start]" line. When the log or the pipe cannot be made, output stays
+// where it was and the program runs on.
 void logStart(const std::string& dataDir);
+
 // This run's log file, "" before logStart.
 const std::string& logPath();
+
+// Puts the original descriptors back and waits (a few seconds at most) for
+// the tee to copy what is still in the pipe, so the last lines reach the
+// file. Later output goes straight to the terminal. Safe to call when the
+// tee never started, and more than once.
+void logStop();
 
 }  // namespace platform

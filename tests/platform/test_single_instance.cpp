@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/fs.h"
+#include "platform/single_instance.h"
+#include "support/tmpdir.h"
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::string s;
+    platform::fs::readFile(path, &s);
+    return s;
+}
+
+std::string pidLine(long pid) { return std::to_string(pid) + "\n"; }
+
+}  // namespace
+
+TEST(SingleInstance, SecondHolderIsRefusedAndLeavesTheFile) {
+    testsupport::TempDir dir;
+    const std::string path = dir / "data/deeper/.lock";  // directories made on the way
+    {
+        platform::SingleInstance first(path);
+        ASSERT_TRUE(first.acquired);
+        EXPECT_GE(first.fd, 0);
+        EXPECT_EQ(readAll(path), pidLine(getpid()));
+
+        // flock conflicts between two opens even in one process.
+        platform::SingleInstance second(path);
+        EXPECT_FALSE(second.acquired);
+        EXPECT_EQ(second.fd, -1);
+        EXPECT_EQ(readAll(path), pidLine(getpid()));
+    }
+    // Released with the object; the file stays.
+    platform::SingleInstance again(path);
+    EXPECT_TRUE(again.acquired);
+    EXPECT_TRUE(platform::fs::isFile(path));
+}
+
+TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {
+    testsupport::TempDir dir;
+    const std::string path = dir / ".lock";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        platform::SingleInstance held(path);
+        const char c = held.acquired ? 'y' : 'n';
+        if (write(ready[1], &c, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(c, 'y');
+    EXPECT_FALSE(platform::SingleInstance(path).acquired);
+    EXPECT_EQ(readAll(path), pidLine(pid));
+
+    kill(pid, SIGKILL);
+    int st = 0;
+    ASSERT_EQ(waitpid(pid, &st, 0), pid);
+    platform::SingleInstance next(path);
+    EXPECT_TRUE(next.acquired);
+    // The stale id was replaced, not appended to.
+    EXPECT_EQ(readAll(path), pidLine(getpid()));
+}
+
+TEST(SingleInstance, UnopenableFileRunsUnlocked) {
+    testsupport::TempDir dir;
+    testsupport::writeText(dir / "file", "x");
+    platform::SingleInstance lock(dir / "file/.lock");  // a file where the directory should be
+    EXPECT_TRUE(lock.acquired);
+    EXPECT_EQ(lock.fd, -1);
+}
+
+TEST(SingleInstance, PathWithoutDirectoryMakesNone) {
+    testsupport::TempDir dir;
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    {
+        platform::SingleInstance lock("plain.lock");
+        EXPECT_TRUE(lock.acquired);
+    }
+    ASSERT_EQ(chdir(old), 0);
+    EXPECT_EQ(platform::fs::listDir(dir.path()), std::vector<std::string>{"plain.lock"});
+}
