@@ -1,0 +1,89 @@
+// World::step at saturation: 600 enemies, 1400 enemy bullets, and the ship
+// firing level-8 lightning in overdrive with four lightning options, the
+// heaviest chain search the collision pass sees. The field is topped up
+// between steps, outside the timing. Reports the median and worst step;
+// one tick at 120 Hz leaves 8.3 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "game/world.h"
+
+namespace {
+
+// The bench's own generator, so topping up never touches the world's.
+std::uint32_t sNoise = 12345;
+double noise() {
+    sNoise = sNoise * 1664525u + 1013904223u;
+    return static_cast<double>(sNoise >> 8) / 16777216.0;
+}
+
+void topUp(game::World& w) {
+    int i = static_cast<int>(w.enemies.size());
+    while (w.enemies.size() < game::kMaxEnemies) {
+        game::Enemy& e = w.spawnInsect(i % 5, {300, -30}, game::Move::Formation, i % 15);
+        e.slot = i % 36;
+        e.targetable = true;
+        e.hp = e.maxHp = 1e12;  // the chains keep finding the same full field
+        ++i;
+    }
+    // Slow bullets in the lower half, clear of the overdrive's bubble.
+    while (w.bullets.size() < game::kMaxBullets) {
+        const double x = 20 + 560 * noise();
+        const double y = 420 + 260 * noise();
+        const double a = 360 * noise();
+        if (std::abs(x - w.playerPos.x) < 60 && std::abs(y - w.playerPos.y) < 60) continue;
+        w.fireBullet({x, y}, a, 12, game::BulletShape::Orb, 1, 0);
+    }
+    w.hyperTime = 8;
+}
+
+void BM_WorldStepSaturated(benchmark::State& state) {
+    game::Loadout gear;
+    gear.weapon = 4;  // lightning
+    gear.level = 8;
+    gear.options = 4;
+    gear.missile = 4;
+    game::World w(38, game::Difficulty::Hard, gear, 3, 0, 1, game::World::levelSeed(38, 1));
+    w.godMode = true;
+    w.skipTo(5);
+    w.script.spawns.clear();
+    w.script.bossTime = 1e9;
+    w.script.midBossTime = -1;
+    const std::uint32_t fire = 0x10;
+    for (int i = 0; i < 600; ++i) {  // past the entry curves
+        topUp(w);
+        w.step(fire);
+        w.events.clear();
+    }
+    std::vector<double> ns;
+    ns.reserve(1 << 20);
+    std::size_t shots = 0;
+    double hits = 0;
+    for (auto _ : state) {
+        topUp(w);
+        const auto t0 = std::chrono::steady_clock::now();
+        w.step(fire);
+        const auto t1 = std::chrono::steady_clock::now();
+        shots = std::max(shots, w.shots.size());
+        for (const game::Event& e : w.events) hits += e.kind == game::EventKind::Hit ? 1 : 0;
+        w.events.clear();
+        const double d = std::chrono::duration<double, std::nano>(t1 - t0).count();
+        ns.push_back(d);
+        state.SetIterationTime(d * 1e-9);
+    }
+    std::sort(ns.begin(), ns.end());
+    state.counters["median_ns"] = ns[ns.size() / 2];
+    state.counters["p99_ns"] = ns[ns.size() * 99 / 100];
+    state.counters["worst_ns"] = ns.back();
+    state.counters["enemies"] = static_cast<double>(w.enemies.size());
+    state.counters["bullets"] = static_cast<double>(w.bullets.size());
+    state.counters["max_shots"] = static_cast<double>(shots);
+    state.counters["hits_per_step"] = hits / static_cast<double>(ns.size());
+}
+BENCHMARK(BM_WorldStepSaturated)->UseManualTime()->Iterations(12000);
+
+}  // namespace
