@@ -31,6 +31,7 @@
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/touch.h"
+#include "screens/test_switches.h"
 #include "store/store.h"
 
 namespace {
@@ -191,8 +192,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before any file is opened, so none can land on a closed 0, 1 or 2.
+    platform::ensureStdDescriptors();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     app::installTerminationHandlers();
+    app::ignoreBrokenPipes();
     platform::crashInstall();
     paths::prepareFontconfig();
 
@@ -211,8 +215,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::logStart(paths::dataDir());
+    // Every way out of main from here drains the tee into the log first.
+    struct TeeDrain {
+        ~TeeDrain() { platform::logStop(); }
+    } teeDrain;
 
-    app::readTestSwitches();
+    app::readTestSwitches(screens::testSwitches());
+    app::applyCreditsSwitch(store::progress());
     if (opt.fullscreen) settings.fullscreen = true;
     const app::LoopSwitches sw = app::readLoopSwitches();
 

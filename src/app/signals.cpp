@@ -32,4 +32,11 @@ void installTerminationHandlers() {
 
 bool terminationRequested() { return g_terminate != 0; }
 
+void ignoreBrokenPipes() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGPIPE, &sa, nullptr);
+}
+
 }  // namespace app

@@ -10,4 +10,8 @@ void installTerminationHandlers();
 // A first termination signal has arrived. Read once per frame.
 bool terminationRequested();
 
+// SIGPIPE is ignored: a closed terminal or pipe on standard output turns
+// writes into EPIPE errors instead of ending the game.
+void ignoreBrokenPipes();
+
 }  // namespace app

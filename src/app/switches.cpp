@@ -1,12 +1,17 @@
 #include "app/switches.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/version.h"
+#include "game/progress.h"
 #include "game/records.h"
+#include "screens/test_switches.h"
+#include "store/store.h"
 
 namespace app {
 
@@ -94,13 +99,137 @@ void applyTouchSwitch(game::Settings& settings) {
     if (v && *v && v[0] != '0') settings.touchMode = 1;
 }
 
-// stub: the game's test switches (AT, GOD, GEAR, AUTOWIN, FIRE, BOSSTEST,
-// BOT, BOSSREEL, REEL, WORLD, WEAPON, STYLE, SUB, FORM) and CREDITS are not
-// read yet.
-void readTestSwitches() {}
+namespace {
 
-// stub: "OVMOLTAVEN_SCREEN" is not read yet; the game always opens on the
-// Menu.
-void openStartScreen() {}
+// strtol clamped into int range first, so no switch value overflows.
+int readInt(const char* v) {
+    const long n = std::strtol(v, nullptr, 10);
+    return int(std::clamp<long>(n, INT_MIN, INT_MAX));
+}
+
+// The number after the first ':' of a start-screen value, else fallback.
+int numberAfterColon(const std::string& value, int fallback) {
+    const std::size_t colon = value.find(':');
+    return colon == std::string::npos ? fallback : readInt(value.c_str() + colon + 1);
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+void readClamped(const char* name, int lo, int hi, int* field) {
+    if (const char* v = std::getenv(name)) *field = std::clamp(readInt(v), lo, hi);
+}
+
+// One flag that is on with envOn and also marks the cheat mask when set at
+// all, even to "0".
+void readCheat(const char* name, int maskBit, bool* field, int* mask) {
+    *field = envOn(name);
+    if (std::getenv(name)) *mask |= maskBit;
+}
+
+}  // namespace
+
+void readTestSwitches(screens::TestSwitches& ts) {
+    if (const char* v = std::getenv("OVMOLTAVEN_AT")) {
+        const double at = std::strtod(v, nullptr);
+        // Negative, "nan" and "inf" give 0: no second of the script matches them.
+        ts.at = std::isfinite(at) && at > 0 ? at : 0;
+    }
+    readCheat("OVMOLTAVEN_GOD", 1, &ts.god, &ts.cheatMask);
+    readCheat("OVMOLTAVEN_AUTOWIN", 4, &ts.autowin, &ts.cheatMask);
+    readCheat("OVMOLTAVEN_FIRE", 8, &ts.fire, &ts.cheatMask);
+    if (const char* v = std::getenv("OVMOLTAVEN_GEAR")) {
+        ts.cheatMask |= 2;
+        ts.gearMax = std::strcmp(v, "max") == 0;
+    }
+    ts.bossTest = envOn("OVMOLTAVEN_BOSSTEST");
+    ts.bot = envOn("OVMOLTAVEN_BOT");
+    if (const char* dir = std::getenv("OVMOLTAVEN_BOSSREEL")) {
+        ts.bossReelDir = dir;
+        ts.god = true;
+        ts.fire = true;
+        int a = 1, b = 100;
+        if (const char* reel = std::getenv("OVMOLTAVEN_REEL")) {
+            if (std::sscanf(reel, "%d-%d", &a, &b) == 1) b = a;
+        }
+        ts.reelFrom = std::clamp(a, 1, 100) - 1;
+        // Never below the first level: a range like "-5" would otherwise end
+        // before it starts.
+        ts.reelTo = std::max(ts.reelFrom, std::min(std::max(a, b), 100) - 1);
+    }
+    readClamped("OVMOLTAVEN_WORLD", 0, 9, &ts.world);
+    readClamped("OVMOLTAVEN_WEAPON", 0, 7, &ts.weapon);
+    readClamped("OVMOLTAVEN_STYLE", 0, 2, &ts.style);
+    readClamped("OVMOLTAVEN_SUB", 0, 3, &ts.sub);
+    readClamped("OVMOLTAVEN_FORM", 0, 3, &ts.form);
+}
+
+void applyCreditsSwitch(game::Progress& progress) {
+    if (const char* v = std::getenv("OVMOLTAVEN_CREDITS")) {
+        const long long n = std::strtoll(v, nullptr, 10);
+        progress.credits = n > 0 ? n : 0;
+    }
+}
+
+StartRequest startRequest(const std::string& value, game::Progress& progress,
+                          const game::Settings& settings) {
+    auto push = [](nav::Id id, int arg) { return StartRequest{true, id, arg}; };
+    if (value == "menu") return {};
+    if (startsWith(value, "play")) {
+        const int n = numberAfterColon(value, 1);
+        progress.runActive = true;
+        progress.runStage = std::clamp(n, 1, 100) - 1;
+        progress.runLoop = 0;
+        progress.runDifficulty = settings.difficulty;
+        progress.runScore = 0;
+        progress.runContinues = 0;
+        progress.runLives = game::startLives(progress);
+        if (const char* lives = std::getenv("OVMOLTAVEN_LIVES"))
+            progress.runLives = std::clamp(readInt(lives), 1, 9);
+        progress.runLoadout = game::startLoadout(progress, progress.runStage);
+        return push(nav::Play, 0);
+    }
+    // The nest takes a level index; out of range it would index nothing.
+    if (startsWith(value, "hangar")) return push(nav::Hangar, std::clamp(numberAfterColon(value, 0), 0, 99));
+    if (value == "levels") return push(nav::Levels, 0);
+    if (startsWith(value, "tunnel")) {
+        const int world = std::clamp(numberAfterColon(value, 1), 1, 10) - 1;
+        return push(nav::Tunnel, world | 0x20);  // bit 5: a test tunnel
+    }
+    if (startsWith(value, "map")) return push(nav::Map, numberAfterColon(value, 2));
+    if (value == "touch") return push(nav::TouchSetup, 0);
+    if (value == "debug") return push(nav::Debug, 0);
+    if (startsWith(value, "scores")) {
+        const int n = numberAfterColon(value, 0);
+        if (n > 0 && progress.scores.empty()) {
+            game::ScoreEntry sample;
+            sample.score = 12345;
+            sample.stage = 3;
+            sample.loop = 0;
+            sample.difficulty = 1;
+            sample.time = 0;
+            sample.name = "---";
+            game::insertScore(progress, sample);
+        }
+        // A rank past the last row would open a table without its back
+        // button or its entry controls; the last row takes the initials.
+        const int rows = int(progress.scores.size());
+        const int rank = n <= 0 ? -1 : std::min(n - 1, rows - 1);
+        return push(nav::Scores, rank);
+    }
+    if (value == "settings") return push(nav::Settings, 0);
+    if (value == "about") return push(nav::About, 0);
+    if (value == "licenses") return push(nav::Licenses, 0);
+    std::fprintf(stderr,
+                 "OVMOLTAVEN_SCREEN: menu play[:N] hangar[:N] tunnel[:N] map[:N] debug scores "
+                 "settings about licenses\n");
+    return {};
+}
+
+void openStartScreen() {
+    const char* v = std::getenv("OVMOLTAVEN_SCREEN");
+    if (!v || !*v) return;
+    const StartRequest r = startRequest(v, store::progress(), store::settings());
+    if (r.push) nav::push(r.id, r.arg);
+}
 
 }  // namespace app

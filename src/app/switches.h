@@ -5,8 +5,14 @@
 
 #include <string>
 
+#include "app/nav.h"
+
 namespace game {
 struct Settings;
+struct Progress;
+}
+namespace screens {
+struct TestSwitches;
 }
 
 namespace app {
@@ -40,9 +46,24 @@ LoopSwitches readLoopSwitches();
 // "OVMOLTAVEN_TOUCH": touch controls always on.
 void applyTouchSwitch(game::Settings& settings);
 
-// The game's test switches into screens::testSwitches() and the credits
-// into the progress record; before SDL starts.
-void readTestSwitches();
+// The game's test switches (AT, GOD, GEAR, AUTOWIN, FIRE, BOSSTEST, BOT,
+// BOSSREEL with REEL, WORLD, WEAPON, STYLE, SUB, FORM) into ts; before SDL
+// starts. Switches that are not set leave their fields alone.
+void readTestSwitches(screens::TestSwitches& ts);
+// "OVMOLTAVEN_CREDITS": the credits in the save (a negative value gives 0).
+void applyCreditsSwitch(game::Progress& progress);
+
+// What an "OVMOLTAVEN_SCREEN" value asks of nav.
+struct StartRequest {
+    bool push = false;  // false: the Menu stays
+    nav::Id id = nav::Menu;
+    int arg = 0;
+};
+// Matches the value; "play" starts a new run in progress (lives from
+// "OVMOLTAVEN_LIVES"), "scores:N" with N > 0 puts a sample entry into an
+// empty table; an unknown value prints the usage line on stderr.
+StartRequest startRequest(const std::string& value, game::Progress& progress,
+                          const game::Settings& settings);
 
 // "OVMOLTAVEN_SCREEN": one request to nav above the root Menu, applied at
 // the end of the first frame.

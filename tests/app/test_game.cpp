@@ -79,9 +79,10 @@ TEST(Game, ScreenshotThatCannotBeWrittenFails) {
     o.env["OVMOLTAVEN_SHOT_AT"] = "0";
     const auto r = testsupport::run({TM_GAME_BIN}, o);
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("[reel] no screenshot written to " + dir / "no/such/dir/shot.png"),
+    // Errors after start-up go through the log tee to standard output.
+    EXPECT_NE((r.out + r.err).find("[reel] no screenshot written to " + dir / "no/such/dir/shot.png"),
               std::string::npos)
-        << r.err;
+        << r.out << r.err;
 }
 
 TEST(Game, ScreenshotInARealXWindow) {
@@ -120,7 +121,32 @@ TEST(Game, TerminateEndsAfterTheFrameAndSaves) {
 TEST(Game, HelpPrintsAndLeaves) {
     const auto r = testsupport::run({TM_GAME_BIN, "--size", "800x600", "--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("Tarnwick Moltaven 1.0.3 (Build 1293)\n  --version     print the version\n", 0),
-              0u)
-        << r.out;
+    EXPECT_EQ(r.out,
+              "Tarnwick Moltaven 1.0.3 (Build 1293)\n"
+              "  --version     print the version\n"
+              "  --fullscreen  start in fullscreen\n"
+              "  --size WxH    start with this window size\n"
+              "\n"
+              "Test switches (environment):\n"
+              "  OVMOLTAVEN_SCREEN=menu|play:N|levels|hangar[:N]|scores|settings|about|licenses\n"
+              "  OVMOLTAVEN_AT=95             skip the stage script to this second (95 = after the mid-boss)\n"
+              "  OVMOLTAVEN_GOD=1             ship cannot be hit (hits are counted)\n"
+              "  OVMOLTAVEN_GEAR=max          full weapon, drones, missiles, bombs, overdrive\n"
+              "  OVMOLTAVEN_CREDITS=5000      credits in the save (ONLY with a throw-away HOME)\n"
+              "  OVMOLTAVEN_AUTOWIN=1         boss falls 3 s after it appears\n"
+              "  OVMOLTAVEN_FIRE=1            fire without a key (screenshots)\n"
+              "  OVMOLTAVEN_BOSSTEST=1        every level starts at its boss; PgDn/PgUp/R next/previous/again\n"
+              "  OVMOLTAVEN_INPUT=up,left,fire,focus  hold actions\n"
+              "  OVMOLTAVEN_LANG=de           language for this run (not saved)\n"
+              "  OVMOLTAVEN_STATS=1           fps, CPU, GPU, draw calls, profile\n"
+              "  OVMOLTAVEN_MUTE=1            do not open any sound device\n"
+              "  OVMOLTAVEN_KEEPFOCUS=1       do not pause when focus is lost\n"
+              "  OVMOLTAVEN_SHOW_DELAY_MS=N   show the window only after N ms\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Game, VersionAfterOtherArguments) {
+    const auto r = testsupport::run({TM_GAME_BIN, "--fullscreen", "--size", "800x300", "--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Tarnwick Moltaven 1.0.3 (Build 1293)\n");
 }

@@ -1,0 +1,173 @@
+// Start-up and shutdown of the game binary around its data directory: the
+// single-instance lock, the log file and its tee, signals, a closed
+// terminal and the start-screen switch. Each run has its own throw-away
+// data directory and leaves by a screenshot.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <regex>
+#include <string>
+
+#include "platform/fs.h"
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+namespace {
+
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
+    testsupport::RunOptions o;
+    o.env["XDG_DATA_HOME"] = dir / "data";
+    o.env["HOME"] = dir.path();
+    o.env["OVMOLTAVEN_MUTE"] = "1";
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    // No display: a message box fails at once instead of waiting for a click.
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    o.timeoutSeconds = 60;
+    return o;
+}
+
+std::string dataDir(const testsupport::TempDir& dir) { return dir / "data/ovTarnwickMoltaven"; }
+
+std::string readAll(const std::string& path) {
+    std::string s;
+    platform::fs::readFile(path, &s);
+    return s;
+}
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// The value after "name=" on its own line of a script's output.
+std::string field(const std::string& out, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(out, m, std::regex("(^|\n)" + name + "=([^\n]*)"))) return "?";
+    return m[2];
+}
+
+const char* const kStart = "[start] Tarnwick Moltaven 1.0.3 build 1293\n";
+
+}  // namespace
+
+TEST(Start, SecondInstanceIsRefusedUntilTheFirstDies) {
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    // The first instance idles until it is killed; the second one meets its
+    // lock; after a SIGKILL the third takes it over.
+    const std::string script =
+        "d=\"$1/data/ovTarnwickMoltaven\"\n"
+        "OVMOLTAVEN_SHOT_AT=50 \"$0\" >\"$1/first.txt\" 2>&1 & pid=$!\n"
+        "i=0; until [ \"$(cat \"$d/.lock\" 2>/dev/null)\" = \"$pid\" ]; do\n"
+        "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
+        "\"$0\" >\"$1/second.out\" 2>\"$1/second.err\"; echo \"second=$?\"\n"
+        "echo \"first=$pid\"; echo \"held=$(cat \"$d/.lock\")\"\n"
+        "kill -KILL $pid; wait $pid\n"
+        "\"$0\" >\"$1/third.txt\" 2>&1; echo \"third=$?\"\n"
+        "echo \"after=$(cat \"$d/.lock\")\"\n";
+    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    EXPECT_EQ(field(r.out, "second"), "1") << r.out;
+    EXPECT_EQ(readAll(dir / "second.err"),
+              "Tarnwick Moltaven is already running\n"
+              "The game is already open. Only one can run at a time, otherwise the saved games "
+              "would overwrite each other.\n");
+    EXPECT_EQ(readAll(dir / "second.out"), "");
+    EXPECT_EQ(field(r.out, "held"), field(r.out, "first")) << r.out;
+    // The refused start never reached the log: the first one's log is whole.
+    EXPECT_TRUE(contains(readAll(dir / "first.txt"), "[screen] menu"));
+
+    EXPECT_EQ(field(r.out, "third"), "0") << readAll(dir / "third.txt");
+    const std::string after = field(r.out, "after");
+    EXPECT_TRUE(std::regex_match(after, std::regex("[0-9]+"))) << after;
+    EXPECT_NE(after, field(r.out, "first"));
+}
+
+TEST(Start, LogFileRotatesAndHoldsEverything) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(platform::fs::ensureDir(dataDir(dir)));
+    const std::string log = dataDir(dir) + "/ovTarnwickMoltaven.log";
+    testsupport::writeText(log, "previous run\n");
+    auto o = gameEnv(dir);
+    o.env["OVMOLTAVEN_SCREEN"] = "shop";  // its usage line goes to stderr
+    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+
+    EXPECT_EQ(readAll(log + ".1"), "previous run\n");
+    const std::string text = readAll(log);
+    EXPECT_EQ(text.rfind(kStart, 0), 0u) << text;
+    EXPECT_TRUE(contains(text, "OVMOLTAVEN_SCREEN: menu play[:N] hangar[:N]")) << text;
+    // The last line of shutdown is there too: the tee was drained.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\[window\\] [^\n]*\n$"))) << text;
+    // And the terminal saw the same lines.
+    EXPECT_TRUE(contains(r.out, kStart)) << r.out;
+    EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
+}
+
+TEST(Start, UnwritableDataDirectoryStillRuns) {
+    testsupport::TempDir dir;
+    testsupport::writeText(dir / "file", "not a directory");
+    auto o = gameEnv(dir);
+    o.env["XDG_DATA_HOME"] = dir / "file";
+    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, kStart)) << r.out;
+    EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
+    EXPECT_TRUE(platform::fs::isFile(dir / "shot.png"));
+}
+
+TEST(Start, InterruptWhileIdleKeepsTheLogGoing) {
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // only the signal ends this run
+    const std::string script =
+        "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
+        "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
+        "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
+        "sleep 0.3; kill -INT $pid; wait $pid; echo \"status=$?\"\n";
+    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    EXPECT_EQ(field(r.out, "status"), "0") << r.out << readAll(dir / "out.txt");
+    // Everything after the signal (saving, the window line) reached the log.
+    const std::string text = readAll(dataDir(dir) + "/ovTarnwickMoltaven.log");
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\[window\\] [^\n]*\n$"))) << text;
+}
+
+TEST(Start, ClosedStandardOutputDoesNotKillTheGame) {
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0.3";
+    // The reader of the game's standard output is gone before it starts.
+    const std::string script =
+        "exec 3>&1\n"
+        "{ sleep 0.3; \"$0\"; echo \"status=$?\" >&3; } | true\n";
+    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN}, o);
+    EXPECT_EQ(field(r.out, "status"), "0") << r.out << r.err;
+    const std::string text = readAll(dataDir(dir) + "/ovTarnwickMoltaven.log");
+    EXPECT_TRUE(contains(text, "[reel] shot")) << text;
+}
+
+TEST(Start, StartScreenSwitch) {
+    struct Case {
+        const char* value;
+        const char* screen;  // the line the pushed screen prints, null: none
+        bool usage;
+    };
+    const Case cases[] = {
+        {"tunnel:0", "[screen] tunnel", false},
+        {"play:250", "[screen] play", false},
+        {"menu", nullptr, false},
+        {"nonsense", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["OVMOLTAVEN_SCREEN"] = c.value;
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        EXPECT_EQ(r.status, 0) << c.value << r.out << r.err;
+        EXPECT_TRUE(contains(r.out, "[screen] menu")) << c.value << r.out;
+        if (c.screen) EXPECT_TRUE(contains(r.out, c.screen)) << c.value << r.out;
+        else EXPECT_EQ(std::regex_search(r.out, std::regex("\\[screen\\] (?!menu)")), false);
+        EXPECT_EQ(contains(r.out, "OVMOLTAVEN_SCREEN: menu play[:N]"), c.usage) << c.value << r.out;
+    }
+}
