@@ -3,6 +3,7 @@
 // and ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -672,6 +673,45 @@ TEST(ShotMove, LifeAndCull) {
         EXPECT_EQ(c.alive, w->shots[0].alive);
         if (c.velAfter.x != 0 || c.velAfter.y != 0) {
             EXPECT_EQ(c.velAfter, w->shots[0].vel);
+        }
+    }
+}
+
+// Every weapon and style with full gear through a busy stretch of a real
+// level: collisions, splits, chains and bursts must keep every shot finite.
+TEST(ShotMove, EveryWeaponThroughARealLevel) {
+    for (int weapon = 0; weapon < 8; ++weapon) {
+        for (int style = 0; style < 3; ++style) {
+            SCOPED_TRACE(testing::Message() << "weapon " << weapon << " style " << style);
+            World w(38, game::Difficulty::Hard, Loadout{}, 3, 0, 1, World::levelSeed(38, 1));
+            w.godMode = true;
+            w.skipTo(4);
+            w.giveMax();
+            w.setTestGear(weapon, (weapon + style) & 3, style + 1);
+            w.mods.weapon[static_cast<std::size_t>(weapon)].style = style;
+            w.mods.weapon[static_cast<std::size_t>(weapon)].special = 2;
+            w.mods.sub.special = 1;
+            w.mods.option.sparks = 1;
+            w.mods.option.shield = 1;
+            std::uint32_t lcg = 7u + static_cast<std::uint32_t>(weapon * 3 + style);
+            std::uint32_t move = 0;
+            std::size_t most = 0;
+            for (int step = 0; step < 2400; ++step) {
+                if (step % 40 == 0) {
+                    lcg = lcg * 1103515245u + 12345u;
+                    move = (lcg >> 16) & 0x4F;  // directions and focus
+                }
+                if (step == 1200) w.hyperMeter = 1;
+                w.step(move | 0x10 | (step == 1200 ? 0x80u : 0u));
+                w.events.clear();
+                most = std::max(most, w.shots.size());
+                for (const Shot& s : w.shots) {
+                    ASSERT_TRUE(std::isfinite(s.pos.x) && std::isfinite(s.pos.y));
+                    ASSERT_TRUE(std::isfinite(s.vel.x) && std::isfinite(s.vel.y));
+                }
+            }
+            EXPECT_GT(w.kills, 0);
+            EXPECT_GT(most, 0u);
         }
     }
 }
