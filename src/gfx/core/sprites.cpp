@@ -1,0 +1,159 @@
+#include "gfx/core/sprites.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game/enemies.h"
+#include "gfx/core/gpu.h"
+
+namespace gfx {
+
+namespace {
+
+// What the cache's painter callback needs; lives on the caller's stack for
+// the one synchronous gpuTexture call.
+struct Record {
+    SpritePainter painter;
+    int a, b;
+    double size;
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+};
+
+void paintThunk(cairo_t* cr, void* ctx) {
+    Record& r = *static_cast<Record*>(ctx);
+    cairo_surface_t* s = cairo_get_target(cr);
+    const double g = gpuScale();
+    const double w = cairo_image_surface_get_width(s) / g;
+    const double h = cairo_image_surface_get_height(s) / g;
+    r.status = paintSprite(cr, r.painter, r.a, r.b, r.size, w, h);
+}
+
+// Paints through the cache; a painter that failed leaves no texture behind,
+// so a broken sprite shows as missing rather than as a cached blank.
+SDL_Texture* fetch(const char* key, int px, Record& rec) {
+    SDL_Texture* tex = gpuTexture(key, px, px, paintThunk, &rec);
+    if (rec.status == CAIRO_STATUS_SUCCESS) return tex;
+    gpuDrop(key);
+    const char* why = rec.status == CAIRO_STATUS_INVALID_RESTORE
+                          ? "painter saves and restores do not pair up"
+                          : cairo_status_to_string(rec.status);
+    std::fprintf(stderr, "[sprite] %s: %s\n", key, why);
+    std::fflush(stderr);
+    return nullptr;
+}
+
+template <std::size_t N>
+unsigned pick(const unsigned (&table)[N], int i) {
+    if (i < 0) return table[0];
+    if (i >= static_cast<int>(N)) return table[N - 1];
+    return table[i];
+}
+
+bool sameMatrix(const cairo_matrix_t& p, const cairo_matrix_t& q) {
+    return p.xx == q.xx && p.yx == q.yx && p.xy == q.xy && p.yy == q.yy && p.x0 == q.x0 &&
+           p.y0 == q.y0;
+}
+
+}  // namespace
+
+cairo_status_t paintSprite(cairo_t* cr, SpritePainter painter, int a, int b, double size, double w,
+                           double h) {
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) return cairo_status(cr);
+    cairo_matrix_t before;
+    cairo_get_matrix(cr, &before);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / size, h / size);
+    painter(cr, a, b);
+    const cairo_status_t painted = cairo_status(cr);
+    if (painted != CAIRO_STATUS_SUCCESS) return painted;
+    cairo_restore(cr);
+    // A painter that left a save open made this restore pop its own state,
+    // not ours; the matrix then differs from the caller's.
+    cairo_matrix_t after;
+    cairo_get_matrix(cr, &after);
+    if (!sameMatrix(before, after)) return CAIRO_STATUS_INVALID_RESTORE;
+    return cairo_status(cr);
+}
+
+SDL_Texture* painted(const char* name, SpritePainter painter, int a, int b, double size,
+                     double density) {
+    long px = 2 * std::lround(0.5 * gpuScale() * size * density);
+    if (!(px >= 4)) px = 4;
+    char key[112];
+    std::snprintf(key, sizeof key, "spr:%s:%d:%d:%d:%ld", name, a, b, static_cast<int>(size * 10),
+                  px);
+    Record rec{painter, a, b, size};
+    return fetch(key, static_cast<int>(px), rec);
+}
+
+SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b, double size,
+                           int px) {
+    if (px < 2) px = 2;
+    char key[112];
+    std::snprintf(key, sizeof key, "blk:%s:%d:%d:%d:%d", name, a, b, static_cast<int>(size * 10),
+                  px);
+    // SDL fixes the sampling when a texture is created, so the hint only has
+    // to hold for this one creation.
+    const char* was = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    const std::string former = was ? was : "";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    Record rec{painter, a, b, size};
+    SDL_Texture* tex = fetch(key, px, rec);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, former.empty() ? "1" : former.c_str());
+    return tex;
+}
+
+void blit(SDL_Texture* texture, const View& view, game::Vec2 pos, double size, double angleDeg,
+          double alpha, double sx, double sy) {
+    const double cx = (pos.x + view.camX) * view.scale + view.ox;
+    const double cy = (pos.y + view.camY) * view.scale + view.oy;
+    gpuBlitRotated(texture, cx, cy, size * view.scale * sx, size * view.scale * sy, angleDeg, alpha);
+}
+
+void blitAdd(SDL_Texture* texture, const View& view, game::Vec2 pos, double size, double angleDeg,
+             unsigned rgb, double alpha, double sx, double sy) {
+    const double cx = (pos.x + view.camX) * view.scale + view.ox;
+    const double cy = (pos.y + view.camY) * view.scale + view.oy;
+    gpuBlitAdditiveRotated(texture, cx, cy, size * view.scale * sx, size * view.scale * sy,
+                           angleDeg, rgb, alpha, false);
+}
+
+void blitShadow(SDL_Texture* texture, const View& view, game::Vec2 pos, double size,
+                double angleDeg, double alpha, double s) {
+    // The shadow falls down and to the right, as from a light at the top left.
+    const double cx = (pos.x + 16 + view.camX) * view.scale + view.ox;
+    const double cy = (pos.y + 26 + view.camY) * view.scale + view.oy;
+    const double side = size * view.scale * s;
+    gpuBlitTintedRotated(texture, cx, cy, side, side, angleDeg, 0x000000, alpha, false);
+}
+
+unsigned weaponColor(int weapon) {
+    static const unsigned k[] = {0xFF5A3C, 0x3CA8FF, 0x46E07A, 0xC066FF,
+                                 0x9AF0FF, 0xFFD040, 0xFF8A1E, 0xFF6AD8};
+    return pick(k, weapon);
+}
+
+unsigned bulletColor(int colour) {
+    static const unsigned k[] = {0xFF4F9A, 0x4FB4FF, 0xFFA53C, 0x6CFF6A, 0xC77DFF};
+    return pick(k, colour);
+}
+
+unsigned worldGlow(int world) {
+    static const unsigned k[] = {0xFF6A3A, 0xFFB040, 0xFF4CE8, 0xFFA040, 0x7AE0FF,
+                                 0xFF5020, 0x9AFF60, 0x60C0FF, 0xFFD080, 0x9AFF70};
+    return pick(k, world);
+}
+
+double boxFor(game::EnemyType type) {
+    switch (type) {
+        case game::EnemyType::Carrier: return 64;
+        case game::EnemyType::Spore: return 42;
+        case game::EnemyType::Rock: return 86;
+        case game::EnemyType::Small: return 38;
+        default: return 48;
+    }
+}
+
+}  // namespace gfx

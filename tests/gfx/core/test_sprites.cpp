@@ -1,0 +1,247 @@
+// Named sprites through the texture cache: keys and texture sizes, painting
+// once per key, failed painters, pixel-art sprites, world-space blits and the
+// shared colour tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/enemies.h"
+#include "gfx/core/gpu.h"
+#include "gfx/core/sprites.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+
+int gCalls = 0;
+
+void countedRed(cairo_t* cr, int, int) {
+    ++gCalls;
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+}
+void countedBlue(cairo_t* cr, int, int) {
+    ++gCalls;
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+}
+
+TEST_F(GpuTest, KeyCarriesNameArgumentsExtentAndEdge) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* note;
+        double gpuScale;
+        const char* name;
+        int a, b;
+        double size, density;
+        const char* key;
+        int px;
+    };
+    const Case cases[] = {
+        {"reference", 2, "glow", 0, 0, 64, 1, "spr:glow:0:0:640:128", 128},
+        {"density 0 gives the smallest texture", 1, "glow", 0, 0, 64, 0, "spr:glow:0:0:640:4", 4},
+        {"below 3 device pixels", 1, "spark", 0, 0, 2, 1, "spr:spark:0:0:20:4", 4},
+        {"a NaN density", 1, "ring", 0, 0, 128, nan, "spr:ring:0:0:1280:4", 4},
+        {"the edge is even: 24.75 rounds to 25, twice", 1.5, "opt", 3, 0, 30, 1.1, "spr:opt:3:0:300:50", 50},
+        {"half rounds away from zero", 1, "bul", 7, 2, 32, 0.78125, "spr:bul:7:2:320:26", 26},
+        {"negative arguments", 1, "item", -3, -1, 40, 1, "spr:item:-3:-1:400:40", 40},
+        {"the extent is truncated", 1, "debris", 1, 0, 24.99, 2, "spr:debris:1:0:249:50", 50},
+    };
+    for (const Case& c : cases) {
+        gfx::gpuSetScale(c.gpuScale);
+        SDL_Texture* t = gfx::painted(c.name, countedRed, c.a, c.b, c.size, c.density);
+        EXPECT_NE(t, nullptr) << c.note;
+        EXPECT_TRUE(gfx::gpuHas(c.key, c.px, c.px)) << c.note << ": " << c.key;
+    }
+}
+
+TEST_F(GpuTest, OnePaintPerKeyWhateverThePainter) {
+    gCalls = 0;
+    SDL_Texture* t = gfx::painted("debris", countedRed, 1, 0, 24.99, 2);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(gCalls, 1);
+    EXPECT_EQ(gfx::painted("debris", countedRed, 1, 0, 24.95, 2), t) << "24.95 and 24.99 share 249";
+    // The painter is not part of the key: the first one's picture stays.
+    EXPECT_EQ(gfx::painted("debris", countedBlue, 1, 0, 24.99, 2), t);
+    EXPECT_EQ(gCalls, 1);
+    EXPECT_NE(gfx::painted("debris", countedRed, 2, 0, 24.99, 2), t) << "another a";
+    EXPECT_NE(gfx::painted("debris", countedRed, 1, 1, 24.99, 2), t) << "another b";
+    EXPECT_NE(gfx::painted("dust", countedRed, 1, 0, 24.99, 2), t) << "another name";
+    EXPECT_EQ(gCalls, 4);
+}
+
+void leavesSave(cairo_t* cr, int, int) {
+    countedRed(cr, 0, 0);
+    cairo_save(cr);
+}
+void badArgument(cairo_t* cr, int, int) {
+    countedRed(cr, 0, 0);
+    const double dash = -1;  // negative dashes put cairo in an error state
+    cairo_set_dash(cr, &dash, 1, 0);
+}
+
+TEST_F(GpuTest, PainterErrorsAreLoggedAndNotCached) {
+    struct Case {
+        const char* note;
+        gfx::SpritePainter p;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"unbalanced save", leavesSave, "spr:bad:1:2:640:64"},
+        {"cairo error", badArgument, "spr:bad:1:2:640:64"},
+    };
+    for (const Case& c : cases) {
+        const int before = gfx::gpuTextureCount();
+        testing::internal::CaptureStderr();
+        SDL_Texture* t = gfx::painted("bad", c.p, 1, 2, 64, 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(t, nullptr) << c.note;
+        EXPECT_FALSE(gfx::gpuHas(c.key, 64, 64)) << c.note;
+        EXPECT_EQ(gfx::gpuTextureCount(), before) << c.note;
+        EXPECT_NE(err.find(std::string("[sprite] ") + c.key), std::string::npos) << c.note << ": " << err;
+    }
+    // A good painter under the same key is painted afresh.
+    gCalls = 0;
+    EXPECT_NE(gfx::painted("bad", countedRed, 1, 2, 64, 1), nullptr);
+    EXPECT_EQ(gCalls, 1);
+}
+
+TEST_F(GpuTest, NoRendererNoSprite) {
+    gfx::gpuShutdown();
+    gCalls = 0;
+    EXPECT_EQ(gfx::painted("glow", countedRed, 0, 0, 64, 1), nullptr);
+    EXPECT_EQ(gfx::paintedBlocky("glow", countedRed, 0, 0, 64, 16), nullptr);
+    EXPECT_EQ(gCalls, 0);
+}
+
+// The top-left quarter of a 100-unit extent, red.
+void quadrant(cairo_t* cr, int, int) {
+    cairo_rectangle(cr, -50, -50, 50, 50);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_fill(cr);
+}
+
+TEST_F(GpuTest, ThePainterSpansTheTextureAtAnyGpuScale) {
+    gfx::gpuSetScale(2);
+    SDL_Texture* t = gfx::painted("quad", quadrant, 0, 0, 100, 0.64);  // 128 device px
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(gfx::gpuHas("spr:quad:0:0:1000:128", 128, 128));
+    gfx::gpuSetScale(1);
+    clear(0, 0, 0);
+    gfx::gpuBlit(t, 0, 0, gputest::kWinW, gputest::kWinH, 1);
+    EXPECT_EQ(pixel(8, 8), 0xFF0000u);
+    EXPECT_EQ(pixel(24, 24), 0xFF0000u);
+    EXPECT_EQ(pixel(40, 8), 0x000000u);
+    EXPECT_EQ(pixel(8, 40), 0x000000u);
+    EXPECT_EQ(pixel(56, 56), 0x000000u);
+}
+
+TEST_F(GpuTest, BlockySpritesSampleNearestAndRestoreTheHint) {
+    struct Case {
+        const char* before;  // null: unset
+        int px;
+        const char* key;
+        int edge;
+        const char* after;
+    };
+    const Case cases[] = {
+        {nullptr, 1, "blk:pix:0:0:100:2", 2, "1"},
+        {"2", 16, "blk:pix:0:0:100:16", 16, "2"},
+        {"linear", 5, "blk:pix:0:0:100:5", 5, "linear"},
+    };
+    for (const Case& c : cases) {
+        if (c.before) {
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, c.before);
+        } else {
+            SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        }
+        SDL_Texture* t = gfx::paintedBlocky("pix", countedRed, 0, 0, 10, c.px);
+        ASSERT_NE(t, nullptr) << c.key;
+        EXPECT_TRUE(gfx::gpuHas(c.key, c.edge, c.edge)) << c.key;
+        SDL_ScaleMode mode = SDL_ScaleModeBest;
+        ASSERT_EQ(SDL_GetTextureScaleMode(t, &mode), 0);
+        EXPECT_EQ(mode, SDL_ScaleModeNearest) << c.key;
+        const char* now = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        ASSERT_NE(now, nullptr);
+        EXPECT_STREQ(now, c.after) << c.key;
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+}
+
+TEST_F(GpuTest, WorldBlitsPlaceSpritesThroughTheView) {
+    SDL_Texture* t = gfx::painted("glow", gfx::paintGlow, 0, 0, 64, 1);
+    ASSERT_NE(t, nullptr);
+    gfx::View view;
+    view.ox = 10;
+    view.oy = 20;
+    view.scale = 2;
+    view.camX = 5;
+    view.camY = -3;
+    const game::Vec2 at{100, 200};
+    gfx::gpuRecordStart(false);
+    gfx::blit(t, view, at, 30, 45, 0.5, 1.5, 0.5);
+    gfx::blitAdd(t, view, at, 30, -10, 0xFF8020, 0.7, 2, 1);
+    gfx::blitShadow(t, view, at, 30, 90, 0.4, 0.8);
+    gfx::blit(nullptr, view, at, 30, 0, 1);
+    const auto& ops = gfx::gpuRecordLog();
+    ASSERT_EQ(ops.size(), 3u) << "a null texture draws nothing";
+    struct Want {
+        gfx::GpuOpKind kind;
+        double x, y, w, h, angle;
+        unsigned rgb;
+        double alpha;
+    };
+    const Want want[] = {
+        // ((100 + 5) x 2 + 10, (200 - 3) x 2 + 20) = (220, 414)
+        {gfx::GpuOpKind::BlitRotated, 220, 414, 90, 30, 45, 0xFFFFFF, 0.5},
+        {gfx::GpuOpKind::BlitAdditiveRotated, 220, 414, 120, 60, -10, 0xFF8020, 0.7},
+        // Shadow at (116, 226) field units: (121 x 2 + 10, 223 x 2 + 20).
+        {gfx::GpuOpKind::BlitTintedRotated, 252, 466, 48, 48, 90, 0x000000, 0.4},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(gfx::gpuOpText(ops[i]));
+        EXPECT_EQ(ops[i].kind, want[i].kind);
+        EXPECT_EQ(ops[i].key, "spr:glow:0:0:640:64");
+        EXPECT_DOUBLE_EQ(ops[i].x, want[i].x);
+        EXPECT_DOUBLE_EQ(ops[i].y, want[i].y);
+        EXPECT_DOUBLE_EQ(ops[i].w, want[i].w);
+        EXPECT_DOUBLE_EQ(ops[i].h, want[i].h);
+        EXPECT_DOUBLE_EQ(ops[i].angle, want[i].angle);
+        EXPECT_EQ(ops[i].rgb, want[i].rgb);
+        EXPECT_DOUBLE_EQ(ops[i].alpha, want[i].alpha);
+        EXPECT_FALSE(ops[i].flip);
+    }
+}
+
+TEST(SpriteTables, ColoursClampTheirIndex) {
+    struct Case {
+        const char* note;
+        unsigned got, want;
+    };
+    const Case cases[] = {
+        {"weapon 0", gfx::weaponColor(0), 0xFF5A3C},     {"weapon 4", gfx::weaponColor(4), 0x9AF0FF},
+        {"weapon 7", gfx::weaponColor(7), 0xFF6AD8},     {"weapon -3", gfx::weaponColor(-3), 0xFF5A3C},
+        {"weapon 12", gfx::weaponColor(12), 0xFF6AD8},   {"bullet 0", gfx::bulletColor(0), 0xFF4F9A},
+        {"bullet 3", gfx::bulletColor(3), 0x6CFF6A},     {"bullet -1", gfx::bulletColor(-1), 0xFF4F9A},
+        {"bullet 5", gfx::bulletColor(5), 0xC77DFF},     {"world 0", gfx::worldGlow(0), 0xFF6A3A},
+        {"world 5", gfx::worldGlow(5), 0xFF5020},        {"world 9", gfx::worldGlow(9), 0x9AFF70},
+        {"world 10", gfx::worldGlow(10), 0x9AFF70},      {"world -1", gfx::worldGlow(-1), 0xFF6A3A},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.note << std::hex << " got " << c.got;
+}
+
+TEST(SpriteTables, BoxesOfTheSimpleEnemies) {
+    using game::EnemyType;
+    const struct {
+        EnemyType type;
+        double box;
+    } cases[] = {{EnemyType::Carrier, 64}, {EnemyType::Spore, 42}, {EnemyType::Rock, 86},
+                 {EnemyType::Small, 38},   {EnemyType::Insect, 48}, {EnemyType::Boss, 48},
+                 {EnemyType::Statue, 48}};
+    for (const auto& c : cases) EXPECT_EQ(gfx::boxFor(c.type), c.box) << static_cast<int>(c.type);
+}
+
+}  // namespace
