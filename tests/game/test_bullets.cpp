@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Beam;
 using game::Bullet;
@@ -17,6 +18,7 @@ using game::ItemKind;
 using game::Pattern;
 using game::Vec2;
 using game::World;
+using gametest::countEvents;
 
 namespace {
 
@@ -24,23 +26,9 @@ constexpr double kTick = 1.0 / 120;
 
 // A level with no script, the ship parked at the bottom, so only the
 // bullets a test fires exist.
-std::unique_ptr<World> quietWorld() {
-    auto w = std::make_unique<World>(0, game::Difficulty::Normal, game::Loadout{}, 3, 0, 0,
-                                     World::levelSeed(0, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->script.bossTime = 1e9;
-    w->playerPos = {300, 760};
-    return w;
-}
+std::unique_ptr<World> quietWorld() { return gametest::quietWorld({.parked = true}); }
 
-double headingOf(const Bullet& b) { return std::atan2(b.vel.y, b.vel.x) * 180 / std::numbers::pi; }
-
-int countEvents(const World& w, EventKind k) {
-    int n = 0;
-    for (const game::Event& e : w.events) n += e.kind == k ? 1 : 0;
-    return n;
-}
+double headingOf(const Bullet& b) { return gametest::angleOf(b.vel); }
 
 Enemy& shooter(World& w, Vec2 pos) {
     Enemy& e = w.spawnEnemy(EnemyType::Insect, pos);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Beam;
 using game::Bullet;
@@ -15,20 +16,14 @@ using game::Shot;
 using game::ShotKind;
 using game::Vec2;
 using game::World;
+using gametest::countEvents;
 
 namespace {
 
 // A level with no script and the ship parked at the bottom, past its
 // start-up invulnerability.
 std::unique_ptr<World> quietWorld() {
-    auto w = std::make_unique<World>(0, game::Difficulty::Normal, game::Loadout{}, 3, 0, 0,
-                                     World::levelSeed(0, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->script.bossTime = 1e9;
-    w->playerPos = {300, 760};
-    w->invulnTimer = 0;
-    return w;
+    return gametest::quietWorld({.parked = true, .vulnerable = true});
 }
 
 // A still foe inside the field that shots can hit.
@@ -53,12 +48,6 @@ Shot& shot(World& w, ShotKind kind, Vec2 pos, double damage = 1, double radius =
     s.life = 1;
     w.shots.push_back(s);
     return w.shots.back();
-}
-
-int countEvents(const World& w, EventKind k) {
-    int n = 0;
-    for (const game::Event& e : w.events) n += e.kind == k ? 1 : 0;
-    return n;
 }
 
 }  // namespace

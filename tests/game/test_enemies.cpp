@@ -4,28 +4,19 @@
 #include <memory>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Enemy;
 using game::EnemyType;
 using game::Move;
 using game::Spawn;
 using game::World;
+using gametest::steps;
 
 namespace {
 
 // A level with no script waves, so only the enemies a test makes exist.
-std::unique_ptr<World> quietWorld(int stage = 0) {
-    auto w = std::make_unique<World>(stage, game::Difficulty::Normal, game::Loadout{}, 3, 0, 0,
-                                     World::levelSeed(stage, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->script.bossTime = 1e9;
-    return w;
-}
-
-void steps(World& w, int n) {
-    for (int i = 0; i < n; ++i) w.step(0);
-}
+std::unique_ptr<World> quietWorld(int stage = 0) { return gametest::quietWorld({.stage = stage}); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "game/insects.h"
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Difficulty;
 using game::Enemy;
@@ -15,14 +16,7 @@ using game::World;
 
 namespace {
 
-std::unique_ptr<World> quietWorld(int stage) {
-    auto w = std::make_unique<World>(stage, Difficulty::Normal, game::Loadout{}, 3, 0, 0,
-                                     World::levelSeed(stage, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->script.bossTime = 1e9;
-    return w;
-}
+std::unique_ptr<World> quietWorld(int stage) { return gametest::quietWorld({.stage = stage}); }
 
 // A still insect inside the field, as the script spawner makes one.
 Enemy& standingInsect(World& w, int role, int look, game::Vec2 pos) {

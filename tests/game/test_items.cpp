@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Enemy;
 using game::EnemyType;
@@ -19,13 +20,7 @@ using game::World;
 namespace {
 
 std::unique_ptr<World> quietWorld(int stage = 0) {
-    auto w = std::make_unique<World>(stage, game::Difficulty::Normal, game::Loadout{}, 3, 0, 0,
-                                     World::levelSeed(stage, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->script.bossTime = 1e9;
-    w->playerPos = {300, 760};
-    return w;
+    return gametest::quietWorld({.stage = stage, .parked = true});
 }
 
 Item& put(World& w, ItemKind kind, Vec2 pos, Vec2 vel = {}) {

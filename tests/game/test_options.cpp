@@ -2,13 +2,12 @@
 // and the spore burst.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::EnemyType;
 using game::EventKind;
@@ -17,17 +16,13 @@ using game::Shot;
 using game::ShotKind;
 using game::Vec2;
 using game::World;
+using gametest::angleOf;
+using gametest::countEvents;
 
 namespace {
 
 std::unique_ptr<World> quietWorld(const Loadout& lo = {}) {
-    auto w = std::make_unique<World>(0, game::Difficulty::Normal, lo, 3, 0, 0,
-                                     World::levelSeed(0, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->skipTo(30);
-    w->invulnTimer = 0;
-    return w;
+    return gametest::quietWorld({.loadout = lo, .inPlay = true, .vulnerable = true});
 }
 
 game::Enemy& foe(World& w, Vec2 pos, EnemyType type = EnemyType::Small, double radius = 10) {
@@ -38,14 +33,6 @@ game::Enemy& foe(World& w, Vec2 pos, EnemyType type = EnemyType::Small, double r
     e.radius = radius;
     return e;
 }
-
-int countEvents(const World& w, EventKind k) {
-    int n = 0;
-    for (const game::Event& e : w.events) n += e.kind == k;
-    return n;
-}
-
-double angleOf(Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::EventKind;
 using game::ItemKind;
@@ -15,6 +16,7 @@ using game::Loadout;
 using game::Phase;
 using game::Vec2;
 using game::World;
+using gametest::countEvents;
 
 namespace {
 
@@ -23,19 +25,7 @@ constexpr std::uint32_t kFire = 0x10, kBomb = 0x20, kFocus = 0x40, kHyper = 0x80
 
 // A level in play with no script left to spawn: nothing but the ship moves.
 std::unique_ptr<World> quietWorld(const Loadout& lo = {}, int lives = 3) {
-    auto w = std::make_unique<World>(0, game::Difficulty::Normal, lo, lives, 0, 0,
-                                     World::levelSeed(0, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->skipTo(30);  // script phase, ship at (300, 710)
-    w->invulnTimer = 0;
-    return w;
-}
-
-int countEvents(const World& w, EventKind k) {
-    int n = 0;
-    for (const game::Event& e : w.events) n += e.kind == k;
-    return n;
+    return gametest::quietWorld({.loadout = lo, .lives = lives, .inPlay = true, .vulnerable = true});
 }
 
 std::vector<EventKind> kinds(const World& w) {

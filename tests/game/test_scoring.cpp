@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Enemy;
 using game::EnemyType;
@@ -11,23 +12,12 @@ using game::Item;
 using game::ItemKind;
 using game::Vec2;
 using game::World;
+using gametest::countEvents;
 
 namespace {
 
 std::unique_ptr<World> quietWorld(int lives = 3, std::int64_t score = 0) {
-    auto w = std::make_unique<World>(0, game::Difficulty::Normal, game::Loadout{}, lives, score,
-                                     0, World::levelSeed(0, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->script.bossTime = 1e9;
-    w->playerPos = {300, 760};
-    return w;
-}
-
-int countEvents(const World& w, EventKind k) {
-    int n = 0;
-    for (const game::Event& e : w.events) n += e.kind == k ? 1 : 0;
-    return n;
+    return gametest::quietWorld({.lives = lives, .score = score, .parked = true});
 }
 
 Enemy& member(World& w, int wave, Vec2 pos) {

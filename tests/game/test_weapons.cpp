@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::EnemyType;
 using game::EventKind;
@@ -19,18 +20,14 @@ using game::Shot;
 using game::ShotKind;
 using game::Vec2;
 using game::World;
+using gametest::angleOf;
+using gametest::countEvents;
 
 namespace {
 
 // A level in play with no script left: the ship at (300, 710), no foes.
 std::unique_ptr<World> quietWorld(const Loadout& lo = {}) {
-    auto w = std::make_unique<World>(0, game::Difficulty::Normal, lo, 3, 0, 0,
-                                     World::levelSeed(0, 0));
-    w->script.spawns.clear();
-    w->script.midBossTime = -1;
-    w->skipTo(30);
-    w->invulnTimer = 0;
-    return w;
+    return gametest::quietWorld({.loadout = lo, .inPlay = true, .vulnerable = true});
 }
 
 std::unique_ptr<World> armed(int weapon, int style, int level) {
@@ -50,8 +47,6 @@ std::vector<Shot> fire(World& w) {
     return {w.shots.begin() + static_cast<std::ptrdiff_t>(before), w.shots.end()};
 }
 
-double angleOf(Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi; }
-
 // Draws taken from the generator between two of its states.
 int drawsBetween(game::Rng from, const game::Rng& to) {
     for (int n = 0; n < 1000; ++n) {
@@ -69,12 +64,6 @@ game::Enemy& foe(World& w, Vec2 pos, double radius = 10) {
     e.move = game::Move::Hover;
     e.vel = {0, 0};
     return e;
-}
-
-int countEvents(const World& w, EventKind k) {
-    int n = 0;
-    for (const game::Event& e : w.events) n += e.kind == k;
-    return n;
 }
 
 }  // namespace

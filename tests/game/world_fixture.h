@@ -1,0 +1,58 @@
+// Quiet levels for simulation tests: the script spawns nothing and the
+// mid-boss never comes, so only what a test puts in the field is there;
+// and a few readers of what a step did.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+
+#include "game/world.h"
+
+namespace gametest {
+
+// How a quiet level starts. Each test file picks the one its cases were
+// written against; the flags are kept apart because they change behaviour.
+struct Quiet {
+    int stage = 0;
+    game::Loadout loadout{};
+    int lives = 3;
+    std::int64_t score = 0;
+    // Skip to 30 s: script phase, ship at (300, 710). Without it the level
+    // stays in its intro and the boss is put off for good.
+    bool inPlay = false;
+    bool parked = false;      // ship at (300, 760), below what tests fire
+    bool vulnerable = false;  // past the start-up invulnerability
+};
+
+inline std::unique_ptr<game::World> quietWorld(const Quiet& q) {
+    auto w = std::make_unique<game::World>(q.stage, game::Difficulty::Normal, q.loadout, q.lives,
+                                           q.score, 0, game::World::levelSeed(q.stage, 0));
+    w->script.spawns.clear();
+    w->script.midBossTime = -1;
+    if (q.inPlay)
+        w->skipTo(30);
+    else
+        w->script.bossTime = 1e9;
+    if (q.parked) w->playerPos = {300, 760};
+    if (q.vulnerable) w->invulnTimer = 0;
+    return w;
+}
+
+// n steps with no input.
+inline void steps(game::World& w, int n) {
+    for (int i = 0; i < n; ++i) w.step(0);
+}
+
+// Events of one kind left by the last step.
+inline int countEvents(const game::World& w, game::EventKind k) {
+    int n = 0;
+    for (const game::Event& e : w.events) n += e.kind == k ? 1 : 0;
+    return n;
+}
+
+// Direction of v in degrees, 90 straight down the field.
+inline double angleOf(game::Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi; }
+
+}  // namespace gametest
