@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdint>
-#include <vector>
 
+#include "field_bench.h"
 #include "game/world.h"
 
 namespace {
@@ -22,14 +22,8 @@ double noise() {
 }
 
 void topUp(game::World& w) {
-    int i = static_cast<int>(w.enemies.size());
-    while (w.enemies.size() < game::kMaxEnemies) {
-        game::Enemy& e = w.spawnInsect(i % 5, {300, -30}, game::Move::Formation, i % 15);
-        e.slot = i % 36;
-        e.targetable = true;
-        e.hp = e.maxHp = 1e12;  // the chains keep finding the same full field
-        ++i;
-    }
+    // The chains keep finding the same full field.
+    gamebench::fillFormation(w, [](game::Enemy& e, int) { e.hp = e.maxHp = 1e12; });
     // Slow bullets in the lower half, clear of the overdrive's bubble.
     while (w.bullets.size() < game::kMaxBullets) {
         const double x = 20 + 560 * noise();
@@ -59,30 +53,21 @@ void BM_WorldStepSaturated(benchmark::State& state) {
         w.step(fire);
         w.events.clear();
     }
-    std::vector<double> ns;
-    ns.reserve(1 << 20);
+    gamebench::StepTimes times;
     std::size_t shots = 0;
     double hits = 0;
     for (auto _ : state) {
         topUp(w);
-        const auto t0 = std::chrono::steady_clock::now();
-        w.step(fire);
-        const auto t1 = std::chrono::steady_clock::now();
+        times.step(state, w, fire);
         shots = std::max(shots, w.shots.size());
         for (const game::Event& e : w.events) hits += e.kind == game::EventKind::Hit ? 1 : 0;
         w.events.clear();
-        const double d = std::chrono::duration<double, std::nano>(t1 - t0).count();
-        ns.push_back(d);
-        state.SetIterationTime(d * 1e-9);
     }
-    std::sort(ns.begin(), ns.end());
-    state.counters["median_ns"] = ns[ns.size() / 2];
-    state.counters["p99_ns"] = ns[ns.size() * 99 / 100];
-    state.counters["worst_ns"] = ns.back();
+    times.report(state);
     state.counters["enemies"] = static_cast<double>(w.enemies.size());
     state.counters["bullets"] = static_cast<double>(w.bullets.size());
     state.counters["max_shots"] = static_cast<double>(shots);
-    state.counters["hits_per_step"] = hits / static_cast<double>(ns.size());
+    state.counters["hits_per_step"] = hits / static_cast<double>(times.count());
 }
 BENCHMARK(BM_WorldStepSaturated)->UseManualTime()->Iterations(12000);
 
