@@ -3,27 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <thread>
 
 #include "game/tunnel.h"
 #include "platform/input.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting allocator for this binary; the array and nothrow forms reach
-// these through the library's defaults.
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -67,18 +52,18 @@ Flight fly(int world) {
 }  // namespace
 
 TEST(TunnelAudio, SongFunctionsNeverAllocate) {
-    const long before = g_allocations.load();
+    const long before = testsupport::allocations();
     const double sum = playAllSongs(20000);
     int notes = 0;
     for (int w = -1; w < 11; ++w) notes += game::tunnelNoteNum(game::tunnelSong(w).melody, 3) > 0;
-    const long after = g_allocations.load();
+    const long after = testsupport::allocations();
     EXPECT_EQ(before, after);
     EXPECT_GT(sum, 0);
     EXPECT_GT(notes, 0);
 
     // The counter itself is live: a real allocation shows.
     auto probe = std::make_unique<int>(7);
-    EXPECT_GT(g_allocations.load(), after);
+    EXPECT_GT(testsupport::allocations(), after);
 }
 
 TEST(TunnelAudio, TempoFromOtherThreadsWhileATunnelFlies) {

@@ -1,29 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "i18n/i18n.h"
 #include "i18n/i18n_data.h"
-
-// Counts every allocation of the test binary, so the tests can prove that
-// a lookup allocates nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -206,7 +191,7 @@ TEST_F(I18n, LookupEdges) {
 TEST_F(I18n, LookupAllocatesNothing) {
     i18n::setLanguage("de");
     const std::string copy = "hud.stage_n";
-    const long before = g_allocations.load();
+    const long before = testsupport::allocations();
     const char* sink = nullptr;
     for (int i = 0; i < 1000; ++i) {
         sink = i18n::T(KEYS[i % kKeyCount]);
@@ -214,7 +199,7 @@ TEST_F(I18n, LookupAllocatesNothing) {
         sink = i18n::T(copy.c_str());
         sink = i18n::T(nullptr);
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(testsupport::allocations() - before, 0);
     EXPECT_NE(sink, nullptr);
 }
 

@@ -1,0 +1,28 @@
+// Counts every heap allocation of the test binary, so a test can prove a
+// path allocates nothing. It replaces the global operator new and delete,
+// which may be defined once per program: include it in exactly one source
+// file of a binary (a second one fails to link). The array and nothrow
+// forms reach these through the library's defaults.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace testsupport {
+
+inline std::atomic<long> g_allocations{0};
+
+// Allocations so far, from any thread.
+inline long allocations() { return g_allocations.load(); }
+
+}  // namespace testsupport
+
+void* operator new(std::size_t n) {
+    testsupport::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
