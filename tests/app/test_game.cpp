@@ -10,19 +10,13 @@
 #include <regex>
 #include <string>
 
+#include "game_run.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
 namespace {
 
-testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
-    testsupport::RunOptions o;
-    o.env["XDG_DATA_HOME"] = dir / "data";
-    o.env["HOME"] = dir.path();
-    o.env["OVMOLTAVEN_MUTE"] = "1";
-    o.timeoutSeconds = 30;
-    return o;
-}
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) { return apptest::gameEnv(dir, 30); }
 
 // The "[video] Window: WxH" line of a run.
 bool windowSize(const std::string& out, int* w, int* h) {
@@ -106,12 +100,7 @@ TEST(Game, TerminateEndsAfterTheFrameAndSaves) {
     testsupport::TempDir dir;
     auto o = gameEnv(dir);
     // Wait until the loop runs, then one SIGTERM.
-    const std::string script =
-        "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
-        "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
-        "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
-        "sleep 0.2; kill -TERM $pid; wait $pid; echo \"status=$?\"\n"
-        "cat \"$1/out.txt\"\n";
+    const std::string script = apptest::signalOnceRunning("TERM", "0.2") + "cat \"$1/out.txt\"\n";
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
     EXPECT_NE(r.out.find("status=0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[window] normal"), std::string::npos) << r.out;

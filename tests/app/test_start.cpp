@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "game_run.h"
 #include "platform/fs.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
@@ -16,16 +17,12 @@
 namespace {
 
 testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
-    testsupport::RunOptions o;
-    o.env["XDG_DATA_HOME"] = dir / "data";
-    o.env["HOME"] = dir.path();
-    o.env["OVMOLTAVEN_MUTE"] = "1";
+    testsupport::RunOptions o = apptest::gameEnv(dir, 60);
     o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
     o.env["OVMOLTAVEN_SHOT_AT"] = "0";
     // No display: a message box fails at once instead of waiting for a click.
     o.env["DISPLAY"] = std::nullopt;
     o.env["WAYLAND_DISPLAY"] = std::nullopt;
-    o.timeoutSeconds = 60;
     return o;
 }
 
@@ -121,11 +118,7 @@ TEST(Start, InterruptWhileIdleKeepsTheLogGoing) {
     testsupport::TempDir dir;
     auto o = gameEnv(dir);
     o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // only the signal ends this run
-    const std::string script =
-        "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
-        "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
-        "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
-        "sleep 0.3; kill -INT $pid; wait $pid; echo \"status=$?\"\n";
+    const std::string script = apptest::signalOnceRunning("INT", "0.3");
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
     EXPECT_EQ(field(r.out, "status"), "0") << r.out << readAll(dir / "out.txt");
     // Everything after the signal (saving, the window line) reached the log.

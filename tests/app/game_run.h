@@ -1,0 +1,32 @@
+// Runs of the game binary for the tests of the whole program: each with
+// its own throw-away home and data directory, never a sound device.
+#pragma once
+
+#include <string>
+
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+namespace apptest {
+
+inline testsupport::RunOptions gameEnv(const testsupport::TempDir& dir, double timeoutSeconds) {
+    testsupport::RunOptions o;
+    o.env["XDG_DATA_HOME"] = dir / "data";
+    o.env["HOME"] = dir.path();
+    o.env["OVMOLTAVEN_MUTE"] = "1";
+    o.timeoutSeconds = timeoutSeconds;
+    return o;
+}
+
+// A script for /bin/sh -c with the game as $0 and the scratch directory as
+// $1: starts the game with its output in $1/out.txt, waits until the menu
+// is up, lets it run for `settle` seconds, sends one SIG`signal` and prints
+// "status=N" with the game's exit status.
+inline std::string signalOnceRunning(const std::string& signal, const std::string& settle) {
+    return "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
+           "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
+           "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
+           "sleep " + settle + "; kill -" + signal + " $pid; wait $pid; echo \"status=$?\"\n";
+}
+
+}  // namespace apptest
