@@ -6,12 +6,16 @@
 
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/core/sprites_kit.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using spritekit::disc;
+using spritekit::fill;
+using spritekit::kPi;
+using spritekit::stroke;
 
 using pk::dark;
 using pk::light;
@@ -20,25 +24,9 @@ void glow(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
     pk::glowDot(cr, x, y, r, c, alpha);
 }
 
-void disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
-void fill(cairo_t* cr, unsigned c, double alpha = 1) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
 void fillKeep(cairo_t* cr, unsigned c, double alpha = 1) {
     pk::src(cr, c, alpha);
     cairo_fill_preserve(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, unsigned c, double alpha,

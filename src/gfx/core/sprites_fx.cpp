@@ -8,23 +8,14 @@
 #include "gfx/core/noise.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/core/sprites_kit.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// xorshift32 with a fresh step per value; the order of draws is the look.
-struct Xor32 {
-    std::uint32_t s;
-    double u() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return (s & 0xFFFFu) / 65535.0;
-    }
-};
+using spritekit::kPi;
+using spritekit::Xor32;
 
 // Seed (a + k) x mult, in unsigned arithmetic so any a wraps instead of
 // overflowing.

@@ -6,13 +6,15 @@
 
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/core/sprites_kit.h"
 #include "gfx/play/dragonfly.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using spritekit::disc;
+using spritekit::kPi;
 
 int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -29,11 +31,6 @@ void polyline(cairo_t* cr, std::initializer_list<double> xy) {
     cairo_new_path(cr);
     const double* p = xy.begin();
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2) cairo_line_to(cr, p[i], p[i + 1]);
-}
-
-void disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
 // The sub-weapon dart, nose toward -y, filled white.

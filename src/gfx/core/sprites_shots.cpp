@@ -7,38 +7,17 @@
 
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/core/sprites_kit.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Xor32 {
-    std::uint32_t s;
-    double u() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return (s & 0xFFFFu) / 65535.0;
-    }
-};
-
-void disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
+using spritekit::disc;
+using spritekit::fill;
+using spritekit::kPi;
+using spritekit::stroke;
+using spritekit::Xor32;
 
 void segmentLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_new_path(cr);

@@ -1,0 +1,45 @@
+// Small helpers shared by the sprite painters of this directory (not part
+// of the module's interface): their generator and the path and paint steps
+// every sprite file uses. Stateless; safe on any painter thread.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "gfx/core/paintkit.h"
+
+namespace gfx::spritekit {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+// xorshift32 with a fresh step per value; the order of draws is the look.
+struct Xor32 {
+    std::uint32_t s;
+    double u() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return (s & 0xFFFFu) / 65535.0;
+    }
+};
+
+// A new path holding just the circle.
+inline void disc(cairo_t* cr, double x, double y, double r) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+}
+
+// Fill or stroke the current path in colour c, consuming it.
+inline void fill(cairo_t* cr, unsigned c, double alpha = 1) {
+    pk::src(cr, c, alpha);
+    cairo_fill(cr);
+}
+
+inline void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
+    pk::src(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+}  // namespace gfx::spritekit
