@@ -14,6 +14,7 @@ namespace {
 
 using spritekit::disc;
 using spritekit::fill;
+using spritekit::fillWith;
 using spritekit::kPi;
 using spritekit::stroke;
 
@@ -46,17 +47,6 @@ void curves(cairo_t* cr, std::initializer_list<double> xy) {
     for (std::size_t i = 2; i + 5 < xy.size(); i += 6)
         cairo_curve_to(cr, p[i], p[i + 1], p[i + 2], p[i + 3], p[i + 4], p[i + 5]);
     cairo_close_path(cr);
-}
-
-// Takes ownership of g and fills the current path with it.
-void fillWith(cairo_t* cr, cairo_pattern_t* g, bool keep = false) {
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    if (keep) {
-        cairo_fill_preserve(cr);
-    } else {
-        cairo_fill(cr);
-    }
 }
 
 cairo_pattern_t* linear(double x0, double y0, double x1, double y1,

@@ -14,6 +14,7 @@ namespace gfx {
 
 namespace {
 
+using spritekit::fillWith;
 using spritekit::kPi;
 using spritekit::Xor32;
 
@@ -33,9 +34,7 @@ void whiteDisc(cairo_t* cr, double r, std::initializer_list<std::pair<double, do
     for (const auto& [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(g, offset, 1, 1, 1, alpha);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
 }
 
 }  // namespace
@@ -63,9 +62,7 @@ void paintRing(cairo_t* cr, int, int) {
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 64, 0, 2 * kPi);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
 }
 
 void paintBeam(cairo_t* cr, int, int) {
@@ -77,9 +74,7 @@ void paintBeam(cairo_t* cr, int, int) {
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
     cairo_new_path(cr);
     cairo_rectangle(cr, -32, -32, 64, 64);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
 }
 
 void paintWaveArc(cairo_t* cr, int, int) {
@@ -109,9 +104,7 @@ void paintSmoke(cairo_t* cr, int a, int) {
         cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
         cairo_new_path(cr);
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        cairo_set_source(cr, g);
-        cairo_pattern_destroy(g);
-        cairo_fill(cr);
+        fillWith(cr, g);
     }
 }
 
@@ -190,9 +183,7 @@ void paintDust(cairo_t* cr, int a, int) {
         cairo_pattern_add_color_stop_rgba(g, 1, 0.78, 0.72, 0.65, 0);
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, q, 0, 2 * kPi);
-        cairo_set_source(cr, g);
-        cairo_pattern_destroy(g);
-        cairo_fill(cr);
+        fillWith(cr, g);
     }
 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -235,9 +226,7 @@ void paintDebris(cairo_t* cr, int a, int) {
     pk::stop(g, 0.35, 0xC0C4C8, 1);
     pk::stop(g, 0.75, 0x909396, 1);
     pk::stop(g, 1, 0x56585A, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill_preserve(cr);
+    fillWith(cr, g, true);
     pk::src(cr, 0x3A3B3C, 0.9);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);

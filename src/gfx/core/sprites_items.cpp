@@ -14,6 +14,7 @@ namespace gfx {
 namespace {
 
 using spritekit::disc;
+using spritekit::fillWith;
 using spritekit::kPi;
 
 int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -113,9 +114,7 @@ void capsule(cairo_t* cr, int b) {
     pk::stop(g, 0.35, pk::light(c, 0.3), 1);
     pk::stop(g, 1, pk::dark(c, 0.4), 1);
     disc(cr, 0, 0, 12.5);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
     // The glyph follows b itself: only the colour is clamped.
     weaponGlyph(cr, b);
 }
@@ -131,9 +130,7 @@ void badgeBody(cairo_t* cr, const Badge& k) {
     pk::stop(g, 0.5, k.s1, 1);
     pk::stop(g, 1, k.s2, 1);
     disc(cr, 0, 0, 12);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill_preserve(cr);
+    fillWith(cr, g, true);
     white(cr, 0.9);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
@@ -244,9 +241,7 @@ void medal(cairo_t* cr) {
     pk::stop(g, 0.45, 0xF0B020, 1);
     pk::stop(g, 1, 0x8A5A08, 1);
     disc(cr, 0, 0, 11);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill_preserve(cr);
+    fillWith(cr, g, true);
     pk::src(cr, 0x6A4004, 1);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -268,9 +263,7 @@ void crystal(cairo_t* cr, bool big) {
     cairo_pattern_add_color_stop_rgba(g, 0.92, 0.8, 0.95, 1, 0.32);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.55);
     disc(cr, 0, 0, 18.5);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
 
     static const unsigned kIrid[] = {0xFF9AD8, 0xFFE08A, 0x9AFFC0, 0x8AD8FF, 0xC8A0FF, 0xFF9AD8};
     cairo_set_line_width(cr, 1.3);
@@ -305,9 +298,7 @@ void crystal(cairo_t* cr, bool big) {
     pk::stop(f, 0, 0xFFFFFF, 1);
     pk::stop(f, 0.5, gem, 1);
     pk::stop(f, 1, pk::dark(gem, 0.5), 1);
-    cairo_set_source(cr, f);
-    cairo_pattern_destroy(f);
-    cairo_fill(cr);
+    fillWith(cr, f);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     polyline(cr, {-5 * s, -s, 5 * s, -s});
     white(cr, 0.8);

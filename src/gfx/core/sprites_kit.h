@@ -42,4 +42,16 @@ inline void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
     cairo_stroke(cr);
 }
 
+// Takes ownership of g and fills the current path with it; keep leaves
+// the path for an outline.
+inline void fillWith(cairo_t* cr, cairo_pattern_t* g, bool keep = false) {
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+    if (keep) {
+        cairo_fill_preserve(cr);
+    } else {
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace gfx::spritekit

@@ -15,6 +15,7 @@ namespace {
 
 using spritekit::disc;
 using spritekit::fill;
+using spritekit::fillWith;
 using spritekit::kPi;
 using spritekit::stroke;
 using spritekit::Xor32;
@@ -54,9 +55,7 @@ void vulcanStreak(cairo_t* cr) {
     pk::stop(g, 0.3, 0xFFE080, 1);
     pk::stop(g, 1, 0xFF6020, 0);
     disc(cr, 0, 0, 28);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
     cairo_restore(cr);
 }
 
@@ -69,9 +68,7 @@ void laserBar(cairo_t* cr) {
     pk::stop(g, 1, 0x3CA8FF, 0);
     cairo_new_path(cr);
     cairo_rectangle(cr, -8, -30, 16, 60);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
 }
 
 void homingDart(cairo_t* cr) {
@@ -114,9 +111,7 @@ void sickle(cairo_t* cr) {
     pk::stop(g, 0, 0xF4FBFF, 1);
     pk::stop(g, 0.45, 0xA8C0D8, 1);
     pk::stop(g, 1, 0x5A6A80, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_new_path(cr);
     cairo_move_to(cr, -24, 5);
@@ -140,9 +135,7 @@ void prism(cairo_t* cr) {
     pk::stop(g, 0.3, 0xFF80E0, 0.9);
     pk::stop(g, 0.6, 0x80C0FF, 0.9);
     pk::stop(g, 1, 0x80FFC0, 0.85);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill(cr);
+    fillWith(cr, g);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     segmentLine(cr, 0, -22, 0, 22);
     stroke(cr, 0xFFFFFF, 0.8, 1);
@@ -267,9 +260,7 @@ void rock(cairo_t* cr, std::uint32_t seed, double R) {
     pk::stop(g, 0, 0xB09A84, 1);
     pk::stop(g, 0.55, 0x6E5A4A, 1);
     pk::stop(g, 1, 0x2A2018, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill_preserve(cr);
+    fillWith(cr, g, true);
     stroke(cr, 0x1C140E, 1, 1.2);
 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -327,9 +318,7 @@ void starBody(cairo_t* cr, unsigned c) {
     pk::stop(g, 0, pk::light(c, 0.55), 1);
     pk::stop(g, 0.45, c, 1);
     pk::stop(g, 1, pk::dark(c, 0.45), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill_preserve(cr);
+    fillWith(cr, g, true);
     stroke(cr, pk::dark(c, 0.7), 0.9, 1.4);
 
     for (int k = 0; k < 5; ++k) {
@@ -352,9 +341,7 @@ void starBody(cairo_t* cr, unsigned c) {
     pk::stop(m, 0, pk::light(c, 0.65), 1);
     pk::stop(m, 1, c, 1);
     disc(cr, 0, 0, 19);
-    cairo_set_source(cr, m);
-    cairo_pattern_destroy(m);
-    cairo_fill(cr);
+    fillWith(cr, m);
 }
 
 void starFace(cairo_t* cr) {
@@ -454,9 +441,7 @@ void paintArmadilloPup(cairo_t* cr, int, int) {
     pk::stop(g, 0.55, 0xB8987A, 1);
     pk::stop(g, 1, 0x5A4434, 1);
     disc(cr, 0, 0, 15);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill_preserve(cr);
+    fillWith(cr, g, true);
 
     cairo_save(cr);
     cairo_clip(cr);
@@ -484,9 +469,7 @@ void paintGoogly(cairo_t* cr, int a, int) {
         pk::stop(g, 0.75, 0xF2EEF8, 1);
         pk::stop(g, 1, 0xB8B0CC, 1);
         disc(cr, 0, 0, 10);
-        cairo_set_source(cr, g);
-        cairo_pattern_destroy(g);
-        cairo_fill_preserve(cr);
+        fillWith(cr, g, true);
         stroke(cr, 0x2A1A40, 0.95, 1.4);
         return;
     }
