@@ -14,20 +14,8 @@ namespace {
 
 using testcanvas::alphaOf;
 using testcanvas::Canvas;
-
-using PathPoints = std::vector<std::tuple<int, double, double>>;
-
-PathPoints pathOf(cairo_t* cr) {
-    PathPoints out;
-    cairo_path_t* p = cairo_copy_path(cr);
-    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
-        const cairo_path_data_t& d = p->data[i];
-        for (int k = 1; k < d.header.length; ++k) out.emplace_back(d.header.type, p->data[i + k].point.x, p->data[i + k].point.y);
-        if (d.header.length == 1) out.emplace_back(d.header.type, 0.0, 0.0);
-    }
-    cairo_path_destroy(p);
-    return out;
-}
+using testcanvas::pathOf;
+using testcanvas::PathPoints;
 
 // The corner radius is limited to half the shorter side; the outline starts
 // where the top-right arc begins, at (x + w - k, y).

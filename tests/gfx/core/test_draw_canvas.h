@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace testcanvas {
@@ -97,6 +98,21 @@ inline void expectBalanced(cairo_t* cr, int w, int h, const cairo_matrix_t* set 
     EXPECT_TRUE(x0 == 0 && y0 == 0 && x1 == w && y1 == h) << "clip left";
     cairo_restore(cr);
     EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_INVALID_RESTORE) << "a save was left on the stack";
+}
+
+// The current path as (element type, x, y), one entry per point; a close
+// has one entry at (0, 0).
+using PathPoints = std::vector<std::tuple<int, double, double>>;
+inline PathPoints pathOf(cairo_t* cr) {
+    PathPoints out;
+    cairo_path_t* p = cairo_copy_path(cr);
+    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
+        const cairo_path_data_t& d = p->data[i];
+        for (int k = 1; k < d.header.length; ++k) out.emplace_back(d.header.type, p->data[i + k].point.x, p->data[i + k].point.y);
+        if (d.header.length == 1) out.emplace_back(d.header.type, 0.0, 0.0);
+    }
+    cairo_path_destroy(p);
+    return out;
 }
 
 }  // namespace testcanvas

@@ -23,6 +23,8 @@ namespace {
 
 using testcanvas::Canvas;
 using testcanvas::colourOf;
+using testcanvas::pathOf;
+using testcanvas::PathPoints;
 namespace pk = gfx::pk;
 
 TEST(PaintKitColour, ArithmeticTable) {
@@ -284,23 +286,6 @@ TEST(PaintKitParts, RivetsSitAtTheirPlaces) {
                 << "x " << x;
         }
     }
-}
-
-using PathPoints = std::vector<std::tuple<int, double, double>>;
-
-PathPoints pathOf(cairo_t* cr) {
-    PathPoints out;
-    cairo_path_t* p = cairo_copy_path(cr);
-    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
-        const cairo_path_data_t& d = p->data[i];
-        if (d.header.type == CAIRO_PATH_CLOSE_PATH) {
-            out.emplace_back(d.header.type, 0.0, 0.0);
-        } else {
-            out.emplace_back(d.header.type, p->data[i + 1].point.x, p->data[i + 1].point.y);
-        }
-    }
-    cairo_path_destroy(p);
-    return out;
 }
 
 TEST(PaintKitMirrored, BuildsTheClosedSymmetricOutline) {
