@@ -43,10 +43,17 @@ SDL_Color colourOf(unsigned rgb, Uint8 a) {
                      static_cast<Uint8>(rgb & 0xFF), a};
 }
 
+struct NoExtra {
+    void operator()(GpuOp&) const {}
+};
+
 // Counts the call and logs it when recording; true when the call stops here
-// because the recording does not pass through.
+// because the recording does not pass through. extra(op) records what only
+// some calls have.
+template <class Extra = NoExtra>
 bool logOnly(GpuOpKind kind, SDL_Texture* tex, double x, double y, double w, double h,
-             double angle = 0, unsigned rgb = 0xFFFFFF, double alpha = 1, bool flip = false) {
+             double angle = 0, unsigned rgb = 0xFFFFFF, double alpha = 1, bool flip = false,
+             Extra extra = {}) {
     ++state().drawCalls;
     if (!detail::recording()) return false;
     GpuOp op;
@@ -60,6 +67,7 @@ bool logOnly(GpuOpKind kind, SDL_Texture* tex, double x, double y, double w, dou
     op.rgb = rgb;
     op.alpha = alpha;
     op.flip = flip;
+    extra(op);
     return !detail::logOp(std::move(op));
 }
 
@@ -152,23 +160,13 @@ void gpuBlitMirrored(SDL_Texture* tex, double cx, double cy, double w, double h,
 
 void gpuBlitPivot(SDL_Texture* tex, double x, double y, double w, double h, double pivotX,
                   double pivotY, double angleDeg, bool flip, double alpha) {
-    if (!bound(tex)) return;
-    ++state().drawCalls;
-    if (detail::recording()) {
-        GpuOp op;
-        op.kind = GpuOpKind::BlitPivot;
-        op.texture = tex;
-        op.x = x;
-        op.y = y;
-        op.w = w;
-        op.h = h;
+    const auto withPivot = [&](GpuOp& op) {
         op.pivotX = pivotX;
         op.pivotY = pivotY;
-        op.angle = angleDeg;
-        op.alpha = alpha;
-        op.flip = flip;
-        if (!detail::logOp(std::move(op))) return;
-    }
+    };
+    if (!bound(tex) ||
+        logOnly(GpuOpKind::BlitPivot, tex, x, y, w, h, angleDeg, 0xFFFFFF, alpha, flip, withPivot))
+        return;
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
     const SDL_Point pivot{dev(pivotX), dev(pivotY)};
@@ -277,23 +275,13 @@ void buildWarpMesh(double cx, double cy, double w, double h, double angleDeg, do
 void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
                    WarpBlend blend, unsigned rgb, double alpha, WarpFn warp, const void* ctx,
                    int grid) {
-    if (!bound(tex)) return;
-    ++state().drawCalls;
-    if (detail::recording()) {
-        GpuOp op;
-        op.kind = GpuOpKind::Warped;
-        op.texture = tex;
-        op.x = cx;
-        op.y = cy;
-        op.w = w;
-        op.h = h;
-        op.angle = angleDeg;
-        op.rgb = rgb;
-        op.alpha = alpha;
+    const auto withGrid = [&](GpuOp& op) {
         op.mode = static_cast<int>(blend);
         op.count = grid;
-        if (!detail::logOp(std::move(op))) return;
-    }
+    };
+    if (!bound(tex) ||
+        logOnly(GpuOpKind::Warped, tex, cx, cy, w, h, angleDeg, rgb, alpha, false, withGrid))
+        return;
     const double a = clamp01(alpha);
     const Uint8 A = alphaByte(alpha);
     SDL_Color colour;
