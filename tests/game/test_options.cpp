@@ -18,12 +18,9 @@ using game::Vec2;
 using game::World;
 using gametest::angleOf;
 using gametest::countEvents;
+using gametest::inPlayWorld;
 
 namespace {
-
-std::unique_ptr<World> quietWorld(const Loadout& lo = {}) {
-    return gametest::quietWorld({.loadout = lo, .inPlay = true, .vulnerable = true});
-}
 
 game::Enemy& foe(World& w, Vec2 pos, EnemyType type = EnemyType::Small, double radius = 10) {
     game::Enemy& e = w.spawnEnemy(type, pos);
@@ -69,7 +66,7 @@ TEST(Options, FormationTargets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
-        auto w = quietWorld();
+        auto w = inPlayWorld();
         w->loadout.formation = static_cast<std::uint8_t>(c.formation);
         w->focusHeld = c.focus;
         w->time = 0;
@@ -114,7 +111,7 @@ TEST(Options, VolleyByWeapon) {
         Loadout lo;
         lo.weapon = static_cast<std::uint8_t>(c.weapon);
         lo.options = 2;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->optionPos[0] = {250, 700};
         w->optionPos[1] = {350, 700};
         w->fireCooldown = 1;  // the main weapon stays silent
@@ -144,7 +141,7 @@ TEST(Options, VolleyByWeapon) {
 TEST(Options, VolleyDamageAndRateFactors) {
     Loadout lo;
     lo.options = 1;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->mods.option.dmgMul = 2;
     w->mods.option.rateMul = 1.25;
     w->mods.weapon[0].dmgMul = 1.5;  // part of the volley's damage factor
@@ -171,7 +168,7 @@ TEST(Options, SickleOptionsAlternate) {
         Loadout lo;
         lo.weapon = 5;
         lo.options = 2;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->time = c.time;
         w->optionPos[0] = {250, 700};
         w->optionPos[1] = {350, 700};
@@ -187,7 +184,7 @@ TEST(Options, SickleOptionsAlternate) {
 TEST(Options, SparksHaveTheirOwnCooldown) {
     Loadout lo;
     lo.options = 2;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->mods.option.sparks = 2;
     w->mods.option.rateMul = 2;  // does not shorten the sparks
     w->optionPos[0] = {250, 700};
@@ -223,7 +220,7 @@ TEST(Options, ShieldRateByRank) {
         SCOPED_TRACE(c.note);
         Loadout lo;
         lo.options = c.options;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->mods.option.shield = c.rank;
         w->optionPos.fill({300, 500});
         std::vector<int> at;
@@ -245,7 +242,7 @@ TEST(Options, ShieldRateByRank) {
 TEST(Options, ShieldIgnoresHarmlessAndFarBullets) {
     Loadout lo;
     lo.options = 1;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->mods.option.shield = 1;
     w->optionPos.fill({300, 500});
     game::Bullet harmless;
@@ -285,7 +282,7 @@ TEST(Bomb, DamageInsideTheField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
-        auto w = quietWorld();
+        auto w = inPlayWorld();
         game::Enemy& e = foe(*w, c.pos, c.type);
         e.targetable = c.targetable;
         const int id = e.id;
@@ -309,7 +306,7 @@ TEST(Bomb, ClearsTheFieldAndLeavesInvulnerability) {
         SCOPED_TRACE(c.note);
         Loadout lo;
         lo.bombs = 2;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->invulnTimer = c.invulnBefore;
         w->bombAge = 5;
         for (int i = 0; i < 3; ++i) {
@@ -340,7 +337,7 @@ TEST(Bomb, NothingWithoutABombOrAShip) {
         SCOPED_TRACE(alive);
         Loadout lo;
         lo.bombs = alive ? 0 : 3;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->playerAlive = alive;
         game::Bullet b;
         w->bullets.push_back(b);
@@ -354,7 +351,7 @@ TEST(Bomb, NothingWithoutABombOrAShip) {
 }
 
 TEST(SporeBurst, DamagesWhatItsCircleTouches) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     w->pilotDamageMul = 1.5;  // applied by the damage itself
     struct Foe {
         Vec2 pos;
@@ -390,7 +387,7 @@ TEST(SporeBurst, DamagesWhatItsCircleTouches) {
 }
 
 TEST(SporeBurst, WithNoFoeStillExplodes) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     w->sporeBurst({120, 80}, 74, 6);
     ASSERT_EQ(1u, w->events.size());
     EXPECT_EQ(EventKind::Explosion, w->events[0].kind);

@@ -17,16 +17,12 @@ using game::Phase;
 using game::Vec2;
 using game::World;
 using gametest::countEvents;
+using gametest::inPlayWorld;
 
 namespace {
 
 constexpr std::uint32_t kUp = 0x01, kDown = 0x02, kLeft = 0x04, kRight = 0x08;
 constexpr std::uint32_t kFire = 0x10, kBomb = 0x20, kFocus = 0x40, kHyper = 0x80;
-
-// A level in play with no script left to spawn: nothing but the ship moves.
-std::unique_ptr<World> quietWorld(const Loadout& lo = {}, int lives = 3) {
-    return gametest::quietWorld({.loadout = lo, .lives = lives, .inPlay = true, .vulnerable = true});
-}
 
 std::vector<EventKind> kinds(const World& w) {
     std::vector<EventKind> out;
@@ -60,7 +56,7 @@ TEST(ShipMove, OneStepByInput) {
         SCOPED_TRACE(c.note);
         Loadout lo;
         lo.speed = c.speed;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->playerPos = c.from;
         w->updatePlayer(c.input);
         EXPECT_NEAR(c.from.x + c.move.x, w->playerPos.x, 1e-9);
@@ -70,7 +66,7 @@ TEST(ShipMove, OneStepByInput) {
 }
 
 TEST(ShipMove, BankEasesTowardTheSideAndTrailFollows) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     const int head = w->trailHead;
     w->updatePlayer(kRight | kFire);
     EXPECT_DOUBLE_EQ(1.0 / 12, w->bank);
@@ -86,7 +82,7 @@ TEST(ShipMove, BankEasesTowardTheSideAndTrailFollows) {
 // After a loss the ship comes back below the field and rises to y 730 by
 // itself, whatever is held, and cannot fire until it is back in place.
 TEST(ShipLife, RespawnedShipIgnoresInputUntilInPlace) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     w->hitPlayer();
     ASSERT_FALSE(w->playerAlive);
     EXPECT_EQ(2, w->lives);
@@ -120,7 +116,7 @@ TEST(ShipLife, RespawnedShipIgnoresInputUntilInPlace) {
 
 // A ship the player steers below y 730 stays under control.
 TEST(ShipMove, SteeredBelowTheFlyInLineStaysControlled) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     w->playerPos = {300, 770};
     w->updatePlayer(kDown);
     EXPECT_NEAR(770 + 230.0 / 120, w->playerPos.y, 1e-9);
@@ -129,7 +125,7 @@ TEST(ShipMove, SteeredBelowTheFlyInLineStaysControlled) {
 TEST(ShipControls, BombAndHyperActOncePerPress) {
     Loadout lo;
     lo.bombs = 3;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->hyperMeter = 1;
     for (int i = 0; i < 30; ++i) w->step(kBomb | kHyper);
     EXPECT_EQ(1, w->bombsUsed);
@@ -157,7 +153,7 @@ TEST(ShipControls, BombAndHyperActOncePerPress) {
 }
 
 TEST(ShipLife, LosingTheLastLifeEndsTheGameOnTheNextStep) {
-    auto w = quietWorld({}, 1);
+    auto w = inPlayWorld({}, 1);
     w->hitPlayer();
     EXPECT_EQ(0, w->lives);
     EXPECT_EQ(Phase::Script, w->phase);
@@ -181,7 +177,7 @@ TEST(ShipLife, HitChainThroughShieldArmourAndLife) {
     lo.shields = 0;
     lo.bombs = 0;
     lo.speed = 3;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->setPerks(40, 1, 1, 1, 1, 1);  // one shield, floors 1/1/1
     w->setPilot(1.0, 1, true);
     w->medalChain = 4;
@@ -271,7 +267,7 @@ TEST(ShipLife, WeaponLevelLostToTheFloor) {
         SCOPED_TRACE(c.note);
         Loadout lo;
         lo.level = c.level;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->setPerks(40, 1, 0, c.floor, 0, 0);
         w->hitPlayer();
         EXPECT_EQ(c.after, w->loadout.level);
@@ -284,7 +280,7 @@ TEST(ShipLife, WeaponLevelLostToTheFloor) {
 TEST(ShipLife, HitsThatDoNotCount) {
     {
         SCOPED_TRACE("cleared level");
-        auto w = quietWorld();
+        auto w = inPlayWorld();
         w->phase = Phase::Cleared;
         w->hitPlayer();
         EXPECT_EQ(3, w->lives);
@@ -294,7 +290,7 @@ TEST(ShipLife, HitsThatDoNotCount) {
         SCOPED_TRACE("god mode counts, changes nothing");
         Loadout lo;
         lo.shields = 1;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->godMode = true;
         w->hitPlayer();
         w->hitPlayer();
@@ -315,7 +311,7 @@ TEST(ShipSetup, PerksRaiseTheLoadoutToTheirFloors) {
     lo.options = 3;
     lo.missile = 0;
     lo.shields = 2;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->setPerks(130, 1.7, 5, 9, 1, 2);
     EXPECT_DOUBLE_EQ(130, w->magnetRadius);
     EXPECT_DOUBLE_EQ(1.7, w->hyperMul);
@@ -346,7 +342,7 @@ TEST(ShipSetup, PilotArmourKeepsSpentCharges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
-        auto w = quietWorld();
+        auto w = inPlayWorld();
         w->pilotArmorMax = c.max;
         w->pilotArmorLeft = c.left;
         w->setPilot(1.25, c.armor, c.fresh);
@@ -357,7 +353,7 @@ TEST(ShipSetup, PilotArmourKeepsSpentCharges) {
 }
 
 TEST(ShipMove, ClearedLevelFliesOffTheTop) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     w->phase = Phase::Cleared;
     w->phaseTime = 2.5;
     w->playerPos = {300, 30};

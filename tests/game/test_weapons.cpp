@@ -22,19 +22,15 @@ using game::Vec2;
 using game::World;
 using gametest::angleOf;
 using gametest::countEvents;
+using gametest::inPlayWorld;
 
 namespace {
-
-// A level in play with no script left: the ship at (300, 710), no foes.
-std::unique_ptr<World> quietWorld(const Loadout& lo = {}) {
-    return gametest::quietWorld({.loadout = lo, .inPlay = true, .vulnerable = true});
-}
 
 std::unique_ptr<World> armed(int weapon, int style, int level) {
     Loadout lo;
     lo.weapon = static_cast<std::uint8_t>(weapon);
     lo.level = level;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->mods.weapon[static_cast<std::size_t>(weapon)].style = style;
     return w;
 }
@@ -244,7 +240,7 @@ TEST(Volley, SubWeapons) {
         Loadout lo;
         lo.missile = c.level;
         lo.sub = static_cast<std::uint8_t>(c.sub);
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->mods.sub.extra = c.extra;
         w->fireCooldown = 1;  // main weapon silent
         const std::vector<Shot> s = fire(*w);
@@ -303,7 +299,7 @@ TEST(Volley, PauseThenEverythingFiresAtOnce) {
     Loadout lo;
     lo.options = 2;
     lo.missile = 1;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     w->mods.option.sparks = 1;
     fire(*w);
     w->shots.clear();
@@ -368,7 +364,7 @@ TEST(Volley, RandomDrawsPerVolley) {
         Loadout lo;
         lo.missile = 4;
         lo.sub = static_cast<std::uint8_t>(sub);
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->fireCooldown = 1;
         const game::Rng before = w->rng;
         fire(*w);
@@ -386,7 +382,7 @@ TEST(Volley, RandomDrawsPerVolley) {
 }
 
 TEST(ShotMove, HomingDartReTargetsAndTurnsAtItsRate) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     game::Enemy& a = foe(*w, {500, 300});
     foe(*w, {100, 300});
     Shot s;
@@ -414,7 +410,7 @@ TEST(ShotMove, HomingDartReTargetsAndTurnsAtItsRate) {
 }
 
 TEST(ShotMove, MissileAcceleratesWithOrWithoutTarget) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     game::Enemy& t = foe(*w, {300, 100});
     Shot s;
     s.kind = ShotKind::Missile;
@@ -521,7 +517,7 @@ TEST(ShotMove, SporePodBurstsOnlyWhenItLivesOut) {
         Loadout lo;
         lo.missile = 1;
         lo.sub = 3;
-        auto w = quietWorld(lo);
+        auto w = inPlayWorld(lo);
         w->playerPos.y = c.shipY;
         w->fireCooldown = 1;
         fire(*w);
@@ -544,7 +540,7 @@ TEST(ShotMove, SporePodBurstsOnlyWhenItLivesOut) {
 TEST(ShotMove, WaveCancelsExactlyItsCount) {
     for (int cancels : {0, 3}) {
         SCOPED_TRACE(cancels);
-        auto w = quietWorld();
+        auto w = inPlayWorld();
         Shot s;
         s.kind = ShotKind::Wave;
         s.pos = {300, 400};
@@ -575,7 +571,7 @@ TEST(ShotMove, WaveCancelsExactlyItsCount) {
 TEST(ShotMove, LightningOriginFollowsItsAnchor) {
     Loadout lo;
     lo.options = 1;
-    auto w = quietWorld(lo);
+    auto w = inPlayWorld(lo);
     const game::Enemy& t = foe(*w, {400, 300});
     Shot s;
     s.kind = ShotKind::Lightning;
@@ -604,7 +600,7 @@ TEST(ShotMove, LightningOriginFollowsItsAnchor) {
 }
 
 TEST(ShotMove, FlameSeeksGrowsAndSlows) {
-    auto w = quietWorld();
+    auto w = inPlayWorld();
     const game::Enemy& t = foe(*w, {400, 300});
     Shot s;
     s.kind = ShotKind::Flame;
@@ -647,7 +643,7 @@ TEST(ShotMove, LifeAndCull) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
-        auto w = quietWorld();
+        auto w = inPlayWorld();
         Shot s;
         s.kind = c.kind;
         s.pos = c.pos;

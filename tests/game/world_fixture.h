@@ -40,6 +40,12 @@ inline std::unique_ptr<game::World> quietWorld(const Quiet& q) {
     return w;
 }
 
+// The level most ship, weapon and option tests start from: in play, the
+// ship at (300, 710) and open to hits.
+inline std::unique_ptr<game::World> inPlayWorld(const game::Loadout& lo = {}, int lives = 3) {
+    return quietWorld({.loadout = lo, .lives = lives, .inPlay = true, .vulnerable = true});
+}
+
 // n steps with no input.
 inline void steps(game::World& w, int n) {
     for (int i = 0; i < n; ++i) w.step(0);
