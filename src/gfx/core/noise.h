@@ -18,7 +18,8 @@ struct RGB {
 
 namespace detail {
 
-// One lattice corner: the seed mixed with the corner's x and y words.
+// Pseudo-random height at a lattice point, from the seed and the point's
+// pre-multiplied coordinates; in 0..1 with 24 bits of resolution.
 inline double corner(std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
     std::uint32_t h = seed ^ x ^ y;
     h = h ^ (h >> 15);
