@@ -31,8 +31,9 @@ constexpr std::array<UpgradeRow, kUpgradeCount> kUpgrades{{
 
 int up(const Progress& p, Upgrade u) { return p.upgrades[static_cast<int>(u)]; }
 
-// Start of every pilot level: round(120 x (n - 1)^1.65), index n = 1..100
-// (index 0 repeats level 1). llround rounds halves away from zero.
+// Experience at which pilot level n = 1..100 begins: 120 x (n - 1)^1.65,
+// so each level asks a little more than the last; llround keeps halves
+// going away from zero. Index 0 is never read.
 std::array<std::int64_t, 101> buildPilotCurve() {
     std::array<std::int64_t, 101> t{};
     for (int n = 1; n <= 100; ++n) t[n] = std::llround(120.0 * std::pow(double(n - 1), 1.65));
@@ -42,14 +43,6 @@ std::array<std::int64_t, 101> buildPilotCurve() {
 const std::array<std::int64_t, 101>& pilotCurve() {
     static const std::array<std::int64_t, 101> curve = buildPilotCurve();
     return curve;
-}
-
-// Level b such that xp lies before the start of level b + 1; 100 if none.
-int pilotBand(std::int64_t xp) {
-    const auto& c = pilotCurve();
-    for (int b = 1; b <= 99; ++b)
-        if (xp < c[b + 1]) return b;
-    return 100;
 }
 
 }  // namespace
@@ -65,18 +58,18 @@ std::int64_t upgradePrice(Upgrade u, int level) {
     return (p + 2) / 5 * 5;
 }
 
+// Starting deep in the game brings a floor of equipment that grows with the
+// stage; the upgrades raise that floor from the first stage on.
 Loadout startLoadout(const Progress& p, int stage) {
     const int s = std::clamp(stage, 0, 99);
+    const Perks k = perks(p);
     Loadout l;
-    l.weapon = 0;
-    l.sub = 0;
-    l.formation = 0;
-    l.level = std::min(std::max(s * 4 / 35 + 1, up(p, Upgrade::Reactor) + 1), 8);
-    l.options = std::min(std::max(up(p, Upgrade::Drones), s / 20), 4);
-    l.missile = std::max(s / 25, std::min(up(p, Upgrade::Missile), 4));
-    l.speed = std::min(up(p, Upgrade::Thrusters) + 1, 4);
-    l.bombs = std::min(up(p, Upgrade::Bombs) + 3, 6);
-    l.shields = std::min(up(p, Upgrade::Armor), 3);
+    l.level = std::min(std::max(s * 4 / 35 + 1, k.level), 8);
+    l.options = std::min(std::max(k.options, s / 20), 4);
+    l.missile = std::max(s / 25, std::min(k.missile, 4));
+    l.speed = k.speed;
+    l.bombs = k.bombs;
+    l.shields = k.shields;
     return l;
 }
 
@@ -97,10 +90,14 @@ Perks perks(const Progress& p) {
 
 std::int64_t pilotXpFor(int level) { return pilotCurve()[std::clamp(level, 1, 100)]; }
 
-int pilotLevel(std::int64_t xp) { return pilotBand(xp); }
+int pilotLevel(std::int64_t xp) {
+    // The first level start above xp is the start of the next level.
+    const auto& c = pilotCurve();
+    return int(std::upper_bound(c.begin() + 2, c.end(), xp) - c.begin()) - 1;
+}
 
 double pilotXpFrac(std::int64_t xp) {
-    const int b = pilotBand(xp);
+    const int b = pilotLevel(xp);
     if (b >= 100) return 1.0;
     const auto& c = pilotCurve();
     const std::int64_t lo = c[b], hi = c[b + 1];
@@ -175,7 +172,8 @@ Mods mods(const Progress& p) {
             default: break;  // 4, 5: styles, below
         }
     }
-    // A chosen style whose skill is not owned falls back to plain fire.
+    // The variant is only a choice; a hand-edited file or an unbought style
+    // must not fire what was never paid for.
     for (int w = 0; w < 8; ++w) {
         const int v = p.variants[w];
         const bool owned = (v == 1 || v == 2) && skillRank(p, 6 * w + 3 + v) > 0;

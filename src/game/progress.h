@@ -1,6 +1,6 @@
-// Progression rules around the levels: the nine hangar upgrades, the
-// equipment a run starts with, the perks handed to every level, the pilot
-// experience curve, the highest world reached and the high-score table.
+// Progression between levels: hangar upgrades and their prices, what a run
+// and each level start with, pilot experience, how far the player got, and
+// the high-score table.
 // Pure functions of the progress record: no state, no allocation (except
 // insertScore's copy of the name), no failure; callable from any thread.
 #pragma once
@@ -26,15 +26,15 @@ enum class Upgrade : int {
 };
 inline constexpr int kUpgradeCount = 9;
 
-// What the upgrades give to every level.
+// The upgrades' gifts, handed to the world before each level.
 struct Perks {
     double magnetRadius = 40;  // field units
     double hyperMul = 1;       // overdrive gauge fill factor
-    int shields = 0;           // charges at the start of every level
+    int shields = 0;           // charges each level starts with
     int level = 1;             // lowest main weapon level
     int options = 0;           // lowest option count
     int missile = 0;           // lowest sub-weapon level
-    int bombs = 3;             // bombs at the start of every level
+    int bombs = 3;             // bombs each level starts with
     int speed = 1;             // ship speed step
     bool operator==(const Perks&) const = default;
 };
@@ -44,8 +44,8 @@ struct WeaponMods {
     double dmgMul = 1.0;
     double rateMul = 1.0;
     int streams = 0;  // extra streams or projectiles
-    int special = 0;  // rank of the weapon's special skill
-    int style = 0;    // firing style 0, 1 or 2
+    int special = 0;  // rank of the special skill
+    int style = 0;    // 0 plain, 1 or 2: the bought variants
     bool operator==(const WeaponMods&) const = default;
 };
 
@@ -77,12 +77,13 @@ struct Mods {
 // Upgrade tables; u must be one of the nine enumerators.
 int upgradeMax(Upgrade u);
 const char* upgradeKey(Upgrade u);  // translation key and store key
-// Credits the next level costs while u stands at `level`.
+// Price in credits of raising u from `level` to `level` + 1.
 std::int64_t upgradePrice(Upgrade u, int level);
 
-// Equipment of a run started or continued at `stage` (clamped to 0..99).
+// What the ship carries into a new or continued run at `stage` (clamped
+// to 0..99).
 Loadout startLoadout(const Progress& p, int stage);
-// Lives at the start of a new game.
+// Lives a new game begins with.
 int startLives(const Progress& p);
 Perks perks(const Progress& p);
 
@@ -96,9 +97,10 @@ int pilotArmor(int level);              // armour charges
 // Highest world index 0..9 the player has reached.
 int worldReached(const Progress& p);
 
-// Place 0..9 that `score` would take in the high-score table, -1 for none.
+// Index in the high-score table where `score` would go; -1 when it would
+// not make the table.
 int scoreRank(const Progress& p, std::int64_t score);
-// Inserts a copy of e at its place, keeping at most ten entries.
+// Puts a copy of e at scoreRank's index; the table keeps ten entries at most.
 void insertScore(Progress& p, const ScoreEntry& e);
 
 }  // namespace game

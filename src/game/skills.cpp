@@ -1,5 +1,6 @@
 #include "game/skills.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -28,26 +29,30 @@ constexpr TemplateRow kWeaponTemplate[6] = {
     {"var1", 4, 1, 900, 2, 0, 2},    {"var2", 5, 1, 1600, 4, 4, 1},
 };
 
-// Composed keys live here; reserved up front so the C strings the rows
-// point to never move.
-std::vector<std::string>& keyStore() {
-    static std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        k.reserve(160);
-        return k;
-    }();
+// "sk.<weapon>.<stat>" for the 48 weapon rows; the table's C strings point
+// into this array, which lives as long as the program.
+std::array<std::string, 48> buildWeaponKeys() {
+    std::array<std::string, 48> k;
+    for (int w = 0; w < 8; ++w)
+        for (int r = 0; r < 6; ++r)
+            k[6 * w + r] = std::string("sk.") + kWeaponWords[w] + "." + kWeaponTemplate[r].stat;
+    return k;
+}
+
+const std::array<std::string, 48>& weaponKeys() {
+    static const std::array<std::string, 48> keys = buildWeaponKeys();
     return keys;
 }
 
 std::vector<Skill> buildSkills() {
     std::vector<Skill> t;
     t.reserve(56);
-    auto& keys = keyStore();
+    const auto& keys = weaponKeys();
     for (int w = 0; w < 8; ++w) {
-        for (const TemplateRow& r : kWeaponTemplate) {
-            keys.push_back(std::string("sk.") + kWeaponWords[w] + "." + r.stat);
+        for (int k = 0; k < 6; ++k) {
+            const TemplateRow& r = kWeaponTemplate[k];
             const int req = r.requiresOffset < 0 ? -1 : 6 * w + r.requiresOffset;
-            t.push_back({keys.back().c_str(), w, r.type, r.maxRank, r.basePrice, r.minWorld, req,
+            t.push_back({keys[6 * w + k].c_str(), w, r.type, r.maxRank, r.basePrice, r.minWorld, req,
                          r.requiresRank});
         }
     }

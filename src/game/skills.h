@@ -1,7 +1,7 @@
 // The skill tree sold in the hangar: 56 skills (six per main weapon, four
-// for the sub-weapons, four for the options), their prices, the rule that
-// opens one for purchase, and the folding of owned ranks into game::Mods.
-// The table is built once on first use and is safe to read from any thread.
+// for the sub-weapons, four for the options), their prices, when each may
+// be bought, and what the owned ranks add up to in game::Mods for a level.
+// The table is built on first use and safe to read from any thread.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace game {
 struct Skill {
     const char* key;          // "sk.<group word>.<stat>": text key and store key
     int group;                // 0..7 main weapon, 8 sub-weapons, 9 options
-    int type;                 // 0..13: what a rank does in mods()
+    int type;                 // 0..13: which Mods field a rank raises
     int maxRank;
     std::int64_t basePrice;   // price of the first rank
     int minWorld;             // lowest worldReached() at which it opens
@@ -27,7 +27,7 @@ struct Skill {
 // The table, built on the first call; rows never move.
 const std::vector<Skill>& skills();
 int skillCount();
-// Credits the next rank costs while the skill stands at `rank`;
+// Price in credits of raising `skill` from `rank` to `rank` + 1;
 // `skill` must be below skillCount().
 std::int64_t skillPrice(int skill, int rank);
 
@@ -35,7 +35,7 @@ std::int64_t skillPrice(int skill, int rank);
 int skillRank(const Progress& p, int skill);
 // World and prerequisite allow buying; the caller checks maxRank itself.
 bool skillOpen(const Progress& p, int skill);
-// Modifier block of the owned ranks and chosen styles.
+// What the owned ranks and chosen styles add up to for a level.
 Mods mods(const Progress& p);
 
 }  // namespace game
