@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 
@@ -34,9 +35,10 @@ std::set<std::string> g_keepOut;
 using Lines = std::map<std::string, std::string>;
 
 std::string settingsPath() { return paths::dataDir() + "/settings.dat"; }
-std::string progressPath() {
-    return paths::dataDir() + (g_debugProgress ? "/saves-debug.dat" : "/saves.dat");
+std::string savesPath(bool debug) {
+    return paths::dataDir() + (debug ? "/saves-debug.dat" : "/saves.dat");
 }
+std::string progressPath() { return savesPath(g_debugProgress); }
 
 // ---- sealed files ----------------------------------------------------
 
@@ -142,7 +144,7 @@ Lines parseLines(const std::string& text) {
     return m;
 }
 
-// strtol rules: blanks, sign, digits up to the first other character.
+// Forgiving like strtol: a hand-edited "33.9" reads 33 and "loud" reads 0.
 long long number(const std::string& v) { return std::strtoll(v.c_str(), nullptr, 10); }
 
 bool lookup(const Lines& m, const std::string& key, long long* out) {
@@ -191,7 +193,7 @@ game::Loadout decodeLoadout(const Lines& m, const std::string& prefix) {
     return l;
 }
 
-// Fields split at every ","; a separator at the very end adds no field.
+// A trailing comma adds no empty field: "1,2,3,4," stays too short to count.
 std::vector<std::string> splitFields(const std::string& v) {
     std::vector<std::string> f;
     std::size_t at = 0;
@@ -221,7 +223,7 @@ struct Out {
 // ---- records and files ---------------------------------------------------
 
 bool init() {
-    decodeProgress(readSealed(paths::dataDir() + "/saves.dat"), &g_progress);
+    decodeProgress(readSealed(savesPath(false)), &g_progress);
     return decodeSettings(readSealed(settingsPath()), &g_settings);
 }
 
@@ -243,7 +245,7 @@ void useDebugProgress(bool on) {
     if (on) {
         g_realDifficulty = g_settings.difficulty;
         game::Progress fresh;
-        if (decodeProgress(readSealed(paths::dataDir() + "/saves-debug.dat"), &fresh))
+        if (decodeProgress(readSealed(savesPath(true)), &fresh))
             g_progress = fresh;
         g_debugProgress = true;
         saveProgress();
@@ -252,7 +254,7 @@ void useDebugProgress(bool on) {
         saveProgress();
         g_settings.difficulty = g_realDifficulty;
         g_debugProgress = false;
-        decodeProgress(readSealed(paths::dataDir() + "/saves.dat"), &g_progress);
+        decodeProgress(readSealed(savesPath(false)), &g_progress);
         std::printf("[store] debug progress off, real progress reloaded\n");
     }
     std::fflush(stdout);

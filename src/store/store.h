@@ -12,7 +12,7 @@
 namespace store {
 
 // Loads saves.dat, then settings.dat; missing or broken files leave
-// defaults. Returns the settings decoder's result (false: no settings text).
+// defaults. False when settings.dat gave no text (absent or set aside).
 bool init();
 
 game::Settings& settings();
