@@ -16,25 +16,26 @@ struct Language {
     bool rtl = false;
 };
 
-// Text of a dotted key in the current language; the key pointer itself when
-// it is missing, "" for null. The pointer stays valid for the whole run.
+// Translated text of a dotted key such as "menu.play". A missing key comes
+// back as the same pointer, so it shows on screen as a clue; null gives "".
+// A found text points into constant tables and is never freed.
 // Allocates nothing, except that the first call before any setLanguage
 // selects "auto" first.
 const char* T(const char* key);
 
-// Stores the setting ("auto" for empty) and selects the language in use:
+// Remembers the setting ("auto" when empty) and switches the texts to it:
 // "auto" reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG; anything that matches
 // no language gives English.
 void setLanguage(const std::string& code);
 // The stored setting, as given.
 const std::string& language();
-// The code of the language in use ("en" before any setLanguage).
+// Code of the language the texts come from; "en" until setLanguage.
 const std::string& effectiveLanguage();
 // Written right to left; false before any setLanguage.
 bool rtl();
 // '.' or ',' for the language in use.
 char decimalSeparator();
-// All languages in table order, built on first use.
+// Every language in the picker's order; built once.
 const std::vector<Language>& languages();
 
 }  // namespace i18n

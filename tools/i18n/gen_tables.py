@@ -169,7 +169,7 @@ def read_texts(path, errors):
     return texts, lines
 
 
-def check_language(code, path, texts, lines, english, english_sigs, errors):
+def check_language(path, texts, lines, english, english_sigs, errors):
     for key, text in texts.items():
         where = f"{path}:{lines[key]}"
         if key not in english:
@@ -228,7 +228,7 @@ def generate(langs, keys, tables):
          "};", "",
          f"inline constexpr int kKeyCount = {n_keys};",
          f"inline constexpr int kLangCount = {len(langs)};", "",
-         "// Keys in strcmp order, so that a binary search finds them.",
+         "// Sorted by strcmp: i18n::T finds a key by binary search.",
          "extern const char* const KEYS[kKeyCount];",
          "// One row per language, in the order of the settings screen.",
          "extern const LangRow LANGS[kLangCount];", ""]
@@ -283,7 +283,7 @@ def main(argv):
             continue
         path = os.path.join(lang_dir, code + ".tsv")
         texts, lines = read_texts(path, errors)
-        check_language(code, path, texts, lines, english, english_sigs, errors)
+        check_language(path, texts, lines, english, english_sigs, errors)
         tables[code] = {k: texts.get(k, english[k]) for k in keys}
         counts[code] = sum(1 for k in keys if k in texts)
 
