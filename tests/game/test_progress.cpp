@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <array>
 #include <vector>
 
 #include "game/progress.h"

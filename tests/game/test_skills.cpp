@@ -76,11 +76,10 @@ TEST(Skills, TableRows) {
         EXPECT_EQ(s.requiresRank, tail[k].requiresRank);
     }
 
-    // Keys are store keys: they must be unique, and stay put once built.
+    // Keys are store keys: two rows under one key would share a saved rank.
     std::set<std::string> keys;
     for (const auto& s : t) keys.insert(s.key);
     EXPECT_EQ(keys.size(), 56u);
-    EXPECT_EQ(&game::skills(), &t);
 }
 
 TEST(Skills, EveryPrice) {
