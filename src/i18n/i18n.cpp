@@ -31,14 +31,15 @@ const i18n_data::LangRow* english() {
     return row;
 }
 
-// From a locale-like string ("pt_BR.UTF-8", "sr@latin", "de-AT") to a row.
-// Case-sensitive on purpose: locale names are.
+// The row for a setting or a locale value ("pt_BR.UTF-8", "sr@latin",
+// "de-AT"), null when none fits. Case-sensitive on purpose: locale names are.
 const i18n_data::LangRow* resolve(std::string s) {
     if (s.empty()) return nullptr;
     s = s.substr(0, s.find_first_of(".@"));
     for (char& c : s) {
         if (c == '-') c = '_';
     }
+    // Hong Kong and Macau write traditional characters, like Taiwan.
     if (s == "zh_HK" || s == "zh_MO" || s.starts_with("zh_Hant")) s = "zh_TW";
     if (const auto* row = findCode(s)) return row;
     std::string base = s.substr(0, s.find('_'));
@@ -47,8 +48,8 @@ const i18n_data::LangRow* resolve(std::string s) {
     return findCode(base);
 }
 
-// The first usable locale variable decides, even when its value then
-// matches no language: the later ones are fallbacks, not alternatives.
+// Only the first usable variable counts: a later one stands in for an unset
+// earlier one, not for a language we have no texts for.
 std::string localeFromEnvironment() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(name);

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "platform/fs.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
@@ -42,13 +41,6 @@ Result generate(const std::string& german, const std::string& english = kEnglish
     return {r.status, r.err, std::filesystem::exists(d / "out/i18n_tables.cpp")};
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 TEST(I18nGenerator, AcceptsGoodSourcesAndFillsGapsWithEnglish) {
     TempDir d;
     std::filesystem::create_directories(d / "lang");
@@ -63,10 +55,11 @@ TEST(I18nGenerator, AcceptsGoodSourcesAndFillsGapsWithEnglish) {
               "hud.hyper_ready\tOverdrive bereit \xE2\x80\x94 F\n");
     auto r = testsupport::run({TM_DEBIAN_PYTHON, TM_I18N_TOOL, d / "lang", d / "out"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string header = readFile(d / "out/i18n_data.h");
+    std::string header, tables;
+    ASSERT_TRUE(platform::fs::readFile(d / "out/i18n_data.h", &header));
+    ASSERT_TRUE(platform::fs::readFile(d / "out/i18n_tables.cpp", &tables));
     EXPECT_NE(header.find("kKeyCount = 6;"), std::string::npos);
     EXPECT_NE(header.find("kLangCount = 3;"), std::string::npos);
-    const std::string tables = readFile(d / "out/i18n_tables.cpp");
     // Keys in byte order, English where a language has no text yet.
     EXPECT_LT(tables.find("\"a.level\""), tables.find("\"a.long\""));
     EXPECT_LT(tables.find("\"a.long\""), tables.find("\"a.pair\""));
