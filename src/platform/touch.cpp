@@ -47,17 +47,10 @@ double effH() { return g.frameH > 0 ? g.frameH : g.fallbackH; }
 
 // SDL's normalised finger position to picture coordinates.
 void fingerToPicture(double fx, double fy, double* px, double* py) {
-    const double W = effW(), H = effH();
-    double x = fx * W, y = fy * H;
-    if (g.rotated) {
-        x = fy * H;
-        y = g.frameW - fx * W;
-    }
-    *px = x - g.offsetX;
-    *py = y - g.offsetY;
+    toPicture(fx * effW(), fy * effH(), px, py);
 }
 
-void press(long finger, double x, double y) {
+void press(std::int64_t finger, double x, double y) {
     if (!g.live) return;
     if (std::hypot(x - g.pauseX, y - g.pauseY) < 1.4 * g.pauseR) {
         g.pauseRequested = true;
@@ -266,7 +259,7 @@ void handleEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
             g.touchSeen = true;
             fingerToPicture(e.tfinger.x, e.tfinger.y, &x, &y);
-            press(long(e.tfinger.fingerId), x, y);
+            press(e.tfinger.fingerId, x, y);
             break;
         case SDL_FINGERMOTION:
             fingerToPicture(e.tfinger.x, e.tfinger.y, &x, &y);
@@ -307,8 +300,8 @@ std::uint32_t actions() {
                 const double dx = c.x - g.cx[Stick], dy = c.y - g.cy[Stick];
                 const double d = std::hypot(dx, dy);
                 if (d < deadZone() * g.r[Stick]) break;
-                // 0.38 of the length: a diagonal within about 67 degrees of
-                // an axis gives both bits.
+                // 0.38 of the length is cos 67.7 degrees: a direction within
+                // about 23 degrees of a diagonal gives both bits.
                 if (dx < -0.38 * d) bits |= input::ActLeft;
                 if (dx > 0.38 * d) bits |= input::ActRight;
                 if (dy < -0.38 * d) bits |= input::ActUp;
@@ -420,10 +413,10 @@ void draw(app::Ctx& ctx, const gfx::View& view, int highlight, bool setup, bool 
     g.fallbackH = ctx.h;
     if (live) g.drawnLive = true;
     const double u = ctx.uiScale;
+    // The hit tests follow the layout even when there is nothing to paint on.
+    for (int i = 0; i < kCount; ++i) geometry(ctx, view, Ctl(i), &g.cx[i], &g.cy[i], &g.r[i]);
     cairo_t* cr = ctx.overlay;
     if (!cr) {
-        // Nothing to paint on, but the hit tests still follow the layout.
-        for (int i = 0; i < kCount; ++i) geometry(ctx, view, Ctl(i), &g.cx[i], &g.cy[i], &g.r[i]);
         if (live) placePause(view, u);
         return;
     }
@@ -434,7 +427,6 @@ void draw(app::Ctx& ctx, const gfx::View& view, int highlight, bool setup, bool 
     if (live) pressed = actions();
     else cairo_push_group(cr);  // shown faded as a whole
 
-    for (int i = 0; i < kCount; ++i) geometry(ctx, view, Ctl(i), &g.cx[i], &g.cy[i], &g.r[i]);
     drawStick(cr, u, highlight);
     drawButtons(cr, u, highlight, pressed);
     if (setup) drawSetupMarks(cr, u, ctx.time, highlight);
