@@ -1,3 +1,5 @@
+// The game's name and version, in one place for the window title,
+// "--version", the log's start line and the crash reporter.
 #pragma once
 
 namespace app {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <string>
 
+#include "app/version.h"
 #include "crash/ovcrash.h"
 #include "platform/logtee.h"
 
@@ -24,9 +26,10 @@ void openUri(const std::string& uri) { SDL_OpenURL(uri.c_str()); }
 }  // namespace
 
 void crashInstall() {
-    static const ovcrash::App app{"ovTarnwickMoltaven", "1.0.3", "1293", kSupportMailbox,
-                                  "ovtarnwickmoltaven", logLine, openUri};
-    ovcrash::install(app);
+    static const std::string build = std::to_string(app::kBuild);
+    static const ovcrash::App self{"ovTarnwickMoltaven", app::kVersion, build.c_str(),
+                                   kSupportMailbox, "ovtarnwickmoltaven", logLine, openUri};
+    ovcrash::install(self);
 }
 
 bool crashPending(std::string* report) { return ovcrash::pending(report); }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/version.h"
 #include "crash/ovcrash.h"
 
 namespace platform {
@@ -105,7 +106,7 @@ void logStart(const std::string& dataDir) {
 
     ovcrash::set_log_file(g_logPath);
     ovcrash::set_report_dir(dataDir);
-    std::printf("[start] %s %s build %d\n", "Tarnwick Moltaven", "1.0.3", 1293);
+    std::printf("[start] %s %s build %d\n", app::kTitle, app::kVersion, app::kBuild);
     std::fflush(stdout);
     ovcrash::record_system();
 }
