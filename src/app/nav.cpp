@@ -10,7 +10,7 @@ namespace nav {
 
 namespace {
 
-enum class Req : int { None = 0, Push = 1, Replace = 2, Pop = 3, Root = 4, OverMenu = 5 };
+enum class Req { None, Push, Replace, Pop, Root, OverMenu };
 
 struct Pending {
     Req type = Req::None;
@@ -74,20 +74,13 @@ void update(app::Ctx& ctx) {
 
     switch (p.type) {
         case Req::None: break;
-        case Req::Push: {
-            auto screen = make(p.id, p.arg);
-            stack().push_back(std::move(screen));
-            break;
-        }
+        case Req::Push: s.push_back(make(p.id, p.arg)); break;
         case Req::Replace:
             if (!s.empty()) {
                 s.back().reset();
                 s.pop_back();
             }
-            {
-                auto screen = make(p.id, p.arg);
-                stack().push_back(std::move(screen));
-            }
+            s.push_back(make(p.id, p.arg));
             break;
         case Req::Pop:
             if (s.size() < 2) {
@@ -98,20 +91,15 @@ void update(app::Ctx& ctx) {
             s.pop_back();
             s.back()->resumed();
             break;
-        case Req::Root: {
+        case Req::Root:
             destroyAll();
-            auto screen = make(p.id, p.arg);
-            stack().push_back(std::move(screen));
+            s.push_back(make(p.id, p.arg));
             break;
-        }
-        case Req::OverMenu: {
+        case Req::OverMenu:
             destroyAll();
-            auto menu = screens::makeMenu();
-            stack().push_back(std::move(menu));
-            auto screen = make(p.id, p.arg);
-            stack().push_back(std::move(screen));
+            s.push_back(screens::makeMenu());
+            s.push_back(make(p.id, p.arg));
             break;
-        }
     }
 }
 

@@ -113,8 +113,6 @@ int numberAfterColon(const std::string& value, int fallback) {
     return colon == std::string::npos ? fallback : readInt(value.c_str() + colon + 1);
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 void readClamped(const char* name, int lo, int hi, int* field) {
     if (const char* v = std::getenv(name)) *field = std::clamp(readInt(v), lo, hi);
 }
@@ -174,7 +172,7 @@ StartRequest startRequest(const std::string& value, game::Progress& progress,
                           const game::Settings& settings) {
     auto push = [](nav::Id id, int arg) { return StartRequest{true, id, arg}; };
     if (value == "menu") return {};
-    if (startsWith(value, "play")) {
+    if (value.starts_with("play")) {
         const int n = numberAfterColon(value, 1);
         progress.runActive = true;
         progress.runStage = std::clamp(n, 1, 100) - 1;
@@ -189,16 +187,16 @@ StartRequest startRequest(const std::string& value, game::Progress& progress,
         return push(nav::Play, 0);
     }
     // The nest takes a level index; out of range it would index nothing.
-    if (startsWith(value, "hangar")) return push(nav::Hangar, std::clamp(numberAfterColon(value, 0), 0, 99));
+    if (value.starts_with("hangar")) return push(nav::Hangar, std::clamp(numberAfterColon(value, 0), 0, 99));
     if (value == "levels") return push(nav::Levels, 0);
-    if (startsWith(value, "tunnel")) {
+    if (value.starts_with("tunnel")) {
         const int world = std::clamp(numberAfterColon(value, 1), 1, 10) - 1;
         return push(nav::Tunnel, world | 0x20);  // bit 5: a test tunnel
     }
-    if (startsWith(value, "map")) return push(nav::Map, numberAfterColon(value, 2));
+    if (value.starts_with("map")) return push(nav::Map, numberAfterColon(value, 2));
     if (value == "touch") return push(nav::TouchSetup, 0);
     if (value == "debug") return push(nav::Debug, 0);
-    if (startsWith(value, "scores")) {
+    if (value.starts_with("scores")) {
         const int n = numberAfterColon(value, 0);
         if (n > 0 && progress.scores.empty()) {
             game::ScoreEntry sample;

@@ -9,20 +9,8 @@
 
 namespace screens {
 
-// stub: every screen that still uses this lacks its real page.
-class Placeholder : public app::Screen {
-public:
-    Placeholder(const char* name, std::uint32_t rgb, bool leaveOnBack = true);
-    ~Placeholder() override;
-    void update(app::Ctx& ctx) override;
-
-private:
-    const char* name_;
-    std::uint32_t rgb_;
-    bool leaveOnBack_;
-};
-
-std::unique_ptr<app::Screen> makePlaceholder(const char* name, std::uint32_t rgb,
-                                             bool leaveOnBack = true);
+// stub: every screen that still uses this lacks its real page. name is a
+// string literal; it goes into the "[screen]" log line.
+std::unique_ptr<app::Screen> makePlaceholder(const char* name, std::uint32_t rgb);
 
 }  // namespace screens
