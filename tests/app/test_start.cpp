@@ -4,7 +4,6 @@
 // data directory and leaves by a screenshot.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <regex>
 #include <string>
@@ -13,6 +12,8 @@
 #include "platform/fs.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
+
+using testsupport::readText;
 
 namespace {
 
@@ -27,12 +28,6 @@ testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
 }
 
 std::string dataDir(const testsupport::TempDir& dir) { return dir / "data/ovTarnwickMoltaven"; }
-
-std::string readAll(const std::string& path) {
-    std::string s;
-    platform::fs::readFile(path, &s);
-    return s;
-}
 
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
@@ -66,16 +61,16 @@ TEST(Start, SecondInstanceIsRefusedUntilTheFirstDies) {
     ASSERT_EQ(r.status, 0) << r.err;
 
     EXPECT_EQ(field(r.out, "second"), "1") << r.out;
-    EXPECT_EQ(readAll(dir / "second.err"),
+    EXPECT_EQ(readText(dir / "second.err"),
               "Tarnwick Moltaven is already running\n"
               "The game is already open. Only one can run at a time, otherwise the saved games "
               "would overwrite each other.\n");
-    EXPECT_EQ(readAll(dir / "second.out"), "");
+    EXPECT_EQ(readText(dir / "second.out"), "");
     EXPECT_EQ(field(r.out, "held"), field(r.out, "first")) << r.out;
     // The refused start never reached the log: the first one's log is whole.
-    EXPECT_TRUE(contains(readAll(dir / "first.txt"), "[screen] menu"));
+    EXPECT_TRUE(contains(readText(dir / "first.txt"), "[screen] menu"));
 
-    EXPECT_EQ(field(r.out, "third"), "0") << readAll(dir / "third.txt");
+    EXPECT_EQ(field(r.out, "third"), "0") << readText(dir / "third.txt");
     const std::string after = field(r.out, "after");
     EXPECT_TRUE(std::regex_match(after, std::regex("[0-9]+"))) << after;
     EXPECT_NE(after, field(r.out, "first"));
@@ -91,8 +86,8 @@ TEST(Start, LogFileRotatesAndHoldsEverything) {
     const auto r = testsupport::run({TM_GAME_BIN}, o);
     ASSERT_EQ(r.status, 0) << r.out << r.err;
 
-    EXPECT_EQ(readAll(log + ".1"), "previous run\n");
-    const std::string text = readAll(log);
+    EXPECT_EQ(readText(log + ".1"), "previous run\n");
+    const std::string text = readText(log);
     EXPECT_EQ(text.rfind(kStart, 0), 0u) << text;
     EXPECT_TRUE(contains(text, "OVMOLTAVEN_SCREEN: menu play[:N] hangar[:N]")) << text;
     // The last line of shutdown is there too: the tee was drained.
@@ -120,9 +115,9 @@ TEST(Start, InterruptWhileIdleKeepsTheLogGoing) {
     o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // only the signal ends this run
     const std::string script = apptest::signalOnceRunning("INT", "0.3");
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
-    EXPECT_EQ(field(r.out, "status"), "0") << r.out << readAll(dir / "out.txt");
+    EXPECT_EQ(field(r.out, "status"), "0") << r.out << readText(dir / "out.txt");
     // Everything after the signal (saving, the window line) reached the log.
-    const std::string text = readAll(dataDir(dir) + "/ovTarnwickMoltaven.log");
+    const std::string text = readText(dataDir(dir) + "/ovTarnwickMoltaven.log");
     EXPECT_TRUE(std::regex_search(text, std::regex("\\[window\\] [^\n]*\n$"))) << text;
 }
 
@@ -136,7 +131,7 @@ TEST(Start, ClosedStandardOutputDoesNotKillTheGame) {
         "{ sleep 0.3; \"$0\"; echo \"status=$?\" >&3; } | true\n";
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN}, o);
     EXPECT_EQ(field(r.out, "status"), "0") << r.out << r.err;
-    const std::string text = readAll(dataDir(dir) + "/ovTarnwickMoltaven.log");
+    const std::string text = readText(dataDir(dir) + "/ovTarnwickMoltaven.log");
     EXPECT_TRUE(contains(text, "[reel] shot")) << text;
 }
 

@@ -16,9 +16,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/fs.h"
 #include "platform/logtee.h"
 #include "support/tmpdir.h"
+
+using testsupport::readText;
 
 namespace {
 
@@ -56,12 +57,6 @@ Child inChild(const std::function<int()>& body, bool closeTerminal = false) {
     return c;
 }
 
-std::string readAll(const std::string& path) {
-    std::string s;
-    platform::fs::readFile(path, &s);
-    return s;
-}
-
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 const char* const kStart = "[start] Tarnwick Moltaven 1.0.3 build 1293\n";
@@ -80,8 +75,8 @@ TEST(LogTee, RotatesTheOldLogAndStartsWithTheStartLine) {
         return platform::logPath() == log ? 0 : 1;
     });
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(readAll(log + ".1"), "previous run\n");
-    EXPECT_EQ(readAll(log), std::string(kStart) + "[t] hello\n");
+    EXPECT_EQ(readText(log + ".1"), "previous run\n");
+    EXPECT_EQ(readText(log), std::string(kStart) + "[t] hello\n");
     // The terminal still sees everything.
     EXPECT_EQ(c.terminal, std::string(kStart) + "[t] hello\n");
     struct stat st;
@@ -97,7 +92,7 @@ TEST(LogTee, StandardErrorReachesTheFileAtOnce) {
         std::fprintf(stderr, "[t] on stderr\n");
         // No flush and no stop: the line must arrive by itself.
         for (int i = 0; i < 500; ++i) {
-            if (contains(readAll(log), "[t] on stderr\n")) return 0;
+            if (contains(readText(log), "[t] on stderr\n")) return 0;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return 1;
@@ -115,13 +110,13 @@ TEST(LogTee, StopDrainsTheLastLinesAndRestoresTheTerminal) {
         std::fprintf(stderr, "[t] last\n");
         platform::logStop();
         // Read straight after the stop: nothing may still be in flight.
-        const bool drained = contains(readAll(log), "[t] line 2999\n[t] last\n");
+        const bool drained = contains(readText(log), "[t] line 2999\n[t] last\n");
         std::printf("[t] after the stop\n");
         platform::logStop();  // a second stop does nothing
         return drained ? 0 : 1;
     });
     EXPECT_EQ(c.status, 0);
-    EXPECT_FALSE(contains(readAll(log), "after the stop"));
+    EXPECT_FALSE(contains(readText(log), "after the stop"));
     EXPECT_TRUE(contains(c.terminal, "[t] last\n[t] after the stop\n"));
 }
 
@@ -168,7 +163,7 @@ TEST(LogTee, ASignalOnTheTeeThreadDoesNotStopIt) {
         }
         std::printf("[t] after the signals\n");
         platform::logStop();
-        return contains(readAll(log), "[t] after the signals\n") ? 0 : 1;
+        return contains(readText(log), "[t] after the signals\n") ? 0 : 1;
     });
     EXPECT_EQ(c.status, 0);
 }
@@ -183,7 +178,7 @@ TEST(LogTee, AClosedTerminalDoesNotStopTheLog) {
             platform::logStart(dir.path());
             for (int i = 0; i < 100; ++i) std::printf("[t] line %d\n", i);
             platform::logStop();
-            return contains(readAll(log), "[t] line 99\n") ? 0 : 1;
+            return contains(readText(log), "[t] line 99\n") ? 0 : 1;
         },
         true);
     EXPECT_EQ(c.status, 0);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,13 +10,9 @@
 #include "platform/single_instance.h"
 #include "support/tmpdir.h"
 
-namespace {
+using testsupport::readText;
 
-std::string readAll(const std::string& path) {
-    std::string s;
-    platform::fs::readFile(path, &s);
-    return s;
-}
+namespace {
 
 std::string pidLine(long pid) { return std::to_string(pid) + "\n"; }
 
@@ -30,13 +25,13 @@ TEST(SingleInstance, SecondHolderIsRefusedAndLeavesTheFile) {
         platform::SingleInstance first(path);
         ASSERT_TRUE(first.acquired);
         EXPECT_GE(first.fd, 0);
-        EXPECT_EQ(readAll(path), pidLine(getpid()));
+        EXPECT_EQ(readText(path), pidLine(getpid()));
 
         // flock conflicts between two opens even in one process.
         platform::SingleInstance second(path);
         EXPECT_FALSE(second.acquired);
         EXPECT_EQ(second.fd, -1);
-        EXPECT_EQ(readAll(path), pidLine(getpid()));
+        EXPECT_EQ(readText(path), pidLine(getpid()));
     }
     // Released with the object; the file stays.
     platform::SingleInstance again(path);
@@ -64,7 +59,7 @@ TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {
     close(ready[0]);
     ASSERT_EQ(c, 'y');
     EXPECT_FALSE(platform::SingleInstance(path).acquired);
-    EXPECT_EQ(readAll(path), pidLine(pid));
+    EXPECT_EQ(readText(path), pidLine(pid));
 
     kill(pid, SIGKILL);
     int st = 0;
@@ -72,7 +67,7 @@ TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {
     platform::SingleInstance next(path);
     EXPECT_TRUE(next.acquired);
     // The stale id was replaced, not appended to.
-    EXPECT_EQ(readAll(path), pidLine(getpid()));
+    EXPECT_EQ(readText(path), pidLine(getpid()));
 }
 
 TEST(SingleInstance, UnopenableFileRunsUnlocked) {

@@ -8,13 +8,11 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "app/ctx.h"
 #include "gfx/core/draw.h"
+#include "gfx/core/test_draw_canvas.h"
 #include "gfx/play/view.h"
 #include "platform/input.h"
 #include "platform/touch.h"
@@ -29,35 +27,17 @@ const gfx::View kWide{370, 0, 0.9, 0, 0};
 // A field so far left that the controls take the bottom corners.
 const gfx::View kNarrow{100, 0, 0.9, 0, 0};
 
-struct Canvas {
-    cairo_surface_t* surface;
+// The overlay of a 1280x720 window as the main loop hands it to a screen.
+struct Canvas : testcanvas::Canvas {
     app::Ctx ctx;
 
-    explicit Canvas(double w = kW, double h = kH) {
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
-        ctx.overlay = cairo_create(surface);
-        ctx.w = w;
-        ctx.h = h;
-        ctx.uiScale = std::clamp(std::min(h / 720, w / 1280), 0.7, 2.0);
+    Canvas() : testcanvas::Canvas(int(kW), int(kH)) {
+        ctx.overlay = cr;
+        ctx.w = kW;
+        ctx.h = kH;
+        ctx.uiScale = 1;  // 720 / 720 and 1280 / 1280
     }
-    ~Canvas() {
-        cairo_destroy(ctx.overlay);
-        cairo_surface_destroy(surface);
-    }
-    // Alpha at a pixel, 0..255.
-    int alphaAt(int x, int y) {
-        cairo_surface_flush(surface);
-        const unsigned char* row =
-            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        std::uint32_t px;
-        std::memcpy(&px, row + 4 * x, 4);
-        return int(px >> 24);
-    }
-    std::vector<unsigned char> bytes() {
-        cairo_surface_flush(surface);
-        const unsigned char* d = cairo_image_surface_get_data(surface);
-        return {d, d + cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface)};
-    }
+    int alphaAt(int x, int y) const { return testcanvas::alphaOf(at(x, y)); }
 };
 
 // Draws the controls live and starts the next frame, as the play screen and
@@ -365,7 +345,7 @@ TEST_F(Touch, PaintsTheSameTwiceInsideItsControls) {
         touch::draw(b.ctx, kWide, k.highlight, k.setup, k.live);
         EXPECT_EQ(cairo_status(a.ctx.overlay), CAIRO_STATUS_SUCCESS) << k.note;
         EXPECT_EQ(cairo_get_line_width(a.ctx.overlay), before) << k.note;
-        EXPECT_EQ(a.bytes(), b.bytes()) << k.note;
+        EXPECT_EQ(a.pixels(), b.pixels()) << k.note;
 
         double x, y, r;
         centre(a, touch::FireButton, &x, &y, &r);
@@ -378,6 +358,8 @@ TEST_F(Touch, PaintsTheSameTwiceInsideItsControls) {
         EXPECT_EQ(a.alphaAt(5, 100) > 0, k.setup) << k.note;
         // The pause button only while live.
         EXPECT_EQ(a.alphaAt(640, 26) > 0, k.live) << k.note;
+        SCOPED_TRACE(k.note);
+        testcanvas::expectBalanced(a.cr, a.w, a.h);
     }
 
     // Not live, the controls are drawn faded.

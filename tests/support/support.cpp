@@ -52,6 +52,16 @@ void writeText(const std::string& path, const std::string& text) {
     }
 }
 
+std::string readText(const std::string& path) {
+    std::string text;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return text;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+    return text;
+}
+
 namespace {
 
 std::vector<std::string> childEnv(const RunOptions& opt) {

@@ -21,5 +21,8 @@ private:
 
 // Writes text to path (parents must exist); aborts the test run on failure.
 void writeText(const std::string& path, const std::string& text);
+// The whole file; "" when it is missing or unreadable, so a test compares
+// contents without a separate existence check.
+std::string readText(const std::string& path);
 
 }  // namespace testsupport
