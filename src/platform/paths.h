@@ -26,7 +26,8 @@ std::string exeDir();
 
 bool ensureDir(const std::string& path);
 
-// Hook for font configuration before any text is laid out; nothing to do.
+// Runs once at start-up, before any text is laid out. Empty on Linux: the
+// system's fontconfig plus gfx::registerBundledFonts is all text needs.
 void prepareFontconfig();
 
 }  // namespace paths
