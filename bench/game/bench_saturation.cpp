@@ -10,25 +10,22 @@
 #include <cstdint>
 
 #include "field_bench.h"
+#include "game/rng.h"
 #include "game/world.h"
+#include "platform/input.h"
 
 namespace {
 
-// The bench's own generator, so topping up never touches the world's.
-std::uint32_t sNoise = 12345;
-double noise() {
-    sNoise = sNoise * 1664525u + 1013904223u;
-    return static_cast<double>(sNoise >> 8) / 16777216.0;
-}
-
-void topUp(game::World& w) {
+// `noise` is the bench's own generator, so topping up never draws from the
+// world's.
+void topUp(game::World& w, game::Rng& noise) {
     // The chains keep finding the same full field.
     gamebench::fillFormation(w, [](game::Enemy& e, int) { e.hp = e.maxHp = 1e12; });
     // Slow bullets in the lower half, clear of the overdrive's bubble.
     while (w.bullets.size() < game::kMaxBullets) {
-        const double x = 20 + 560 * noise();
-        const double y = 420 + 260 * noise();
-        const double a = 360 * noise();
+        const double x = noise.range(20, 580);
+        const double y = noise.range(420, 680);
+        const double a = noise.range(0, 360);
         if (std::abs(x - w.playerPos.x) < 60 && std::abs(y - w.playerPos.y) < 60) continue;
         w.fireBullet({x, y}, a, 12, game::BulletShape::Orb, 1, 0);
     }
@@ -47,9 +44,10 @@ void BM_WorldStepSaturated(benchmark::State& state) {
     w.script.spawns.clear();
     w.script.bossTime = 1e9;
     w.script.midBossTime = -1;
-    const std::uint32_t fire = 0x10;
+    game::Rng noise(12345);
+    const std::uint32_t fire = input::ActFire;
     for (int i = 0; i < 600; ++i) {  // past the entry curves
-        topUp(w);
+        topUp(w, noise);
         w.step(fire);
         w.events.clear();
     }
@@ -57,7 +55,7 @@ void BM_WorldStepSaturated(benchmark::State& state) {
     std::size_t shots = 0;
     double hits = 0;
     for (auto _ : state) {
-        topUp(w);
+        topUp(w, noise);
         times.step(state, w, fire);
         shots = std::max(shots, w.shots.size());
         for (const game::Event& e : w.events) hits += e.kind == game::EventKind::Hit ? 1 : 0;

@@ -1,21 +1,20 @@
+// The autoplayer's danger and target rules, and its delay line.
 #include "game/bot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "game/bestiary.h"
 #include "game/world.h"
+#include "platform/input.h"
 
 namespace game {
 
 namespace {
 
-// The input::Action bits; the simulation does not include the platform.
-constexpr std::uint32_t kUp = 0x01, kDown = 0x02, kLeft = 0x04, kRight = 0x08;
-constexpr std::uint32_t kFire = 0x10, kBomb = 0x20, kHyper = 0x80;
-
-constexpr double kDeg = 3.14159265358979323846 / 180;
+constexpr double kDeg = std::numbers::pi / 180;
 
 struct Dir {
     int dx, dy;
@@ -27,10 +26,10 @@ constexpr Dir kMoves[9] = {{0, 0},  {-1, 0}, {1, 0},  {0, -1}, {0, 1},
 
 std::uint32_t moveBits(Dir m) {
     std::uint32_t b = 0;
-    if (m.dx < 0) b |= kLeft;
-    if (m.dx > 0) b |= kRight;
-    if (m.dy < 0) b |= kUp;
-    if (m.dy > 0) b |= kDown;
+    if (m.dx < 0) b |= input::ActLeft;
+    if (m.dx > 0) b |= input::ActRight;
+    if (m.dy < 0) b |= input::ActUp;
+    if (m.dy > 0) b |= input::ActDown;
     return b;
 }
 
@@ -220,17 +219,19 @@ std::uint32_t Bot::decide(const World& w) {
         }
     }
 
-    std::uint32_t bits = moveBits(kMoves[winner]) | kFire;
-    if (w.hyperMeter >= 1) bits |= kHyper;
+    std::uint32_t bits = moveBits(kMoves[winner]) | input::ActFire;
+    if (w.hyperMeter >= 1) bits |= input::ActHyper;
     lastInput = bits;
-    // A bomb is a press: kept out of lastInput so it lasts one tick. While
-    // one is still on its way the ship looks as exposed as before, and
-    // pressing again would spend the whole stock on a single threat.
-    const bool bombOnItsWay = std::any_of(delayRing.begin(), delayRing.end(),
-                                          [](std::uint32_t d) { return (d & kBomb) != 0; });
+    // The bomb bit is never repeated between decisions: the release after it
+    // is what lets a later decision press again. While one press is still on
+    // its way the ship looks as exposed as before, and pressing again would
+    // spend the whole stock on a single threat.
+    const bool bombOnItsWay = std::any_of(delayRing.begin(), delayRing.end(), [](std::uint32_t d) {
+        return (d & input::ActBomb) != 0;
+    });
     if (stay > 0.05 && w.playerAlive && w.loadout.bombs >= 1 && w.invulnTimer <= 0 &&
         !bombOnItsWay)
-        bits |= kBomb;
+        bits |= input::ActBomb;
     return bits;
 }
 

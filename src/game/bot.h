@@ -1,7 +1,8 @@
-// game::Bot: the autoplayer. Given the world after the previous tick it
-// returns the input::Action bits for the next one, as a person would hold
-// them: it decides every fourth tick, always fires, sees bullets slightly
-// blurred, and its decisions reach the ship 20 ticks (1/6 s) late.
+// game::Bot: the autoplayer. Each tick it reads the world as the last step
+// left it and answers with the input::Action bits to hold next. So that it
+// plays like a person rather than a machine, it thinks only every fourth
+// tick, never lets go of fire, sees bullets with a little jitter, and what
+// it decides reaches the ship 20 ticks (1/6 s) later.
 //
 // It only reads the world. Its randomness is its own generator, so the same
 // world history gives the same inputs. One bot per world, on that world's

@@ -4,14 +4,11 @@
 #include <cstdint>
 
 #include "game/world.h"
+#include "platform/input.h"
 
 namespace game {
 
 namespace {
-
-// The input::Action bits; the simulation does not include the platform.
-constexpr std::uint32_t kUp = 0x01, kDown = 0x02, kLeft = 0x04, kRight = 0x08;
-constexpr std::uint32_t kFire = 0x10, kBomb = 0x20, kFocus = 0x40, kHyper = 0x80;
 
 // Where the ship starts and returns: below the field, so it flies in.
 Vec2 entryPoint() { return {kFieldW / 2, 840}; }
@@ -58,7 +55,7 @@ void World::updatePlayer(std::uint32_t input) {
     // during the intro or right after a respawn, never for a steered ship.
     if (playerPos.y > 730 && (phase == Phase::Intro || invulnTimer > 2.1)) {
         playerPos.y -= 260.0 / 120;
-        focusHeld = input & kFocus;
+        focusHeld = input & input::ActFocus;
         fireHeld = false;
         bank += (0 - bank) / 12;
     } else {
@@ -66,10 +63,10 @@ void World::updatePlayer(std::uint32_t input) {
         // The fly-off takes the ship away whatever is held.
         const std::uint32_t held = flyingOff ? 0 : input;
         double dx = 0, dy = 0;
-        if ((held & kRight) && !(held & kLeft)) dx = 1;
-        if ((held & kLeft) && !(held & kRight)) dx = -1;
-        if ((held & kUp) && !(held & kDown)) dy = -1;
-        if ((held & kDown) && !(held & kUp)) dy = 1;
+        if ((held & input::ActRight) && !(held & input::ActLeft)) dx = 1;
+        if ((held & input::ActLeft) && !(held & input::ActRight)) dx = -1;
+        if ((held & input::ActUp) && !(held & input::ActDown)) dy = -1;
+        if ((held & input::ActDown) && !(held & input::ActUp)) dy = 1;
         if (dx != 0 && dy != 0) {
             dx *= 0.70710678;
             dy *= 0.70710678;
@@ -78,20 +75,20 @@ void World::updatePlayer(std::uint32_t input) {
             dx = 0;
             dy = -1.6;
         }
-        focusHeld = held & kFocus;
+        focusHeld = held & input::ActFocus;
         const double speed = (185 + 45.0 * loadout.speed) * (focusHeld ? 0.48 : 1);
         playerPos += Vec2{dx, dy} * (speed / 120);
         if (!flyingOff) {
             playerPos.x = std::clamp(playerPos.x, 18.0, kFieldW - 18);
             playerPos.y = std::clamp(playerPos.y, 24.0, 778.0);
         }
-        fireHeld = held & kFire;
+        fireHeld = held & input::ActFire;
         bank += (dx - bank) / 12;
     }
 
-    if (pressed(input, prevInput, kBomb)) useBomb();
+    if (pressed(input, prevInput, input::ActBomb)) useBomb();
 
-    if (pressed(input, prevInput, kHyper) && hyperMeter >= 1 && hyperTime <= 0) {
+    if (pressed(input, prevInput, input::ActHyper) && hyperMeter >= 1 && hyperTime <= 0) {
         hyperMeter = 0;
         hyperTime = 8;
         invulnTimer = std::max(invulnTimer, 1.0);
@@ -141,18 +138,16 @@ void World::hitPlayer() {
     const int lost = std::min(loadout.level - levelFloor, 2);
     for (int i = 0; i < lost; ++i) {
         --loadout.level;
-        const std::size_t before = items.size();
         dropItem(ItemKind::Power, playerPos);
         const double u1 = rng.uniform();
         const double u2 = rng.uniform();
-        if (items.size() > before) items.back().vel = {u1 * 180 - 90, u2 * 80 - 140};
+        items.back().vel = {u1 * 180 - 90, u2 * 80 - 140};
     }
     if (loadout.options > optionFloor) {
         --loadout.options;
-        const std::size_t before = items.size();
         dropItem(ItemKind::Option, playerPos);
         const double u = rng.uniform();
-        if (items.size() > before) items.back().vel = {u * 180 - 90, -120};
+        items.back().vel = {u * 180 - 90, -120};
     }
     if (loadout.missile > missileFloor) --loadout.missile;
 

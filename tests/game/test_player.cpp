@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/world.h"
+#include "platform/input.h"
 #include "world_fixture.h"
 
 using game::EventKind;
@@ -21,8 +22,10 @@ using gametest::inPlayWorld;
 
 namespace {
 
-constexpr std::uint32_t kUp = 0x01, kDown = 0x02, kLeft = 0x04, kRight = 0x08;
-constexpr std::uint32_t kFire = 0x10, kBomb = 0x20, kFocus = 0x40, kHyper = 0x80;
+constexpr std::uint32_t kUp = input::ActUp, kDown = input::ActDown, kLeft = input::ActLeft,
+                        kRight = input::ActRight, kFire = input::ActFire,
+                        kBomb = input::ActBomb, kFocus = input::ActFocus,
+                        kHyper = input::ActHyper;
 
 std::vector<EventKind> kinds(const World& w) {
     std::vector<EventKind> out;
@@ -73,7 +76,7 @@ TEST(ShipMove, BankEasesTowardTheSideAndTrailFollows) {
     EXPECT_TRUE(w->fireHeld);
     EXPECT_EQ((head + 1) % 64, w->trailHead);  // far from the start point below the field
     EXPECT_EQ(w->playerPos, w->trail[static_cast<std::size_t>(w->trailHead)]);
-    // Less than 2 units from the newest point adds nothing.
+    // A focused step moves under 2 units: the trail keeps its head.
     const int now = w->trailHead;
     w->updatePlayer(kRight | kFocus);
     EXPECT_EQ(now, w->trailHead);
@@ -136,8 +139,8 @@ TEST(ShipControls, BombAndHyperActOncePerPress) {
     EXPECT_GT(w->hyperTime, 7.7);
     EXPECT_GE(w->invulnTimer, 2.3);  // the bomb's 2.6 s, not only hyper's 1 s
 
-    // Release and press again: a second bomb, but no hyper while it runs,
-    // even with a full gauge.
+    // Release and press again: a second bomb, but hyper does not restart
+    // while it runs, whatever the gauge says.
     w->hyperMeter = 1;
     w->step(0);
     w->step(kBomb | kHyper);

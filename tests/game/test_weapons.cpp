@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/world.h"
+#include "platform/input.h"
 #include "world_fixture.h"
 
 using game::EnemyType;
@@ -258,8 +259,8 @@ TEST(Volley, SubWeapons) {
     }
 }
 
-// The cooldown is set, not added to, and a period of a whole number of
-// steps takes exactly that many.
+// Each volley starts its cooldown afresh, so a period between whole steps
+// rounds up to the next one, and a whole number of steps takes exactly that.
 TEST(Volley, Cadence) {
     struct Case {
         int weapon, style;
@@ -684,10 +685,11 @@ TEST(ShotMove, EveryWeaponThroughARealLevel) {
             for (int step = 0; step < 2400; ++step) {
                 if (step % 40 == 0) {
                     lcg = lcg * 1103515245u + 12345u;
-                    move = (lcg >> 16) & 0x4F;  // directions and focus
+                    move = (lcg >> 16) & (input::ActUp | input::ActDown | input::ActLeft |
+                                          input::ActRight | input::ActFocus);
                 }
                 if (step == 1200) w.hyperMeter = 1;
-                w.step(move | 0x10 | (step == 1200 ? 0x80u : 0u));
+                w.step(move | input::ActFire | (step == 1200 ? input::ActHyper : 0u));
                 w.events.clear();
                 most = std::max(most, w.shots.size());
                 for (const Shot& s : w.shots) {
