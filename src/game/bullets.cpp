@@ -237,7 +237,8 @@ void World::updateBullets() {
         b.pos += b.vel * kTick;
 
         const bool outSide = b.pos.x <= -30 || b.pos.x >= kFieldW + 30;
-        // Bullets fired from above the field get two seconds to come in.
+        // A bullet fired from above the top edge has two seconds to come in
+        // before it counts as gone.
         const bool entering = b.pos.y < 0 && b.vel.y > 0 && b.age < 2;
         if (outSide || (!entering && (b.pos.y <= -30 || b.pos.y >= 830))) b.alive = false;
 
@@ -307,7 +308,8 @@ void World::windBlast(Vec2 centre, double radius, double spin) {
         const double rl = length(raw);
         const Vec2 dir = rl > 0 ? raw * (1 / rl) : Vec2{0, 1};
         s.vel = dir * std::max(length(s.vel), 320.0);
-        // Blown shots are harmless and gone within 0.6 s.
+        // The wind takes a shot out of play: it hurts nothing any more and
+        // ends within 0.6 s.
         s.damage = 0;
         s.pierce = false;
         s.burn = 0;

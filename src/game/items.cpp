@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-// Crystals an insect leaves by role; 0 means a 35 % chance of one.
+// Crystals left by each insect role; a 0 rolls for one by chance.
 constexpr int kInsectCrystals[5] = {0, 0, 3, 1, 2};
 
 int chanceOfOne(Rng& rng, double p) {
@@ -75,8 +75,8 @@ void World::dropLoot(const Enemy& e) {
 }
 
 void World::updateItems() {
-    // Capsules bounce 18 units inside the 600-unit playing width, also in
-    // a wider field.
+    // Capsules bounce between walls 18 units in from the middle 600 units
+    // of the field, however wide it is.
     const double margin = (kFieldW - 600) / 2 + 18;
     for (Item& it : items) {
         if (!it.alive) continue;

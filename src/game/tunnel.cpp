@@ -1,18 +1,19 @@
+// The tunnel's song table and note reading, the course built from a song,
+// and the ring's flight and judging.
 #include "game/tunnel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
-#include <utility>
 
+#include "game/field.h"
 #include "platform/input.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kTick = 1.0 / 120.0;
 constexpr int kIntroSteps = 32;  // two bars before the first gate
 constexpr double kRingMaxX = 420;
 constexpr double kRingMaxY = 240;
@@ -94,7 +95,7 @@ std::vector<int> parseRoots(const char* chords) {
         if (parsePitch(tok, &semi) == 0) {
             roots.push_back(-1);  // a rest or an unknown symbol
         } else {
-            roots.push_back(((semi + 12 * 4 + 12) % 12 + 12) % 12);
+            roots.push_back((semi % 12 + 12) % 12);  // flats may go below C
         }
     });
     while (roots.size() < 8) roots.push_back(roots.empty() ? 0 : roots.back());
@@ -160,7 +161,8 @@ const TunnelSong& tunnelSong(int world) {
 }
 
 int tunnelSteps(int world) {
-    // 23/30 is the mean of the tempo factor over the song; aim at 55 s.
+    // A block played at the average tempo (2/3 rising evenly to 13/15
+    // averages 23/30); three to five blocks, whichever comes closest to 55 s.
     const double block = 128.0 * (15.0 / tunnelSong(world).bpm) / (23.0 / 30.0);
     const int blocks = std::clamp(static_cast<int>(std::round(55.0 / block)), 3, 5);
     return 128 * blocks;
@@ -206,8 +208,9 @@ Tunnel::Tunnel(int world_, int loop_) : world(clampWorld(world_)), loop(std::max
     double r = 205 - 6 * world;
     if (loop > 0) r *= 0.9;
 
-    // The melody repeats every 128 steps; gates follow its notes after the
-    // intro, never closer than three steps, and stop short of the end.
+    // A gate on every note of the melody, block after block, except in the
+    // intro and the last half bar; a note within two steps of the last gate
+    // gets none, so that gates never crowd each other.
     std::vector<MelodyNote> chosen;
     int last = -1000;
     for (int offset = 0; offset < steps; offset += 128) {

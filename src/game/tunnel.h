@@ -1,9 +1,10 @@
-// The bonus tunnel after each world: its ten songs (shared with the music)
-// and the gate course flown to them.
+// The bonus tunnel between worlds: one song per world (the music plays the
+// same table) and the course of gates the ring flies through on its notes.
 //
-// Tunnel units: x to the right, y downwards, (0, 0) in the middle of the
-// cross-section; the ring stays within x -420..420, y -240..240. Times are
-// song seconds; the melody counts steps (sixteenth notes), four to a beat.
+// Positions are across the tube, centred on its axis, x right and y down;
+// the ring can reach 420 sideways and 240 up or down. Times count seconds
+// from the song's start; melody positions count sixteenth-note steps, so a
+// beat is four steps.
 //
 // Threads: tunnelSong, tunnelSteps, tunnelTempo and tunnelNoteNum read only
 // a constant-initialised table and hold no state, so the audio callback may
@@ -27,15 +28,17 @@ struct TunnelSong {
     int arrangement[4];  // read only by the music composer
 };
 
-// The row of world clamped to 0..9; a reference into static storage.
+// A world's song, worlds outside 0..9 taking the nearest; static storage.
 const TunnelSong& tunnelSong(int world);
 // Steps the song of world (clamped) lasts: 384 or 512.
 int tunnelSteps(int world);
-// Tempo factor at a song position in steps: 2/3 at the start rising evenly
-// to 13/15 at the end, held outside the song.
+// How fast the song plays at a position in steps, as a factor on its bpm:
+// 2/3 at the start up to 13/15 at the end in a straight line, and held at
+// those values before and after.
 double tunnelTempo(int world, double step);
-// MIDI note number of the first len characters of a note token ("F#5" is
-// 78); -1 for a rest, for len <= 0 and for text that is not a note.
+// MIDI number of the note spelt by text[0..len) (letter, accidentals, one
+// octave digit: "F#5" gives 78). -1 for rests, empty lengths and anything
+// else that is not a note.
 int tunnelNoteNum(const char* text, int len);
 
 struct TunnelGate {
@@ -69,8 +72,9 @@ public:
 
     // One 1/120 s tick with the held input::Action bits (arrows and focus).
     void step(unsigned input);
-    // Pulls the clock toward the music's song time; negative times are
-    // ignored (no song playing).
+    // Keeps the tunnel's clock with the music: a large gap is jumped, a
+    // small one closed gradually. A negative time (no song playing) is
+    // ignored.
     void syncTo(double songTime);
 
     // Beats at song time t, following the rising tempo inside the song.

@@ -466,7 +466,8 @@ void World::updateShots() {
         }
         case ShotKind::Wave:
             s.size += 1.0 / 3;
-            // Erases with the position before this step's move.
+            // Tested before the move below: the band erases where the wave
+            // was last drawn.
             for (std::size_t b = 0; b < bullets.size() && s.cancels > 0; ++b) {
                 Bullet& bl = bullets[b];
                 if (!bl.alive) continue;

@@ -1,3 +1,6 @@
+// Enemy bullets: the cap, shapes under a beast's look, volley geometry,
+// the special bullets (gas, seeds, bursts), movement and culling, hyper's
+// clearing and cancelling; beams and the wind.
 #include <gtest/gtest.h>
 
 #include <cmath>

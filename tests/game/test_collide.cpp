@@ -1,3 +1,5 @@
+// The collision pass: shots against enemies and shootable bullets, chains
+// and splits, what touches the ship, and how damage lands.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Pickups: capsule offers and drifting, collecting each kind, loot of
+// destroyed enemies, the magnet, and falling.
 #include <gtest/gtest.h>
 
 #include <cmath>

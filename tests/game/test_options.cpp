@@ -155,8 +155,8 @@ TEST(Options, VolleyDamageAndRateFactors) {
     EXPECT_NEAR(0.0625 / 1.25, w->optionCooldown, 1e-12);
 }
 
-// With the sickle, neighbouring options take turns every 0.1 s of world
-// time: never both in one volley.
+// With the sickle, neighbouring options take turns by the tenth of a
+// second of world time: never both in one volley.
 TEST(Options, SickleOptionsAlternate) {
     struct Case {
         double time;

@@ -1,3 +1,5 @@
+// Score: extra lives at their thresholds, the medal chain, whole-wave
+// bonuses, and what a destroyed enemy pays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -79,8 +81,8 @@ TEST(Scoring, CarriedScoreSkipsAtMostTwentyThresholds) {
 
 TEST(Scoring, MedalChainFollowsTheTable) {
     auto w = quietWorld();
-    // The 5th to 7th medals score 2000, 5000 and 10000: the chain starts at
-    // 100, and each medal scores by the chain before it rises.
+    // Each medal pays by the chain as it stood before the medal raised it,
+    // so the first pays 100 and the top value comes with the seventh.
     const int expect[] = {100, 200, 500, 1000, 2000, 5000, 10000, 10000};
     std::int64_t score = 0;
     for (int i = 0; i < 8; ++i) {
@@ -101,7 +103,8 @@ TEST(Scoring, MedalChainFollowsTheTable) {
     EXPECT_EQ(10000, game::medalValue(99));
     EXPECT_EQ(100, game::medalValue(-3));
 
-    // A medal that falls out of the field resets the chain; a crystal does not.
+    // Letting a medal fall past the bottom breaks the chain; a lost crystal
+    // does not.
     w->playerAlive = false;
     w->items.clear();
     Item crystal;

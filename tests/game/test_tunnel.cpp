@@ -1,3 +1,5 @@
+// The bonus tunnel: song lengths, tempo and note reading, the gate course,
+// the clock against the music, judging and pay, and steering the ring.
 #include <gtest/gtest.h>
 
 #include <cmath>
