@@ -33,7 +33,7 @@ std::uint32_t scriptedInput(int step) {
 
 struct Playthrough {
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over every event
-    std::array<int, 33> count{};
+    std::array<int, static_cast<std::size_t>(EventKind::Splash) + 1> count{};  // by kind
     int firstDivergence = -1;
     std::int64_t score = 0;
     int kills = 0, lives = 0, deaths = 0, bombs = 0;
@@ -50,7 +50,7 @@ void mix(std::uint64_t& h, const void* p, std::size_t n) {
 }
 
 Playthrough play(const std::vector<std::uint64_t>* compareWith = nullptr,
-         std::vector<std::uint64_t>* perSecond = nullptr) {
+                 std::vector<std::uint64_t>* perSecond = nullptr) {
     // A blind pilot loses a few lives on the way; nine see it to the boss.
     World w(0, game::Difficulty::Normal, game::Loadout{}, 9, 0, 0, World::levelSeed(0, 0));
     Playthrough r;
@@ -63,7 +63,7 @@ Playthrough play(const std::vector<std::uint64_t>* compareWith = nullptr,
             mix(r.hash, &e.value, sizeof e.value);
             mix(r.hash, &e.a, sizeof e.a);
             mix(r.hash, &e.b, sizeof e.b);
-            ++r.count[static_cast<std::size_t>(e.kind)];
+            ++r.count.at(static_cast<std::size_t>(e.kind));  // a new kind fails loudly
             if (e.kind == EventKind::BossWarning) r.warningAt = w.time;
         }
         w.events.clear();
