@@ -14,8 +14,6 @@ Enemy& World::spawnEnemy(EnemyType type, Vec2 pos) {
     // never move the records a running pass holds references to.
     if (enemies.size() >= kMaxEnemies || enemies.size() >= enemies.capacity()) {
         discard = Enemy{};
-        discard.id = 0;
-        discard.type = EnemyType::Insect;
         discard.alive = false;
         return discard;
     }
@@ -107,8 +105,8 @@ void World::runScript() {
 
 void World::updateEnemies() {
     constexpr double kRad = std::numbers::pi / 180;
-    // By index, re-reading the element after every call that may append:
-    // beasts summon, rocks split, and the new records join this same pass.
+    // Indexed, and re-read after anything that can append: beasts summon,
+    // rocks split, and the newcomers take their first step in this pass.
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         {
             Enemy& e = enemies[i];

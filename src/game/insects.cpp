@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDt = kTick;
 constexpr double kRad = std::numbers::pi / 180;
 
 double smooth(double s) {
@@ -271,7 +270,7 @@ bool updateThrown(World& w, Enemy& e) {
         if ((e.pos.x < e.radius && e.vel.x < 0) || (e.pos.x > W - e.radius && e.vel.x > 0))
             e.vel.x = -e.vel.x;
         e.spin = e.vel.x >= 0 ? 320 : -320;
-        if (std::fmod(e.age, 0.28) < kDt) {
+        if (std::fmod(e.age, 0.28) < kTick) {
             const double v = length(e.vel);
             const Vec2 at = v > 0 ? e.pos - e.vel * (e.radius / v) : e.pos - Vec2{0, e.radius};
             w.pushEvent(EventKind::Dust, at, 0.8 * e.radius);
@@ -280,7 +279,7 @@ bool updateThrown(World& w, Enemy& e) {
     }
     case 2: {  // bin
         if (e.move == Move::Bounce && p == 1) {
-            e.timer += kDt;
+            e.timer += kTick;
             if (e.timer > 0.45) {
                 e.move = Move::Drift;
                 e.timer = 0;
@@ -291,10 +290,10 @@ bool updateThrown(World& w, Enemy& e) {
                 w.pushEvent(EventKind::Dust, e.pos + Vec2{0, 12}, 46);
             }
         } else if (e.move == Move::Drift) {
-            e.timer += kDt;
+            e.timer += kTick;
             if (e.pos.x < e.radius + 4) e.vel.x = std::fabs(e.vel.x);
             if (e.pos.x > W - e.radius - 4) e.vel.x = -std::fabs(e.vel.x);
-            if (std::fmod(e.age, 0.22) < kDt)
+            if (std::fmod(e.age, 0.22) < kTick)
                 w.pushEvent(EventKind::Dust, {e.pos.x, e.pos.y - e.radius}, 0.7 * e.radius);
             if (p >= 2 && e.pos.y >= e.anchor.y) {
                 ringWithGap(w, e, w.aimAt(e.pos), 11, 360.0 / 11, 26, BulletShape::Shard, false, 2,
@@ -317,7 +316,7 @@ bool updateThrown(World& w, Enemy& e) {
         break;
     case 4: {  // crow bomb
         if (p == 0) {
-            e.vel.y += 980 * kDt;
+            e.vel.y += 980 * kTick;
             if (e.pos.y >= e.anchor.y && e.vel.y > 0) {
                 e.pos.y = e.anchor.y;
                 if (e.vel.y > 160) {
@@ -332,7 +331,7 @@ bool updateThrown(World& w, Enemy& e) {
                 }
             }
         }
-        e.timer -= kDt;
+        e.timer -= kTick;
         if (e.timer <= 0) {
             const Vec2 d = w.playerPos - e.pos;
             if (w.playerAlive && length(d) < 70 && w.invulnTimer <= 0) w.hitPlayer();
@@ -355,7 +354,7 @@ bool updateThrown(World& w, Enemy& e) {
                 e.spin *= 0.15;
             }
         } else {
-            e.timer -= kDt;
+            e.timer -= kTick;
             if (e.timer <= 0) {
                 const double u = w.rng.uniform();
                 const double b = w.aimAt(e.pos) + (40 * u - 20);
@@ -372,12 +371,12 @@ bool updateThrown(World& w, Enemy& e) {
     case 6: {  // crab
         if (p == 0) {
             e.vel = {0, 0};
-            e.hopClock += kDt;
+            e.hopClock += kTick;
             const double f = e.hopClock / std::max(e.timer, 0.1);
             e.pos = e.hopFrom + (e.anchor - e.hopFrom) * f +
                     Vec2{0, -120 * std::sin(std::numbers::pi * f)};
             // Twice its spin while hopping: the spin step adds the other half.
-            e.heading += e.spin * kDt;
+            e.heading += e.spin * kTick;
             if (f >= 1) {
                 e.pos = e.anchor;
                 p = 1;
@@ -391,7 +390,7 @@ bool updateThrown(World& w, Enemy& e) {
             }
         } else {
             e.blink = std::max(0.0, e.blink - 0.025);
-            e.timer -= kDt;
+            e.timer -= kTick;
             if (e.timer <= 0 && w.playerAlive && e.pos.y < 760) {
                 e.timer = 1.9;
                 e.blink = 1;
@@ -434,7 +433,7 @@ void moveFormation(World& w, Enemy& e, double sg) {
     }
     if (!e.diving) {
         e.pos += (formationPlace(k, e.age) - e.pos) * (1.0 / 24);
-        e.diveTimer -= kDt;
+        e.diveTimer -= kTick;
         if (e.diveTimer <= 0) {
             e.diving = 1;
             e.diveClock = 0;
@@ -444,7 +443,7 @@ void moveFormation(World& w, Enemy& e, double sg) {
         return;
     }
     const double p = e.moveParam;
-    e.diveClock += kDt;
+    e.diveClock += kTick;
     const double q = e.diveClock / 2.8;
     if (q < 1) {
         e.pos = bezier(q, e.diveFrom, e.diveFrom + Vec2{120 * sg, 80}, {p - 80 * sg, 720},
@@ -461,7 +460,7 @@ void moveFormation(World& w, Enemy& e, double sg) {
 
 void straight(Enemy& e) {
     if (length(e.vel) < 1) e.vel = {0, e.speed};
-    e.pos += e.vel * kDt;
+    e.pos += e.vel * kTick;
 }
 
 void moveProgram(World& w, Enemy& e, double sg) {
@@ -511,7 +510,7 @@ void moveProgram(World& w, Enemy& e, double sg) {
             const double tau = e.age - 1.6;
             e.pos = {A.x + 40 * sg * std::sin(0.6 * tau), H + 8 * std::sin(1.4 * tau)};
         } else {
-            e.pos.y -= 160 * kDt;  // leaves upwards
+            e.pos.y -= 160 * kTick;  // done hovering: off over the top
         }
         break;
     }
@@ -519,7 +518,7 @@ void moveProgram(World& w, Enemy& e, double sg) {
         moveFormation(w, e, sg);
         break;
     case Move::Bounce:
-        e.pos += e.vel * kDt + Vec2{0, w.scrollSpeed * kDt};  // rides the ground
+        e.pos += e.vel * kTick + Vec2{0, w.scrollSpeed * kTick};  // walkers scroll with the ground
         if (e.type == EnemyType::Insect && length(e.vel) < 1) e.vel = {sg * e.speed, 0};
         if ((e.pos.x < 30 && e.vel.x < 0) || (e.pos.x > W - 30 && e.vel.x > 0)) e.vel.x = -e.vel.x;
         break;
@@ -535,7 +534,7 @@ void moveProgram(World& w, Enemy& e, double sg) {
             e.pos.y = A.y - e.speed * e.age;
         } else {
             e.vel = {0.8 * sg * e.speed, -0.25 * e.speed};
-            e.pos += e.vel * kDt;
+            e.pos += e.vel * kTick;
         }
         break;
     case Move::Boss:
@@ -544,10 +543,10 @@ void moveProgram(World& w, Enemy& e, double sg) {
     case Move::Path:
         if (e.path >= 0 && static_cast<std::size_t>(e.path) < w.script.paths.size()) {
             const Path& path = w.script.paths[static_cast<std::size_t>(e.path)];
-            // Each member keeps its spawn offset from the curve's start.
+            // One curve per wave; a member's x offset at spawn shifts it sideways.
             e.pos = path.at(e.age, e.mirror) + Vec2{A.x - path.at(0, e.mirror).x, 0};
         } else {
-            e.pos.y += e.speed * kDt;
+            e.pos.y += e.speed * kTick;
         }
         break;
     case Move::Seek: {
@@ -555,10 +554,10 @@ void moveProgram(World& w, Enemy& e, double sg) {
         if (e.age > 0.6 && w.playerAlive) {
             const double len = length(e.vel);
             const double c = std::atan2(e.vel.y, e.vel.x) / kRad;
-            const double turn = std::clamp(angleDiff(w.aimAt(e.pos), c), -110 * kDt, 110 * kDt);
+            const double turn = std::clamp(angleDiff(w.aimAt(e.pos), c), -110 * kTick, 110 * kTick);
             e.vel = fromAngle(c + turn, std::min(1.6 * e.speed, len + 1));
         }
-        e.pos += e.vel * kDt;
+        e.pos += e.vel * kTick;
         break;
     }
     case Move::Escort: {
@@ -598,7 +597,7 @@ bool turnsToMove(const Enemy& e) {
 }  // namespace
 
 void updateEnemy(World& w, Enemy& e) {
-    e.age += kDt;
+    e.age += kTick;
     const double sg = e.mirror ? -1 : 1;
     const Vec2 old = e.pos;
 
@@ -609,7 +608,7 @@ void updateEnemy(World& w, Enemy& e) {
     // Tier-0 specials of some worlds call in help while they are in play.
     if (e.type == EnemyType::Insect && e.kind == 3 && e.look <= 4 && e.targetable &&
         w.playerAlive) {
-        e.timer -= kDt;
+        e.timer -= kTick;
         if (e.timer <= 0) {
             switch (e.world) {
             case 8: {
@@ -644,7 +643,7 @@ void updateEnemy(World& w, Enemy& e) {
         }
     }
 
-    if (e.spin != 0) e.heading += e.spin * kDt;
+    if (e.spin != 0) e.heading += e.spin * kTick;
 
     const double aim = w.playerAlive ? w.aimAt(e.pos) : 90;
     if (turnsToMove(e)) {
@@ -654,7 +653,7 @@ void updateEnemy(World& w, Enemy& e) {
         const double wt = std::clamp((60 - v) / 40, 0.0, 1.0);
         const double moveAngle = m2 > 0.01 ? std::atan2(moved.y, moved.x) / kRad : e.heading;
         const double D = wt * angleDiff(aim, e.heading) + (1 - wt) * angleDiff(moveAngle, e.heading);
-        e.heading += D * ((8 - 5 * wt) * kDt);
+        e.heading += D * ((8 - 5 * wt) * kTick);
     } else if (e.type == EnemyType::Part) {
         e.heading += std::clamp(angleDiff(aim, e.heading), -1.0, 1.0);
     }
@@ -669,7 +668,7 @@ void updateEnemy(World& w, Enemy& e) {
     if (e.pos.y > 660 || e.pos.y < 10 || w.phase == Phase::Cleared) return;
     const bool bossRate = e.type == EnemyType::Boss || e.type == EnemyType::Part ||
                           e.type == EnemyType::Satellite;
-    e.fireTimer -= w.fireRateMul() * kDt * (bossRate ? 1 : 0.7);
+    e.fireTimer -= w.fireRateMul() * kTick * (bossRate ? 1 : 0.7);
     if (e.fireTimer > 0) return;
     const double u = w.rng.uniform();
     e.fireTimer = e.fireInterval * (0.85 + 0.35 * u);

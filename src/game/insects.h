@@ -1,7 +1,7 @@
-// What gives every ordinary foe its character: its stats by type, insect
-// role, tier, stage, loop and difficulty; its movement programs, the
-// behaviour of objects that beasts throw, its facing and its volleys; and
-// the death effect of some insects. Called inside the world's tick.
+// Ordinary foes: stats by type, insect role, tier, stage, loop and
+// difficulty; movement programs, facing and volleys; what thrown objects
+// do; and the few insects whose death does something. Called inside the
+// world's tick.
 #pragma once
 
 #include "game/enemies.h"
@@ -11,9 +11,9 @@ namespace game {
 
 class World;
 
-// Fills e's stats from e.type, e.kind (role) and e.look. Every value it
-// sets is set absolutely, so a second call with the real role replaces the
-// first call's values completely.
+// Fills e's stats from e.type, e.kind (role) and e.look. Spawning calls it
+// once generically and again with the real role, so it assigns rather than
+// adjusts: nothing of the first call survives the second.
 void setupEnemy(Enemy& e, int stage, int loop, Difficulty difficulty);
 // One tick of behaviour. May append to world.enemies (which never moves
 // e, see World::spawnEnemy) and to the bullets, beams and events.

@@ -297,7 +297,7 @@ StageScript stageScript(int stageIn, int loop, Difficulty difficulty) {
         E = 70;
     }
 
-    // The first wave is always built, at time 3.
+    // do-while: even a level shorter than one gap opens with a wave at 3 s.
     int k = 0;
     do {
         if (k % 6 == 2) g.carrier(k);

@@ -1,6 +1,6 @@
-// Stage scripts: the timed waves of a level, generated (not stored) from
-// the stage, loop and difficulty with their own random generator, so a
-// level has the same waves on every run and machine. Pure; any thread.
+// Stage scripts: the timed waves of a level. Nothing is stored: a script
+// is rebuilt from stage, loop and difficulty by a generator of its own, so
+// the waves repeat exactly on every run and machine. Pure; any thread.
 #pragma once
 
 #include <vector>

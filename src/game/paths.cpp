@@ -112,7 +112,9 @@ int makePath(Rng& rng, int& lastPathKind, std::vector<Path>& paths, double speed
         base = 8.4;
         break;
     }
-    case 5: {  // wave; A_0 is drawn although sin 0 = 0
+    case 5: {  // wave
+        // The k = 0 amplitude goes unused (sin 0 = 0), yet it is drawn so
+        // every later draw of the script keeps its place.
         const double b = rng.range(120, 360);
         for (int k = 0; k <= 6; ++k) {
             const double A = rng.range(20, 60);

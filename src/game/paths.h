@@ -1,7 +1,7 @@
-// Enemy flight paths: a list of control points and a duration, evaluated as
-// a uniform Catmull-Rom curve. Paths are made while a stage script is
-// generated and are read-only afterwards; every member of a path wave reads
-// the same curve at its own age. Pure; any thread.
+// Enemy flight paths: control points plus a duration, read as a uniform
+// Catmull-Rom curve. The stage script makes them and nothing changes them
+// in play; a wave's members share one curve, each at its own age, so they
+// fly it in single file. Pure; any thread.
 #pragma once
 
 #include <vector>

@@ -189,7 +189,7 @@ int World::nearestEnemy(Vec2 p, double radius, bool groundOnly) const {
     for (const Enemy& e : enemies) {
         if (!e.alive || !e.targetable || e.invulnerable) continue;
         if (groundOnly && !e.ground) continue;
-        if (!(e.pos.x > 8 && e.pos.x < kFieldW - 8 && e.pos.y > 8 && e.pos.y < 792)) continue;
+        if (!(e.pos.x > 8 && e.pos.x < kFieldW - 8 && e.pos.y > 8 && e.pos.y < kFieldH - 8)) continue;
         const double dx = e.pos.x - p.x, dy = e.pos.y - p.y;
         const double d = dx * dx + dy * dy;
         if (d < bestD) {

@@ -1,12 +1,12 @@
-// game::World: the complete state of one running level and the only place
-// where play is simulated. The play screen owns one per level attempt,
-// calls step() in fixed 1/120 s ticks with the held input bits, drains
-// `events` after every step and reads the public members to draw.
+// game::World: one level in play, and all of its simulation. Its owner
+// (the play screen) makes a fresh one for each attempt, feeds step() the
+// held input bits once per 1/120 s tick, empties `events` after each step
+// and draws from the public members.
 //
-// Nothing here reads a clock, a file or a device: the same constructor
-// arguments, setter calls and inputs give the same run, bit for bit. All
-// randomness comes from `rng`. A world is touched by one thread at a time;
-// separate worlds share nothing mutable and may run on separate threads.
+// Replays depend on it being closed: no clock, file or device is read, and
+// every random choice draws on `rng`, so equal constructor arguments,
+// setter calls and inputs replay bit for bit. One thread per world at a
+// time; worlds share nothing mutable, so several may run in parallel.
 //
 // The per-kind updates live in their own units: enemies.cpp (spawning and
 // the enemy pass), insects.cpp (behaviour), player.cpp (ship), weapons.cpp
