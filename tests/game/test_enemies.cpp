@@ -199,11 +199,10 @@ TEST(EnemyPass, LeavingAndNeverEntering) {
         for (int i = 0; i < 2; ++i)
             if (goneAt[i] < 0 && !w->find(ids[i])) goneAt[i] = w->time;
     }
-    const double tick = 1.0 / 120;
     EXPECT_GE(goneAt[0], 25);
-    EXPECT_LE(goneAt[0], 25 + 2 * tick);
+    EXPECT_LE(goneAt[0], 25 + 2 * game::kTick);
     EXPECT_GE(goneAt[1], 27);
-    EXPECT_LE(goneAt[1], 27 + 2 * tick);
+    EXPECT_LE(goneAt[1], 27 + 2 * game::kTick);
     EXPECT_NE(nullptr, w->find(bossId));
 }
 

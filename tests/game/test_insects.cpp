@@ -20,8 +20,7 @@ std::unique_ptr<World> quietWorld(int stage) { return gametest::quietWorld({.sta
 
 // A still insect inside the field, as the script spawner makes one.
 Enemy& standingInsect(World& w, int role, int look, game::Vec2 pos) {
-    Enemy& e = w.spawnInsect(role, pos, Move::Boss, look);
-    return e;
+    return w.spawnInsect(role, pos, Move::Boss, look);
 }
 
 }  // namespace

@@ -5,17 +5,17 @@
 
 #include "game/bestiary.h"
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Difficulty;
 using game::Enemy;
 using game::EnemyType;
 using game::EventKind;
+using game::kTick;
 using game::Phase;
 using game::World;
 
 namespace {
-
-constexpr double kTick = 1.0 / 120;
 
 std::unique_ptr<World> level(int stage, int loop = 0, Difficulty d = Difficulty::Normal,
                              std::int64_t score = 0) {
@@ -152,11 +152,11 @@ TEST(WorldPhases, SkipTo) {
     // A skip past the mid-boss time leaves the mid-boss out for good.
     auto m = level(38);
     m->skipTo(61);
-    for (int i = 0; i < 240; ++i) m->step(0);
+    gametest::steps(*m, 240);
     for (const Enemy& e : m->enemies) EXPECT_NE(EnemyType::MidBoss, e.type);
     auto n = level(38);
     n->skipTo(60);
-    for (int i = 0; i < 240; ++i) n->step(0);
+    gametest::steps(*n, 240);
     int midBosses = 0;
     for (const Enemy& e : n->enemies) midBosses += e.type == EnemyType::MidBoss;
     EXPECT_EQ(1, midBosses);
@@ -193,9 +193,7 @@ TEST(WorldSetup, CarriedScoreSkipsAtMostTwentyExtends) {
     w->addScore(1);
     EXPECT_EQ(23, w->nextExtend);  // the rest are awarded at the next score
     EXPECT_EQ(6, w->lives);
-    int extends = 0;
-    for (const game::Event& e : w->events) extends += e.kind == EventKind::Extend;
-    EXPECT_EQ(3, extends);
+    EXPECT_EQ(3, gametest::countEvents(*w, EventKind::Extend));
 
     auto small = level(0, 0, Difficulty::Normal, 600000);
     EXPECT_EQ(2, small->nextExtend);
@@ -204,7 +202,7 @@ TEST(WorldSetup, CarriedScoreSkipsAtMostTwentyExtends) {
 
 TEST(WorldScroll, PlainLevelsKeepTheirSpeed) {
     auto w = level(0);
-    for (int i = 0; i < 600; ++i) w->step(0);
+    gametest::steps(*w, 600);
     EXPECT_EQ(55, w->scrollSpeed);
     EXPECT_NEAR(55 * w->time, w->scroll, 1e-6);
 }
@@ -234,7 +232,7 @@ TEST(WorldScroll, StoppingBeastHaltsTheGroundUntilTheClear) {
     w->damageEnemy(*b, 1e9, b->pos);
     ASSERT_EQ(Phase::Cleared, w->phase);
     const double stopped = w->scrollSpeed;
-    for (int i = 0; i < 120; ++i) w->step(0);
+    gametest::steps(*w, 120);
     // Back towards the script speed at 0.7/120 per step.
     EXPECT_NEAR(full + (stopped - full) * std::pow(1 - 0.7 / 120, 120), w->scrollSpeed, 1e-9);
 }
@@ -251,7 +249,7 @@ TEST(WorldScroll, LakeRestPointIsKnownAheadOfTime) {
     }
     EXPECT_GE(w->time, bossTime - 14);
     const double known = w->stopScroll;
-    for (int i = 0; i < 4800; ++i) w->step(0);
+    gametest::steps(*w, 4800);
     EXPECT_EQ(known, w->stopScroll);  // computed once
     EXPECT_EQ(known, w->scroll);      // and where the ground really stops
 }
