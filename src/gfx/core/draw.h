@@ -28,7 +28,8 @@ struct Rect {
 enum class Align : int { Left = 0, Center = 1, Right = 2 };
 
 // Family list of all interface text, one family per bundled font file.
-// Pango falls back along it glyph by glyph.
+// Each glyph comes from the first family that has it, so mixed-script
+// texts need no per-language font choice.
 inline constexpr const char* kUiFamily =
     "DejaVu Sans, Tarnwick Moltaven CJK, Tarnwick Moltaven Arabic, Tarnwick Moltaven Hebrew, "
     "Tarnwick Moltaven Devanagari, Tarnwick Moltaven Bengali, Tarnwick Moltaven Thai, "

@@ -1,7 +1,7 @@
-// Hashed 2D value noise for the procedural painters: lattice noise with a
-// quintic fade, its fractal sum, and a per-pixel fill of an image surface.
-// Everything is pure and inline (each painter gets its own unrolled copy),
-// so any thread may call it; the results are bit-identical on every run.
+// Cheap deterministic 2D noise for the procedural painters. Header-only so
+// that each painter's fixed octave count unrolls in its own copy. No state,
+// no tables: any painter thread may call it, and a picture comes out
+// bit-identical on every run.
 #pragma once
 
 #include <cairo.h>
@@ -30,10 +30,12 @@ inline double corner(std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
     return static_cast<double>(h & 0xFFFFFFu) / 16777215.0;
 }
 
-// 6t^5 - 15t^4 + 10t^3: first and second derivatives vanish at 0 and 1.
+// Quintic rather than smoothstep: with a continuous second derivative the
+// shading of lit surfaces shows no creases along the cell borders.
 inline double fade(double t) { return t * t * t * (t * (6.0 * t - 15.0) + 10.0); }
 
-// 255 c + 0.5 cut to 0..255; NaN gives 0.
+// A 0..1 channel rounded to a byte; out-of-range values clamp, and NaN
+// fails the first test, so no bad value reaches the integer cast.
 inline std::uint32_t channel(double c) {
     double v = 255.0 * c + 0.5;
     if (!(v > 0.0)) return 0;
@@ -43,8 +45,8 @@ inline std::uint32_t channel(double c) {
 
 }  // namespace detail
 
-// Value noise in 0..1; equals the corner value on lattice points.
-// Coordinates must stay well inside +-2^31.
+// Value noise in 0..1, smooth across cell borders. The floors are cast to
+// int32, so coordinates must stay far below 2^31 in size.
 inline double value(double x, double y, unsigned seed) {
     const double flx = std::floor(x);
     const double fly = std::floor(y);
@@ -67,8 +69,9 @@ inline double value(double x, double y, unsigned seed) {
     return a + (b - a) * v;
 }
 
-// Fractal sum of octaves (at least 1) in 0..1. The frequency grows by 2.03
-// and each octave is shifted, so the lattices of the octaves never line up.
+// Fractal sum of octaves (at least 1), normalised to 0..1. Scaling by 2.03
+// instead of 2, plus a shift per octave, keeps the octaves' lattice points
+// from landing on each other, which would show as a faint grid.
 inline double fbm(double x, double y, int octaves, unsigned seed) {
     double sum = 0.0;
     double amplitude = 0.5;
@@ -83,10 +86,11 @@ inline double fbm(double x, double y, int octaves, unsigned seed) {
     return sum / norm;
 }
 
-// Fills every device pixel of cr's target with the opaque colour
-// f((col + 0.5) step + x0, (row + 0.5) step + y0), row by row. Ignores the
-// transformation and the clip. Only 32-bit image surfaces (ARGB32, RGB24)
-// are written; any other target is left untouched.
+// Writes every pixel of cr's target directly (far cheaper than drawing
+// through cairo), opaque, from f sampled at pixel centres: pixel (col, row)
+// gets f((col + 0.5) step + x0, (row + 0.5) step + y0), called row by row.
+// Device pixels: cr's transformation and clip play no part. Only 32-bit
+// image surfaces (ARGB32, RGB24) are written; others are left untouched.
 template <class F>
 void fillPixels(cairo_t* cr, double step, double x0, double y0, F&& f) {
     cairo_surface_t* s = cairo_get_target(cr);

@@ -23,7 +23,7 @@ TEST(Noise, ValueMatchesReference) {
         const char* note;
     };
     const Case cases[] = {
-        {0, 0, 0, 0.0, "every hash step keeps 0"},
+        {0, 0, 0, 0.0, "seed 0 at the origin hashes to 0"},
         {0, 0, 1, 0.20443756606802738, "lattice point: the corner value"},
         {1, 0, 0, 0.25895531528921817, "next column"},
         {0.5, 0.5, 7, 0.32338931103881063, "cell centre"},
