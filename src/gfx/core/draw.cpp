@@ -92,22 +92,18 @@ PangoLayout* layoutFor(cairo_t* cr, const TextStyle& style, double k, const std:
     return tc.layout;
 }
 
-// One shrinking step, measured at full size: the shrunk width is not checked
-// again, so a text held back by minScale stays wider than maxWidth.
+// Text width grows almost in step with the font size, so one rescale by the
+// ratio measured at full size lands close enough. minScale keeps a label
+// readable: a text it holds back overflows its room instead.
 PangoLayout* fitted(cairo_t* cr, const std::string& text, const TextStyle& style, int* w, int* h) {
-    if (style.maxWidth > 0.0) {
-        PangoLayout* full = layoutFor(cr, style, 1.0, text);
-        pango_layout_get_pixel_size(full, w, h);
-        if (!(*w > style.maxWidth)) return full;
-        const double k = std::max(style.maxWidth / *w, style.minScale);
-        if (k == 1.0) return full;
-        PangoLayout* shrunk = layoutFor(cr, style, k, text);
-        pango_layout_get_pixel_size(shrunk, w, h);
-        return shrunk;
-    }
-    PangoLayout* layout = layoutFor(cr, style, 1.0, text);
-    pango_layout_get_pixel_size(layout, w, h);
-    return layout;
+    PangoLayout* full = layoutFor(cr, style, 1.0, text);
+    pango_layout_get_pixel_size(full, w, h);
+    if (!(style.maxWidth > 0.0) || !(*w > style.maxWidth)) return full;
+    const double k = std::max(style.maxWidth / *w, style.minScale);
+    if (k == 1.0) return full;
+    PangoLayout* shrunk = layoutFor(cr, style, k, text);
+    pango_layout_get_pixel_size(shrunk, w, h);
+    return shrunk;
 }
 
 }  // namespace
@@ -177,7 +173,8 @@ void softShadowFromPath(cairo_t* cr, double dx, double dy, double blur, unsigned
     // The cap keeps a huge or NaN blur from turning into a huge pass count.
     const int n = blur >= 2.0 ? static_cast<int>(std::min(blur, 256.0)) : 2;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Widening strokes at alpha / n each: the rim builds up toward the outline.
+    // cairo has no blur: n strokes of falling width, each faint, overlap most
+    // near the outline, so the shadow is densest there and fades outward.
     for (int i = n; i >= 1; --i) {
         cairo_new_path(cr);
         cairo_append_path(cr, shape);
