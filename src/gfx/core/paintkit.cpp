@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "gfx/core/sprites_kit.h"
+
 namespace gfx::pk {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using spritekit::kPi;
 
 struct Rgb {
     double r, g, b;
@@ -33,10 +35,13 @@ bool drawableRadii(double rx, double ry) {
     return std::fabs(rx) > 0.0 && std::fabs(ry) > 0.0 && std::isfinite(rx) && std::isfinite(ry);
 }
 
-bool ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    if (!drawableRadii(rx, ry)) return false;
+// Adds the ellipse turned by angle (radians) about its centre; false, and
+// nothing added, for radii or an angle cairo cannot take.
+bool ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0.0) {
+    if (!drawableRadii(rx, ry) || !std::isfinite(angle)) return false;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
     cairo_restore(cr);
@@ -50,20 +55,12 @@ void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alph
     cairo_fill(cr);
 }
 
-// xorshift32 of the lace and frost strokes, seeded from the wing kind, so
-// every wing of a kind is the same picture.
-struct Lace {
-    std::uint32_t s;
-    explicit Lace(int kind) : s(static_cast<std::uint32_t>(kind) * 31u + 97u) {
-        if (s == 0) s = 7;
-    }
-    double next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return (s & 0xFFFFu) / 65535.0;
-    }
-};
+// The lace and frost strokes come from a generator seeded by the wing kind,
+// so every wing of a kind is the same picture. xorshift never leaves 0.
+spritekit::Xor32 laceGenerator(int kind) {
+    const std::uint32_t s = static_cast<std::uint32_t>(kind) * 31u + 97u;
+    return {s != 0 ? s : 7u};
+}
 
 // Outlines of the wing kinds in the frame root (-28, 0) .. tip (+28, y).
 void wingOutline(cairo_t* cr, unsigned kind) {
@@ -125,18 +122,18 @@ void wingOutline(cairo_t* cr, unsigned kind) {
     cairo_close_path(cr);
 }
 
-void laceVeins(cairo_t* cr, unsigned v, Lace& rng) {
+void laceVeins(cairo_t* cr, unsigned v, spritekit::Xor32& rng) {
     for (int j = -2; j <= 2; ++j) line(cr, -28, 0.8 * j, 28, 2.6 * j, 0.45, v, 0.75);
     for (int i = 0; i < 16; ++i) {
         const double x = -24.0 + 3.2 * i;
-        const double u = rng.next();
+        const double u = rng.u();
         line(cr, x, -9, x + 2.4 * u - 1.2, 9, 0.25, v, 0.55);
     }
     for (int i = 0; i < 40; ++i) {
-        const double u1 = rng.next();
-        const double u2 = rng.next();
-        const double u3 = rng.next();
-        const double u4 = rng.next();
+        const double u1 = rng.u();
+        const double u2 = rng.u();
+        const double u3 = rng.u();
+        const double u4 = rng.u();
         const double sx = 48.0 * u1 - 24.0;
         const double sy = 14.0 * u2 - 7.0;
         line(cr, sx, sy, sx + 1.5 * u4 + 1.5, sy + 3.0 * u3 - 1.5, 0.2, v, 0.45);
@@ -255,13 +252,7 @@ void chitin(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1,
 
 void segment(cairo_t* cr, double cx, double cy, double rx, double ry, unsigned c, double angle) {
     cairo_new_path(cr);
-    if (!drawableRadii(rx, ry) || !std::isfinite(angle)) return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-    cairo_restore(cr);
+    if (!ellipsePath(cr, cx, cy, rx, ry, angle)) return;
     chitin(cr, c, cx - rx, cy - ry, cx + rx, cy + ry, 0.7);
 }
 
@@ -445,7 +436,7 @@ void bothSidesMetal(cairo_t* cr, std::initializer_list<double> xy, unsigned c) {
 }
 
 void wing(cairo_t* cr, int kind, unsigned c) {
-    // Negative kinds wrap to huge values and take the plain last row.
+    // Negative kinds wrap to huge values and so take the plain default look.
     const unsigned k = static_cast<unsigned>(kind);
     unsigned base = light(c, 0.55);
     double opacity = 0.32;
@@ -482,7 +473,7 @@ void wing(cairo_t* cr, int kind, unsigned c) {
     cairo_pattern_destroy(sheen);
     cairo_paint(cr);
 
-    Lace rng(kind);
+    spritekit::Xor32 rng = laceGenerator(kind);
     const unsigned vein = k == 7 ? 0xFFB040u : dark(c, 0.35);
     if (k == 0 || k == 4 || k == 6) {
         laceVeins(cr, vein, rng);
@@ -505,8 +496,8 @@ void wing(cairo_t* cr, int kind, unsigned c) {
         glowDot(cr, 7, -3, 1.6, 0xFFFFFF, 0.9);
     } else if (k == 6) {
         for (int i = 0; i < 6; ++i) {
-            const double u1 = rng.next();
-            const double u2 = rng.next();
+            const double u1 = rng.u();
+            const double u2 = rng.u();
             const double fx = 40.0 * u1 - 20.0;
             const double fy = 12.0 * u2 - 6.0;
             line(cr, fx, fy, fx + 6, fy - 4, 0.6, 0xFFFFFF, 0.6);

@@ -1,6 +1,7 @@
-// Small helpers shared by the sprite painters of this directory (not part
-// of the module's interface): their generator and the path and paint steps
-// every sprite file uses. Stateless; safe on any painter thread.
+// Small helpers shared by the painters of this directory, the kit's wings
+// and the sprite files (not part of the module's interface): their generator
+// and the path and paint steps they all use. Stateless; safe on any painter
+// thread.
 #pragma once
 
 #include <cairo.h>
@@ -40,6 +41,16 @@ inline void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
     pk::src(cr, c, alpha);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+// One straight stroke on a new path, with the context's current cap (unlike
+// pk::line, which makes it round).
+inline void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, unsigned c,
+                       double alpha, double width) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke(cr, c, alpha, width);
 }
 
 // Takes ownership of g and fills the current path with it; keep leaves

@@ -96,7 +96,7 @@ TEST(PaintKitWing, EveryKindIsRepeatableAndStaysInItsFrame) {
     }
 }
 
-TEST(PaintKitWing, KindsDifferAndUnknownKindsShareThePlainRow) {
+TEST(PaintKitWing, KindsDifferAndUnknownKindsShareThePlainLook) {
     std::map<int, std::vector<std::uint32_t>> pic;
     for (int kind = -1; kind <= 9; ++kind) pic[kind] = paintWing(kind, kWingColour);
     EXPECT_EQ(pic[-1], pic[9]);
@@ -110,7 +110,7 @@ TEST(PaintKitWing, MarksShowWhereTheyBelong) {
     const auto eyeSpot = colourOf(wingPixel(paintWing(2, kWingColour), 8, -2));
     EXPECT_GT(eyeSpot.a, 230);
     EXPECT_LT(eyeSpot.r + eyeSpot.g + eyeSpot.b, 3 * 40);
-    // Kind 7 glows warm toward its tip; the plain row in the same place
+    // Kind 7 glows warm toward its tip; the plain look in the same place
     // keeps the blue of the colour.
     const auto ember = colourOf(wingPixel(paintWing(7, kWingColour), 20, 3));
     const auto plain = colourOf(wingPixel(paintWing(9, kWingColour), 20, 3));
