@@ -17,6 +17,7 @@ using spritekit::fill;
 using spritekit::fillWith;
 using spritekit::kPi;
 using spritekit::stroke;
+using spritekit::strokeLine;
 
 using pk::dark;
 using pk::light;
@@ -28,14 +29,6 @@ void glow(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
 void fillKeep(cairo_t* cr, unsigned c, double alpha = 1) {
     pk::src(cr, c, alpha);
     cairo_fill_preserve(cr);
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, unsigned c, double alpha,
-          double width) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, c, alpha, width);
 }
 
 // A closed outline: move to the first point, then cubic curves of three
@@ -105,17 +98,17 @@ void leaf(cairo_t* cr, unsigned c) {
     fillWith(cr, linear(-6, 0, 6, 0, {{0, dark(c, 0.35)}, {0.5, light(c, 0.55)}, {1, dark(c, 0.35)}}));
     for (int i = 0; i <= 5; ++i) {
         const double y = 3.4 * i - 9;
-        line(cr, 0, y, 0.4 * i - 5, y + 2.6, dark(c, 0.5), 0.8, 0.5);
-        line(cr, 0, y, 5 - 0.4 * i, y + 2.6, dark(c, 0.5), 0.8, 0.5);
+        strokeLine(cr, 0, y, 0.4 * i - 5, y + 2.6, dark(c, 0.5), 0.8, 0.5);
+        strokeLine(cr, 0, y, 5 - 0.4 * i, y + 2.6, dark(c, 0.5), 0.8, 0.5);
     }
-    line(cr, 0, -13, 0, 15, 0xFFFFFF, 0.95, 0.9);
+    strokeLine(cr, 0, -13, 0, 15, 0xFFFFFF, 0.95, 0.9);
 }
 
 void drop(cairo_t* cr, unsigned c) {
     glow(cr, 0, -6, 10, c, 0.9);
     curves(cr, {0, -15, 2, -6, 4.2, 6, 4, 12, 1.5, 14, -1.5, 14, -4, 12, -4.2, 6, -2, -6, 0, -15});
     fillWith(cr, linear(0, -15, 0, 14, {{0, light(c, 0.7)}, {0.35, 0xE8D0A0}, {1, 0x6A4A2A}}));
-    line(cr, -1, -10, -2.2, 10, 0xFFFFFF, 0.6, 0.6);
+    strokeLine(cr, -1, -10, -2.2, 10, 0xFFFFFF, 0.6, 0.6);
 }
 
 void bubble(cairo_t* cr, unsigned c) {
@@ -174,16 +167,16 @@ void shard(cairo_t* cr, unsigned c) {
     cairo_close_path(cr);
     fillWith(cr, linear(-8, -8, 8, 8, {{0, 0xB0A090}, {1, 0x3E342C}}));
     const unsigned crack = light(c, 0.4);
-    line(cr, -5, -3, 1, 1, crack, 0.95, 1.1);
-    line(cr, 1, 1, 4, -4, crack, 0.95, 0.9);
-    line(cr, 1, 1, 2, 6, crack, 0.9, 0.8);
+    strokeLine(cr, -5, -3, 1, 1, crack, 0.95, 1.1);
+    strokeLine(cr, 1, 1, 4, -4, crack, 0.95, 0.9);
+    strokeLine(cr, 1, 1, 2, 6, crack, 0.9, 0.8);
 }
 
 void snowflake(cairo_t* cr, unsigned c) {
     glow(cr, 0, 0, 12, 0xFFFFFF, 0.5);
     for (int k = 0; k < 6; ++k) {
         const double ang = k * kPi / 3;
-        line(cr, 0, 0, 11 * std::cos(ang), 11 * std::sin(ang), 0xF4F0FF, 0.95, 0.9);
+        strokeLine(cr, 0, 0, 11 * std::cos(ang), 11 * std::sin(ang), 0xF4F0FF, 0.95, 0.9);
     }
     for (double r : {4.0, 7.5, 10.5}) {
         cairo_new_path(cr);
@@ -303,7 +296,7 @@ void beetle(cairo_t* cr, unsigned c) {
                 -11, 0, -13});
     fillWith(cr, linear(-5, 0, 5, 0, {{0, 0xF0F8FF}, {0.45, 0x9AB8D8}, {1, 0x34466A}}), true);
     stroke(cr, 0x16203A, 0.9, 0.7);
-    line(cr, 0, -9, 0, 4, c, 0.9, 1.6);
+    strokeLine(cr, 0, -9, 0, 4, c, 0.9, 1.6);
     for (int s = -1; s <= 1; s += 2) {
         disc(cr, 2.4 * s, -8.6, 1.1);
         fill(cr, 0x080808);
@@ -334,9 +327,9 @@ void fire(cairo_t* cr) {
     }
     cairo_close_path(cr);
     fillWith(cr, linear(0, -8, 0, 8, {{0, 0xFFE8B0}, {0.3, 0xC0602A}, {1, 0x2A1810}}));
-    line(cr, -4, 2, 0, -1, 0xFFB040, 0.95, 1.2);
-    line(cr, 0, -1, 3, 4, 0xFFB040, 0.9, 1);
-    line(cr, 0, -1, 1, -5, 0xFFF0A0, 0.9, 0.9);
+    strokeLine(cr, -4, 2, 0, -1, 0xFFB040, 0.95, 1.2);
+    strokeLine(cr, 0, -1, 3, 4, 0xFFB040, 0.9, 1);
+    strokeLine(cr, 0, -1, 1, -5, 0xFFF0A0, 0.9, 0.9);
     glow(cr, 0, -5, 3, 0xFFFFFF, 0.9);
 }
 
@@ -350,8 +343,8 @@ void larva(cairo_t* cr, unsigned c) {
         cairo_restore(cr);
         fill(cr, s % 2 == 0 ? 0xFF8AA0 : 0xFFB0C0);
     }
-    line(cr, -0.6, -5, -2.8, -9, 0xFFD0D8, 0.9, 0.45);
-    line(cr, 0.6, -5, 2.6, -9, 0xFFD0D8, 0.9, 0.45);
+    strokeLine(cr, -0.6, -5, -2.8, -9, 0xFFD0D8, 0.9, 0.45);
+    strokeLine(cr, 0.6, -5, 2.6, -9, 0xFFD0D8, 0.9, 0.45);
     glow(cr, 0, -1, 2.2, light(c, 0.5), 1);
 }
 
@@ -375,7 +368,7 @@ void pod(cairo_t* cr, unsigned c) {
             glow(cr, x, y + 1.4, 1, 0xD8A060, 0.7);
         }
     }
-    line(cr, 0, -9.5, 0.6, -12.5, 0x4A2A14, 0.95, 1.2);
+    strokeLine(cr, 0, -9.5, 0.6, -12.5, 0x4A2A14, 0.95, 1.2);
     glow(cr, -2.2, -4, 1.6, light(c, 0.6), 0.8);
 }
 

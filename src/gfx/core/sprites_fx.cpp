@@ -14,6 +14,7 @@ namespace gfx {
 
 namespace {
 
+using spritekit::disc;
 using spritekit::fillWith;
 using spritekit::kPi;
 using spritekit::Xor32;
@@ -32,8 +33,7 @@ void rgba(cairo_t* cr, double r, double g, double b, double alpha) {
 void whiteDisc(cairo_t* cr, double r, std::initializer_list<std::pair<double, double>> stops) {
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
     for (const auto& [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(g, offset, 1, 1, 1, alpha);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    disc(cr, 0, 0, r);
     fillWith(cr, g);
 }
 
@@ -55,13 +55,13 @@ void paintSpark(cairo_t* cr, int, int) {
 }
 
 void paintRing(cairo_t* cr, int, int) {
-    // Inside radius 40 the first stop (transparent) extends to the centre.
+    // cairo pads inside the inner circle with the first stop, so the ring's
+    // middle stays clear without a path of its own.
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 40, 0, 0, 64);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
     cairo_pattern_add_color_stop_rgba(g, 0.75, 1, 1, 1, 0.9);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 64, 0, 2 * kPi);
+    disc(cr, 0, 0, 64);
     fillWith(cr, g);
 }
 
@@ -102,8 +102,7 @@ void paintSmoke(cairo_t* cr, int a, int) {
         cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.55);
         cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-        cairo_new_path(cr);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        disc(cr, x, y, r);
         fillWith(cr, g);
     }
 }
@@ -181,8 +180,7 @@ void paintDust(cairo_t* cr, int a, int) {
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.94, 1);
         cairo_pattern_add_color_stop_rgba(g, 0.7, 0.88, 0.83, 0.76, 1);
         cairo_pattern_add_color_stop_rgba(g, 1, 0.78, 0.72, 0.65, 0);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, q, 0, 2 * kPi);
+        disc(cr, cx, cy, q);
         fillWith(cr, g);
     }
 
@@ -203,8 +201,7 @@ void paintDust(cairo_t* cr, int a, int) {
         const double ur = rng.u();
         const double ang = 2 * kPi * ua;
         const double dist = 7 * ud + 22;
-        cairo_new_path(cr);
-        cairo_arc(cr, dist * std::cos(ang), 0.85 * dist * std::sin(ang), 0.9 * ur + 0.8, 0, 2 * kPi);
+        disc(cr, dist * std::cos(ang), 0.85 * dist * std::sin(ang), 0.9 * ur + 0.8);
         rgba(cr, 0.5, 0.43, 0.36, 0.8);
         cairo_fill(cr);
     }

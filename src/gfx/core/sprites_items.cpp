@@ -2,6 +2,7 @@
 // crystals in their soap bubbles. 40 units across.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/core/paintkit.h"
@@ -16,8 +17,6 @@ namespace {
 using spritekit::disc;
 using spritekit::fillWith;
 using spritekit::kPi;
-
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void white(cairo_t* cr, double alpha) { cairo_set_source_rgba(cr, 1, 1, 1, alpha); }
 
@@ -107,7 +106,7 @@ void weaponGlyph(cairo_t* cr, int weapon) {
 }
 
 void capsule(cairo_t* cr, int b) {
-    const unsigned c = weaponColor(clampInt(b, 0, 7));
+    const unsigned c = weaponColor(b);
     pk::glowDot(cr, 0, 0, 20, c, 0.7);
     cairo_pattern_t* g = cairo_pattern_create_radial(-4, -5, 1, 0, 0, 13);
     pk::stop(g, 0, 0xFFFFFF, 1);
@@ -165,7 +164,7 @@ void subGlyph(cairo_t* cr, int sub) {
 
 void badge(cairo_t* cr, int kind, int b) {
     static const unsigned kSubCol[] = {0xFF4040, 0xFFA030, 0x40C0FF, 0x80E040};
-    const int sub = clampInt(b, 0, 3);
+    const int sub = std::clamp(b, 0, 3);
     switch (kind) {
         case 1:
             badgeBody(cr, {0xFFA020, 0xFFECD2, 0xFFA020, 0x805010});

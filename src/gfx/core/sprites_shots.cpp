@@ -18,13 +18,8 @@ using spritekit::fill;
 using spritekit::fillWith;
 using spritekit::kPi;
 using spritekit::stroke;
+using spritekit::strokeLine;
 using spritekit::Xor32;
-
-void segmentLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-}
 
 void triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2) {
     cairo_new_path(cr);
@@ -91,8 +86,7 @@ void missile(cairo_t* cr) {
     pk::chitin(cr, 0xD85A3A, -2.8, -15, 2.8, 8, 0.9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     for (double y : {-2.0, 1.0, 4.0}) {
-        segmentLine(cr, -2.1, y, 2.1, y + 1);
-        stroke(cr, 0x5A1A10, 0.8, 0.5);
+        strokeLine(cr, -2.1, y, 2.1, y + 1, 0x5A1A10, 0.8, 0.5);
     }
     for (double s : {-1.0, 1.0}) {
         triangle(cr, 1.8 * s, 4, 5 * s, 9, 1.4 * s, 7.5);
@@ -137,8 +131,7 @@ void prism(cairo_t* cr) {
     pk::stop(g, 1, 0x80FFC0, 0.85);
     fillWith(cr, g);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    segmentLine(cr, 0, -22, 0, 22);
-    stroke(cr, 0xFFFFFF, 0.8, 1);
+    strokeLine(cr, 0, -22, 0, 22, 0xFFFFFF, 0.8, 1);
 }
 
 void stinger(cairo_t* cr) {
@@ -210,8 +203,7 @@ void carrier(cairo_t* cr, const Palette& p) {
     pk::mirrored(cr, {0, -22, 10, -20, 15, -8, 14, 6, 6, 10, 0, 8});
     pk::chitin(cr, 0xE8B030, -15, -22, 15, 10, 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    segmentLine(cr, 0, -20, 0, 8);
-    stroke(cr, 0x7A5010, 0.8, 0.8);
+    strokeLine(cr, 0, -20, 0, 8, 0x7A5010, 0.8, 0.8);
 
     for (int s = -1; s <= 1; s += 2) {
         pk::filigree(cr, 2 * s, -16, 12 * s, -6, 0.4 * s, 0xFFF0B0);
@@ -265,8 +257,8 @@ void rock(cairo_t* cr, std::uint32_t seed, double R) {
 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     for (int t = 0; t < 6; ++t) {
-        // All three draws happen even for a rejected crater, so the cracks
-        // below do not depend on how many craters were kept.
+        // Drawn before the test: a dropped crater must not shift the draws
+        // of the ones after it, or of the cracks.
         const double u1 = rng.u();
         const double u2 = rng.u();
         const double u3 = rng.u();
@@ -283,9 +275,8 @@ void rock(cairo_t* cr, std::uint32_t seed, double R) {
     for (int c = 0; c < 2; ++c) {
         const double u = rng.u();
         const double ang = 2 * kPi * u;
-        segmentLine(cr, 0.2 * R * std::cos(ang), 0.2 * R * std::sin(ang), 0.65 * R * std::cos(ang),
-                    0.65 * R * std::sin(ang));
-        stroke(cr, 0xFFB050, 0.6, 1.2);
+        strokeLine(cr, 0.2 * R * std::cos(ang), 0.2 * R * std::sin(ang), 0.65 * R * std::cos(ang),
+                   0.65 * R * std::sin(ang), 0xFFB050, 0.6, 1.2);
     }
 }
 
@@ -398,16 +389,13 @@ void paintOption(cairo_t* cr, int a, int) {
     pk::mirrored(cr, {0, -5.5, 2.6, -5, 3.4, -1, 2.4, 2, 0, 1.4});
     pk::chitin(cr, 0x3A2A20, -3.4, -5.5, 3.4, 2, 0.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    segmentLine(cr, 0, -5, 0, 1.4);
-    stroke(cr, 0x150C08, 0.8, 0.4);
+    strokeLine(cr, 0, -5, 0, 1.4, 0x150C08, 0.8, 0.4);
 
     pk::segment(cr, 0, -7, 2.2, 1.6, 0x2A1C14, 0);
     pk::glowDot(cr, -1, -7.6, 0.9, c, 0.9);
     pk::glowDot(cr, 1, -7.6, 0.9, c, 0.9);
-    segmentLine(cr, -0.8, -8.4, -3, -11.5);
-    stroke(cr, 0x2A1C14, 1, 0.35);
-    segmentLine(cr, 0.8, -8.4, 3, -11.5);
-    stroke(cr, 0x2A1C14, 1, 0.35);
+    strokeLine(cr, -0.8, -8.4, -3, -11.5, 0x2A1C14, 1, 0.35);
+    strokeLine(cr, 0.8, -8.4, 3, -11.5, 0x2A1C14, 1, 0.35);
 }
 
 void paintEnemy(cairo_t* cr, int a, int b) {
