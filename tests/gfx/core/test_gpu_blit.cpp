@@ -119,7 +119,6 @@ TEST_F(GpuTest, AdditiveAddsAndLeavesTheTextureNormal) {
     EXPECT_TRUE(near(pixel(5, 5), 0x803200)) << std::hex << pixel(5, 5);
     gfx::gpuBlitAdditive(t, 0, 0, 32, 32, 0xFF0000, 1);
     EXPECT_EQ(pixel(5, 5), 0xFF3200u) << "additive only brightens, up to white";
-    gfx::gpuBlit(t, 0, 0, 32, 32, 0.5);
     clear(0, 50, 0);
     gfx::gpuBlit(t, 0, 0, 32, 32, 1);
     EXPECT_EQ(pixel(5, 5), 0xFFFFFFu) << "a later plain blit covers";

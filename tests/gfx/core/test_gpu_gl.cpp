@@ -1,7 +1,6 @@
 // The premultiplied blend path, on a GL renderer (offscreen driver, Mesa).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 

@@ -2,8 +2,6 @@
 // child process of this test binary.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,17 +40,12 @@ TEST_F(StatsChild, DISABLED_Run) {
     std::fflush(stdout);
 }
 
-std::string self() {
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
-
 testsupport::RunResult runChild(std::optional<std::string> stats) {
     testsupport::RunOptions o;
     o.env["OVMOLTAVEN_STATS"] = stats;
     o.timeoutSeconds = 60;
-    return testsupport::run({self(), "--gtest_also_run_disabled_tests", "--gtest_filter=StatsChild.DISABLED_Run"}, o);
+    // The child execs this very binary again.
+    return testsupport::run({"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=StatsChild.DISABLED_Run"}, o);
 }
 
 int count(const std::string& s, const std::string& what) {

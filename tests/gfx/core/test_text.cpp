@@ -357,12 +357,6 @@ TEST(Text, EveryTextOfEveryLanguageComesFromTheBundledFonts) {
     EXPECT_TRUE(failures.empty()) << failures.size() << " texts fall outside the bundled fonts:\n" << report;
 }
 
-std::string selfPath() {
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
-
 // Fonts are found through the asset directory; a file fontconfig refuses
 // is named once on stderr and the others are still registered.
 TEST(FontRegistration, NamesEachFileItCannotRegister) {
@@ -400,7 +394,8 @@ TEST(FontRegistration, NamesEachFileItCannotRegister) {
         opt.env["OVMOLTAVEN_ASSET_DIR"] = dir.path();
         opt.env["SNAP"] = std::nullopt;
         opt.env["APPDIR"] = std::nullopt;
-        const testsupport::RunResult r = testsupport::run({selfPath()}, opt);
+        // The child execs this very binary again.
+        const testsupport::RunResult r = testsupport::run({"/proc/self/exe"}, opt);
         ASSERT_EQ(r.status, 0) << r.err;
 
         std::vector<std::string> fontLines;
