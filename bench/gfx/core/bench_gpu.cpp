@@ -1,5 +1,5 @@
-// The texture cache and the painter threads of the GPU layer, on SDL's
-// software renderer without a display.
+// The texture cache, named sprites through it and the painter threads of
+// the GPU layer, on SDL's software renderer without a display.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "gfx/core/gpu.h"
+#include "gfx/core/sprites.h"
 
 namespace {
 
@@ -56,15 +57,19 @@ void BM_CacheHit(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheHit);
 
-void BM_KeyFormat(benchmark::State& state) {
+// What every sprite use costs once painted: the key, the lookup, the hit.
+void BM_PaintedHit(benchmark::State& state) {
+    Sdl sdl;
+    gfx::gpuBeginFrame();
+    fill(900);
+    for (int a = 0; a < 8; ++a) gfx::painted("glow", gfx::paintGlow, a, 3, 64, 1.5);
     int i = 0;
     for (auto _ : state) {
-        std::string key = spriteKey("dragonfly-wing", i & 7, 3, 425, 96);
-        benchmark::DoNotOptimize(key.data());
+        benchmark::DoNotOptimize(gfx::painted("glow", gfx::paintGlow, i & 7, 3, 64, 1.5));
         ++i;
     }
 }
-BENCHMARK(BM_KeyFormat);
+BENCHMARK(BM_PaintedHit);
 
 // One miss at 901 entries: sorting the stamps, destroying 300 textures and
 // painting the new one. Refilling between misses is not timed.
