@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/fs.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
 namespace {
 
+using testsupport::readText;
 using testsupport::TempDir;
 using testsupport::writeText;
 
@@ -55,9 +55,8 @@ TEST(I18nGenerator, AcceptsGoodSourcesAndFillsGapsWithEnglish) {
               "hud.hyper_ready\tOverdrive bereit \xE2\x80\x94 F\n");
     auto r = testsupport::run({TM_DEBIAN_PYTHON, TM_I18N_TOOL, d / "lang", d / "out"});
     ASSERT_EQ(r.status, 0) << r.err;
-    std::string header, tables;
-    ASSERT_TRUE(platform::fs::readFile(d / "out/i18n_data.h", &header));
-    ASSERT_TRUE(platform::fs::readFile(d / "out/i18n_tables.cpp", &tables));
+    const std::string header = readText(d / "out/i18n_data.h");
+    const std::string tables = readText(d / "out/i18n_tables.cpp");
     EXPECT_NE(header.find("kKeyCount = 6;"), std::string::npos);
     EXPECT_NE(header.find("kLangCount = 3;"), std::string::npos);
     // Keys in byte order, English where a language has no text yet.

@@ -23,6 +23,7 @@
 #include "support/tmpdir.h"
 
 namespace fs = std::filesystem;
+using testsupport::readText;
 using testsupport::TempDir;
 
 namespace {
@@ -32,12 +33,6 @@ struct Child {
     int code = -1;        // exit status or signal number
     std::string out, err;
 };
-
-std::string slurp(const std::string& path) {
-    std::string s;
-    platform::fs::readFile(path, &s);
-    return s;
-}
 
 // Runs body in a child whose data directory lives under home.
 Child inChild(const std::string& home, const std::function<void()>& body) {
@@ -61,8 +56,8 @@ Child inChild(const std::string& home, const std::function<void()>& body) {
     Child c;
     c.killed = WIFSIGNALED(status);
     c.code = c.killed ? WTERMSIG(status) : WEXITSTATUS(status);
-    c.out = slurp(outPath);
-    c.err = slurp(errPath);
+    c.out = readText(outPath);
+    c.err = readText(errPath);
     return c;
 }
 
@@ -73,7 +68,7 @@ std::string dataDir(const TempDir& home) { return home / "ovTarnwickMoltaven"; }
 game::Progress openSaves(const std::string& path) {
     game::Progress p;
     std::string plain;
-    if (platform::saveDecrypt(slurp(path), &plain) != 0 || !store::decodeProgress(plain, &p))
+    if (platform::saveDecrypt(readText(path), &plain) != 0 || !store::decodeProgress(plain, &p))
         p.credits = -1;
     return p;
 }
@@ -160,9 +155,9 @@ TEST(StoreFiles, BrokenSealIsMovedAside) {
         EXPECT_EQ(c.out, "credits=0 language=auto\n");
         EXPECT_EQ(c.err, "[store] " + path +
                              " could not be opened (seal broken) - moved aside as .manipuliert\n");
-        EXPECT_EQ(slurp(path + ".manipuliert"), r.bytes);
+        EXPECT_EQ(readText(path + ".manipuliert"), r.bytes);
         std::string plain;
-        EXPECT_EQ(platform::saveDecrypt(slurp(path), &plain), 0) << "no fresh file written";
+        EXPECT_EQ(platform::saveDecrypt(readText(path), &plain), 0) << "no fresh file written";
     }
 }
 
@@ -206,7 +201,7 @@ TEST(StoreFiles, UnreadableSaveKeepsItsBytes) {
     TempDir home;
     const std::string dir = dataDir(home), path = dir + "/saves.dat";
     inChild(home.path(), [] { saveCredits(777); });
-    const std::string original = slurp(path);
+    const std::string original = readText(path);
     testsupport::writeText(path + ".unreadable", "set aside before");
 
     Child c = inChild(home.path(), [] {
@@ -218,8 +213,8 @@ TEST(StoreFiles, UnreadableSaveKeepsItsBytes) {
     EXPECT_EQ(c.out, "credits=0\n");
     EXPECT_EQ(c.err,
               "[store] " + path + " could not be read - moved aside as " + path + ".unreadable.1\n");
-    EXPECT_EQ(slurp(path + ".unreadable"), "set aside before");
-    EXPECT_EQ(slurp(path + ".unreadable.1"), original);
+    EXPECT_EQ(readText(path + ".unreadable"), "set aside before");
+    EXPECT_EQ(readText(path + ".unreadable.1"), original);
     EXPECT_EQ(openSaves(path + ".unreadable.1").credits, 777);
     EXPECT_EQ(openSaves(path).credits, 0);
 }
@@ -228,7 +223,7 @@ TEST(StoreFiles, UnreadableSaveThatCannotMoveIsNeverSavedOver) {
     TempDir home;
     const std::string dir = dataDir(home), path = dir + "/saves.dat";
     inChild(home.path(), [] { saveCredits(777); });
-    const std::string original = slurp(path);
+    const std::string original = readText(path);
 
     Child c = inChild(home.path(), [] {
         store::testing::setFaults({.readFails = true, .moveFails = true});
@@ -239,7 +234,7 @@ TEST(StoreFiles, UnreadableSaveThatCannotMoveIsNeverSavedOver) {
     EXPECT_EQ(c.err, "[store] " + path + " could not be read nor moved aside - not saving over it\n" +
                          "[store] could not write " + path + " (unreadable file kept)\n" +
                          "[store] could not write " + path + " (unreadable file kept)\n");
-    EXPECT_EQ(slurp(path), original);
+    EXPECT_EQ(readText(path), original);
     EXPECT_FALSE(fs::exists(path + ".neu"));
     EXPECT_TRUE(fs::exists(dir + "/settings.dat")) << "other files still save";
 }
@@ -331,6 +326,6 @@ TEST(StoreFiles, DebugProgressKeepsRealProgressApart) {
     EXPECT_EQ(openSaves(dir + "/saves-debug.dat").credits, 99);
     EXPECT_EQ(openSaves(dir + "/saves.dat").credits, 10);
     std::string plain;
-    platform::saveDecrypt(slurp(dir + "/settings.dat"), &plain);
+    platform::saveDecrypt(readText(dir + "/settings.dat"), &plain);
     EXPECT_NE(plain.find("\ndifficulty=3\n"), std::string::npos);
 }
