@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -108,28 +108,36 @@ TEST(Determinism, TwoWorldsOnTwoThreadsAtOnce) {
     }
 }
 
-// Worlds that hit the enemy cap on two threads at once each write only their
-// own throw-away record.
+// Worlds at the enemy cap on two threads at once: each keeps what it writes
+// to its throw-away record, however often the other world is handed its own.
+// A record shared between worlds would be reset under the writer's feet.
 TEST(Determinism, CappedWorldsOnTwoThreads) {
-    auto crowd = [] {
+    std::atomic<int> ready{0};
+    auto crowd = [&ready](double marker) {
         World w(0, Difficulty::Normal, game::Loadout{}, 3, 0, 0, World::levelSeed(0, 0));
-        std::uint64_t sum = 0;
-        for (int round = 0; round < 200; ++round) {
-            for (int i = 0; i < 700; ++i) {
-                game::Enemy& e = w.spawnEnemy(game::EnemyType::Insect, {300.0 + i % 7, 300});
-                e.hp = i;  // past the cap this writes the throw-away record
-                sum += static_cast<std::uint64_t>(e.id);
-            }
-            w.enemies.clear();
+        while (w.enemies.size() < game::kMaxEnemies)
+            w.spawnEnemy(game::EnemyType::Insect, {300, 300});
+        // Both worlds full before either starts, so the rounds overlap.
+        ready.fetch_add(1);
+        while (ready.load() < 2) std::this_thread::yield();
+        int kept = 0;
+        for (int round = 0; round < 20000; ++round) {
+            game::Enemy& spare = w.spawnEnemy(game::EnemyType::Insect, {300, 300});
+            spare.hp = marker + round;
+            // Room for the other thread to be handed its record meanwhile;
+            // the fence makes the compiler read hp back from memory.
+            volatile int spin = 0;
+            for (int k = 0; k < 64; ++k) spin = spin + k;
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+            kept += spare.hp == marker + round && !spare.alive;
         }
-        return sum;
+        return kept;
     };
-    const std::uint64_t expected = crowd();
-    std::uint64_t a = 0, b = 0;
-    std::thread ta([&] { a = crowd(); });
-    std::thread tb([&] { b = crowd(); });
+    int a = 0, b = 0;
+    std::thread ta([&] { a = crowd(1e6); });
+    std::thread tb([&] { b = crowd(2e6); });
     ta.join();
     tb.join();
-    EXPECT_EQ(expected, a);
-    EXPECT_EQ(expected, b);
+    EXPECT_EQ(20000, a);
+    EXPECT_EQ(20000, b);
 }
