@@ -22,8 +22,8 @@ enum class Move : std::uint8_t {
     Attached, Path, Seek, Escort
 };
 
-// Members marked "boss" belong to the beast behaviour and the drawing; the
-// simulation here only gives them their spawn defaults.
+// One record per foe. The beast's working state at the end belongs to its
+// behaviour and its drawing; the generic pass only gives it defaults.
 struct Enemy {
     int id = 0;
     EnemyType type = EnemyType::Insect;
@@ -45,9 +45,61 @@ struct Enemy {
     bool alive = true;
     bool targetable = false;       // set once inside the field
     bool invulnerable = false;
-    double hitFlash = 0;
 
-    // boss
+    // Fire, damage over time and loot.
+    double fireTimer = 0;          // seconds to the next volley
+    double fireInterval = 2;
+    int volleys = 0;
+    Pattern pattern = Pattern::None;
+    int burst = 1;
+    double spread = 30;            // degrees
+    double bulletSpeed = 180;
+    std::uint8_t bulletColor = 0;
+    double burnTime = 0;
+    double burnRate = 0;           // damage per second
+    int dropItem = -1;             // ItemKind, -1 none
+    int scoreValue = 100;
+
+    // Script, family and look.
+    int parentId = -1;             // beast it belongs to; dies with it
+    Vec2 partOffset;
+    int slot = -1;                 // formation slot; beast index of parts
+    int wave = -1;                 // script wave index
+    int world = 0;                 // 0..9 of its look
+    int look = 0;                  // 0..14 within the world; part index
+    int kind = 0;                  // insect role, beast index, part kind, ...
+    int path = -1;                 // index into script.paths
+    double scale = 1;
+    double timer = 0;
+    bool hidden = false;           // burrowed or submerged
+    int rigType = -1;
+
+    // Drawing state the simulation keeps up to date.
+    double hitFlash = 0;
+    double flashCooldown = 0;      // tough enemies flash at most this often
+    double healGlow = 0;
+    double whirl = 0;              // 0..1 whirl around the beast
+    double night = 0;              // 0..1 darkness over the field
+    double glare = 0;              // 0..1 light pillar
+    double glareX = 300;
+    int fightPhase = 1;            // above 1 the drawing tints it enraged
+    double rotation = 0;           // degrees
+    double grow = 1;
+    double charge = 0;             // 0..1 glow before an attack
+    double animPhase = 0;
+
+    // Thrown crab.
+    double blink = 0;              // flash after firing
+    Vec2 hopFrom;                  // start of its hop
+    double hopClock = -1;          // seconds into its hop
+
+    // Move::Formation's dive.
+    double diveClock = 0;          // seconds into the dive
+    double diveTimer = 0;          // seconds to the next dive
+    int diving = 0;
+    Vec2 diveFrom;
+
+    // Working state of the beast behaviour.
     double moveClock = 0;
     int attackWindow = 0;
     double hurryTime = 0;
@@ -55,26 +107,10 @@ struct Enemy {
     double pose = 0;
     double pose2 = 0;
     double windup = 0;
-
-    double blink = 0;              // thrown crab's flash after firing
-
-    double healGlow = 0;
-
-    // boss
     double spinTime = 0;
     double spinWait = 0;
-
-    double whirl = 0;              // 0..1 whirl around the beast
-
-    // boss
     double antlerPitch = 0;
     Vec2 home;
-
-    double night = 0;              // 0..1 darkness over the field
-    double glare = 0;              // 0..1 light pillar
-    double glareX = 300;
-
-    // boss
     double spinAngle = 0;
     double spinRate = 40;
     double armShotClock = 0;
@@ -84,20 +120,12 @@ struct Enemy {
     Vec2 startPos;
     Vec2 chargeDir;
     Vec2 homePos;
-
-    Vec2 hopFrom;                  // thrown crab: start of its hop
-
-    // boss
     double throwTime = -1;
     int duoState = 0;
     double duoTime = 0;
     double duoHp = 0;
     int runSide = -1;
     std::array<double, 12> partTimers{};
-
-    double hopClock = -1;          // thrown crab: seconds into its hop
-
-    // boss
     int bossState = 0;
     double stateTime = 0;
     int facing = 1;
@@ -135,10 +163,6 @@ struct Enemy {
     double tailReach = 0;
     double towerClock = 0;
     int attackCount = 0;
-
-    int fightPhase = 1;            // above 1 the drawing tints it enraged
-
-    // boss
     int sigMove = -1;
     int sigCount = 0;
     double sigTime = 0;
@@ -147,46 +171,8 @@ struct Enemy {
     double fightClock = 0;
     double lungeTime = 0;
     Vec2 lungeFrom;
-
-    double flashCooldown = 0;      // tough enemies flash at most this often
-    double burnTime = 0;
-    double burnRate = 0;           // damage per second
-    double fireTimer = 0;          // seconds to the next volley
-    int volleys = 0;
-    Pattern pattern = Pattern::None;
-    double fireInterval = 2;
-    int burst = 1;
-    double spread = 30;            // degrees
-    double bulletSpeed = 180;
-    std::uint8_t bulletColor = 0;
-    int dropItem = -1;             // ItemKind, -1 none
-    int scoreValue = 100;
-    int parentId = -1;             // beast it belongs to; dies with it
-    Vec2 partOffset;
-    int slot = -1;                 // formation slot; beast index of parts
-    int wave = -1;                 // script wave index
-    int world = 0;                 // 0..9 of its look
-    int look = 0;                  // 0..14 within the world; part index
-    int kind = 0;                  // insect role, beast index, part kind, ...
-    int path = -1;                 // index into script.paths
-    double scale = 1;
-    double timer = 0;
-    bool hidden = false;           // burrowed or submerged
-    int rigType = -1;
-
-    double rotation = 0;           // degrees
-    double grow = 1;
-    double charge = 0;             // 0..1 glow before an attack
-    double animPhase = 0;
-
-    // boss
     int chargePoints = 0;
     std::array<Vec2, 2> chargeAt{};
-
-    double diveClock = 0;          // Formation: seconds into the dive
-    double diveTimer = 0;          // Formation: seconds to the next dive
-    int diving = 0;
-    Vec2 diveFrom;
 };
 
 }  // namespace game
