@@ -46,11 +46,14 @@ TEST(Start, SecondInstanceIsRefusedUntilTheFirstDies) {
     testsupport::TempDir dir;
     auto o = gameEnv(dir);
     // The first instance idles until it is killed; the second one meets its
-    // lock; after a SIGKILL the third takes it over.
+    // lock; after a SIGKILL the third takes it over. Waiting for the first
+    // one's menu (not just its lock) keeps a loaded machine from killing it
+    // before its log has anything to show.
     const std::string script =
         "d=\"$1/data/ovTarnwickMoltaven\"\n"
         "OVMOLTAVEN_SHOT_AT=50 \"$0\" >\"$1/first.txt\" 2>&1 & pid=$!\n"
-        "i=0; until [ \"$(cat \"$d/.lock\" 2>/dev/null)\" = \"$pid\" ]; do\n"
+        "i=0; until [ \"$(cat \"$d/.lock\" 2>/dev/null)\" = \"$pid\" ] &&\n"
+        "  grep -q 'screen\\] menu' \"$1/first.txt\" 2>/dev/null; do\n"
         "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
         "\"$0\" >\"$1/second.out\" 2>\"$1/second.err\"; echo \"second=$?\"\n"
         "echo \"first=$pid\"; echo \"held=$(cat \"$d/.lock\")\"\n"
