@@ -33,11 +33,6 @@ std::uint32_t moveBits(Dir m) {
     return b;
 }
 
-double dist2(Vec2 a, Vec2 b) {
-    const double x = a.x - b.x, y = a.y - b.y;
-    return x * x + y * y;
-}
-
 // Local points of the star stag's antler tips on one side, before the head
 // pitch and body rotation; the same points its tine volleys start from.
 constexpr Vec2 kAntlerTips[9] = {{146.5, -230},   {129.25, -270.25}, {169.5, -258.75},

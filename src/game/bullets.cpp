@@ -10,12 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180;
-
-Vec2 polar(double angleDeg, double speed) {
-    return {speed * std::cos(angleDeg * kRad), speed * std::sin(angleDeg * kRad)};
-}
-
 double directionDeg(Vec2 v) { return std::atan2(v.y, v.x) / kRad; }
 
 // Positive degrees turn clockwise on screen (y grows downwards).

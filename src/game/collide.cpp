@@ -27,11 +27,6 @@ bool shootable(BulletShape s) {
     return s == BulletShape::Rocket || s == BulletShape::Seed || s == BulletShape::Beetle;
 }
 
-double dist2(Vec2 a, Vec2 b) {
-    const double dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
 // A foe that shots can touch at this moment.
 bool hittable(const Enemy& e) {
     return e.alive && e.age >= 0 && e.targetable && !e.invulnerable && !e.hidden;

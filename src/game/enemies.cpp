@@ -104,7 +104,6 @@ void World::runScript() {
 }
 
 void World::updateEnemies() {
-    constexpr double kRad = std::numbers::pi / 180;
     // Indexed, and re-read after anything that can append: beasts summon,
     // rocks split, and the newcomers take their first step in this pass.
     for (std::size_t i = 0; i < enemies.size(); ++i) {

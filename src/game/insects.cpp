@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180;
 
 double smooth(double s) {
     s = std::clamp(s, 0.0, 1.0);
@@ -27,10 +26,6 @@ double angleDiff(double x, double h) {
     double d = std::fmod(x - h + 540, 360.0);
     if (d < 0) d += 360;
     return d - 180;
-}
-
-Vec2 fromAngle(double deg, double len) {
-    return {len * std::cos(deg * kRad), len * std::sin(deg * kRad)};
 }
 
 // The stats of an insect role in tier 0 and the changes of tiers 1 and 2;
@@ -555,7 +550,7 @@ void moveProgram(World& w, Enemy& e, double sg) {
             const double len = length(e.vel);
             const double c = std::atan2(e.vel.y, e.vel.x) / kRad;
             const double turn = std::clamp(angleDiff(w.aimAt(e.pos), c), -110 * kTick, 110 * kTick);
-            e.vel = fromAngle(c + turn, std::min(1.6 * e.speed, len + 1));
+            e.vel = polar(c + turn, std::min(1.6 * e.speed, len + 1));
         }
         e.pos += e.vel * kTick;
         break;
@@ -572,7 +567,7 @@ void moveProgram(World& w, Enemy& e, double sg) {
             e.pos += (target - e.pos) * (1.0 / 48);
         } else {
             const double angle = p + 75 * e.age;
-            const Vec2 target = parent->pos + fromAngle(angle, e.partOffset.x);
+            const Vec2 target = parent->pos + polar(angle, e.partOffset.x);
             e.pos += (target - e.pos) * 0.05;
         }
         break;

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180;
 
 // Offsets from the ship of the fixed patterns, slots 0..3.
 constexpr Vec2 kFocus[4] = {{-30, 6}, {30, 6}, {-56, 18}, {56, 18}};

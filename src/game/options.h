@@ -20,9 +20,6 @@ struct Volley {
     int weapon = 0;        // the ship's main weapon, stamped on every shot
 };
 
-// Velocity of `speed` units/s at `angleDeg` degrees (0 right, 90 down).
-Vec2 polar(double angleDeg, double speed);
-
 // Appends a shot: damage = base x `factor`, level and weapon from the
 // volley, every other member at its default. The reference is good until
 // the next append to w.shots.

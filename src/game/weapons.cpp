@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180;
 
 // Vulcan streams and fan pairs by volley level (entry 0 unused): the
 // stream count and the fan alternate growth so every level adds something.
@@ -371,10 +370,6 @@ bool outside(Vec2 p, double margin) {
 }
 
 }  // namespace
-
-Vec2 polar(double angleDeg, double speed) {
-    return {speed * std::cos(angleDeg * kRad), speed * std::sin(angleDeg * kRad)};
-}
 
 Shot& makeShot(World& w, const Volley& v, double factor, Vec2 pos, double angleDeg,
                double speed, ShotKind kind, double damage, double radius, double life) {

@@ -13,7 +13,6 @@ double kFieldW = 600;
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180;
 
 // Target of the ground scroll for a beast that stops it: a smoothstep from
 // 4 s before the boss time down to a stand 6 s later.

@@ -10,6 +10,7 @@
 #include "game/bot.h"
 #include "game/world.h"
 #include "platform/input.h"
+#include "world_fixture.h"
 
 using game::Bot;
 using game::EnemyType;
@@ -386,7 +387,7 @@ TEST(Bot, OneBombOnItsWayAtATime) {
 namespace {
 
 struct InputRun {
-    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the inputs
+    std::uint64_t hash = gametest::kFnvBasis;  // FNV-1a over the inputs
     std::vector<std::uint64_t> perSecond;
     int firstDivergence = -1;
     std::set<std::uint32_t> distinct;
@@ -400,10 +401,7 @@ InputRun drive(const std::vector<std::uint64_t>* compareWith = nullptr) {
     InputRun r;
     for (int s = 0; s < 60 * 120; ++s) {
         const std::uint32_t in = bot.step(w);
-        for (int k = 0; k < 4; ++k) {
-            r.hash ^= (in >> (8 * k)) & 0xFF;
-            r.hash *= 1099511628211ull;
-        }
+        gametest::fnv1a(r.hash, &in, sizeof in);
         r.distinct.insert(in);
         if (in & kBomb) ++r.bombs;
         w.step(in);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/world.h"
+#include "world_fixture.h"
 
 using game::Difficulty;
 using game::World;
@@ -12,14 +13,8 @@ using game::World;
 namespace {
 
 struct Hasher {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, std::size_t n) {
-        const auto* c = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) {
-            h ^= c[i];
-            h *= 1099511628211ull;
-        }
-    }
+    std::uint64_t h = gametest::kFnvBasis;
+    void bytes(const void* p, std::size_t n) { gametest::fnv1a(h, p, n); }
     void d(double v) { bytes(&v, sizeof v); }
     void i(std::int64_t v) { bytes(&v, sizeof v); }
 };

@@ -10,6 +10,7 @@
 
 #include "game/world.h"
 #include "platform/input.h"
+#include "world_fixture.h"
 
 using game::EventKind;
 using game::Phase;
@@ -32,7 +33,7 @@ std::uint32_t scriptedInput(int step) {
 }
 
 struct Playthrough {
-    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over every event
+    std::uint64_t hash = gametest::kFnvBasis;  // FNV-1a over every event
     std::array<int, static_cast<std::size_t>(EventKind::Splash) + 1> count{};  // by kind
     int firstDivergence = -1;
     std::int64_t score = 0;
@@ -41,13 +42,6 @@ struct Playthrough {
     double warningAt = -1;
 };
 
-void mix(std::uint64_t& h, const void* p, std::size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= b[i];
-        h *= 1099511628211ull;
-    }
-}
 
 Playthrough play(const std::vector<std::uint64_t>* compareWith = nullptr,
                  std::vector<std::uint64_t>* perSecond = nullptr) {
@@ -57,12 +51,12 @@ Playthrough play(const std::vector<std::uint64_t>* compareWith = nullptr,
     for (int s = 0; s < kSteps; ++s) {
         w.step(scriptedInput(s));
         for (const game::Event& e : w.events) {
-            mix(r.hash, &e.kind, sizeof e.kind);
-            mix(r.hash, &e.pos.x, sizeof e.pos.x);
-            mix(r.hash, &e.pos.y, sizeof e.pos.y);
-            mix(r.hash, &e.value, sizeof e.value);
-            mix(r.hash, &e.a, sizeof e.a);
-            mix(r.hash, &e.b, sizeof e.b);
+            gametest::fnv1a(r.hash, &e.kind, sizeof e.kind);
+            gametest::fnv1a(r.hash, &e.pos.x, sizeof e.pos.x);
+            gametest::fnv1a(r.hash, &e.pos.y, sizeof e.pos.y);
+            gametest::fnv1a(r.hash, &e.value, sizeof e.value);
+            gametest::fnv1a(r.hash, &e.a, sizeof e.a);
+            gametest::fnv1a(r.hash, &e.b, sizeof e.b);
             ++r.count.at(static_cast<std::size_t>(e.kind));  // a new kind fails loudly
             if (e.kind == EventKind::BossWarning) r.warningAt = w.time;
         }

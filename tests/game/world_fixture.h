@@ -46,6 +46,17 @@ inline std::unique_ptr<game::World> inPlayWorld(const game::Loadout& lo = {}, in
     return quietWorld({.loadout = lo, .lives = lives, .inPlay = true, .vulnerable = true});
 }
 
+// FNV-1a, for hashing event and input streams so two runs can be compared
+// second by second.
+inline constexpr std::uint64_t kFnvBasis = 1469598103934665603ull;
+inline void fnv1a(std::uint64_t& h, const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= b[i];
+        h *= 1099511628211ull;
+    }
+}
+
 // n steps with no input.
 inline void steps(game::World& w, int n) {
     for (int i = 0; i < n; ++i) w.step(0);
