@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <string>
 
 #include "support/subprocess.h"
@@ -125,6 +127,86 @@ TEST(I18nGenerator, RejectsBadReferenceAndLanguageList) {
                             "bad language code 'fr_fr'", "English (en) is not listed"}) {
         EXPECT_NE(r.err.find(msg), std::string::npos) << msg << "\n" << r.err;
     }
+}
+
+// Ten texts, six of them captions of the checked groups: one text the same
+// as English is 10 % and allowed, two are not.
+const std::map<std::string, std::string> kCheckEnglish = {
+    {"menu.play", "Play"},      {"menu.quit", "Quit"},
+    {"pause.title", "Paused"},  {"hud.score", "Score"},
+    {"pop.bomb", "+1 BOMB"},    {"touch.fire", "Fire"},
+    {"touch.hint", "Drag the stick"}, {"world.1", "Coral Coast"},
+    {"beast.crab", "Crab"},     {"hud.hyper_ready", "Overdrive ready \xE2\x80\x94 press F"},
+};
+const std::map<std::string, std::string> kCheckGerman = {
+    {"menu.play", "Spielen"},   {"menu.quit", "Beenden"},
+    {"pause.title", "Pause"},   {"hud.score", "Punkte"},
+    {"pop.bomb", "+1 BOMBE"},   {"touch.fire", "Feuer"},
+    {"touch.hint", "Ziehe den Stick"}, {"world.1", "Korallenküste"},
+    {"beast.crab", "Krabbe"},   {"hud.hyper_ready", "Overdrive bereit \xE2\x80\x94 F"},
+};
+
+std::string tsv(const std::map<std::string, std::string>& texts) {
+    std::string out;
+    for (const auto& [key, text] : texts) out += key + "\t" + text + "\n";
+    return out;
+}
+
+// Complete languages are held to the translation checks; one still filling
+// its table is only reported.
+TEST(I18nGenerator, ReportChecksCompleteLanguages) {
+    struct Case {
+        std::map<std::string, std::string> change;  // over kCheckGerman; "" drops the key
+        int status;
+        const char* message;  // in the report, or on stderr for a failure
+        const char* note;
+    };
+    const Case cases[] = {
+        {{}, 0, "de\t10/10\t0.0% same as English\tDeutsch", "all its own"},
+        {{{"beast.crab", "Crab"}}, 0, "same as English: beast.crab", "one name kept: 10 %"},
+        {{{"beast.crab", "Crab"}, {"hud.score", "Score"}}, 1, "2 of 10 texts read the same as English",
+         "two kept: over 10 %"},
+        {{{"menu.play", "Jetzt spielen!"}}, 1, "menu.play (main menu): 'Jetzt spielen!' is more than 2x",
+         "main menu caption too long"},
+        {{{"pause.title", "Das Spiel ruht gerade"}}, 1, "pause.title (pause panel)", "pause panel"},
+        {{{"pop.bomb", "+1 SPORENBOMBEN"}}, 1, "pop.bomb (HUD)", "HUD popup"},
+        {{{"touch.fire", "Feuern!!!"}}, 1, "touch.fire (HUD)", "touch button"},
+        {{{"touch.hint", "Ziehe den Stick und die Knöpfe dorthin, wo deine Daumen ruhen."}}, 0,
+         "de\t10/10", "not a caption: any length"},
+        {{{"hud.score", "得点です"}}, 0, "de\t10/10", "wide characters count two: 8 of 10 columns"},
+        {{{"hud.score", "スコア得点数"}}, 1, "hud.score (HUD)", "wide characters count two: 12 of 10"},
+        {{{"beast.crab", ""}, {"hud.score", "Score"}, {"menu.play", "Jetzt spielen!"}}, 0,
+         "de\t9/10\t20.0% same as English (incomplete, not checked)", "incomplete: reported only"},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> german = kCheckGerman;
+        for (const auto& [key, text] : c.change) {
+            if (text.empty()) {
+                german.erase(key);
+            } else {
+                german[key] = text;
+            }
+        }
+        TempDir d;
+        std::filesystem::create_directories(d / "lang");
+        writeText(d / "lang/languages.tsv", "de\t0\tDeutsch\nen\t0\tEnglish\n");
+        writeText(d / "lang/en.tsv", tsv(kCheckEnglish));
+        writeText(d / "lang/de.tsv", tsv(german));
+        auto r = testsupport::run({TM_DEBIAN_PYTHON, TM_I18N_TOOL, d / "lang", d / "out", "--report"});
+        EXPECT_EQ(r.status, c.status) << c.note << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.note << "\n" << r.out;
+        EXPECT_EQ(std::filesystem::exists(d / "out/i18n_tables.cpp"), c.status == 0) << c.note;
+    }
+}
+
+// The shipped tables: prints each language's share of texts the same as
+// English, and fails when a complete language breaks a check.
+TEST(I18nGenerator, ShippedLanguagesPassTheTranslationChecks) {
+    TempDir d;
+    auto r = testsupport::run(
+        {TM_DEBIAN_PYTHON, TM_I18N_TOOL, std::string(TM_SOURCE_DIR) + "/src/i18n/lang", d / "out", "--report"});
+    std::cout << r.out;
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

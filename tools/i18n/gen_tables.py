@@ -14,11 +14,20 @@ and file:line messages when a source is wrong, most importantly when a
 text's printf conversions differ from the English ones: callers format the
 texts with fixed arguments, so a mismatch would be undefined behaviour at
 run time.
+
+--report prints, per language, how many texts it has of its own and what
+share of its table reads the same as English, and runs the translation
+checks on every complete language (one with a text for every key): at most
+10 % of its texts the same as English, and no caption of the main menu, the
+pause panel or the HUD more than twice as wide as the English one, except
+where EXCEPTIONS names it. A failed check exits with status 1 and writes no
+tables; a language still filling its table is reported but not checked.
 """
 
 import os
 import re
 import sys
+import unicodedata
 
 KEY_RE = re.compile(r"^[a-z0-9_]+(\.[a-z0-9_]+)+$")
 CODE_RE = re.compile(r"^[a-z]{2,3}(_[A-Z]{2})?$")
@@ -28,6 +37,23 @@ CONV_RE = re.compile(r"%([-+ #0']*)(\*|[0-9]+)?(?:\.(\*|[0-9]*))?(hh|h|ll|l|j|z|
 # The HUD shortens this text at the em dash when the touch controls take
 # the side panels, so every language must keep the dash.
 MUST_CONTAIN = {"hud.hyper_ready": "\u2014"}
+
+# A complete table may read the same as English only for names and loanwords.
+MAX_SAME_AS_ENGLISH = 0.10
+
+# Captions that sit in tight slots: the main menu, the pause panel and the
+# HUD (side panels, banners, pickup popups and the round touch buttons).
+# A prefix ends in '.'; anything else is a whole key.
+CAPTION_GROUPS = {
+    "main menu": ("menu.",),
+    "pause panel": ("pause.",),
+    "HUD": ("hud.", "pop.", "touch.bomb", "touch.fire", "touch.focus", "touch.hyper"),
+}
+MAX_CAPTION_RATIO = 2.0
+# (language, key): why that caption may be wider than twice the English.
+EXCEPTIONS = {
+    ("de", "menu.about"): "'Über das Spiel' is the usual German caption; the 320 px menu button holds it",
+}
 
 CLASSES = {"d": "int", "i": "int", "o": "unsigned", "u": "unsigned", "x": "unsigned",
            "X": "unsigned", "f": "double", "F": "double", "e": "double", "E": "double",
@@ -189,6 +215,69 @@ def check_language(path, texts, lines, english, english_sigs, errors):
             errors.append(f"{where}: {key}: must contain U+{ord(need):04X}")
 
 
+def caption_group(key):
+    for group, patterns in CAPTION_GROUPS.items():
+        for p in patterns:
+            if key == p or (p.endswith(".") and key.startswith(p)):
+                return group
+    return None
+
+
+def width(text):
+    """Columns the text takes: East Asian wide characters count two,
+    combining marks and format characters none."""
+    w = 0
+    for ch in text:
+        if unicodedata.combining(ch) or unicodedata.category(ch) in ("Mn", "Me", "Cf"):
+            continue
+        w += 2 if unicodedata.east_asian_width(ch) in ("W", "F") else 1
+    return w
+
+
+def check_translation(code, table, english):
+    """What a complete table breaks: the share of texts equal to English, and
+    captions more than twice as wide as English. Returns (same keys, problems)."""
+    same = [k for k in english if table[k] == english[k]]
+    problems = []
+    if len(same) > MAX_SAME_AS_ENGLISH * len(english):
+        problems.append(f"{len(same)} of {len(english)} texts read the same as English "
+                        f"(at most {MAX_SAME_AS_ENGLISH:.0%})")
+    for key in sorted(english):
+        group = caption_group(key)
+        if not group or (code, key) in EXCEPTIONS:
+            continue
+        if width(table[key]) > MAX_CAPTION_RATIO * width(english[key]):
+            problems.append(f"{key} ({group}): '{table[key]}' is more than "
+                            f"{MAX_CAPTION_RATIO:g}x as wide as '{english[key]}'")
+    return same, problems
+
+
+def print_report(langs, keys, tables, counts, english):
+    """One line per language, then what each complete language breaks; the
+    number of problems found."""
+    failures = 0
+    for code, _, name in langs:
+        table = tables[code]
+        if code == "en":
+            print(f"{code}\t{len(keys)}/{len(keys)}\treference\t{name}")
+            continue
+        same, problems = check_translation(code, table, english)
+        share = f"{len(same) / len(keys):.1%} same as English"
+        if counts[code] < len(keys):
+            print(f"{code}\t{counts[code]}/{len(keys)}\t{share} (incomplete, not checked)\t{name}")
+            continue
+        print(f"{code}\t{counts[code]}/{len(keys)}\t{share}\t{name}")
+        if same:
+            print(f"  same as English: {', '.join(same)}")
+        for (lang, key), why in sorted(EXCEPTIONS.items()):
+            if lang == code:
+                print(f"  exception {key}: {why}")
+        for p in problems:
+            print(f"  FAIL {code}: {p}")
+        failures += len(problems)
+    return failures
+
+
 def c_string(text):
     out = ['"']
     for ch in text:
@@ -292,9 +381,9 @@ def main(argv):
             print(e, file=sys.stderr)
         print(f"[i18n] {len(errors)} error(s) in the language sources", file=sys.stderr)
         return 1
-    if report:
-        for code, _, name in langs:
-            print(f"{code}\t{counts[code]}/{len(keys)}\t{name}")
+    if report and print_report(langs, keys, tables, counts, english):
+        print("[i18n] a complete language fails the translation checks", file=sys.stderr)
+        return 1
     header, source = generate(langs, keys, tables)
     os.makedirs(out_dir, exist_ok=True)
     write_file(os.path.join(out_dir, "i18n_data.h"), header)
