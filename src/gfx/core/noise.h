@@ -18,16 +18,21 @@ struct RGB {
 
 namespace detail {
 
-// Pseudo-random height at a lattice point, from the seed and the point's
-// pre-multiplied coordinates; in 0..1 with 24 bits of resolution.
-inline double corner(std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
+// The lattice hash of the seed and a point's pre-multiplied coordinates.
+inline std::uint32_t mixHash(std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
     std::uint32_t h = seed ^ x ^ y;
     h = h ^ (h >> 15);
     h = h * 0x2C1B3C6Du;
     h = h ^ (h >> 12);
     h = h * 0x297A2D39u;
     h = h ^ (h >> 15);
-    return static_cast<double>(h & 0xFFFFFFu) / 16777215.0;
+    return h;
+}
+
+// Pseudo-random height at a lattice point, from the seed and the point's
+// pre-multiplied coordinates; in 0..1 with 24 bits of resolution.
+inline double corner(std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
+    return static_cast<double>(mixHash(seed, x, y) & 0xFFFFFFu) / 16777215.0;
 }
 
 // Quintic rather than smoothstep: with a continuous second derivative the
@@ -44,6 +49,14 @@ inline std::uint32_t channel(double c) {
 }
 
 }  // namespace detail
+
+// The full 32-bit hash behind value's corner heights at lattice column
+// col, row row: painters that scatter points per cell take their
+// coordinates from its two halves.
+inline std::uint32_t latticeHash(std::int32_t col, std::int32_t row, unsigned seed) {
+    return detail::mixHash(seed, static_cast<std::uint32_t>(col) * 0x27D4EB2Du,
+                           static_cast<std::uint32_t>(row) * 0x165667B1u);
+}
 
 // Value noise in 0..1, smooth across cell borders. The floors are cast to
 // int32, so coordinates must stay far below 2^31 in size.
@@ -86,26 +99,14 @@ inline double fbm(double x, double y, int octaves, unsigned seed) {
     return sum / norm;
 }
 
-// Writes every pixel of cr's target directly (far cheaper than drawing
-// through cairo), opaque, from f sampled at pixel centres: pixel (col, row)
-// gets f((col + 0.5) step + x0, (row + 0.5) step + y0), called row by row.
-// Device pixels: cr's transformation and clip play no part. Only 32-bit
-// image surfaces (ARGB32, RGB24) are written; others are left untouched.
+// Writes rows rowBegin..rowEnd-1 of a 32-bit image buffer, opaque, from f
+// sampled at pixel centres: pixel (col, row) gets f((col + 0.5) step + x0,
+// (row + 0.5) step + y0), called row by row. Rows are independent, so
+// threads may fill disjoint row ranges of one buffer at once.
 template <class F>
-void fillPixels(cairo_t* cr, double step, double x0, double y0, F&& f) {
-    cairo_surface_t* s = cairo_get_target(cr);
-    cairo_surface_flush(s);
-    if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return;
-    const cairo_format_t format = cairo_image_surface_get_format(s);
-    // Narrower formats hold fewer than four bytes per pixel: writing words
-    // into them would run past the buffer.
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return;
-    unsigned char* data = cairo_image_surface_get_data(s);
-    if (!data) return;
-    const int width = cairo_image_surface_get_width(s);
-    const int height = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int r = 0; r < height; ++r) {
+void fillRows(unsigned char* data, int width, int stride, int rowBegin, int rowEnd, double step, double x0, double y0,
+              F&& f) {
+    for (int r = rowBegin; r < rowEnd; ++r) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(r) * stride);
         const double y = (r + 0.5) * step + y0;
         for (int c = 0; c < width; ++c) {
@@ -114,6 +115,29 @@ void fillPixels(cairo_t* cr, double step, double x0, double y0, F&& f) {
                      detail::channel(col.b);
         }
     }
+}
+
+// Whether fillPixels can write s: a 32-bit image surface (ARGB32, RGB24)
+// with pixel data. Narrower formats hold fewer than four bytes per pixel:
+// writing words into them would run past the buffer.
+inline bool fillable(cairo_surface_t* s) {
+    if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(s);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    return cairo_image_surface_get_data(s) != nullptr;
+}
+
+// Writes every pixel of cr's target directly (far cheaper than drawing
+// through cairo), as fillRows does for all rows. Device pixels: cr's
+// transformation and clip play no part. Surfaces that are not fillable are
+// left untouched.
+template <class F>
+void fillPixels(cairo_t* cr, double step, double x0, double y0, F&& f) {
+    cairo_surface_t* s = cairo_get_target(cr);
+    cairo_surface_flush(s);
+    if (!fillable(s)) return;
+    fillRows(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_stride(s), 0,
+             cairo_image_surface_get_height(s), step, x0, y0, f);
     cairo_surface_mark_dirty(s);
 }
 

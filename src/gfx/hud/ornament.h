@@ -1,31 +1,136 @@
-// The ornament and text kit every screen uses: inks (shaded fills with an
-// outline) and ornamental text. Main thread only (text layout is shared).
+// The ornament kit every screen and the HUD draw with: ornamental text and
+// its inks, the gold, jewels, sparkles, vines, leaves, cartouches, padlocks
+// and ribbons of the interface, the lacquered wood panel, and a small cache
+// of cairo image surfaces for pictures that are drawn every frame.
+//
+// Main thread only: the text layout and the surface cache are unlocked
+// process-wide state (the painter threads never draw text). Colours are
+// packed 0xRRGGBB. Everything draws in the caller's current user units
+// (callers translate and scale first). The shape functions set the source,
+// line width and path as they draw and leave them set; vine also leaves the
+// line cap round. leaf, padlock and ribbon save and restore around their own
+// transforms; text restores everything it changed.
 #pragma once
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "gfx/core/draw.h"
 
 namespace gfx::orn {
 
+// -- Ornamental text --------------------------------------------------------
+
+// How a text is painted: a vertical three-colour gradient, an outline, an
+// optional drop shadow and gloss band. A plain value; callers take one from
+// a factory below and change single fields before drawing.
 struct Ink {
-    unsigned top = 0xFFFFFF;      // shades of the fill, top to bottom
-    unsigned mid = 0xFFFFFF;
-    unsigned bottom = 0xFFFFFF;
+    unsigned top = 0xFFFFFF;     // gradient colour at the top of the glyphs
+    unsigned mid = 0xFFFFFF;     // ... in the middle
+    unsigned bottom = 0xFFFFFF;  // ... at the bottom
     unsigned outline = 0x000000;
-    double outlineWidth = 1;      // user units
-    bool shadow = true;
-    bool bold = true;
+    double outlineWidth = 1.0;   // visible outline in pixels; 0: none
+    bool shadow = true;          // drop shadow down and to the right
+    bool gloss = false;          // white sheen over the upper half
+    bool bold = true;            // weight 700 instead of 400
+    double alpha = 1.0;          // opacity of every layer; <= 0 draws nothing
 };
 
-// An ink made from one colour; outlineWidth = max(1, 1.5 x scale).
-Ink inkPlain(double scale, unsigned rgb);
+// Draws text and returns the pixel width drawn (0 when nothing was drawn:
+// an empty text or ink.alpha <= 0). x is the left edge, middle or right
+// edge by align; y is the vertical centre of the text's box. size is in
+// pixels. A text wider than maxWidth (> 0) is shrunk in quarter-pixel steps,
+// at most three times and never below 4 px, so it may still overflow.
+double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
+            const Ink& ink);
+// The width text would draw with the same arguments (ink.alpha aside);
+// 0 for an empty text.
+double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink);
 
-// Text centred vertically on yCentre, placed on x by align, shrunk until it
-// is at most maxWidth wide (0 or less: no limit).
-void text(cairo_t* cr, double x, double yCentre, const std::string& s, double size,
-          double maxWidth, Align align, const Ink& ink);
+// Ink factories; k is the UI scale (app::Ctx::uiScale).
+Ink inkHeading(double k);                // cream to amber, dark red rim
+Ink inkGold(double k);                   // glossy gold, the strongest
+Ink inkPlain(double k, unsigned colour); // shades of one colour
+Ink inkParchment();                      // flat dark brown, no rim
+
+// The size a text of widthAt(size) pixels is drawn at under maxWidth: the
+// shrink-to-fit steps that text and measure share, written out so that
+// its arithmetic can be checked without fonts. widthAt returns Pango's
+// integer pixel width at a size.
+template <class WidthAt>
+double fitSize(double size, double maxWidth, WidthAt&& widthAt) {
+    if (!(maxWidth > 0)) return size;
+    for (int step = 0; step < 3; ++step) {
+        const int w = widthAt(size);
+        if (maxWidth >= w || w <= 0) break;
+        // Quarter-pixel steps keep the glyphs on Pango's size grid; the
+        // floor makes the new size fit unless hinting widens the text.
+        size = std::max(4.0, std::floor(size * maxWidth / w * 4.0) / 4.0);
+    }
+    return size;
+}
+
+// -- Ornament shapes --------------------------------------------------------
+
+// Ribbon cloth; any other value paints Crimson.
+enum class Cloth : int { Crimson = 0, Blue = 1, Green = 2, Iron = 3 };
+
+// Makes the gold gradient along (x0, y0) -> (x1, y1) the current source.
+void gold(cairo_t* cr, double x0, double y0, double x1, double y1);
+// A cut gem of radius r in a gold bezel of radius 1.38 r.
+void jewel(cairo_t* cr, double x, double y, double r, unsigned colour);
+// A four-pointed white star of radius r.
+void sparkle(cairo_t* cr, double x, double y, double r, double alpha);
+// A gold S-shaped tendril ending in a curl; the sign of bend picks the side
+// the curl turns to (0 is a straight stem curling the positive way).
+void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width);
+// A gold leaf from (x, y) pointing along angle (radians).
+void leaf(cairo_t* cr, double x, double y, double length, double angle);
+// Only the path: a rectangle whose corners are cut by concave quarter
+// circles of radius r centred on them.
+void cartouchePath(cairo_t* cr, double x, double y, double w, double h, double r);
+// A framed plate with a top-to-bottom gradient and, unless jewelColour is
+// 0, a jewel in the middle of each side.
+void cartouche(cairo_t* cr, double x, double y, double w, double h, unsigned top, unsigned bottom,
+               unsigned jewelColour);
+// A padlock of size units centred at (x, y), composited as one group.
+void padlock(cairo_t* cr, double x, double y, double size, double alpha);
+// A banner w x h centred at (cx, cy) with swallow-tailed ends reaching
+// 0.45 h beyond the band and 0.25 h lower. A gold rod spans rodLeft..rodRight
+// (x in the caller's units) when it reaches more than 26 ribbon units
+// (h / 20 of the caller's) past the band's left end; equal values: no rod.
+void ribbon(cairo_t* cr, double cx, double cy, double w, double h, double rodLeft, double rodRight, Cloth cloth);
+
+// -- Wood panels and the surface cache --------------------------------------
+
+// A w x h panel at the origin: a field of lacquer between colourA and
+// colourB with a crackle, inside a carved wooden frame border wide; ornate
+// adds gold vines and jewels in the corners. Costly (noise per sample):
+// draw it through blitCached.
+void woodPanel(cairo_t* cr, double w, double h, double border, unsigned colourA, unsigned colourB, bool ornate);
+// The panel's sampling: user units per noise sample for a device scale
+// (the xx of the current matrix), and samples along a side of `units`.
+double woodStep(double deviceScale);
+int woodSamples(double units, double step);
+
+// Draws a w x h picture in its own units (0..w, 0..h).
+using Painter = std::function<void(cairo_t* cr, double w, double h)>;
+
+// Draws the picture named key at (x, y), w x h in the current units, with
+// alpha. It is painted once per device size (w and h times the current
+// scale, at least 0.25) and then copied from the cache; the key must name
+// everything that selects the picture except its size. Nothing is drawn
+// for w or h <= 1, alpha <= 0, or a picture cairo cannot allocate. The
+// least recently used half is dropped once more than 240 are kept.
+void blitCached(cairo_t* cr, const std::string& key, double x, double y, double w, double h, const Painter& painter,
+                double alpha);
+// Pictures held (test seam), and dropping them all.
+std::size_t cachedSurfaces();
+void dropCachedSurfaces();
 
 }  // namespace gfx::orn

@@ -1,0 +1,60 @@
+// The ornament kit's hot paths: ornamental text as every label draws it
+// each frame, the first paint of a side-panel-sized wood panel (what a cache
+// miss costs), and a surface-cache hit (what every later frame costs).
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include "gfx/hud/ornament.h"
+
+namespace {
+
+namespace orn = gfx::orn;
+
+const bool kFontsRegistered = gfx::registerBundledFonts();
+
+// Arg: the size in pixels; gold ink (all four layers), centred, with a
+// limit the text fits.
+void BM_OrnText(benchmark::State& state) {
+    const double size = static_cast<double>(state.range(0));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 120);
+    cairo_t* cr = cairo_create(s);
+    const orn::Ink ink = orn::inkGold(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orn::text(cr, 640, 60, "Continue the flight", size, 1000, gfx::Align::Center, ink));
+    }
+    if (!kFontsRegistered) state.SkipWithError("bundled fonts not found");
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_OrnText)->Arg(12)->Arg(18)->Arg(24)->Arg(36);
+
+// Arg: the device scale (1 or 2) of a 370 x 720 panel with ornaments.
+void BM_WoodPanel(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(370 * scale),
+                                                    static_cast<int>(720 * scale));
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, scale, scale);
+    for (auto _ : state) orn::woodPanel(cr, 370, 720, 13, 0x0C1024, 0x1C1838, true);
+    state.counters["px"] = 370 * 720 * scale * scale;
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_WoodPanel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A 370 x 720 panel copied from the cache onto an overlay-sized surface.
+void BM_BlitCachedHit(benchmark::State& state) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720);
+    cairo_t* cr = cairo_create(s);
+    const orn::Painter wood = [](cairo_t* c, double w, double h) {
+        orn::woodPanel(c, w, h, 13, 0x0C1024, 0x1C1838, true);
+    };
+    orn::blitCached(cr, "bench.panel", 20, 0, 370, 720, wood, 1);
+    for (auto _ : state) orn::blitCached(cr, "bench.panel", 20, 0, 370, 720, wood, 1);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_BlitCachedHit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

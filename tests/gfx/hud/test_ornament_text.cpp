@@ -1,0 +1,265 @@
+// Ornamental text: shrink-to-fit, the width it reports, its layers and the
+// shared layout across contexts; the ink factories.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gfx/core/draw.h"
+#include "gfx/core/paintkit.h"
+#include "gfx/core/test_draw_canvas.h"
+#include "gfx/hud/ornament.h"
+
+// fontconfig drops parts of its font sets without freeing them; LeakSanitizer
+// would blame every text test for it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+using testcanvas::alphaOf;
+using testcanvas::Canvas;
+namespace orn = gfx::orn;
+
+class BundledFonts : public testing::Environment {
+public:
+    void SetUp() override { ASSERT_TRUE(gfx::registerBundledFonts()); }
+};
+testing::Environment* const kFonts = testing::AddGlobalTestEnvironment(new BundledFonts);
+
+const char* const kLine = "The Nest of Tarnwick";
+
+// The shrink steps on a font whose width is exactly proportional to the
+// size (or, for the stubborn case, barely shrinks at all).
+TEST(OrnamentText, ShrinkSteps) {
+    struct Case {
+        const char* note;
+        double size, maxWidth;
+        double perPixel;  // width per pixel of size
+        double fixed;     // width that does not scale
+        double expect;
+        int layouts;      // widths asked for
+    };
+    const Case cases[] = {
+        {.note = "24 px at 400 wide into 100: 6 px", .size = 24, .maxWidth = 100, .perPixel = 400.0 / 24,
+         .fixed = 0, .expect = 6, .layouts = 2},
+        {.note = "exactly as wide as allowed: kept", .size = 24, .maxWidth = 100, .perPixel = 100.0 / 24,
+         .fixed = 0, .expect = 24, .layouts = 1},
+        {.note = "too wide under 4 px: drawn at 4", .size = 3, .maxWidth = 100, .perPixel = 50, .fixed = 0,
+         .expect = 4, .layouts = 3},
+        {.note = "still too wide after three steps: the third size", .size = 24, .maxWidth = 100,
+         .perPixel = 1, .fixed = 150, .expect = 5, .layouts = 3},
+        {.note = "no limit", .size = 24, .maxWidth = 0, .perPixel = 400.0 / 24, .fixed = 0, .expect = 24,
+         .layouts = 0},
+        {.note = "a layout of zero width ends the loop", .size = 24, .maxWidth = 100, .perPixel = 0, .fixed = 0,
+         .expect = 24, .layouts = 1},
+        {.note = "quarter-pixel steps", .size = 20, .maxWidth = 89, .perPixel = 5, .fixed = 0, .expect = 17.75,
+         .layouts = 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        int layouts = 0;
+        const double got = orn::fitSize(c.size, c.maxWidth, [&](double px) {
+            ++layouts;
+            return static_cast<int>(c.fixed + c.perPixel * px);
+        });
+        EXPECT_EQ(got, c.expect);
+        EXPECT_EQ(layouts, c.layouts);
+    }
+}
+
+orn::Ink redInk() { return orn::inkPlain(1, 0xE04030); }
+
+std::vector<std::uint32_t> drawn(const std::string& s, double size, double maxWidth, gfx::Align align,
+                                 const orn::Ink& ink, double* width = nullptr) {
+    Canvas cv(640, 120);
+    const double w = orn::text(cv.cr, 320, 60, s, size, maxWidth, align, ink);
+    if (width) *width = w;
+    return cv.pixels();
+}
+
+TEST(OrnamentText, MeasureAgreesWithTheDrawnWidth) {
+    for (double size : {9.0, 16.5, 24.0, 36.0})
+        for (double maxWidth : {0.0, 300.0, 120.0, 40.0})
+            for (bool bold : {true, false}) {
+                SCOPED_TRACE(testing::Message() << size << " px, limit " << maxWidth << " bold " << bold);
+                orn::Ink ink = redInk();
+                ink.bold = bold;
+                Canvas cv(640, 120);
+                const double m = orn::measure(cv.cr, kLine, size, maxWidth, ink);
+                ink.alpha = 0.4;  // measure ignores alpha
+                EXPECT_EQ(orn::text(cv.cr, 320, 60, kLine, size, maxWidth, gfx::Align::Center, ink), m);
+                EXPECT_GT(m, 0);
+            }
+}
+
+TEST(OrnamentText, AWidthEqualToTheLimitIsNotShrunk) {
+    Canvas cv(8, 8);
+    const double full = orn::measure(cv.cr, kLine, 24, 0, redInk());
+    ASSERT_GT(full, 100);
+    EXPECT_EQ(orn::measure(cv.cr, kLine, 24, full, redInk()), full);
+    EXPECT_EQ(drawn(kLine, 24, full, gfx::Align::Left, redInk()), drawn(kLine, 24, 0, gfx::Align::Left, redInk()));
+    EXPECT_LT(orn::measure(cv.cr, kLine, 24, full - 1, redInk()), full);
+}
+
+TEST(OrnamentText, ShrunkTextLooksLikeTextSetAtTheSmallerSize) {
+    Canvas cv(8, 8);
+    const double full = orn::measure(cv.cr, kLine, 24, 0, redInk());
+    // Half the room: the size drops to 12 or just below, then is checked.
+    double shrunkWidth = 0;
+    const auto shrunk = drawn(kLine, 24, full / 2, gfx::Align::Left, redInk(), &shrunkWidth);
+    EXPECT_LE(shrunkWidth, full / 2);
+    EXPECT_GT(shrunkWidth, full / 2 - 20);
+    bool same = false;
+    for (double s = 12; s >= 10 && !same; s -= 0.25) same = drawn(kLine, s, 0, gfx::Align::Left, redInk()) == shrunk;
+    EXPECT_TRUE(same) << "not the same as any quarter-pixel size from 12 down";
+}
+
+TEST(OrnamentText, NothingForAnEmptyTextOrZeroAlpha) {
+    orn::Ink faded = redInk();
+    faded.alpha = 0;
+    double w = -1;
+    EXPECT_TRUE(testcanvas::blank(drawn("", 24, 0, gfx::Align::Left, redInk(), &w)));
+    EXPECT_EQ(w, 0);
+    EXPECT_TRUE(testcanvas::blank(drawn(kLine, 24, 0, gfx::Align::Left, faded, &w)));
+    EXPECT_EQ(w, 0);
+    Canvas cv(8, 8);
+    EXPECT_EQ(orn::measure(cv.cr, "", 24, 0, redInk()), 0);
+}
+
+// Deterministic, not blank, inside its box (shadow included), anchored as
+// asked, centred on y, in the ink's colour, and the context left as it was.
+TEST(OrnamentText, DrawsItsLayersWhereAsked) {
+    double w = 0;
+    const auto centre = drawn(kLine, 24, 0, gfx::Align::Center, orn::inkGold(1), &w);
+    ASSERT_FALSE(testcanvas::blank(centre));
+    EXPECT_EQ(centre, drawn(kLine, 24, 0, gfx::Align::Center, orn::inkGold(1)));
+    const testcanvas::Box b = testcanvas::inkBox(centre, 640, 120);
+    EXPECT_GE(b.x0, 320 - w / 2 - 4);
+    EXPECT_LE(b.x1, 320 + w / 2 + 6);
+    EXPECT_NEAR(0.5 * (b.y0 + b.y1), 60, 6);
+    EXPECT_LT(b.y1 - b.y0, 40);
+
+    const testcanvas::Box left = testcanvas::inkBox(drawn(kLine, 24, 0, gfx::Align::Left, orn::inkGold(1)), 640, 120);
+    const testcanvas::Box right =
+        testcanvas::inkBox(drawn(kLine, 24, 0, gfx::Align::Right, orn::inkGold(1)), 640, 120);
+    EXPECT_NEAR(left.x0, 320, 4);
+    EXPECT_NEAR(right.x1, 320, 6);
+
+    // Gold ink: the opaque middle of the strokes is warm (red over blue).
+    int warm = 0, opaque = 0;
+    for (std::uint32_t p : centre) {
+        const auto c = testcanvas::colourOf(p);
+        if (c.a < 255) continue;
+        ++opaque;
+        if (c.r > c.b + 60) ++warm;
+    }
+    EXPECT_GT(opaque, 200);
+    EXPECT_GT(warm, opaque / 3);
+
+    Canvas cv(640, 120);
+    orn::text(cv.cr, 320, 60, kLine, 24, 100, gfx::Align::Center, orn::inkGold(1));
+    testcanvas::expectBalanced(cv.cr, 640, 120);
+}
+
+// With no outline the shadow is still stroked, 1 px wide: it reaches past
+// the right edge of the body by its offset.
+TEST(OrnamentText, ShadowWithoutOutline) {
+    orn::Ink flat = orn::inkPlain(1, 0xF2E6C8);
+    flat.outlineWidth = 0;
+    orn::Ink noShadow = flat;
+    noShadow.shadow = false;
+    const auto with = testcanvas::inkBox(drawn("HUD", 30, 0, gfx::Align::Left, flat), 640, 120);
+    const auto without = testcanvas::inkBox(drawn("HUD", 30, 0, gfx::Align::Left, noShadow), 640, 120);
+    EXPECT_GE(with.x1, without.x1 + 1);
+    EXPECT_GE(with.y1, without.y1 + 2);
+}
+
+// The one layout is reused across contexts. A freed context's address comes
+// back for the next one, and a context's scale changes between calls; both
+// must be drawn as a fresh context would draw them.
+TEST(OrnamentText, LayoutFollowsItsContext) {
+    cairo_surface_t* first = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 120);
+    cairo_t* cr = cairo_create(first);
+    cairo_font_options_t* crisp = cairo_font_options_create();
+    cairo_font_options_set_antialias(crisp, CAIRO_ANTIALIAS_NONE);
+    cairo_set_font_options(cr, crisp);
+    cairo_font_options_destroy(crisp);
+    orn::text(cr, 10, 60, kLine, 24, 0, gfx::Align::Left, orn::inkParchment());
+    cairo_t* const firstAddress = cr;
+    cairo_destroy(cr);
+    cairo_surface_destroy(first);
+
+    Canvas second(640, 120);
+    if (second.cr == firstAddress) {
+        orn::text(second.cr, 10, 60, kLine, 24, 0, gfx::Align::Left, orn::inkParchment());
+        const auto px = second.pixels();
+        Canvas other(8, 8), fresh(640, 120);
+        orn::text(other.cr, 0, 0, "x", 24, 0, gfx::Align::Left, orn::inkParchment());
+        orn::text(fresh.cr, 10, 60, kLine, 24, 0, gfx::Align::Left, orn::inkParchment());
+        EXPECT_EQ(px, fresh.pixels()) << "the freed context's options were kept";
+    }
+
+    // Same context, first unscaled, then scaled by 2.5 as a cache surface is.
+    Canvas scaled(640, 120);
+    orn::text(scaled.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, orn::inkGold(1));
+    cairo_set_source_rgba(scaled.cr, 0, 0, 0, 0);
+    cairo_set_operator(scaled.cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(scaled.cr);
+    cairo_set_operator(scaled.cr, CAIRO_OPERATOR_OVER);
+    cairo_scale(scaled.cr, 2.5, 2.5);
+    const double w = orn::text(scaled.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, orn::inkGold(1));
+    Canvas other(8, 8), fresh(640, 120);
+    orn::text(other.cr, 0, 0, "x", 9, 0, gfx::Align::Left, orn::inkGold(1));
+    cairo_scale(fresh.cr, 2.5, 2.5);
+    EXPECT_EQ(orn::text(fresh.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, orn::inkGold(1)), w);
+    EXPECT_EQ(scaled.pixels(), fresh.pixels()) << "shaped for the old scale";
+}
+
+TEST(OrnamentInks, Factories) {
+    namespace pk = gfx::pk;
+    struct Case {
+        const char* note;
+        orn::Ink got, expect;
+    };
+    const Case cases[] = {
+        {"plain cream at 1", orn::inkPlain(1, 0xF2E6C8),
+         {.top = pk::light(0xF2E6C8, 0.45), .mid = 0xF2E6C8, .bottom = pk::dark(0xF2E6C8, 0.12),
+          .outline = pk::dark(0xF2E6C8, 0.88), .outlineWidth = 1.5, .shadow = true, .gloss = false, .bold = true,
+          .alpha = 1}},
+        {"plain at 0.5 keeps a 1 px outline", orn::inkPlain(0.5, 0x808080),
+         {.top = pk::light(0x808080, 0.45), .mid = 0x808080, .bottom = pk::dark(0x808080, 0.12),
+          .outline = pk::dark(0x808080, 0.88), .outlineWidth = 1, .shadow = true, .gloss = false, .bold = true,
+          .alpha = 1}},
+        {"heading at 2", orn::inkHeading(2),
+         {.top = 0xFFF6D6, .mid = 0xF6D68A, .bottom = 0xD8A24A, .outline = 0x2A0610, .outlineWidth = 2.6,
+          .shadow = true, .gloss = false, .bold = true, .alpha = 1}},
+        {"heading at 0.7", orn::inkHeading(0.7),
+         {.top = 0xFFF6D6, .mid = 0xF6D68A, .bottom = 0xD8A24A, .outline = 0x2A0610, .outlineWidth = 1,
+          .shadow = true, .gloss = false, .bold = true, .alpha = 1}},
+        {"gold at 0.5 keeps 1.2", orn::inkGold(0.5),
+         {.top = 0xFFFBE0, .mid = 0xFFCF4A, .bottom = 0xC8780E, .outline = 0x2A1204, .outlineWidth = 1.2,
+          .shadow = true, .gloss = true, .bold = true, .alpha = 1}},
+        {"parchment", orn::inkParchment(),
+         {.top = 0x3C2410, .mid = 0x3C2410, .bottom = 0x3C2410, .outline = 0, .outlineWidth = 0, .shadow = false,
+          .gloss = false, .bold = false, .alpha = 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(c.got.top, c.expect.top);
+        EXPECT_EQ(c.got.mid, c.expect.mid);
+        EXPECT_EQ(c.got.bottom, c.expect.bottom);
+        EXPECT_EQ(c.got.outline, c.expect.outline);
+        EXPECT_DOUBLE_EQ(c.got.outlineWidth, c.expect.outlineWidth);
+        EXPECT_EQ(c.got.shadow, c.expect.shadow);
+        EXPECT_EQ(c.got.gloss, c.expect.gloss);
+        EXPECT_EQ(c.got.bold, c.expect.bold);
+        EXPECT_EQ(c.got.alpha, c.expect.alpha);
+    }
+    // The bottom is 12 % of the way to black.
+    EXPECT_EQ(orn::inkPlain(1, 0xF2E6C8).bottom, 0xD5CAB0u);
+}
+
+}  // namespace
