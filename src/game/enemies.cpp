@@ -9,10 +9,14 @@
 
 namespace game {
 
-Enemy& World::spawnEnemy(EnemyType type, Vec2 pos) {
-    // Refusing at a full reserve as well as at the cap means an append can
+Enemy& World::spawnEnemy(EnemyType type, Vec2 pos) { return spawnUpTo(kMaxEnemies, type, pos); }
+
+Enemy& World::spawnFamily(EnemyType type, Vec2 pos) { return spawnUpTo(kEnemyReserve, type, pos); }
+
+Enemy& World::spawnUpTo(std::size_t limit, EnemyType type, Vec2 pos) {
+    // Refusing at a full reserve as well as at the limit means an append can
     // never move the records a running pass holds references to.
-    if (enemies.size() >= kMaxEnemies || enemies.size() >= enemies.capacity()) {
+    if (enemies.size() >= limit || enemies.size() >= enemies.capacity()) {
         discard = Enemy{};
         discard.alive = false;
         return discard;

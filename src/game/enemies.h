@@ -82,7 +82,7 @@ struct Enemy {
     double night = 0;              // 0..1 darkness over the field
     double glare = 0;              // 0..1 light pillar
     double glareX = 300;
-    int fightPhase = 1;            // above 1 the drawing tints it enraged
+    int fightPhase = 0;            // boss: 0, 1, 2 by hit points left; satellite: their count
     double rotation = 0;           // degrees
     double grow = 1;
     double charge = 0;             // 0..1 glow before an attack

@@ -22,9 +22,14 @@ inline constexpr std::size_t kMaxBullets = 1400;  // more than this refuses
 inline constexpr std::size_t kMaxMergedShots = 999;
 inline constexpr int kMaxLives = 9;
 
+// The level beast with all its parts and satellites may go past the cap
+// (World::spawnFamily), so a crowded field still gets its boss; the
+// largest family of the beast table must fit in this room.
+inline constexpr std::size_t kBossFamilyRoom = 24;
+
 // Reserved at construction. The enemy reserve lies above the cap so that an
 // append during a pass never moves the records a caller still holds.
-inline constexpr std::size_t kEnemyReserve = 608;
+inline constexpr std::size_t kEnemyReserve = kMaxEnemies + kBossFamilyRoom;
 inline constexpr std::size_t kShotReserve = 1024;
 inline constexpr std::size_t kBulletReserve = 1600;
 inline constexpr std::size_t kItemReserve = 512;

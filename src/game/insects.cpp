@@ -11,23 +11,6 @@ namespace game {
 namespace {
 
 
-double smooth(double s) {
-    s = std::clamp(s, 0.0, 1.0);
-    return s * s * (3 - 2 * s);
-}
-
-Vec2 bezier(double t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
-    const double u = 1 - t;
-    return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
-}
-
-// Signed difference to angle x from heading h, in -180..180.
-double angleDiff(double x, double h) {
-    double d = std::fmod(x - h + 540, 360.0);
-    if (d < 0) d += 360;
-    return d - 180;
-}
-
 // The stats of an insect role in tier 0 and the changes of tiers 1 and 2;
 // an unset field (negative) leaves the value before it.
 struct Stats {

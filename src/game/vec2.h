@@ -32,4 +32,26 @@ inline Vec2 polar(double angleDeg, double len) {
     return {len * std::cos(angleDeg * kRad), len * std::sin(angleDeg * kRad)};
 }
 
+// The unit vector at `deg` degrees.
+inline Vec2 fromAngle(double deg) { return polar(deg, 1); }
+
+// Signed difference to angle x from heading h, in -180..180 degrees.
+inline double angleDiff(double x, double h) {
+    double d = std::fmod(x - h + 540, 360.0);
+    if (d < 0) d += 360;
+    return d - 180;
+}
+
+// Smoothstep u^2 (3 - 2u) of u clamped to 0..1.
+inline double smooth(double u) {
+    u = u < 0 ? 0 : (u > 1 ? 1 : u);
+    return u * u * (3 - 2 * u);
+}
+
+// Cubic Bezier curve through p0..p3 at t in 0..1.
+inline Vec2 bezier(double t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
+    const double u = 1 - t;
+    return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+}
+
 }  // namespace game

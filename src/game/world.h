@@ -98,6 +98,10 @@ public:
     // the cap lies below the reserve. Past the cap it is this world's
     // throw-away record, which is never simulated.
     Enemy& spawnEnemy(EnemyType type, Vec2 pos);
+    // The same for the level beast, its parts and satellites only: past the
+    // cap into the room above it (kBossFamilyRoom), refused only when the
+    // reserve is full.
+    Enemy& spawnFamily(EnemyType type, Vec2 pos);
     Enemy& spawnInsect(int role, Vec2 pos, Move move, int look);
     void spawnFromScript(const Spawn& entry, int wave);
     void runScript();
@@ -225,6 +229,7 @@ public:
     Enemy discard;
 
 private:
+    Enemy& spawnUpTo(std::size_t limit, EnemyType type, Vec2 pos);
     void stepScroll();
     void removeDead();
 };

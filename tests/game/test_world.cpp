@@ -77,9 +77,10 @@ TEST(WorldPhases, FirstLevelRunsToItsBossAndClears) {
     EXPECT_DOUBLE_EQ(boss->radius, beastCall.value);
     EXPECT_DOUBLE_EQ(1, w->bossHealth());
 
-    // The script's foes were sent away up and out.
+    // The script's foes were sent away up and out; the beast's own parts stay.
     for (const Enemy& e : w->enemies) {
-        if (e.id == w->bossId || e.move == game::Move::Bounce) continue;
+        if (e.id == w->bossId || e.parentId == w->bossId || e.move == game::Move::Bounce)
+            continue;
         EXPECT_EQ(game::Move::Straight, e.move);
         EXPECT_EQ(game::Pattern::None, e.pattern);
     }

@@ -1,0 +1,47 @@
+// Beast geometry that the simulation and the drawing must agree on: the
+// body parts of a beast, which of them are painted into its picture, the
+// hyena's teeth, the rat's tail, a level's burrow holes and the whirl
+// move's body turn. Pure functions of their arguments: field or body units
+// and degrees; any thread.
+#pragma once
+
+#include "game/bestiary.h"
+#include "game/vec2.h"
+
+namespace game {
+
+// The i-th part of the beast, a mirrored PartSpec counting twice (its own
+// offset first, then the copy at -x). Writes offset, radius and kind and
+// returns true; false (writing nothing) when i is out of range. The offset
+// is as painted: the half turn of a beast that is not upright is not applied.
+bool beastPartAt(const BeastSpec& spec, int i, double* x, double* y, double* r, PartKind* kind);
+// Whether such a part is painted into the beast picture rather than drawn
+// as a sprite of its own.
+bool partIsPainted(const BeastSpec& spec, double x, double y, PartKind kind);
+
+// Tooth clamp(i, 0, 11) of the hyena profile picture, upper row first.
+Vec2 profileTooth(int i);
+
+// Root of the rat's tail from its body centre; side is its facing, +1 or -1.
+Vec2 ratTailBase(int side);
+// The point at fraction t (0..1) along the rat's tail, from the body
+// centre. wag swings the whole tail (55 degrees a unit), curl bends it
+// toward the tip.
+Vec2 ratTailPoint(int side, double wag, double length, double curl, double t);
+
+// The five burrow holes (or manholes) of a level into out[0..4]; returns 5.
+// The same level always gives the same holes.
+int burrowHoles(int stage, Vec2* out);
+
+// Body turn in degrees and tail lag factor, t seconds into the whirl move.
+double whirlTurn(double t);
+double whirlTailLag(double t);
+
+// The boss brain's turning: `angle` moved toward `goal` by at most one
+// step's worth of `rate` deg/s, the shorter way; in [-180, 180).
+double turnToward(double angle, double goal, double rate);
+// Direction of d in degrees; turned half round when facing <= 0, as the
+// heading of a sprite drawn mirrored.
+double otterHeading(int facing, Vec2 d);
+
+}  // namespace game
