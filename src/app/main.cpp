@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "app/crash_question.h"
 #include "app/ctx.h"
 #include "app/events.h"
 #include "app/icon.h"
@@ -263,15 +264,7 @@ int main(int argc, char** argv) {
     audio::setMusicVolume(settings.soundOn ? settings.musicVolume : 0);
     platform::crashRecordAudio(audioDetails());
 
-    if (platform::crashPending(nullptr)) {
-        const bool send = app::askToSendCrashReport(window);
-        if (send)
-            platform::crashSend();
-        else
-            platform::crashDiscard();
-        std::printf("[crash] previous report %s\n", send ? "sent" : "discarded");
-        std::fflush(stdout);
-    }
+    app::offerCrashReport(window);
 
     nav::root(nav::Menu, 0);
     {

@@ -60,7 +60,7 @@ void showAlreadyRunning() {
     showMessageBox(box);
 }
 
-bool askToSendCrashReport(SDL_Window* parent) {
+CrashAnswer askToSendCrashReport(SDL_Window* parent) {
     MessageBox box;
     box.kind = MessageBox::Warning;
     box.parent = parent;
@@ -68,7 +68,11 @@ bool askToSendCrashReport(SDL_Window* parent) {
     box.text = i18n::T("crash.body");
     box.buttons = {{1, i18n::T("crash.send"), true, false},
                    {0, i18n::T("crash.discard"), false, true}};
-    return showMessageBox(box) == 1;
+    switch (showMessageBox(box)) {
+        case 1: return CrashAnswer::Send;
+        case -1: return CrashAnswer::Unanswered;
+        default: return CrashAnswer::Discard;
+    }
 }
 
 }  // namespace app

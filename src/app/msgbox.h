@@ -34,7 +34,9 @@ void setMessageBoxHandler(MessageBoxHandler handler);
 
 // The start-up dialogs.
 void showAlreadyRunning();
-// Asks whether to send the previous run's crash report; true for "send".
-bool askToSendCrashReport(SDL_Window* parent);
+// Asks whether to send the previous run's crash report. Unanswered: no box
+// could be shown, so the player never saw the question.
+enum class CrashAnswer { Send, Discard, Unanswered };
+CrashAnswer askToSendCrashReport(SDL_Window* parent);
 
 }  // namespace app

@@ -1,6 +1,11 @@
-// The crash reporter: writes a report when the process dies on a fatal
-// signal and offers it for mailing on the next start. Main thread calls,
-// except the handler itself.
+// The crash reporter: writes a plain-text report when the process dies on a
+// fatal signal, keeps system, graphics and audio details ready for it, and
+// on the next start finds the pending report and mails it through the
+// desktop's mail programs. Every call is a main-thread call except the
+// signal handler itself, `record_audio` (any thread) and the mail worker
+// that `send` starts. Failures are silent: nothing throws for a missing
+// file or an unavailable desktop service; what is worth saying goes to
+// `App::log`.
 #pragma once
 
 #include <string>
@@ -8,28 +13,70 @@
 
 namespace ovcrash {
 
+// The application's identity and callbacks. `install` copies the record
+// (not the strings): the texts must live as long as the process.
 struct App {
-    const char* name;
-    const char* version;
-    const char* build;
-    const char* recipient;  // mailbox crash mails go to
-    const char* id;
-    void (*log)(const char* level, const std::string& text);
-    void (*openUri)(const std::string& uri);
+    const char* name = "App";     // folder-style name: report header, file names, mail subject
+    const char* version = "?";
+    const char* build = "?";
+    const char* recipient = "";   // mailbox crash mails are composed to
+    const char* id = "";          // lower-case id, the first guess at the package name
+    // The reporter's own log lines, level "INFO" or "WARN"; may be called on
+    // the mail worker thread. Null: nothing is logged.
+    void (*log)(const char* level, const std::string& text) = nullptr;
+    // Opens a mailto: or file:// URI, on the mail worker thread; the result
+    // is not used. Null: xdg-open is started instead.
+    int (*openUri)(const std::string& uri) = nullptr;
 };
 
-void install(const App& app);
-// True when a non-empty report of an earlier run exists; its text goes to
+// The context slots a report carries, in report order.
+enum Context : int { Graphics = 0, Audio = 1, System = 2 };
+
+// Installs the fatal-signal handler (SIGSEGV, SIGABRT, SIGFPE, SIGBUS,
+// SIGILL, SIGTRAP). Until `set_report_dir` a crash writes the early report
+// "<runtime or temporary directory>/<name>_crash.txt". Returns the last
+// sigaction result.
+int install(const App& app);
+
+// This run's log file, whose tail ends a report.
+void set_log_file(const std::string& path);
+// Reports go to dir/crash_report.txt from now on; an early report of an
+// earlier run is moved there, and the crashed run's log is kept beside it
+// as dir/crash_log.txt.
+void set_report_dir(const std::string& dir);
+std::string report_path();
+std::string crash_log_path();
+// Moves an existing log to log + ".1"; returns that path, or "" when
+// nothing was moved.
+std::string rotate_log(const std::string& log);
+
+// Stores text (at most 2047 bytes) in a slot; a slot number outside the
+// three is ignored. Writers of one slot must not overlap.
+void set_context(Context slot, const std::string& text);
+// Package line for the header, system lines into the System slot.
+void record_system();
+// Adapter lines and the caller's renderer lines into the Graphics slot.
+void record_graphics(const std::vector<std::string>& lines);
+// Audio lines into the Audio slot, unless they equal the last ones. Any
+// thread.
+void record_audio(const std::vector<std::string>& lines);
+
+// True when a non-empty report of an earlier run waits; its text goes to
 // *report when report is not null.
 bool pending(std::string* report);
-void send(const std::string& logPath);
+// Marks the report files as sent and composes a mail with them (and the
+// log at `log`) attached on a detached worker; returns at once.
+void send(const std::string& log);
+// Deletes the report and the crash log.
 void discard();
-void record_graphics(const std::vector<std::string>& lines);
-void record_audio(const std::vector<std::string>& lines);
-void record_system();
-// Moves an existing log to logPath + ".1"; returns that path or "".
-std::string rotate_log(const std::string& logPath);
-void set_log_file(const std::string& path);
-void set_report_dir(const std::string& dir);
+
+// How this program was installed: a snap, Flatpak or AppImage, or the
+// package that owns the executable ("unpackaged" when none does).
+std::string package_line();
+// Operating system, kernel, C library, processor, memory, session, package
+// and sound cards, one line each.
+std::vector<std::string> system_lines();
+// One line per graphics card, never empty.
+std::vector<std::string> gpu_lines();
 
 }  // namespace ovcrash

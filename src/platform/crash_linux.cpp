@@ -21,20 +21,27 @@ void logLine(const char* level, const std::string& text) {
 }
 
 // May run on the reporter's worker thread.
-void openUri(const std::string& uri) { SDL_OpenURL(uri.c_str()); }
+int openUri(const std::string& uri) { return SDL_OpenURL(uri.c_str()); }
 
 }  // namespace
 
 void crashInstall() {
     static const std::string build = std::to_string(app::kBuild);
-    static const ovcrash::App self{"ovTarnwickMoltaven", app::kVersion, build.c_str(),
-                                   kSupportMailbox, "ovtarnwickmoltaven", logLine, openUri};
+    ovcrash::App self;
+    self.name = "ovTarnwickMoltaven";
+    self.version = app::kVersion;
+    self.build = build.c_str();
+    self.recipient = kSupportMailbox;
+    self.id = "ovtarnwickmoltaven";
+    self.log = logLine;
+    self.openUri = openUri;
     ovcrash::install(self);
 }
 
 bool crashPending(std::string* report) { return ovcrash::pending(report); }
 void crashSend() { ovcrash::send(logPath()); }
 void crashDiscard() { ovcrash::discard(); }
+std::string crashReportPath() { return ovcrash::report_path(); }
 void crashRecordGraphics(const std::vector<std::string>& lines) { ovcrash::record_graphics(lines); }
 void crashRecordAudio(const std::vector<std::string>& lines) { ovcrash::record_audio(lines); }
 

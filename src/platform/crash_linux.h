@@ -1,5 +1,5 @@
 // The program's glue to the crash reporter: its identity and callbacks,
-// the pending-report check of the start-up dialog, and the graphics and
+// the pending-report check of the start-up question, and the graphics and
 // audio details for a report. Main thread calls.
 #pragma once
 
@@ -8,10 +8,13 @@
 
 namespace platform {
 
+// Installs the crash reporter; first thing after the termination handlers.
 void crashInstall();
 bool crashPending(std::string* report);
+// Sends the pending report with this run's log attached.
 void crashSend();
 void crashDiscard();
+std::string crashReportPath();
 void crashRecordGraphics(const std::vector<std::string>& lines);
 void crashRecordAudio(const std::vector<std::string>& lines);
 

@@ -21,13 +21,16 @@ TEST(MessageBox, CrashQuestionOffersSendAndDiscard) {
     app::setMessageBoxHandler(answer);
     struct Case {
         int answer;
-        bool send;
+        app::CrashAnswer expect;
     };
-    // -1: no box could be shown; the report must not be mailed unasked.
-    const Case cases[] = {{1, true}, {0, false}, {-1, false}};
+    // -1: no box could be shown; the report is neither mailed nor thrown
+    // away unseen.
+    const Case cases[] = {{.answer = 1, .expect = app::CrashAnswer::Send},
+                          {.answer = 0, .expect = app::CrashAnswer::Discard},
+                          {.answer = -1, .expect = app::CrashAnswer::Unanswered}};
     for (const Case& c : cases) {
         g_answer = c.answer;
-        EXPECT_EQ(app::askToSendCrashReport(nullptr), c.send) << c.answer;
+        EXPECT_EQ(app::askToSendCrashReport(nullptr), c.expect) << c.answer;
     }
     EXPECT_EQ(g_seen.kind, app::MessageBox::Warning);
     EXPECT_STREQ(g_seen.title.c_str(), i18n::T("crash.title"));

@@ -1,0 +1,377 @@
+// The fatal-signal handler, the report it writes, the report paths and
+// the context slots. Everything the handler reads is a fixed buffer filled
+// outside it; the handler itself only opens, writes and closes files.
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "crash/ovcrash.h"
+#include "crash/ovcrash_detail.h"
+
+namespace ovcrash {
+
+namespace {
+
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGTRAP};
+constexpr int kTailBytes = 2500;
+constexpr const char* kTitle[3] = {"\n--- Graphics ---\n", "\n--- Audio ---\n",
+                                   "\n--- System ---\n"};
+
+char g_name[128];
+char g_version[64];
+char g_build[32];
+char g_package[512];
+char g_report[1024];
+char g_crash_log[1024];
+char g_log[1024];
+// The three variables the report names, copied at install: getenv is not
+// safe in a signal handler.
+char g_snap_revision[256];
+char g_desktop[256];
+char g_session[256];
+std::int64_t g_started = 0;
+char g_ctx[3][2][2048];
+std::atomic<int> g_ctx_live[3];
+char g_tail[kTailBytes + 1];
+// Set by the first thread that enters the handler; any later entry waits
+// for that one to end the process, so the report is written once, whole.
+std::atomic<int> g_entered{0};
+
+static_assert(std::atomic<int>::is_always_lock_free, "the handler needs lock-free atomics");
+
+template <size_t N>
+void copy_text(char (&buf)[N], const char* text) {
+    std::snprintf(buf, N, "%s", text ? text : "");
+}
+
+void copy_env(char* buf, size_t size, const char* name) {
+    const char* v = std::getenv(name);
+    std::snprintf(buf, size, "%s", v ? v : "");
+}
+
+// --- signal-safe writing ---
+
+void put(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        p += w;
+        n -= size_t(w);
+    }
+}
+
+void put(int fd, const char* text) { put(fd, text, std::strlen(text)); }
+
+// Decimal by hand: no formatting call is safe here.
+void put_number(int fd, std::int64_t v) {
+    char buf[24];
+    char* p = buf + sizeof buf;
+    const bool negative = v < 0;
+    std::uint64_t u = negative ? 0 - std::uint64_t(v) : std::uint64_t(v);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (negative) *--p = '-';
+    put(fd, p, size_t(buf + sizeof buf - p));
+}
+
+const char* signal_text(int sig) {
+    switch (sig) {
+        case SIGILL: return "SIGILL (Illegal instruction)";
+        case SIGTRAP: return "SIGTRAP (Trap - usually a fatal GLib/GTK error)";
+        case SIGABRT: return "SIGABRT (Abort)";
+        case SIGBUS: return "SIGBUS (Bus error)";
+        case SIGFPE: return "SIGFPE (Floating point exception)";
+        case SIGSEGV: return "SIGSEGV (Segmentation fault)";
+        default: return "unknown signal";
+    }
+}
+
+// The whole log when it is short, else the whole lines of its last 2500
+// bytes; one pread, into a static buffer.
+void put_log_tail(int fd) {
+    if (!g_log[0]) return;
+    const int lf = ::open(g_log, O_RDONLY | O_CLOEXEC);
+    if (lf < 0) return;
+    struct stat st;
+    const bool whole = ::fstat(lf, &st) != 0 || st.st_size <= kTailBytes;
+    const ssize_t n = ::pread(lf, g_tail, kTailBytes, whole ? 0 : st.st_size - kTailBytes);
+    ::close(lf);
+    if (n <= 0) return;
+    g_tail[n] = '\0';
+    const char* p = g_tail;
+    if (whole) {
+        if (*p == '\n') ++p;
+    } else {
+        // Start at a line's beginning; a chunk without one says nothing.
+        while (*p && *p != '\n') ++p;
+        if (!*p) return;
+        ++p;
+    }
+    put(fd, p);
+}
+
+void on_crash(int sig) {
+    if (g_entered.exchange(1) != 0) {
+        for (;;) ::pause();
+    }
+    // No O_TRUNC before the checks: the early path may lie in a shared
+    // temporary directory, where a planted link or someone else's file
+    // must stay untouched.
+    const int fd = ::open(g_report, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::ftruncate(fd, 0) == 0) {
+            ::fchmod(fd, 0600);
+            detail::write_report(fd, sig);
+        }
+        ::close(fd);
+    }
+    // The default action now, and again for any thread still on its way in.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    ::sigemptyset(&dfl.sa_mask);
+    ::sigaction(sig, &dfl, nullptr);
+    ::raise(sig);
+}
+
+// An early report from an earlier run becomes the pending one, but only a
+// regular file of ours: the temporary directory is shared with others.
+void adopt_early_report(const char* from, const char* to) {
+    const int fd = ::open(from, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return;
+    }
+    if (std::rename(from, to) != 0 && errno == EXDEV) {
+        // The runtime directory is usually a tmpfs: copy across, and remove
+        // the original only once the copy is whole.
+        const int out = ::open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        bool ok = out >= 0;
+        char buf[4096];
+        for (ssize_t n; ok && (n = ::read(fd, buf, sizeof buf)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ok = false;
+                break;
+            }
+            for (ssize_t done = 0; ok && done < n;) {
+                const ssize_t w = ::write(out, buf + done, size_t(n - done));
+                if (w < 0 && errno == EINTR) continue;
+                ok = w > 0;
+                if (ok) done += w;
+            }
+        }
+        if (out >= 0 && ::close(out) != 0) ok = false;
+        if (ok) ::unlink(from);
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+int install(const App& a) {
+    detail::set_app(a);
+    copy_text(g_name, a.name);
+    copy_text(g_version, a.version);
+    copy_text(g_build, a.build);
+    copy_env(g_snap_revision, sizeof g_snap_revision, "SNAP_REVISION");
+    copy_env(g_desktop, sizeof g_desktop, "XDG_CURRENT_DESKTOP");
+    copy_env(g_session, sizeof g_session, "XDG_SESSION_TYPE");
+
+    const char* dir = "/tmp";
+    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) {
+            dir = v;
+            break;
+        }
+    }
+    std::snprintf(g_report, sizeof g_report, "%s/%s_crash.txt", dir, g_name);
+    g_crash_log[0] = '\0';
+
+    // The first backtrace loads the unwinder, which allocates: never in
+    // the handler.
+    void* frame[1];
+    ::backtrace(frame, 1);
+    g_started = std::int64_t(std::time(nullptr));
+    g_entered.store(0);
+
+    struct sigaction sa {};
+    sa.sa_handler = on_crash;
+    ::sigemptyset(&sa.sa_mask);
+    // A second crash signal on the same thread waits until the report is
+    // whole. No SA_RESETHAND: another thread faulting meanwhile must enter
+    // the handler (and wait there), not kill the process mid-report.
+    for (int s : kSignals) ::sigaddset(&sa.sa_mask, s);
+    sa.sa_flags = 0;
+    int result = 0;
+    for (int s : kSignals) result = ::sigaction(s, &sa, nullptr);
+    return result;
+}
+
+void set_log_file(const std::string& path) { copy_text(g_log, path.c_str()); }
+
+void set_report_dir(const std::string& dir) {
+    char early[sizeof g_report];
+    std::memcpy(early, g_report, sizeof early);
+    std::snprintf(g_report, sizeof g_report, "%s/crash_report.txt", dir.c_str());
+    std::snprintf(g_crash_log, sizeof g_crash_log, "%s/crash_log.txt", dir.c_str());
+    if (std::strcmp(early, g_report) != 0) adopt_early_report(early, g_report);
+    detail::pair_crash_log();
+}
+
+std::string report_path() { return g_report; }
+
+std::string crash_log_path() {
+    if (g_crash_log[0]) return g_crash_log;
+    const std::string report = g_report;
+    const size_t slash = report.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : report.substr(0, slash)) +
+           "/crash_log.txt";
+}
+
+void set_context(Context slot, const std::string& text) {
+    const unsigned s = unsigned(slot);
+    if (s > 2) return;
+    const int live = g_ctx_live[s].load();
+    std::snprintf(g_ctx[s][1 - live], sizeof g_ctx[s][0], "%s", text.c_str());
+    // Published only once whole: the handler reads the live half.
+    g_ctx_live[s].exchange(1 - live);
+}
+
+namespace detail {
+
+void set_header_package(const std::string& line) { copy_text(g_package, line.c_str()); }
+
+void write_report(int fd, int sig) {
+    put(fd, "=== ");
+    put(fd, g_name);
+    put(fd, " crash report ===\n");
+    put(fd, "Version: ");
+    put(fd, g_version);
+    put(fd, " (Build ");
+    put(fd, g_build);
+    put(fd, ")\n");
+    if (g_package[0]) {
+        put(fd, "Package: ");
+        put(fd, g_package);
+        put(fd, "\n");
+    }
+    if (g_snap_revision[0]) {
+        put(fd, "Snap revision: ");
+        put(fd, g_snap_revision);
+        put(fd, "\n");
+    }
+    put(fd, "Signal: ");
+    put(fd, signal_text(sig));
+    put(fd, "\nTime (unix): ");
+    put_number(fd, std::int64_t(std::time(nullptr)));
+    put(fd, "\n");
+    if (g_started != 0) {
+        put(fd, "Running for (s): ");
+        put_number(fd, std::int64_t(std::time(nullptr)) - g_started);
+        put(fd, "\n");
+    }
+    struct utsname u;
+    if (::uname(&u) == 0) {
+        put(fd, "System: ");
+        put(fd, u.sysname);
+        put(fd, " ");
+        put(fd, u.release);
+        put(fd, " ");
+        put(fd, u.machine);
+        put(fd, "\n");
+    }
+    if (g_desktop[0]) {
+        put(fd, "Desktop: ");
+        put(fd, g_desktop);
+        put(fd, "\n");
+    }
+    if (g_session[0]) {
+        put(fd, "Session: ");
+        put(fd, g_session);
+        put(fd, "\n");
+    }
+    put(fd, "\nBacktrace:\n");
+    void* frames[48];
+    const int n = ::backtrace(frames, 48);
+    if (n > 0) ::backtrace_symbols_fd(frames, n, fd);
+    for (int s = 0; s < 3; ++s) {
+        const char* text = g_ctx[s][g_ctx_live[s].load()];
+        if (!text[0]) continue;
+        put(fd, kTitle[s]);
+        put(fd, text);
+    }
+    put(fd, "\nLog (last lines before the crash):\n");
+    put_log_tail(fd);
+    put(fd, "\nLog file:\n  ");
+    put(fd, g_log[0] ? g_log : "(unknown)");
+    put(fd, "\n=== end of report ===\n");
+}
+
+bool file_exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool file_rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int file_remove(const std::string& path) { return std::remove(path.c_str()); }
+
+bool file_read(const std::string& path, std::string* out, size_t limit) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out->clear();
+    char buf[4096];
+    while (out->size() < limit) {
+        const size_t n = std::fread(buf, 1, sizeof buf, f);
+        if (n == 0) break;
+        out->append(buf, n);
+    }
+    std::fclose(f);
+    return true;
+}
+
+bool file_copy(const std::string& from, const std::string& to) {
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in) return false;
+    // Logs and reports stay private to the user, like the log itself.
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!out) {
+        if (fd >= 0) ::close(fd);
+        std::fclose(in);
+        return false;
+    }
+    char buf[65536];
+    size_t total = 0;
+    bool ok = true;
+    for (size_t n; ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0; total += n)
+        ok = std::fwrite(buf, 1, n, out) == n;
+    std::fclose(in);
+    if (std::fclose(out) != 0) ok = false;
+    return ok && total > 0;
+}
+
+}  // namespace detail
+
+}  // namespace ovcrash

@@ -1,0 +1,385 @@
+// Real crashes: children of this test binary install the reporter, die on
+// a fatal signal, and the parent reads what they left. The binary replaces
+// malloc and its relatives, so a child can prove its handler allocates
+// nothing: once armed, every allocation fails and says so on standard
+// error.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "crash/ovcrash.h"
+#include "crash/ovcrash_detail.h"
+#include "crash_fixture.h"
+#include "support/tmpdir.h"
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+}
+
+namespace {
+
+enum HookMode : int { Off, Fail, CrashHoldingLock };
+std::atomic<int> g_hook{Off};
+pthread_mutex_t g_hookLock = PTHREAD_MUTEX_INITIALIZER;
+
+// True when the allocation must fail.
+bool hooked() {
+    const int mode = g_hook.load(std::memory_order_relaxed);
+    if (mode == Off) return false;
+    pthread_mutex_lock(&g_hookLock);
+    // A handler that allocated now would wait on this lock for ever.
+    if (mode == CrashHoldingLock) crashtest::writeThroughNull();
+    static const char mark[] = "[alloc] allocation after the hook was armed\n";
+    (void)!write(2, mark, sizeof mark - 1);
+    pthread_mutex_unlock(&g_hookLock);
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+void* malloc(size_t n) { return hooked() ? nullptr : __libc_malloc(n); }
+void* calloc(size_t n, size_t size) { return hooked() ? nullptr : __libc_calloc(n, size); }
+void* realloc(void* p, size_t n) { return hooked() ? nullptr : __libc_realloc(p, n); }
+void* memalign(size_t align, size_t n) { return hooked() ? nullptr : __libc_memalign(align, n); }
+void* aligned_alloc(size_t align, size_t n) { return memalign(align, n); }
+int posix_memalign(void** out, size_t align, size_t n) {
+    void* p = memalign(align, n);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
+
+using crashtest::between;
+using crashtest::count;
+using testsupport::readText;
+using testsupport::writeText;
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+constexpr const char* kLog = "line one\nline two\nthe last line before the crash\n";
+
+// --- the child ---
+
+void crashBy(const std::string& kind, const std::string& dir) {
+    if (kind == "null") {
+        g_hook = Fail;
+        crashtest::writeThroughNull();
+    } else if (kind == "bus") {
+        // Reading a mapped page whose file was cut away.
+        const std::string path = dir + "/mapped";
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ftruncate(fd, 8192) != 0) return;
+        auto* p = static_cast<volatile char*>(mmap(nullptr, 8192, PROT_READ, MAP_SHARED, fd, 0));
+        if (p == MAP_FAILED || ftruncate(fd, 0) != 0) return;
+        g_hook = Fail;
+        (void)p[4096];
+    } else if (kind == "divide") {
+        volatile int zero = 0;
+        g_hook = Fail;
+        volatile int q = 1 / zero;
+        (void)q;
+        raise(SIGFPE);  // where division by zero does not trap
+    } else if (kind == "abort") {
+        g_hook = Fail;
+        std::abort();
+    } else if (kind == "ill") {
+        g_hook = Fail;
+        raise(SIGILL);
+    } else if (kind == "trap") {
+        g_hook = Fail;
+        raise(SIGTRAP);
+    } else if (kind == "in-hook") {
+        g_hook = CrashHoldingLock;
+        void* volatile p = malloc(16);
+        (void)p;
+    } else if (kind == "two-threads") {
+        pthread_barrier_t barrier;
+        pthread_barrier_init(&barrier, nullptr, 3);
+        auto fault = [&barrier] {
+            pthread_barrier_wait(&barrier);
+            crashtest::writeThroughNull();
+        };
+        std::thread a(fault), b(fault);
+        g_hook = Fail;
+        pthread_barrier_wait(&barrier);
+        for (;;) pause();
+    }
+}
+
+// OVCRASH_KIND names the crash; OVCRASH_EARLY crashes before the report
+// directory is known; OVCRASH_KIND=start only starts the next run and
+// says whether a report waits.
+TEST(CrashChild, DISABLED_Run) {
+    crashtest::noCoreDumps();
+    static const std::string name = env("OVCRASH_NAME").empty() ? "ovCrashTest" : env("OVCRASH_NAME");
+    const std::string kind = env("OVCRASH_KIND");
+    const std::string dir = env("OVCRASH_DIR");
+    ovcrash::App a;
+    a.name = name.c_str();
+    a.version = "1.0.3";
+    a.build = "1293";
+    a.recipient = crashtest::kRecipient;
+    a.id = "ovtarnwickmoltaven";
+    ovcrash::install(a);
+    if (kind == "start") {
+        ovcrash::set_report_dir(dir);
+        std::printf("pending=%d\n", int(ovcrash::pending(nullptr)));
+        return;
+    }
+    if (env("OVCRASH_EARLY").empty()) {
+        ovcrash::detail::set_system_root(dir + "/root");
+        ovcrash::set_log_file(dir + "/run.log");
+        ovcrash::set_report_dir(dir);
+        ovcrash::record_system();
+        ovcrash::record_graphics({"SDL renderer: software"});
+        ovcrash::record_audio({"SDL audio driver: dummy"});
+    }
+    crashBy(kind, dir);
+    std::_Exit(3);  // the crash did not happen
+}
+
+// --- the parent ---
+
+struct Crash {
+    testsupport::RunResult run;
+    std::time_t before = 0, after = 0;
+};
+
+Crash crashChild(const std::string& dir, const std::string& kind,
+                 std::map<std::string, std::optional<std::string>> env = {}) {
+    env["OVCRASH_KIND"] = kind;
+    env["OVCRASH_DIR"] = dir;
+    Crash c;
+    c.before = std::time(nullptr);
+    c.run = crashtest::rerun("CrashChild.DISABLED_Run", env, 20);
+    c.after = std::time(nullptr);
+    return c;
+}
+
+int mode(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Each piece must follow the one before it.
+void expectInOrder(const std::string& text, const std::vector<std::string>& pieces,
+                   const std::string& note) {
+    size_t at = 0;
+    for (const auto& p : pieces) {
+        const size_t found = text.find(p, at);
+        ASSERT_NE(found, std::string::npos) << note << ": no \"" << p << "\" after byte " << at
+                                            << " of\n" << text;
+        at = found + p.size();
+    }
+}
+
+void expectCompleteReport(const Crash& c, const std::string& dir, const char* signalText,
+                          const std::string& note) {
+    const std::string path = dir + "/crash_report.txt";
+    const std::string text = readText(path);
+    EXPECT_EQ(mode(path), 0600) << note;
+    EXPECT_TRUE(text.ends_with("\n=== end of report ===\n")) << note << "\n" << text;
+    expectInOrder(text,
+                  {"=== ovCrashTest crash report ===\n", "Version: 1.0.3 (Build 1293)\n",
+                   "Package: unpackaged ()\n", std::string("Signal: ") + signalText + "\n",
+                   "Time (unix): ", "Running for (s): ", "System: ", "\nBacktrace:\n",
+                   "\n--- Graphics ---\nGPUs: /sys/class/drm not readable\nSDL renderer: software\n",
+                   "\n--- Audio ---\nSDL audio driver: dummy\n", "\n--- System ---\nOS: Testix (tx)\n",
+                   std::string("\nLog (last lines before the crash):\n") + kLog,
+                   "\nLog file:\n  " + dir + "/run.log\n=== end of report ===\n"},
+                  note);
+    const long long when = std::atoll(between(text, "Time (unix): ", "\n").c_str());
+    EXPECT_GE(when, c.before) << note;
+    EXPECT_LE(when, c.after) << note;
+    // backtrace_symbols_fd writes "object(symbol+offset) [address]" lines.
+    EXPECT_NE(between(text, "\nBacktrace:\n", "\n").find("[0x"), std::string::npos) << note << text;
+    // Nothing was allocated after the hook was armed.
+    EXPECT_EQ(c.run.err.find("[alloc]"), std::string::npos) << note << c.run.err;
+}
+
+class CrashChildren : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mkdir((dir / "root").c_str(), 0700);
+        mkdir((dir / "root/etc").c_str(), 0700);
+        writeText(dir / "root/etc/os-release", "PRETTY_NAME=Testix\nID=tx\n");
+        writeText(dir / "run.log", kLog);
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(CrashChildren, EachSignalLeavesAWholeReport) {
+    struct Case {
+        const char* kind;
+        int sig;
+        const char* text;
+    };
+    const Case cases[] = {
+        {.kind = "null", .sig = SIGSEGV, .text = "SIGSEGV (Segmentation fault)"},
+        {.kind = "bus", .sig = SIGBUS, .text = "SIGBUS (Bus error)"},
+        {.kind = "divide", .sig = SIGFPE, .text = "SIGFPE (Floating point exception)"},
+        {.kind = "abort", .sig = SIGABRT, .text = "SIGABRT (Abort)"},
+        {.kind = "ill", .sig = SIGILL, .text = "SIGILL (Illegal instruction)"},
+        {.kind = "trap", .sig = SIGTRAP, .text = "SIGTRAP (Trap - usually a fatal GLib/GTK error)"},
+        // The handler runs while the allocator's lock is held: it must not
+        // need it.
+        {.kind = "in-hook", .sig = SIGSEGV, .text = "SIGSEGV (Segmentation fault)"},
+    };
+    for (const Case& c : cases) {
+        unlink((dir / "crash_report.txt").c_str());
+        const Crash crash = crashChild(dir.path(), c.kind);
+        EXPECT_TRUE(crash.run.signaled) << c.kind << crash.run.err;
+        EXPECT_EQ(crash.run.status, 128 + c.sig) << c.kind << crash.run.err;
+        expectCompleteReport(crash, dir.path(), c.text, c.kind);
+    }
+}
+
+TEST_F(CrashChildren, TwoThreadsFaultingTogetherWriteOneReport) {
+    for (int round = 0; round < 12; ++round) {
+        unlink((dir / "crash_report.txt").c_str());
+        const Crash crash = crashChild(dir.path(), "two-threads");
+        const std::string note = "round " + std::to_string(round);
+        EXPECT_EQ(crash.run.status, 128 + SIGSEGV) << note << crash.run.err;
+        const std::string text = readText(dir / "crash_report.txt");
+        EXPECT_EQ(count(text, " crash report ===\n"), 1u) << note << text;
+        EXPECT_EQ(count(text, "=== end of report ===\n"), 1u) << note << text;
+        expectCompleteReport(crash, dir.path(), "SIGSEGV (Segmentation fault)", note);
+    }
+}
+
+// --- the early report, before the data directory is known ---
+
+// A scratch directory on /dev/shm, which is a tmpfs where the data
+// directory usually is not.
+struct ShmDir {
+    std::string path;
+    ShmDir() {
+        char tmpl[] = "/dev/shm/tmcrash.XXXXXX";
+        if (mkdtemp(tmpl)) path = tmpl;
+    }
+    ~ShmDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+std::string uniqueName() {
+    static int n = 0;
+    return "ovCrashTest" + std::to_string(getpid()) + "x" + std::to_string(++n);
+}
+
+TEST_F(CrashChildren, EarlyReportFallsBackFromRuntimeToTemporaryDirectory) {
+    mkdir((dir / "run").c_str(), 0700);
+    mkdir((dir / "tmp").c_str(), 0700);
+    struct Case {
+        std::optional<std::string> runtime, tmpdir;  // nullopt: unset
+        std::string where;
+    };
+    const Case cases[] = {
+        {.runtime = dir / "run", .tmpdir = dir / "tmp", .where = dir / "run"},
+        {.runtime = "", .tmpdir = dir / "tmp", .where = dir / "tmp"},
+        {.runtime = std::nullopt, .tmpdir = std::nullopt, .where = "/tmp"},
+        {.runtime = "", .tmpdir = "", .where = "/tmp"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = uniqueName();
+        const std::string early = c.where + "/" + name + "_crash.txt";
+        const Crash crash = crashChild(dir.path(), "null",
+                                       {{"OVCRASH_EARLY", "1"},
+                                        {"OVCRASH_NAME", name},
+                                        {"XDG_RUNTIME_DIR", c.runtime},
+                                        {"TMPDIR", c.tmpdir}});
+        const std::string text = readText(early);
+        unlink(early.c_str());
+        EXPECT_EQ(crash.run.status, 128 + SIGSEGV) << early;
+        EXPECT_TRUE(text.ends_with("\nLog (last lines before the crash):\n\nLog file:\n  (unknown)\n"
+                                   "=== end of report ===\n"))
+            << early << "\n" << text;
+        EXPECT_EQ(text.find("Package: "), std::string::npos) << text;
+        EXPECT_EQ(text.find("\n--- "), std::string::npos) << text;
+    }
+}
+
+TEST_F(CrashChildren, NextStartMovesTheEarlyReportAcrossFilesystems) {
+    ShmDir shm;
+    ASSERT_FALSE(shm.path.empty());
+    struct stat a, b;
+    ASSERT_EQ(stat(shm.path.c_str(), &a), 0);
+    ASSERT_EQ(stat(dir.path().c_str(), &b), 0);
+    if (a.st_dev == b.st_dev) GTEST_SKIP() << "/dev/shm and " << dir.path() << " share a filesystem";
+
+    const std::string name = uniqueName();
+    const std::string early = shm.path + "/" + name + "_crash.txt";
+    const std::map<std::string, std::optional<std::string>> env = {
+        {"OVCRASH_EARLY", "1"}, {"OVCRASH_NAME", name}, {"XDG_RUNTIME_DIR", shm.path}};
+    crashChild(dir.path(), "null", env);
+    const std::string text = readText(early);
+    ASSERT_TRUE(text.ends_with("=== end of report ===\n")) << text;
+
+    const Crash next = crashChild(dir.path(), "start", env);
+    EXPECT_NE(next.run.out.find("\npending=1\n"), std::string::npos) << next.run.out;
+    EXPECT_EQ(readText(dir / "crash_report.txt"), text);
+    EXPECT_EQ(mode(dir / "crash_report.txt"), 0600);
+    EXPECT_FALSE(ovcrash::detail::file_exists(early));
+}
+
+TEST_F(CrashChildren, EarlyPathTakesNoPlantedFile) {
+    mkdir((dir / "run").c_str(), 0700);
+    mkdir((dir / "data").c_str(), 0700);
+    writeText(dir / "victim", "not yours\n");
+    struct Case {
+        const char* note;
+        bool link;  // else a file of another user
+    };
+    const Case cases[] = {{.note = "symlink", .link = true}, {.note = "foreign file", .link = false}};
+    for (const Case& c : cases) {
+        const std::string name = uniqueName();
+        const std::string early = dir / "run" + "/" + name + "_crash.txt";
+        if (c.link) {
+            ASSERT_EQ(symlink((dir / "victim").c_str(), early.c_str()), 0);
+        } else {
+            writeText(early, "=== planted crash report ===\n");
+            if (chown(early.c_str(), 65534, 65534) != 0)
+                GTEST_SKIP() << "no other user to hand a file to";
+        }
+        const std::string planted = readText(early);
+        const std::map<std::string, std::optional<std::string>> env = {
+            {"OVCRASH_EARLY", "1"}, {"OVCRASH_NAME", name}, {"XDG_RUNTIME_DIR", dir / "run"}};
+        const Crash crash = crashChild(dir.path(), "null", env);
+        EXPECT_EQ(crash.run.status, 128 + SIGSEGV) << c.note;
+        EXPECT_EQ(readText(early), planted) << c.note;
+        EXPECT_EQ(readText(dir / "victim"), "not yours\n") << c.note;
+
+        const Crash next = crashChild(dir / "data", "start", env);
+        EXPECT_NE(next.run.out.find("\npending=0\n"), std::string::npos) << c.note << next.run.out;
+        EXPECT_EQ(readText(early), planted) << c.note;
+        EXPECT_EQ(readText(dir / "victim"), "not yours\n") << c.note;
+        unlink(early.c_str());
+    }
+}
+
+}  // namespace
