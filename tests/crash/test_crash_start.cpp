@@ -1,0 +1,202 @@
+// The start after a crash, each run a new process going through the
+// program's own start-up steps: the crashed run's log is kept beside the
+// report, the question is answered through the message-box seam, and an
+// unanswered question keeps the report for a later start.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/crash_question.h"
+#include "app/game_run.h"
+#include "app/msgbox.h"
+#include "app/signals.h"
+#include "crash_fixture.h"
+#include "platform/crash_linux.h"
+#include "platform/fs.h"
+#include "platform/logtee.h"
+#include "support/tmpdir.h"
+
+using testsupport::readText;
+using testsupport::writeText;
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+int g_asked = 0;
+
+int answerFromEnv(const app::MessageBox&) {
+    ++g_asked;
+    return std::atoi(env("OVCRASH_ANSWER").c_str());
+}
+
+// OVCRASH_STEP: "crash" dies once the log runs, "exit" ends before the
+// question, "start" answers it with OVCRASH_ANSWER. Data in OVCRASH_DATA.
+TEST(CrashStartChild, DISABLED_Run) {
+    crashtest::noCoreDumps();
+    const std::string step = env("OVCRASH_STEP");
+    platform::ensureStdDescriptors();
+    app::installTerminationHandlers();
+    platform::crashInstall();
+    platform::logStart(env("OVCRASH_DATA"));
+    std::printf("[test] step %s\n", step.c_str());
+    if (step == "crash") {
+        std::fflush(stdout);
+        // Let the tee copy what there is: the log on disk is what counts.
+        usleep(200 * 1000);
+        crashtest::writeThroughNull();
+    }
+    if (step == "start") {
+        platform::crashRecordGraphics({"SDL renderer: software"});
+        platform::crashRecordAudio({"SDL audio driver: dummy"});
+        app::setMessageBoxHandler(answerFromEnv);
+        app::offerCrashReport(nullptr);
+        std::printf("asked=%d\n", g_asked);
+    }
+    platform::logStop();
+}
+
+class NextStart : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(platform::fs::ensureDir(data)); }
+
+    testsupport::RunResult run(const std::string& step, int answer = 0) {
+        return crashtest::rerun("CrashStartChild.DISABLED_Run",
+                                {{"OVCRASH_STEP", step},
+                                 {"OVCRASH_ANSWER", std::to_string(answer)},
+                                 {"OVCRASH_DATA", data}},
+                                60);
+    }
+    // Crashes a run; returns its log as it was left on disk.
+    std::string crash() {
+        const auto r = run("crash");
+        EXPECT_EQ(r.status, 128 + SIGSEGV) << r.out << r.err;
+        EXPECT_TRUE(platform::fs::isFile(report)) << r.out;
+        const std::string log = readText(data + "/ovTarnwickMoltaven.log");
+        EXPECT_NE(log.find("[test] step crash\n"), std::string::npos) << log;
+        return log;
+    }
+    static bool exists(const std::string& path) { return platform::fs::isFile(path); }
+    static bool has(const std::string& s, const std::string& part) {
+        return s.find(part) != std::string::npos;
+    }
+
+    testsupport::TempDir dir;
+    const std::string data = dir / "data";
+    const std::string report = data + "/crash_report.txt";
+    const std::string crashLog = data + "/crash_log.txt";
+};
+
+TEST_F(NextStart, DiscardRemovesBothFiles) {
+    crash();
+    auto r = run("start", 0);
+    EXPECT_TRUE(has(r.out, "asked=1\n")) << r.out << r.err;
+    EXPECT_TRUE(has(r.out, "[crash] previous report discarded\n")) << r.out;
+    EXPECT_FALSE(exists(report));
+    EXPECT_FALSE(exists(crashLog));
+
+    r = run("start", 0);
+    EXPECT_TRUE(has(r.out, "asked=0\n")) << r.out << r.err;
+    EXPECT_FALSE(has(r.out, "[crash] previous")) << r.out;
+}
+
+TEST_F(NextStart, UnansweredQuestionKeepsTheReportForLater) {
+    const std::string crashed = crash();
+    const std::string text = readText(report);
+    for (int start = 0; start < 2; ++start) {
+        const auto r = run("start", -1);
+        EXPECT_TRUE(has(r.out, "asked=1\n")) << start << r.out << r.err;
+        EXPECT_TRUE(has(r.out, "[crash] report kept: " + report + "\n")) << start << r.out;
+        EXPECT_EQ(readText(report), text) << start;
+        // Still the crashed run's log, not the log of the start before.
+        EXPECT_EQ(readText(crashLog), crashed) << start;
+    }
+    const auto r = run("start", 0);
+    EXPECT_TRUE(has(r.out, "[crash] previous report discarded\n")) << r.out;
+    EXPECT_FALSE(exists(report));
+}
+
+TEST_F(NextStart, RunEndingBeforeTheQuestionKeepsTheCrashedLog) {
+    const std::string crashed = crash();
+    auto r = run("exit");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    r = run("start", -1);
+    EXPECT_TRUE(has(r.out, "asked=1\n")) << r.out << r.err;
+    EXPECT_EQ(readText(crashLog), crashed);
+}
+
+TEST_F(NextStart, PlantedFiles) {
+    struct Case {
+        const char* note;
+        std::string report;
+        bool crashLogOlder;  // the crash log predates the report
+        int asked;
+        std::string crashLog;  // expected afterwards
+    };
+    const Case cases[] = {
+        {.note = "empty report",
+         .report = "",
+         .crashLogOlder = false,
+         .asked = 0,
+         .crashLog = "kept crash log\n"},
+        {.note = "report with its crash log",
+         .report = "=== report ===\n",
+         .crashLogOlder = false,
+         .asked = 1,
+         .crashLog = "kept crash log\n"},
+        // A newer crash overwrote the report: its log is the previous one.
+        {.note = "crash log of an older report",
+         .report = "=== report ===\n",
+         .crashLogOlder = true,
+         .asked = 1,
+         .crashLog = "previous run\n"},
+    };
+    for (const Case& c : cases) {
+        writeText(report, c.report);
+        writeText(crashLog, "kept crash log\n");
+        if (c.crashLogOlder) {
+            const timespec old[2] = {{.tv_sec = 1000000000, .tv_nsec = 0},
+                                     {.tv_sec = 1000000000, .tv_nsec = 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, crashLog.c_str(), old, 0), 0);
+        }
+        writeText(data + "/ovTarnwickMoltaven.log", "previous run\n");
+        const auto r = run("start", -1);
+        EXPECT_TRUE(has(r.out, "asked=" + std::to_string(c.asked) + "\n")) << c.note << r.out;
+        EXPECT_EQ(readText(crashLog), c.crashLog) << c.note;
+        EXPECT_EQ(readText(report), c.report) << c.note;
+    }
+}
+
+// The whole program: under the dummy video driver no message box can be
+// shown, so the report must stay.
+TEST(CrashStartGame, NoMessageBoxKeepsTheReport) {
+    testsupport::TempDir dir;
+    const std::string data = dir / "data/ovTarnwickMoltaven";
+    ASSERT_TRUE(platform::fs::ensureDir(data));
+    writeText(data + "/crash_report.txt", "=== ovTarnwickMoltaven crash report ===\n");
+    writeText(data + "/ovTarnwickMoltaven.log", "the crashed run\n");
+    testsupport::RunOptions o = apptest::gameEnv(dir, 60);
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    for (int start = 0; start < 2; ++start) {
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find("[crash] report kept: " + data + "/crash_report.txt\n"),
+                  std::string::npos)
+            << start << r.out;
+        EXPECT_EQ(readText(data + "/crash_report.txt"), "=== ovTarnwickMoltaven crash report ===\n");
+        EXPECT_EQ(readText(data + "/crash_log.txt"), "the crashed run\n") << start;
+    }
+}
+
+}  // namespace
