@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/bestiary.h"
+#include "game/bossbrain.h"
 #include "game/world.h"
 
 namespace game {
@@ -105,13 +106,17 @@ int buildMidBoss(World& world, int stage) {
     return m.alive ? m.id : 0;
 }
 
-// stub: the boss behaviour only eases the body down to its anchor and then
-// lets it be hit; it never attacks, changes phase or leaves.
-void updateBoss(World& /*world*/, Enemy& e) {
-    e.fightClock += 1.0 / 120;
-    e.pos += (e.anchor - e.pos) * (1.0 / 60);
-    const Vec2 d = e.anchor - e.pos;
-    if (e.invulnerable && d.x * d.x + d.y * d.y < 4) e.invulnerable = false;
+void updateBoss(World& world, Enemy& e) {
+    if (e.type == EnemyType::MidBoss) {
+        midBossStep(world, e);
+        return;
+    }
+    const BeastSpec& spec = beastFor(e.kind);
+    if (spec.statues && bossHooks().statueFight) {
+        bossHooks().statueFight(world, e, spec);
+        return;
+    }
+    bossStep(world, e);
 }
 
 }  // namespace game

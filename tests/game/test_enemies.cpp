@@ -212,6 +212,7 @@ TEST(EnemyPass, AttachedPartsFollowOrExplode) {
     parent.move = Move::Boss;
     parent.kind = 20;  // late beasts turn their parts with them
     parent.rotation = 90;
+    parent.fightClock = 60;  // past its entry: the beast holds its turn
     const int parentId = parent.id;
     Enemy& part = w->spawnEnemy(EnemyType::Part, {0, 0});
     part.move = Move::Attached;
@@ -232,10 +233,15 @@ TEST(EnemyPass, AttachedPartsFollowOrExplode) {
     EXPECT_EQ(int(EnemyType::Part), ev.b);
     EXPECT_DOUBLE_EQ(50, ev.pos.x);
 
+    // The part rides where the beast stood when the pass reached it: the
+    // offset (10, 0) turned by 90 degrees.
     const Enemy* p = w->find(partId);
+    const Enemy* b = w->find(parentId);
     ASSERT_NE(nullptr, p);
-    EXPECT_NEAR(300, p->pos.x, 1e-9);
-    EXPECT_NEAR(210, p->pos.y, 1e-9);
+    ASSERT_NE(nullptr, b);
+    EXPECT_DOUBLE_EQ(90, b->rotation);
+    EXPECT_NEAR(b->pos.x, p->pos.x, 1e-9);
+    EXPECT_NEAR(b->pos.y + 10, p->pos.y, 1e-9);
     EXPECT_DOUBLE_EQ(90, p->rotation);
 
     w->find(parentId)->alive = false;

@@ -24,10 +24,11 @@ struct Quiet {
     bool inPlay = false;
     bool parked = false;      // ship at (300, 760), below what tests fire
     bool vulnerable = false;  // past the start-up invulnerability
+    game::Difficulty difficulty = game::Difficulty::Normal;
 };
 
 inline std::unique_ptr<game::World> quietWorld(const Quiet& q) {
-    auto w = std::make_unique<game::World>(q.stage, game::Difficulty::Normal, q.loadout, q.lives,
+    auto w = std::make_unique<game::World>(q.stage, q.difficulty, q.loadout, q.lives,
                                            q.score, 0, game::World::levelSeed(q.stage, 0));
     w->script.spawns.clear();
     w->script.midBossTime = -1;
@@ -44,6 +45,16 @@ inline std::unique_ptr<game::World> quietWorld(const Quiet& q) {
 // ship at (300, 710) and open to hits.
 inline std::unique_ptr<game::World> inPlayWorld(const game::Loadout& lo = {}, int lives = 3) {
     return quietWorld({.loadout = lo, .lives = lives, .inPlay = true, .vulnerable = true});
+}
+
+// A quiet level at its beast: in play, the beast built (its entry still to
+// come) and the ship in god mode, so a fight runs as long as a test likes.
+inline std::unique_ptr<game::World> bossFight(int stage,
+                                              game::Difficulty d = game::Difficulty::Normal) {
+    auto w = quietWorld({.stage = stage, .inPlay = true, .difficulty = d});
+    w->godMode = true;
+    w->startBoss();
+    return w;
 }
 
 // FNV-1a, for hashing event and input streams so two runs can be compared

@@ -1,0 +1,103 @@
+// Inside the boss behaviour: the frame of one boss step (bossframe.cpp),
+// its fight phases (bossphase.cpp) and shared manoeuvres
+// (bossmanoeuvres.cpp), and the hook table through which the frame reaches
+// the fight styles, signature moves, attacks and arena mechanics that live
+// in their own units. Simulation thread only; nothing here is drawing.
+#pragma once
+
+#include <cstdint>
+
+#include "game/bestiary.h"
+#include "game/bullets.h"
+#include "game/vec2.h"
+
+namespace game {
+
+class World;
+struct Enemy;
+
+// Where a step leaves the boss: the target point and whether the boss is
+// put on it exactly (a snap) rather than eased toward it.
+struct BossAim {
+    Vec2 target;
+    bool snap = false;
+};
+
+// Everything the frame calls that belongs to a later layer of the beast
+// code. One table, so that a layer plugs in without touching the frame.
+struct BossHooks {
+    // The fight style of the row: sets the target from the style clock c.
+    void (*style)(World&, Enemy&, const BeastSpec&, double c, BossAim&);
+    // The style's own entry placement (styles 10..20), after the common one.
+    void (*styleEntry)(World&, Enemy&, const BeastSpec&, double t, double s);
+    // Runs the signature move `sigMove` one step and ends it when its time is
+    // up. Null: no signature move ever starts.
+    void (*signature)(World&, Enemy&, const BeastSpec&, BossAim&);
+    // Lunge, plunge and blink.
+    void (*timedMoves)(World&, Enemy&, const BeastSpec&, BossAim&);
+    // The attack of every seventh regular volley.
+    Atk (*nextBodyAttack)(const Enemy&, const BeastSpec&);
+    // One whole volley; returns the recovery time in seconds.
+    double (*attack)(World&, Enemy&, Atk, Vec2 origin, std::uint8_t colour, double intensity);
+    // Extras of single beasts, keyed by name (star urchin, nautilus, whale).
+    void (*extras)(World&, Enemy&, const BeastSpec&);
+    // The statue fight that replaces the whole frame. Null: the ordinary frame.
+    void (*statueFight)(World&, Enemy&, const BeastSpec&);
+    // Arena props.
+    void (*placeTower)(World&, const Enemy& owner, Vec2 p);
+    void (*spawnBin)(World&, const Enemy& boss, int slot);
+    bool (*knockBin)(World&, const Enemy& boss, int slot);
+    void (*launchCrab)(World&, Vec2 from, Vec2 to, double flightTime);
+};
+
+// The table in force on this thread.
+const BossHooks& bossHooks();
+// The game's own table.
+const BossHooks& defaultBossHooks();
+
+// Test seam: swaps the table for this thread while it lives.
+class BossHooksOverride {
+public:
+    explicit BossHooksOverride(const BossHooks& hooks);
+    ~BossHooksOverride();
+    BossHooksOverride(const BossHooksOverride&) = delete;
+    BossHooksOverride& operator=(const BossHooksOverride&) = delete;
+
+private:
+    const BossHooks* previous_;
+};
+
+// One bullet at speed x the difficulty's bullet speed, with its homing and
+// burst age; nothing when the world refuses it.
+void shoot(World& world, Vec2 at, double angle, double speed, BulletShape shape,
+           std::uint8_t colour, double homing, double burstAt);
+
+// --- the frame (bossframe.cpp) ---
+void bossStep(World& world, Enemy& e);
+void midBossStep(World& world, Enemy& e);
+// The walk pattern of `idleMove` at fight time F: advances moveClock and
+// opens or closes attackWindow; returns the style clock.
+double walkPattern(Enemy& e, int idleMove, double F);
+// Puts the beast's position at the front of the world's trail and the
+// satellites on it.
+void satelliteTrail(World& world, const Enemy& e, const BeastSpec& spec);
+// The regular attack the cadence would fire next.
+Atk nextRegularAttack(const Enemy& e, const BeastSpec& spec);
+
+// --- fight phases (bossphase.cpp) ---
+void fightPhaseStep(World& world, Enemy& e, const BeastSpec& spec);
+
+// --- shared manoeuvres (bossmanoeuvres.cpp) ---
+void hyenaTeeth(World& world, Enemy& e);
+void tailSweep(World& world, Enemy& e, BossAim& aim);
+void wanderingHops(World& world, Enemy& e, const BeastSpec& spec, BossAim& aim);
+// Bullet look of a running signature move, 24 (none) for most.
+BulletShape signatureLook(int sigMove, int world);
+void windupGlow(Enemy& e, const BeastSpec& spec);
+void ringSpray(World& world, Enemy& e, const BeastSpec& spec);
+void coreSprays(World& world, Enemy& e, const BeastSpec& spec);
+void eyeBeams(World& world, Enemy& e);
+// Attack origin offsets that follow a turned head: rot(v) by `rotation`.
+Vec2 turned(const Enemy& e, Vec2 v);
+
+}  // namespace game
