@@ -8,7 +8,7 @@
 
 #include "app/ctx.h"
 #include "gfx/core/draw.h"
-#include "gfx/play/view.h"
+#include "gfx/core/view.h"
 #include "platform/touch.h"
 
 namespace {

@@ -20,11 +20,12 @@
 #include "app/placement.h"
 #include "app/signals.h"
 #include "app/switches.h"
-#include "app/version.h"
 #include "audio/audio.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
+#include "gfx/core/sprites.h"
 #include "gfx/hud/hud.h"
+#include "gfx/play/dragonfly.h"
 #include "i18n/i18n.h"
 #include "platform/crash_linux.h"
 #include "platform/input.h"
@@ -32,6 +33,7 @@
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/touch.h"
+#include "platform/version.h"
 #include "screens/test_switches.h"
 #include "store/store.h"
 
@@ -56,7 +58,7 @@ SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
     const int y = p.centred ? int(SDL_WINDOWPOS_CENTERED) : p.y;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     flags |= sw.showDelayMs > 0 ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    SDL_Window* window = SDL_CreateWindow(app::kTitle, x, y, p.w, p.h, flags);
+    SDL_Window* window = SDL_CreateWindow(platform::kTitle, x, y, p.w, p.h, flags);
     if (!window) return nullptr;
     geo.requestedX = p.x;
     geo.requestedY = p.y;
@@ -257,6 +259,7 @@ int main(int argc, char** argv) {
     }
 
     gfx::gpuInit(renderer);
+    gfx::setDragonflyPainter(gfx::paintDragonflyStill);
     gfx::registerBundledFonts();
     input::init();
     if (!sw.mute) audio::init();

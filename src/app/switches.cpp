@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/version.h"
 #include "game/progress.h"
 #include "game/records.h"
+#include "platform/version.h"
 #include "screens/test_switches.h"
 #include "store/store.h"
 
@@ -46,7 +46,9 @@ Options parseArgs(int argc, const char* const* argv) {
     return o;
 }
 
-void printVersion() { std::printf("%s %s (Build %d)\n", kTitle, kVersion, kBuild); }
+void printVersion() {
+    std::printf("%s %s (Build %d)\n", platform::kTitle, platform::kVersion, platform::kBuild);
+}
 
 void printHelp() {
     std::printf(
@@ -72,7 +74,7 @@ void printHelp() {
         "  OVMOLTAVEN_MUTE=1            do not open any sound device\n"
         "  OVMOLTAVEN_KEEPFOCUS=1       do not pause when focus is lost\n"
         "  OVMOLTAVEN_SHOW_DELAY_MS=N   show the window only after N ms\n",
-        kTitle, kVersion, kBuild);
+        platform::kTitle, platform::kVersion, platform::kBuild);
 }
 
 LoopSwitches readLoopSwitches() {

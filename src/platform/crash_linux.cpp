@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/version.h"
 #include "crash/ovcrash.h"
 #include "platform/logtee.h"
+#include "platform/version.h"
 
 namespace platform {
 
@@ -26,10 +26,10 @@ int openUri(const std::string& uri) { return SDL_OpenURL(uri.c_str()); }
 }  // namespace
 
 void crashInstall() {
-    static const std::string build = std::to_string(app::kBuild);
+    static const std::string build = std::to_string(kBuild);
     ovcrash::App self;
     self.name = "ovTarnwickMoltaven";
-    self.version = app::kVersion;
+    self.version = kVersion;
     self.build = build.c_str();
     self.recipient = kSupportMailbox;
     self.id = "ovtarnwickmoltaven";

@@ -11,8 +11,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/version.h"
 #include "crash/ovcrash.h"
+#include "platform/version.h"
 
 namespace platform {
 
@@ -106,7 +106,7 @@ void logStart(const std::string& dataDir) {
 
     ovcrash::set_log_file(g_logPath);
     ovcrash::set_report_dir(dataDir);
-    std::printf("[start] %s %s build %d\n", app::kTitle, app::kVersion, app::kBuild);
+    std::printf("[start] %s %s build %d\n", kTitle, kVersion, kBuild);
     std::fflush(stdout);
     ovcrash::record_system();
 }

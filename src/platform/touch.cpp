@@ -9,9 +9,9 @@
 
 #include "app/ctx.h"
 #include "game/field.h"
+#include "gfx/core/view.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
-#include "gfx/play/view.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
 #include "store/store.h"

@@ -13,7 +13,7 @@
 #include "app/ctx.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/test_draw_canvas.h"
-#include "gfx/play/view.h"
+#include "gfx/core/view.h"
 #include "platform/input.h"
 #include "platform/touch.h"
 #include "store/store.h"

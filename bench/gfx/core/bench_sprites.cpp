@@ -6,8 +6,12 @@
 #include <cairo.h>
 
 #include "gfx/core/sprites.h"
+#include "gfx/play/dragonfly.h"
 
 namespace {
+
+// The life badge carries the play layer's dragonfly, as in the game.
+[[maybe_unused]] const bool kDragonfly = (gfx::setDragonflyPainter(gfx::paintDragonflyStill), true);
 
 struct Painter {
     const char* name;

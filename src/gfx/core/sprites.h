@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "game/vec2.h"
-#include "gfx/play/view.h"
+#include "gfx/core/view.h"
 
 namespace game {
 enum class EnemyType : std::uint8_t;
@@ -96,6 +96,10 @@ void paintFireball(cairo_t* cr, int a, int b);
 void paintBeam(cairo_t* cr, int a, int b);
 void paintWaveArc(cairo_t* cr, int a, int b);
 void paintItem(cairo_t* cr, int a, int b);
+// The extra-life badge carries the player's dragonfly, which the play layer
+// paints (a level, b weapon, centred in dragonfly units): main registers it
+// before the first paint. Unset, the badge has no dragonfly. Any thread.
+void setDragonflyPainter(SpritePainter painter);
 
 // ---- shot, option and enemy painters -------------------------------------------
 //   "shot" (64): a shot kind (low byte), b extra radius of the plain glow (0);

@@ -3,12 +3,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/sprites_kit.h"
-#include "gfx/play/dragonfly.h"
 
 namespace gfx {
 
@@ -17,6 +17,9 @@ namespace {
 using spritekit::disc;
 using spritekit::fillWith;
 using spritekit::kPi;
+
+// Atomic because painter threads read it; it is set once at start-up.
+std::atomic<SpritePainter> g_dragonfly{nullptr};
 
 void white(cairo_t* cr, double alpha) { cairo_set_source_rgba(cr, 1, 1, 1, alpha); }
 
@@ -227,7 +230,7 @@ void badge(cairo_t* cr, int kind, int b) {
             badgeBody(cr, {0xFF3A6A, 0xFFD8E1, 0xFF3A6A, 0x801D35});
             cairo_save(cr);
             cairo_scale(cr, 0.3, 0.3);
-            paintDragonflyStill(cr, 2, 0);
+            if (const SpritePainter dragonfly = g_dragonfly.load()) dragonfly(cr, 2, 0);
             cairo_restore(cr);
             break;
     }
@@ -319,5 +322,7 @@ void paintItem(cairo_t* cr, int a, int b) {
         crystal(cr, kind == 10);
     }
 }
+
+void setDragonflyPainter(SpritePainter painter) { g_dragonfly.store(painter); }
 
 }  // namespace gfx

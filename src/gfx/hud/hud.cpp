@@ -1,7 +1,7 @@
 #include "gfx/hud/hud.h"
 
 #include "app/ctx.h"
-#include "gfx/play/view.h"
+#include "gfx/core/view.h"
 
 namespace gfx {
 

@@ -16,6 +16,7 @@
 #include "game/enemies.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/play/dragonfly.h"
 #include "test_draw_canvas.h"
 
 namespace {
@@ -24,6 +25,9 @@ using testcanvas::Canvas;
 using testcanvas::colourOf;
 
 constexpr int kPx = 128;  // the painted extent spans this many pixels
+
+// The life badge carries the play layer's dragonfly, as in the game.
+[[maybe_unused]] const bool kDragonfly = (gfx::setDragonflyPainter(gfx::paintDragonflyStill), true);
 
 struct Args {
     int a, b;
