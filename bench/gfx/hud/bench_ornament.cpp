@@ -13,13 +13,10 @@ namespace orn = gfx::orn;
 
 const bool kFontsRegistered = gfx::registerBundledFonts();
 
-// Arg: the size in pixels; gold ink (all four layers), centred, with a
-// limit the text fits.
-void BM_OrnText(benchmark::State& state) {
+void textLoop(benchmark::State& state, const orn::Ink& ink) {
     const double size = static_cast<double>(state.range(0));
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 120);
     cairo_t* cr = cairo_create(s);
-    const orn::Ink ink = orn::inkGold(1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(orn::text(cr, 640, 60, "Continue the flight", size, 1000, gfx::Align::Center, ink));
     }
@@ -27,7 +24,20 @@ void BM_OrnText(benchmark::State& state) {
     cairo_destroy(cr);
     cairo_surface_destroy(s);
 }
+
+// Arg: the size in pixels; gold ink (all four layers), centred, with a
+// limit the text fits. Opaque on the overlay's scale: copied from its
+// picture after the first frame, as a label is.
+void BM_OrnText(benchmark::State& state) { textLoop(state, orn::inkGold(1)); }
 BENCHMARK(BM_OrnText)->Arg(12)->Arg(18)->Arg(24)->Arg(36);
+
+// The same text fading (alpha below 1): drawn live every time.
+void BM_OrnTextLive(benchmark::State& state) {
+    orn::Ink ink = orn::inkGold(1);
+    ink.alpha = 0.9;
+    textLoop(state, ink);
+}
+BENCHMARK(BM_OrnTextLive)->Arg(12)->Arg(18)->Arg(24)->Arg(36);
 
 // Arg: the device scale (1 or 2) of a 370 x 720 panel with ornaments.
 void BM_WoodPanel(benchmark::State& state) {

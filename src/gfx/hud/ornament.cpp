@@ -4,8 +4,15 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "gfx/core/paintkit.h"
 
@@ -101,30 +108,22 @@ void strokeGold(cairo_t* cr, double x0, double y0, double x1, double y1, double 
 
 }  // namespace
 
-double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink) {
-    if (s.empty()) return 0;
-    return fitted(cr, s, size, maxWidth, ink.bold).w;
-}
+namespace {
 
-double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
-            const Ink& ink) {
-    if (s.empty() || !(ink.alpha > 0)) return 0;
-    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
-    const double w = f.w, h = f.h;
-    if (align == Align::Center) x -= w * 0.5;
-    if (align == Align::Right) x -= w;
-    const double top = std::round(y - h * 0.5);
-
+// Paints the layers of a laid-out text whose box has its top-left corner at
+// (x, top); the glyphs sit at round(x), the gloss band starts 4 px left of x.
+void paintLayers(cairo_t* cr, PangoLayout* layout, double x, double top, double w, double h, double size,
+                 const Ink& ink) {
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, std::round(x), top);
-    pango_cairo_layout_path(cr, f.layout);
+    pango_cairo_layout_path(cr, layout);
     cairo_path_t* glyphs = cairo_copy_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
     if (ink.shadow) {
         cairo_save(cr);
-        cairo_translate(cr, 0.03 * f.size + 0.4, 0.07 * f.size + 0.6);
+        cairo_translate(cr, 0.03 * size + 0.4, 0.07 * size + 0.6);
         cairo_new_path(cr);
         cairo_append_path(cr, glyphs);
         pk::src(cr, 0x000000, 0.6 * ink.alpha);
@@ -161,7 +160,201 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     cairo_new_path(cr);
     cairo_restore(cr);
     cairo_path_destroy(glyphs);
-    return w;
+}
+
+double anchored(double x, double w, Align align) {
+    if (align == Align::Center) return x - w * 0.5;
+    if (align == Align::Right) return x - w;
+    return x;
+}
+
+// -- Picture cache of finished texts ----------------------------------------
+//
+// Stroking the outline and the shadow costs far more than shaping (the
+// rasteriser works through every overlapping piece of a wide stroke), and
+// the HUD redraws some forty texts every frame. So a text drawn opaque on a
+// device-pixel grid is painted once into an image surface and then copied;
+// the copy lands on the same device pixels the direct drawing would cover.
+
+struct TextPicture {
+    cairo_surface_t* surface = nullptr;
+    int ox = 0, oy = 0;  // device pixel of the text's origin inside the surface
+    int width = 0, height = 0;
+    double w = 0, h = 0;  // the text's box, user units
+    std::int64_t tick = 0;
+};
+
+struct TextCache {
+    std::unordered_map<std::string, TextPicture> map;
+    std::int64_t tick = 0;
+    std::size_t bytes = 0;
+};
+
+TextCache& textCache() {
+    static TextCache c;
+    return c;
+}
+
+constexpr std::size_t kMaxTexts = 600;
+constexpr std::size_t kMaxTextBytes = std::size_t(48) << 20;
+
+bool whole(double v) { return std::isfinite(v) && v == std::round(v); }
+
+// Pictures fit where the user units map to whole device pixels without
+// rotation, the ink is opaque and nothing changes how the layers combine.
+bool pictureFits(cairo_t* cr, const cairo_matrix_t& m, double x, double y, const Ink& ink) {
+    return ink.alpha == 1 && m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0 && whole(m.xx) && whole(m.yy) &&
+           whole(m.x0) && whole(m.y0) && std::isfinite(x) && std::isfinite(y) &&
+           cairo_get_operator(cr) == CAIRO_OPERATOR_OVER && cairo_get_antialias(cr) == CAIRO_ANTIALIAS_DEFAULT &&
+           cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+}
+
+// The font options a layout on cr is shaped with: the target's, overridden
+// by the context's.
+cairo_font_options_t* fontOptionsOf(cairo_t* cr) {
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(cr), fo);
+    cairo_font_options_t* own = cairo_font_options_create();
+    cairo_get_font_options(cr, own);
+    cairo_font_options_merge(fo, own);
+    cairo_font_options_destroy(own);
+    return fo;
+}
+
+std::string pictureKey(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                       const Ink& ink) {
+    cairo_font_options_t* fo = fontOptionsOf(cr);
+    const unsigned long options = cairo_font_options_hash(fo);
+    cairo_font_options_destroy(fo);
+    char head[200];
+    std::snprintf(head, sizeof head, "%a %a %a %a %06x %06x %06x %06x %a %d%d%d %lx|", size, maxWidth, m.xx, m.yy,
+                  ink.top, ink.mid, ink.bottom, ink.outline, ink.outlineWidth, ink.shadow, ink.gloss, ink.bold,
+                  options);
+    return head + s;
+}
+
+void evictOlderTexts(TextCache& c) {
+    std::vector<std::pair<std::int64_t, const std::string*>> byUse;
+    byUse.reserve(c.map.size());
+    for (const auto& [key, p] : c.map) byUse.emplace_back(p.tick, &key);
+    std::sort(byUse.begin(), byUse.end());
+    std::vector<std::string> drop;
+    for (std::size_t i = 0; i < byUse.size() / 2; ++i) drop.push_back(*byUse[i].second);
+    for (const std::string& key : drop) {
+        auto it = c.map.find(key);
+        c.bytes -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+        cairo_surface_destroy(it->second.surface);
+        c.map.erase(it);
+    }
+}
+
+// Paints the text at the origin into a fresh surface at cr's scale; an
+// empty picture when cairo cannot make one.
+TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                         const Ink& ink) {
+    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+    // The ink's reach around the origin: the widest stroke, and the shadow's
+    // offset down and to the right. Stroke extents stop at the clip, which
+    // has nothing to do with the picture.
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, m.xx, m.yy);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_layout_path(cr, f.layout);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, std::max(1.0, 2 * ink.outlineWidth));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    if (ink.shadow) {
+        x2 += 0.03 * f.size + 0.4;
+        y2 += 0.07 * f.size + 0.6;
+    }
+    const double X1 = std::floor(x1 * m.xx) - 1, Y1 = std::floor(y1 * m.yy) - 1;
+    const double X2 = std::ceil(x2 * m.xx) + 1, Y2 = std::ceil(y2 * m.yy) + 1;
+    TextPicture p;
+    if (!(X2 - X1 <= 8192 && Y2 - Y1 <= 8192)) return p;
+    p.width = static_cast<int>(X2 - X1);
+    p.height = static_cast<int>(Y2 - Y1);
+    p.ox = static_cast<int>(-X1);
+    p.oy = static_cast<int>(-Y1);
+    p.w = f.w;
+    p.h = f.h;
+    p.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+    if (cairo_surface_status(p.surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(p.surface);
+        p.surface = nullptr;
+        return p;
+    }
+    cairo_t* pc = cairo_create(p.surface);
+    cairo_font_options_t* fo = fontOptionsOf(cr);
+    cairo_set_font_options(pc, fo);
+    cairo_font_options_destroy(fo);
+    cairo_translate(pc, p.ox, p.oy);
+    cairo_scale(pc, m.xx, m.yy);
+    paintLayers(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0, f.w, f.h, f.size, ink);
+    cairo_destroy(pc);
+    cairo_surface_flush(p.surface);
+    return p;
+}
+
+const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                           const Ink& ink) {
+    TextCache& c = textCache();
+    const std::string key = pictureKey(cr, m, s, size, maxWidth, ink);
+    auto it = c.map.find(key);
+    if (it == c.map.end()) {
+        if (c.map.size() >= kMaxTexts || c.bytes > kMaxTextBytes) evictOlderTexts(c);
+        TextPicture p = paintPicture(cr, m, s, size, maxWidth, ink);
+        if (!p.surface) return nullptr;
+        c.bytes += static_cast<std::size_t>(p.width) * p.height * 4;
+        it = c.map.emplace(key, p).first;
+    }
+    it->second.tick = ++c.tick;
+    return &it->second;
+}
+
+}  // namespace
+
+double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink) {
+    if (s.empty()) return 0;
+    return fitted(cr, s, size, maxWidth, ink.bold).w;
+}
+
+double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
+            const Ink& ink) {
+    if (s.empty() || !(ink.alpha > 0)) return 0;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (pictureFits(cr, m, x, y, ink)) {
+        if (const TextPicture* p = picture(cr, m, s, size, maxWidth, ink)) {
+            const double left = std::round(anchored(x, p->w, align));
+            const double top = std::round(y - p->h * 0.5);
+            const double dx = left * m.xx + m.x0 - p->ox, dy = top * m.yy + m.y0 - p->oy;
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_set_source_surface(cr, p->surface, dx, dy);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, dx, dy, p->width, p->height);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            return p->w;
+        }
+    }
+    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+    const double left = anchored(x, f.w, align);
+    paintLayers(cr, f.layout, left, std::round(y - f.h * 0.5), f.w, f.h, f.size, ink);
+    return f.w;
+}
+
+void dropTextPictures() {
+    TextCache& c = textCache();
+    for (auto& [key, p] : c.map) cairo_surface_destroy(p.surface);
+    c.map.clear();
+    c.bytes = 0;
 }
 
 Ink inkHeading(double k) {

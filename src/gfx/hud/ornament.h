@@ -46,11 +46,18 @@ struct Ink {
 // edge by align; y is the vertical centre of the text's box. size is in
 // pixels. A text wider than maxWidth (> 0) is shrunk in quarter-pixel steps,
 // at most three times and never below 4 px, so it may still overflow.
+// Cost: an opaque ink on a whole-pixel scale without rotation (the overlay)
+// is painted once per text, size and ink and then copied (microseconds);
+// anything else (alpha below 1, a fractional scale) strokes its outline and
+// shadow live every call, which costs a large fraction of a millisecond.
 double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
             const Ink& ink);
 // The width text would draw with the same arguments (ink.alpha aside);
 // 0 for an empty text.
 double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink);
+// Drops the pictures text keeps (tests, or to free their memory; the least
+// recently used half also goes once 600 are kept or they pass 48 MB).
+void dropTextPictures();
 
 // Ink factories; k is the UI scale (app::Ctx::uiScale).
 Ink inkHeading(double k);                // cream to amber, dark red rim

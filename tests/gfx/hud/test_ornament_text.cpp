@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -181,41 +183,104 @@ TEST(OrnamentText, ShadowWithoutOutline) {
 // back for the next one, and a context's scale changes between calls; both
 // must be drawn as a fresh context would draw them.
 TEST(OrnamentText, LayoutFollowsItsContext) {
+    // Inks a hair below opaque are drawn live, through the shared layout.
+    orn::Ink parchment = orn::inkParchment();
+    parchment.alpha = 0.99999;
+    orn::Ink goldInk = orn::inkGold(1);
+    goldInk.alpha = 0.99999;
     cairo_surface_t* first = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 120);
     cairo_t* cr = cairo_create(first);
     cairo_font_options_t* crisp = cairo_font_options_create();
     cairo_font_options_set_antialias(crisp, CAIRO_ANTIALIAS_NONE);
     cairo_set_font_options(cr, crisp);
     cairo_font_options_destroy(crisp);
-    orn::text(cr, 10, 60, kLine, 24, 0, gfx::Align::Left, orn::inkParchment());
+    orn::text(cr, 10, 60, kLine, 24, 0, gfx::Align::Left, parchment);
     cairo_t* const firstAddress = cr;
     cairo_destroy(cr);
     cairo_surface_destroy(first);
 
     Canvas second(640, 120);
     if (second.cr == firstAddress) {
-        orn::text(second.cr, 10, 60, kLine, 24, 0, gfx::Align::Left, orn::inkParchment());
+        orn::text(second.cr, 10, 60, kLine, 24, 0, gfx::Align::Left, parchment);
         const auto px = second.pixels();
         Canvas other(8, 8), fresh(640, 120);
-        orn::text(other.cr, 0, 0, "x", 24, 0, gfx::Align::Left, orn::inkParchment());
-        orn::text(fresh.cr, 10, 60, kLine, 24, 0, gfx::Align::Left, orn::inkParchment());
+        orn::text(other.cr, 0, 0, "x", 24, 0, gfx::Align::Left, parchment);
+        orn::text(fresh.cr, 10, 60, kLine, 24, 0, gfx::Align::Left, parchment);
         EXPECT_EQ(px, fresh.pixels()) << "the freed context's options were kept";
     }
 
     // Same context, first unscaled, then scaled by 2.5 as a cache surface is.
     Canvas scaled(640, 120);
-    orn::text(scaled.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, orn::inkGold(1));
+    orn::text(scaled.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, goldInk);
     cairo_set_source_rgba(scaled.cr, 0, 0, 0, 0);
     cairo_set_operator(scaled.cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(scaled.cr);
     cairo_set_operator(scaled.cr, CAIRO_OPERATOR_OVER);
     cairo_scale(scaled.cr, 2.5, 2.5);
-    const double w = orn::text(scaled.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, orn::inkGold(1));
+    const double w = orn::text(scaled.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, goldInk);
     Canvas other(8, 8), fresh(640, 120);
-    orn::text(other.cr, 0, 0, "x", 9, 0, gfx::Align::Left, orn::inkGold(1));
+    orn::text(other.cr, 0, 0, "x", 9, 0, gfx::Align::Left, goldInk);
     cairo_scale(fresh.cr, 2.5, 2.5);
-    EXPECT_EQ(orn::text(fresh.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, orn::inkGold(1)), w);
+    EXPECT_EQ(orn::text(fresh.cr, 10, 20, kLine, 9, 0, gfx::Align::Left, goldInk), w);
     EXPECT_EQ(scaled.pixels(), fresh.pixels()) << "shaped for the old scale";
+}
+
+// An opaque text on a whole-pixel scale is painted once and then copied:
+// the copy covers the same pixels as live drawing (a fading ink is always
+// drawn live), over a background too, and moves with the text.
+TEST(OrnamentText, PicturesMatchLiveDrawing) {
+    orn::dropTextPictures();
+    auto onto = [](double x, double y, const orn::Ink& ink, double scale, bool background) {
+        Canvas cv(640, 160);
+        if (background) {
+            cairo_set_source_rgb(cv.cr, 0.1, 0.3, 0.2);
+            cairo_paint(cv.cr);
+        }
+        cairo_scale(cv.cr, scale, scale);
+        orn::text(cv.cr, x, y, kLine, 24, 0, gfx::Align::Center, ink);
+        return cv.pixels();
+    };
+    for (const orn::Ink& base : {orn::inkGold(1), orn::inkHeading(2), orn::inkParchment()})
+        for (double scale : {1.0, 2.0})
+            for (bool background : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "scale " << scale << " background " << background);
+                orn::Ink live = base;
+                live.alpha = 0.99999;  // below 1: drawn live
+                const auto copied = onto(160, 40, base, scale, background);
+                const auto drawn = onto(160, 40, live, scale, background);
+                int worst = 0;
+                for (size_t i = 0; i < copied.size(); ++i)
+                    for (int shift : {0, 8, 16, 24})
+                        worst = std::max(worst, std::abs(static_cast<int>((copied[i] >> shift) & 0xFF) -
+                                                         static_cast<int>((drawn[i] >> shift) & 0xFF)));
+                EXPECT_LE(worst, 2);
+                EXPECT_EQ(copied, onto(160, 40, base, scale, background)) << "the second copy";
+            }
+
+    // Ten pixels right and five down: the same picture, moved.
+    const auto here = onto(160, 40, orn::inkGold(1), 1, false);
+    const auto there = onto(170, 45, orn::inkGold(1), 1, false);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 630; ++x)
+            ASSERT_EQ(here[static_cast<size_t>(y) * 640 + x], there[static_cast<size_t>(y + 5) * 640 + x + 10]);
+
+    // A clip still cuts the copy, and one away from the origin (a scroll
+    // area's) does not cut the picture when it is first painted.
+    Canvas cv(640, 160);
+    cairo_rectangle(cv.cr, 0, 0, 160, 160);
+    cairo_clip(cv.cr);
+    orn::text(cv.cr, 160, 40, kLine, 24, 0, gfx::Align::Center, orn::inkGold(1));
+    const testcanvas::Box b = testcanvas::inkBox(cv.pixels(), 640, 160);
+    EXPECT_EQ(b.x1, 159);
+    const auto unclipped = onto(470, 100, orn::inkGold(1), 1, false);
+    orn::dropTextPictures();
+    Canvas clipped(640, 160);
+    cairo_rectangle(clipped.cr, 300, 0, 340, 160);
+    cairo_clip(clipped.cr);
+    cairo_translate(clipped.cr, 0, -40);
+    orn::text(clipped.cr, 470, 140, kLine, 24, 0, gfx::Align::Center, orn::inkGold(1));
+    EXPECT_EQ(clipped.pixels(), unclipped);
+    orn::dropTextPictures();
 }
 
 TEST(OrnamentInks, Factories) {
