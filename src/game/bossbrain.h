@@ -67,6 +67,11 @@ private:
     const BossHooks* previous_;
 };
 
+// One whole volley of `kind` from `origin` (bossattacks.cpp): the beast
+// family's bullet look, then the kind; returns the recovery in seconds.
+double attack(World& world, Enemy& shooter, Atk kind, Vec2 origin, std::uint8_t colour,
+              double intensity);
+
 // One bullet at speed x the difficulty's bullet speed, with its homing and
 // burst age; nothing when the world refuses it.
 void shoot(World& world, Vec2 at, double angle, double speed, BulletShape shape,

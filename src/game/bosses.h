@@ -24,6 +24,10 @@ int buildMidBoss(World& world, int stage);
 // May append to world.enemies: callers re-read their element afterwards.
 void updateBoss(World& world, Enemy& e);
 
+// Test entry: `kind` (its low 8 bits) as a boss volley from e's position,
+// colour 0, intensity 1, with the family's bullet look. Returns the recovery.
+double bossAttackForTest(World& world, Enemy& e, int kind);
+
 // The beasts whose fight brings its own arena: no towers, their own
 // reaction to a phase change.
 bool ownArena(const BeastSpec& spec);

@@ -32,9 +32,6 @@ Atk nextBodyAttackStandIn(const Enemy& e, const BeastSpec& spec) {
     return spec.attacks[std::clamp(e.fightPhase, 0, 2)][e.attackCount % 2];
 }
 
-// stub: the attack kinds are missing; a volley fires nothing.
-double attackStandIn(World&, Enemy&, Atk, Vec2, std::uint8_t, double) { return 1.0; }
-
 // stub: the extras of single beasts are missing.
 void extrasStandIn(World&, Enemy&, const BeastSpec&) {}
 
@@ -50,7 +47,7 @@ const BossHooks kGameHooks{
     .signature = nullptr,  // stub: no signature moves yet
     .timedMoves = timedMovesStandIn,
     .nextBodyAttack = nextBodyAttackStandIn,
-    .attack = attackStandIn,
+    .attack = attack,
     .extras = extrasStandIn,
     .statueFight = nullptr,  // stub: the moon hare fights like any beast
     .placeTower = placeTowerStandIn,

@@ -17,7 +17,7 @@ using game::World;
 
 namespace {
 
-// The beast has no attacks of its own yet; it holds out this long and falls.
+// The beast is held at full health this long, then destroyed.
 constexpr double kFightTime = 20;
 constexpr int kLives = 3;  // a new run's lives
 

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/bossbrain.h"
 #include "game/world.h"
 #include "platform/input.h"
 #include "world_fixture.h"
@@ -113,9 +114,18 @@ TEST(Level, FirstStagePlaysToItsBossWarning) {
     EXPECT_EQ(r.hash, threaded.hash);
 }
 
-// The same pilot carries on: the beast (its body only, for now) falls, its
-// loot flies to the ship after the clear, and the ship leaves upwards.
+// The beast holds its fire here: the blind pilot would not live through its
+// volleys, and what is checked is the fall and the loot.
+double quietAttack(World&, game::Enemy&, game::Atk, game::Vec2, std::uint8_t, double) {
+    return 1.0;
+}
+
+// The same pilot carries on: the beast falls, its loot flies to the ship
+// after the clear, and the ship leaves upwards.
 TEST(Level, FirstStageBeastFallsAndItsLootComesToTheShip) {
+    game::BossHooks quiet = game::defaultBossHooks();
+    quiet.attack = quietAttack;
+    game::BossHooksOverride arena(quiet);
     World w(0, game::Difficulty::Normal, game::Loadout{}, 9, 0, 0, World::levelSeed(0, 0));
     int s = 0;
     for (; s < 400 * 120 && w.phase != Phase::Cleared; ++s) w.step(scriptedInput(s));
