@@ -89,6 +89,20 @@ void satelliteTrail(World& world, const Enemy& e, const BeastSpec& spec);
 // The regular attack the cadence would fire next.
 Atk nextRegularAttack(const Enemy& e, const BeastSpec& spec);
 
+// --- fight styles 0..9 (bossstyles.cpp) ---
+void fightStyle(World& world, Enemy& e, const BeastSpec& spec, double c, BossAim& aim);
+
+// --- signature moves (bosssignature.cpp) ---
+// Seconds the move lasts (0 for None or an unknown value).
+double signatureDuration(int move);
+// One step of the running move; ends it when its time is up.
+void signatureStep(World& world, Enemy& e, const BeastSpec& spec, BossAim& aim);
+// The attack of every seventh regular volley, by the beast's row.
+Atk nextBodyAttack(const Enemy& e, const BeastSpec& spec);
+
+// --- lunge, plunge and blink (bosstimed.cpp) ---
+void timedMoves(World& world, Enemy& e, const BeastSpec& spec, BossAim& aim);
+
 // --- fight phases (bossphase.cpp) ---
 void fightPhaseStep(World& world, Enemy& e, const BeastSpec& spec);
 

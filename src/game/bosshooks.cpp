@@ -8,29 +8,9 @@ namespace game {
 
 namespace {
 
-// stub: fight styles are missing; the beast keeps to its place.
-void styleStandIn(World&, Enemy& e, const BeastSpec& spec, double, BossAim&) {
-    // stub: the styles of single beasts (10..20) are missing; they attack
-    // whenever their timer allows.
-    if (static_cast<int>(spec.bmove) >= 10) e.attackWindow = 1;
-}
-
 // stub: the entries of the single-beast styles are missing; they come in
 // like any other beast, so none is left off the field or hidden.
 void styleEntryStandIn(World&, Enemy&, const BeastSpec&, double, double) {}
-
-// stub: lunges, plunges and blinks are missing; each ends at once so no
-// timer holds the attack cadence.
-void timedMovesStandIn(World&, Enemy& e, const BeastSpec&, BossAim&) {
-    e.lungeTime = 0;
-    e.plungeTime = 0;
-    e.blinkTime = 0;
-}
-
-// stub: the body attack of every seventh volley is the regular one.
-Atk nextBodyAttackStandIn(const Enemy& e, const BeastSpec& spec) {
-    return spec.attacks[std::clamp(e.fightPhase, 0, 2)][e.attackCount % 2];
-}
 
 // stub: the extras of single beasts are missing.
 void extrasStandIn(World&, Enemy&, const BeastSpec&) {}
@@ -42,11 +22,11 @@ bool knockBinStandIn(World&, const Enemy&, int) { return false; }
 void launchCrabStandIn(World&, Vec2, Vec2, double) {}
 
 const BossHooks kGameHooks{
-    .style = styleStandIn,
+    .style = fightStyle,
     .styleEntry = styleEntryStandIn,
-    .signature = nullptr,  // stub: no signature moves yet
-    .timedMoves = timedMovesStandIn,
-    .nextBodyAttack = nextBodyAttackStandIn,
+    .signature = signatureStep,
+    .timedMoves = timedMoves,
+    .nextBodyAttack = nextBodyAttack,
     .attack = attack,
     .extras = extrasStandIn,
     .statueFight = nullptr,  // stub: the moon hare fights like any beast

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/bossbrain.h"
 #include "game/world.h"
 #include "world_fixture.h"
 
@@ -160,7 +161,15 @@ TEST(Spawning, PrizeRules) {
     }
 }
 
+// A beast that keeps wherever it is, so the one below stays off the field.
+void holdStill(World&, Enemy&, const game::BeastSpec&, double, game::BossAim& aim) {
+    aim.snap = true;
+}
+
 TEST(EnemyPass, LeavingAndNeverEntering) {
+    game::BossHooks quiet = game::defaultBossHooks();
+    quiet.style = holdStill;
+    game::BossHooksOverride arena(quiet);
     auto w = quietWorld();
     // Held outside by a move that does not move it; the second one waits
     // 2 s before it enters.
@@ -203,7 +212,8 @@ TEST(EnemyPass, LeavingAndNeverEntering) {
     EXPECT_LE(goneAt[0], 25 + 2 * game::kTick);
     EXPECT_GE(goneAt[1], 27);
     EXPECT_LE(goneAt[1], 27 + 2 * game::kTick);
-    EXPECT_NE(nullptr, w->find(bossId));
+    ASSERT_NE(nullptr, w->find(bossId));
+    EXPECT_LT(w->find(bossId)->pos.x, 0);  // still outside, and still kept
 }
 
 TEST(EnemyPass, AttachedPartsFollowOrExplode) {

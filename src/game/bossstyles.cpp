@@ -1,0 +1,164 @@
+// Fight styles 0..9: where a beast heads each step of its fight, from its
+// style clock c. Sway, Glide, Pace, Trot, Circle and Float only aim; Burrow,
+// Hop, Slither and Dart are placed on their target by the frame.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "game/anatomy.h"
+#include "game/bossbrain.h"
+#include "game/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr double dt = kTick;
+
+bool passes(double clock, double x) { return clock >= x && clock - dt < x; }
+
+void burrow(World& w, Enemy& e, double c, BossAim& aim) {
+    Vec2 holes[6];
+    const int n = burrowHoles(e.kind, holes);
+    const int k = static_cast<int>((c + 4.4) / 5);
+    const double p = std::fmod(c + 4.4, 5);
+    const double r = e.radius;
+    e.hidden = false;
+    aim.target = holes[(e.kind + 2 * k) % n];
+
+    // Looks at the ship while it is up, faces down while it digs.
+    double want = 0;
+    if (k >= 1 && p >= 0.3 && p < 4.1 && w.playerAlive) {
+        const Vec2 d = w.playerPos - e.pos;
+        want = std::clamp(std::fmod(std::atan2(d.y, d.x) / kRad - 90 + 540, 360) - 180, -85.0, 85.0);
+    }
+    e.rotation += std::clamp(want - e.rotation, -2.1666666666666665, 2.1666666666666665);
+
+    if (std::strcmp(beastFor(e.kind).key, "beast.meerkat") == 0 && k >= 1 && e.sigMove < 0) {
+        const Vec2 d = fromAngle(e.rotation + 90);
+        const Vec2 b = e.pos + d * 6;
+        const Vec2 side{-d.y * 8, d.x * 8};
+        const Vec2 eyes[2] = {b + side, b - side};
+        if (p >= 0.5 && p < 1.75) {
+            e.chargePoints = 2;
+            e.chargeAt = {eyes[0] - e.pos, eyes[1] - e.pos};
+            e.charge = p < 1.1 ? smooth((p - 0.5) / 0.6) : 1 - 0.7 * smooth((p - 1.1) / 0.65);
+        } else if (e.chargePoints == 2) {
+            e.chargePoints = 0;
+            e.charge = 0;
+        }
+        if (passes(p, 1.1) && w.playerAlive) {
+            for (const Vec2& eye : eyes) {
+                Beam beam;
+                beam.origin = eye;
+                beam.angle = w.aimAt(eye);
+                beam.width = 9;
+                beam.warn = 0.55;
+                beam.duration = 0.45;
+                w.beams.push_back(beam);
+            }
+        }
+    }
+
+    if (p < 0.5) {
+        e.scale = 0.3 + 0.7 * smooth(2 * p);
+        if (p < dt) w.pushEvent(EventKind::Dust, aim.target, 1.3 * r);
+        // A volley right after surfacing; the meerkat has its eye beams.
+        if (passes(p, 0.45) && e.sigMove < 0 && std::strcmp(beastFor(e.kind).key, "beast.meerkat") != 0)
+            e.fireTimer = std::min(e.fireTimer, 0.15);
+    } else if (p < 3.9) {
+        e.scale = 1;
+    } else if (p < 4.4) {
+        e.scale = 1 - 0.7 * smooth(2 * (p - 3.9));
+    } else {
+        e.hidden = true;
+        e.scale = 0.3;
+        if (passes(p, 4.4)) w.pushEvent(EventKind::Dust, e.pos, 1.1 * r);
+    }
+}
+
+void hop(World& w, Enemy& e, double c, BossAim& aim) {
+    const double W = kFieldW, Ay = e.anchor.y, r = e.radius;
+    const Vec2 spots[4] = {{0.5 * W, Ay}, {0.28 * W, Ay + 30}, {0.62 * W, Ay}, {0.4 * W, Ay + 30}};
+    const int i = static_cast<int>(c / 2.4);
+    const double p = std::fmod(c, 2.4);
+    const Vec2 from = spots[i % 4], to = spots[(i + 1) % 4];
+    if (p < 1.6) {
+        aim.target = from;
+        e.scale = 1;
+        return;
+    }
+    const double s = (p - 1.6) / 0.8;
+    aim.target = from + (to - from) * s;
+    e.scale = 1 + 0.18 * std::sin(std::numbers::pi * s);  // the hop's height, drawn as growth
+    if (passes(p, 1.6)) w.pushEvent(EventKind::Dust, e.pos, 1.3 * r);
+    if (s - 1.0 / 96 <= 0.97 && 0.97 < s) {
+        w.pushEvent(EventKind::Dust, e.pos, 2 * r);
+        for (double t : {20.0, 92.0, 164.0, 236.0, 308.0})
+            w.pushEvent(EventKind::Dust, e.pos + fromAngle(t) * (0.9 * r), r);
+    }
+}
+
+double dartSpot(int j) { return 140 + std::fmod(173.0 * j + 60, kFieldW - 280); }
+
+}  // namespace
+
+void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& aim) {
+    const double W = kFieldW;
+    const Vec2 A = e.anchor;
+    int style = static_cast<int>(spec.bmove);
+    if (style >= 10) {
+        // stub: the single-beast styles (10..20) sway and attack whenever
+        // their timer allows until they are built.
+        e.attackWindow = 1;
+        aim.snap = false;
+        style = 0;
+    }
+    switch (static_cast<BMove>(style)) {
+    case BMove::Sway:
+        aim.target = {W / 2 + 110 * std::sin(0.45 * c), A.y + 14 * std::sin(0.8 * c)};
+        break;
+    case BMove::Glide:
+        aim.target = {W / 2 + 170 * std::sin(0.5 * c), A.y + 40 + 60 * std::sin(c)};
+        break;
+    case BMove::Pace: {
+        // A triangle wave: crossings of 6.67 s, 1.67 s at rest at each end.
+        double q = std::fmod(0.12 * c, 2);
+        if (q >= 1) q = 2 - q;
+        aim.target = {130 + (W - 260) * smooth((q - 0.1) / 0.8), A.y};
+        break;
+    }
+    case BMove::Trot:
+    case BMove::Float:
+        aim.target = {W / 2 + 70 * std::sin(0.35 * c) + 12 * std::cos(1.3 * c),
+                      A.y + 12 * std::sin(1.1 * c)};
+        break;
+    case BMove::Circle:
+        aim.target = {W / 2 + 150 * std::cos(0.6 * c), A.y + 40 + 70 * std::sin(0.6 * c)};
+        break;
+    case BMove::Burrow:
+        burrow(w, e, c, aim);
+        break;
+    case BMove::Hop:
+        hop(w, e, c, aim);
+        break;
+    case BMove::Slither: {
+        // Its own clock, faster in later phases; the path ignores the anchor.
+        e.moveClock += (1 + 0.2 * e.fightPhase) / 120;
+        const double s = e.moveClock;
+        aim.target = {W / 2 + 210 * std::sin(0.55 * s), 230 + 120 * std::sin(1.1 * s)};
+        break;
+    }
+    default: {  // Dart
+        const int k = static_cast<int>(c / 5);
+        const double p = std::fmod(c, 5);
+        double x = dartSpot(k);
+        if (p > 4.2) x += smooth((p - 4.2) / 0.8) * (dartSpot(k + 1) - dartSpot(k));
+        aim.target = {x, A.y + 10 * std::sin(2 * c)};
+        break;
+    }
+    }
+}
+
+}  // namespace game
