@@ -34,7 +34,7 @@
 #include "platform/single_instance.h"
 #include "platform/touch.h"
 #include "platform/version.h"
-#include "screens/test_switches.h"
+#include "screens/screens.h"
 #include "store/store.h"
 
 namespace {
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
         ~TeeDrain() { platform::logStop(); }
     } teeDrain;
 
-    app::readTestSwitches(screens::testSwitches());
+    app::readTestSwitches(app::testSwitches());
     app::applyCreditsSwitch(store::progress());
     if (opt.fullscreen) settings.fullscreen = true;
     const app::LoopSwitches sw = app::readLoopSwitches();
@@ -269,6 +269,7 @@ int main(int argc, char** argv) {
 
     app::offerCrashReport(window);
 
+    nav::setFactories(screens::factories());
     nav::root(nav::Menu, 0);
     {
         app::Ctx first;  // only makes the Menu; no screen runs yet

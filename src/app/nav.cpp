@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/ctx.h"
-#include "screens/screens.h"
 
 namespace nav {
 
@@ -25,24 +24,16 @@ std::vector<std::unique_ptr<app::Screen>>& stack() {
     return s;
 }
 
+Factories g_factories{};
+
 std::unique_ptr<app::Screen> make(Id id, int arg) {
-    switch (id) {
-        case Menu: return screens::makeMenu();
-        case Settings: return screens::makeSettings();
-        case About: return screens::makeAbout();
-        case Licenses: return screens::makeLicenses();
-        case Hangar: return screens::makeHangar(arg);
-        case Scores: return screens::makeScores(arg);
-        case Play: return screens::makePlay(arg);
-        case Levels: return screens::makeLevels();
-        case Debug: return screens::makeDebug();
-        case Tunnel: return screens::makeTunnel(arg);
-        case TouchSetup: return screens::makeTouchSetup();
-        case Map: return screens::makeMap(arg);
-        case Victory: return screens::makeEnding(0);
-        case Grades: return screens::makeEnding(1);
-    }
-    return screens::makeMenu();
+    const Factory f = g_factories[id >= 0 && id < kIdCount ? id : Menu];
+    return f ? f(arg) : nullptr;
+}
+
+// A factory may make nothing (none registered); the stack holds no nulls.
+void pushMade(std::vector<std::unique_ptr<app::Screen>>& s, Id id, int arg) {
+    if (auto screen = make(id, arg)) s.push_back(std::move(screen));
 }
 
 void request(Req type, Id id, int arg) { g_pending = {type, id, arg}; }
@@ -56,6 +47,8 @@ void destroyAll() {
 }
 
 }  // namespace
+
+void setFactories(const Factories& table) { g_factories = table; }
 
 void push(Id id, int arg) { request(Req::Push, id, arg); }
 void replace(Id id, int arg) { request(Req::Replace, id, arg); }
@@ -74,13 +67,13 @@ void update(app::Ctx& ctx) {
 
     switch (p.type) {
         case Req::None: break;
-        case Req::Push: s.push_back(make(p.id, p.arg)); break;
+        case Req::Push: pushMade(s, p.id, p.arg); break;
         case Req::Replace:
             if (!s.empty()) {
                 s.back().reset();
                 s.pop_back();
             }
-            s.push_back(make(p.id, p.arg));
+            pushMade(s, p.id, p.arg);
             break;
         case Req::Pop:
             if (s.size() < 2) {
@@ -93,12 +86,12 @@ void update(app::Ctx& ctx) {
             break;
         case Req::Root:
             destroyAll();
-            s.push_back(make(p.id, p.arg));
+            pushMade(s, p.id, p.arg);
             break;
         case Req::OverMenu:
             destroyAll();
-            s.push_back(screens::makeMenu());
-            s.push_back(make(p.id, p.arg));
+            pushMade(s, Menu, 0);
+            pushMade(s, p.id, p.arg);
             break;
     }
 }

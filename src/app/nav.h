@@ -4,6 +4,11 @@
 // Main thread only.
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "app/screen.h"
+
 namespace app {
 struct Ctx;
 }
@@ -26,6 +31,16 @@ enum Id : int {
     Victory = 12,
     Grades = 13,
 };
+inline constexpr int kIdCount = 14;
+
+// Makes the screen of one Id with the argument of its request.
+using Factory = std::unique_ptr<app::Screen> (*)(int arg);
+using Factories = std::array<Factory, kIdCount>;
+
+// The screens' factories, indexed by Id; main registers them before the
+// first request applies. An Id outside the table makes the Menu; an empty
+// entry makes nothing.
+void setFactories(const Factories& table);
 
 void push(Id id, int arg = 0);
 void replace(Id id, int arg = 0);

@@ -10,7 +10,6 @@
 #include "game/progress.h"
 #include "game/records.h"
 #include "platform/version.h"
-#include "screens/test_switches.h"
 #include "store/store.h"
 
 namespace app {
@@ -128,7 +127,12 @@ void readCheat(const char* name, int maskBit, bool* field, int* mask) {
 
 }  // namespace
 
-void readTestSwitches(screens::TestSwitches& ts) {
+TestSwitches& testSwitches() {
+    static TestSwitches switches;
+    return switches;
+}
+
+void readTestSwitches(TestSwitches& ts) {
     if (const char* v = std::getenv("OVMOLTAVEN_AT")) {
         const double at = std::strtod(v, nullptr);
         // Negative, "nan" and "inf" give 0: no second of the script matches them.

@@ -11,9 +11,6 @@ namespace game {
 struct Settings;
 struct Progress;
 }
-namespace screens {
-struct TestSwitches;
-}
 
 namespace app {
 
@@ -46,10 +43,34 @@ LoopSwitches readLoopSwitches();
 // "OVMOLTAVEN_TOUCH": touch controls always on.
 void applyTouchSwitch(game::Settings& settings);
 
+// The game's test switches, read once by main before SDL starts; the play,
+// nest and tunnel screens consult them.
+struct TestSwitches {
+    double at = 0;          // skip the stage script to this second
+    bool god = false;       // ship cannot be hit (hits are counted)
+    bool gearMax = false;
+    bool autowin = false;
+    bool fire = false;
+    int cheatMask = 0;      // 1 god, 2 gear, 4 autowin, 8 fire
+    int world = -1;         // -1: unset
+    int weapon = -1;
+    int style = -1;
+    int sub = -1;
+    int form = -1;
+    bool bossTest = false;
+    bool bot = false;
+    std::string bossReelDir;
+    int reelFrom = 0;       // 0-based level indices
+    int reelTo = 99;
+};
+
+// The process-wide record.
+TestSwitches& testSwitches();
+
 // The game's test switches (AT, GOD, GEAR, AUTOWIN, FIRE, BOSSTEST, BOT,
 // BOSSREEL with REEL, WORLD, WEAPON, STYLE, SUB, FORM) into ts; before SDL
 // starts. Switches that are not set leave their fields alone.
-void readTestSwitches(screens::TestSwitches& ts);
+void readTestSwitches(TestSwitches& ts);
 // "OVMOLTAVEN_CREDITS": the credits in the save (a negative value gives 0).
 void applyCreditsSwitch(game::Progress& progress);
 

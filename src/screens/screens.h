@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/nav.h"
 #include "app/screen.h"
 
 namespace screens {
@@ -23,5 +24,8 @@ std::unique_ptr<app::Screen> makeTouchSetup();
 // Mode bits 0-3, world bits 4-7, loop flag bit 8, level + 1 from bit 12.
 std::unique_ptr<app::Screen> makeMap(int arg);
 std::unique_ptr<app::Screen> makeEnding(int mode);   // 0 victory, 1 grades
+
+// The factory of every nav::Id, for main to register with nav.
+const nav::Factories& factories();
 
 }  // namespace screens

@@ -1,5 +1,5 @@
-// The screen stack with recording fake screens: the factories below stand
-// in for the real ones, so every construction, frame, resume and
+// The screen stack with recording fake screens: the factory table below
+// stands in for the screens' one, so every construction, frame, resume and
 // destruction lands in one log in the order it happened.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 
 #include "app/ctx.h"
 #include "app/nav.h"
-#include "screens/screens.h"
 
 namespace {
 
@@ -37,10 +36,37 @@ private:
 };
 
 std::unique_ptr<app::Screen> fake(const std::string& name) { return std::make_unique<Fake>(name); }
+std::unique_ptr<app::Screen> fakeWith(const char* name, int arg) {
+    return fake(name + std::to_string(arg));
+}
+
+// The screens' table in miniature: the ending's two modes, arguments passed
+// on where the real screens take one.
+nav::Factories fakes() {
+    nav::Factories f{};
+    f[nav::Menu] = [](int) { return fake("Menu"); };
+    f[nav::Settings] = [](int) { return fake("Settings"); };
+    f[nav::About] = [](int) { return fake("About"); };
+    f[nav::Licenses] = [](int) { return fake("Licenses"); };
+    f[nav::Hangar] = [](int a) { return fakeWith("Hangar", a); };
+    f[nav::Scores] = [](int a) { return fakeWith("Scores", a); };
+    f[nav::Play] = [](int a) { return fakeWith("Play", a); };
+    f[nav::Levels] = [](int) { return fake("Levels"); };
+    f[nav::Debug] = [](int) { return fake("Debug"); };
+    f[nav::Tunnel] = [](int a) { return fakeWith("Tunnel", a); };
+    f[nav::TouchSetup] = [](int) { return fake("TouchSetup"); };
+    f[nav::Map] = [](int a) { return fakeWith("Map", a); };
+    f[nav::Victory] = [](int) { return fakeWith("Ending", 0); };
+    f[nav::Grades] = [](int) { return fakeWith("Ending", 1); };
+    return f;
+}
 
 class Nav : public ::testing::Test {
 protected:
-    void SetUp() override { reset(); }
+    void SetUp() override {
+        nav::setFactories(fakes());
+        reset();
+    }
     void TearDown() override { reset(); }
     static void reset() {
         nav::clear();
@@ -65,22 +91,6 @@ protected:
 using Log = std::vector<std::string>;
 
 }  // namespace
-
-namespace screens {
-std::unique_ptr<app::Screen> makeMenu() { return fake("Menu"); }
-std::unique_ptr<app::Screen> makeSettings() { return fake("Settings"); }
-std::unique_ptr<app::Screen> makeAbout() { return fake("About"); }
-std::unique_ptr<app::Screen> makeLicenses() { return fake("Licenses"); }
-std::unique_ptr<app::Screen> makeHangar(int a) { return fake("Hangar" + std::to_string(a)); }
-std::unique_ptr<app::Screen> makeScores(int a) { return fake("Scores" + std::to_string(a)); }
-std::unique_ptr<app::Screen> makePlay(int a) { return fake("Play" + std::to_string(a)); }
-std::unique_ptr<app::Screen> makeLevels() { return fake("Levels"); }
-std::unique_ptr<app::Screen> makeDebug() { return fake("Debug"); }
-std::unique_ptr<app::Screen> makeTunnel(int a) { return fake("Tunnel" + std::to_string(a)); }
-std::unique_ptr<app::Screen> makeTouchSetup() { return fake("TouchSetup"); }
-std::unique_ptr<app::Screen> makeMap(int a) { return fake("Map" + std::to_string(a)); }
-std::unique_ptr<app::Screen> makeEnding(int m) { return fake("Ending" + std::to_string(m)); }
-}  // namespace screens
 
 TEST_F(Nav, EveryIdReachesItsFactoryWithItsArgument) {
     struct Case {

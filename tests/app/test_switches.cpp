@@ -9,7 +9,6 @@
 #include "app/switches.h"
 #include "game/progress.h"
 #include "game/records.h"
-#include "screens/test_switches.h"
 
 namespace {
 
@@ -129,9 +128,9 @@ void setSwitches(std::initializer_list<Env> env) {
     for (const Env& e : env) setenv(e.name, e.value, 1);
 }
 
-screens::TestSwitches read(std::initializer_list<Env> env) {
+app::TestSwitches read(std::initializer_list<Env> env) {
     setSwitches(env);
-    screens::TestSwitches ts;
+    app::TestSwitches ts;
     app::readTestSwitches(ts);
     return ts;
 }
@@ -139,7 +138,7 @@ screens::TestSwitches read(std::initializer_list<Env> env) {
 }  // namespace
 
 TEST(Switches, GameSwitches) {
-    using TS = screens::TestSwitches;
+    using TS = app::TestSwitches;
     struct Case {
         const char* note;
         std::initializer_list<Env> env;

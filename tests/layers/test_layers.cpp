@@ -1,7 +1,7 @@
 // The module graph of src/: every #include "module/..." line that crosses
 // from one module into another must be listed in allowed_edges.txt beside
-// this file with a reason, and no include may break a layer rule, listed or
-// not. A module is the first directory under src/ (two levels for gfx/ and
+// this file with a reason, no include may break a layer rule, listed or
+// not, and the listed edges must not form a loop. A module is the first directory under src/ (two levels for gfx/ and
 // art/); the touch controls and the program's own main files are modules of
 // their own although they sit in platform/ and app/.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -159,6 +160,35 @@ AllowList parseAllowList(std::istream& in) {
     return a;
 }
 
+// Every edge the allow-list itself forms into a loop, as "a -> b -> a".
+std::vector<std::string> cyclesOf(const AllowList& a) {
+    std::map<std::string, std::vector<std::string>> out;
+    for (const auto& [e, line] : a.edges)
+        if (e.to != "*") out[e.from].push_back(e.to);
+    std::vector<std::string> found;
+    std::map<std::string, int> state;  // 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::function<void(const std::string&)> visit = [&](const std::string& m) {
+        state[m] = 1;
+        path.push_back(m);
+        for (const std::string& next : out[m]) {
+            if (state[next] == 1) {
+                std::string loop;
+                for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it)
+                    loop += *it + " -> ";
+                found.push_back(loop + next);
+            } else if (state[next] == 0) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        state[m] = 2;
+    };
+    for (const auto& [m, targets] : out)
+        if (state[m] == 0) visit(m);
+    return found;
+}
+
 // Every problem of the includes against the rules and the allow-list,
 // each naming the file, the line and the rule or the missing entry.
 std::vector<std::string> check(const std::vector<Include>& includes, const AllowList& allowed) {
@@ -192,6 +222,8 @@ std::vector<std::string> check(const std::vector<Include>& includes, const Allow
         if (const Rule* r = e.to == "*" ? nullptr : brokenRule(e.from, e.to))
             problems.push_back(at + e.from + " -> " + e.to + " breaks a rule: " + r->text);
     }
+    for (const std::string& loop : cyclesOf(allowed))
+        problems.push_back(std::string(kAllowList) + ": the allowed edges form a loop: " + loop);
     return problems;
 }
 
@@ -288,6 +320,9 @@ TEST(Layers, ForbiddenAndUnlistedIncludesAreReported) {
         {.file = "screens/menu.cpp", .include = "#include \"app/ctx.h\"",
          .allowed = "screens -> app  frames\nscreens -> store  settings",
          .expect = "screens -> store is no longer used"},
+        {.file = "screens/menu.cpp", .include = "#include \"app/ctx.h\"",
+         .allowed = "screens -> app  frames\napp -> screens  factories",
+         .expect = "form a loop: app -> screens -> app"},
     };
     for (const Case& c : cases) {
         std::istringstream source(std::string("// a file\n") + c.include + "\n");
