@@ -197,14 +197,6 @@ int plaqueStyle(Style style) {
 
 namespace {
 
-void verticalFill(cairo_t* cr, double y0, double y1, std::initializer_list<std::pair<double, unsigned>> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& [offset, colour] : stops) pk::stop(p, offset, colour, 1);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_fill(cr);
-}
-
 // A shadow falling from y0 (alpha a) to y1 (none) over the current clip.
 void shadowBand(cairo_t* cr, double y0, double y1, double a) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -252,9 +244,9 @@ void paintPlaque(cairo_t* cr, double w, double h, double scale, int style, int s
     }
     orn::cartouchePath(cr, 1.2, top, iw, ih, r);
     if (disabled) {
-        verticalFill(cr, top, top + ih, {{0, 0x5A5C64}, {0.5, 0x3A3C42}, {1, 0x222328}});
+        orn::fillVertical(cr, top, top + ih, {{0, 0x5A5C64}, {0.5, 0x3A3C42}, {1, 0x222328}});
     } else {
-        verticalFill(cr, top, top + ih, {{0, 0x8A5428}, {0.45, 0x4E2A10}, {1, 0x2A1608}});
+        orn::fillVertical(cr, top, top + ih, {{0, 0x8A5428}, {0.45, 0x4E2A10}, {1, 0x2A1608}});
     }
 
     cairo_save(cr);
@@ -290,7 +282,7 @@ void paintPlaque(cairo_t* cr, double w, double h, double scale, int style, int s
     const double x0 = 1.2 + b, y0 = top + 0.8 * b, fw = iw - 2 * b, fh = ih - 1.6 * b;
     const double fr = std::max(0.6 * r, 1.0);
     orn::cartouchePath(cr, x0, y0, fw, fh, fr);
-    verticalFill(cr, y0, y0 + fh, {{0, c.top}, {1, c.bottom}});
+    orn::fillVertical(cr, y0, y0 + fh, {{0, c.top}, {1, c.bottom}});
 
     cairo_save(cr);
     orn::cartouchePath(cr, x0, y0, fw, fh, fr);

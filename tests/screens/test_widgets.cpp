@@ -12,21 +12,14 @@
 #include "i18n/i18n.h"
 #include "screens/widgets.h"
 #include "screens/widgets_kit.h"
+#include "support/bundled_fonts.h"
 #include "ui_frame.h"
-
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
 using app::UiKey;
 using testcanvas::colourOf;
 using uitest::UiFrame;
-
-class BundledFonts : public testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(gfx::registerBundledFonts()); }
-};
-testing::Environment* const kFonts = testing::AddGlobalTestEnvironment(new BundledFonts);
 
 gfx::Rect slot(int i) { return {100, 100 + 60.0 * i, 240, 48}; }
 

@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "screens/widgets.h"
+#include "support/bundled_fonts.h"
 #include "ui_frame.h"
-
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
 using app::UiKey;
 using uitest::UiFrame;
-
-class BundledFonts : public testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(gfx::registerBundledFonts()); }
-};
-testing::Environment* const kFonts = testing::AddGlobalTestEnvironment(new BundledFonts);
 
 const gfx::Rect kView{100, 100, 400, 300};
 

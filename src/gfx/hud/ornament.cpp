@@ -87,19 +87,6 @@ Fitted fitted(cairo_t* cr, const std::string& s, double size, double maxWidth, b
     return f;
 }
 
-void verticalStops(cairo_t* cr, double y0, double y1, std::initializer_list<std::pair<double, unsigned>> stops,
-                   double alpha, bool preserve) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& [offset, colour] : stops) pk::stop(p, offset, colour, alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    if (preserve) {
-        cairo_fill_preserve(cr);
-    } else {
-        cairo_fill(cr);
-    }
-}
-
 void strokeGold(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
     gold(cr, x0, y0, x1, y1);
     cairo_set_line_width(cr, width);
@@ -144,8 +131,8 @@ void paintLayers(cairo_t* cr, PangoLayout* layout, double x, double top, double 
     }
     cairo_new_path(cr);
     cairo_append_path(cr, glyphs);
-    verticalStops(cr, top + 0.18 * h, top + 0.86 * h, {{0.0, ink.top}, {0.5, ink.mid}, {1.0, ink.bottom}}, ink.alpha,
-                  true);
+    fillVertical(cr, top + 0.18 * h, top + 0.86 * h, {{0.0, ink.top}, {0.5, ink.mid}, {1.0, ink.bottom}}, ink.alpha,
+                 true);
     if (ink.gloss) {
         cairo_clip(cr);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + 0.52 * h);
@@ -380,6 +367,18 @@ Ink inkParchment() {
 
 // -- Shapes -----------------------------------------------------------------
 
+void fillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<Stop> stops, double alpha, bool keep) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (const Stop& st : stops) pk::stop(p, st.offset, st.colour, alpha);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    if (keep) {
+        cairo_fill_preserve(cr);
+    } else {
+        cairo_fill(cr);
+    }
+}
+
 void gold(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     pk::stop(p, 0.0, 0xFFF2BC, 1);
@@ -506,13 +505,7 @@ void cartouche(cairo_t* cr, double x, double y, double w, double h, unsigned top
     cairo_fill(cr);
 
     cartouchePath(cr, x, y, w, h, 7);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    pk::stop(p, 0.0, top, 1);
-    pk::stop(p, 0.25, pk::mix(top, bottom, 0.6), 1);
-    pk::stop(p, 1.0, bottom, 1);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_fill_preserve(cr);
+    fillVertical(cr, y, y + h, {{0.0, top}, {0.25, pk::mix(top, bottom, 0.6)}, {1.0, bottom}}, 1, true);
     strokeGold(cr, x, y, x + 0.4 * w, y + 1.4 * h, 2.4);
 
     cartouchePath(cr, x + 3.2, y + 3.2, w - 6.4, h - 6.4, 5);
@@ -523,7 +516,7 @@ void cartouche(cairo_t* cr, double x, double y, double w, double h, unsigned top
     cairo_save(cr);
     cartouchePath(cr, x + 1.2, y + 1.2, w - 2.4, h - 2.4, 6);
     cairo_clip(cr);
-    p = cairo_pattern_create_linear(0, y, 0, y + 8);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 8);
     pk::stop(p, 0.0, 0x000000, 0.55);
     pk::stop(p, 1.0, 0x000000, 0.0);
     cairo_set_source(cr, p);
@@ -638,7 +631,7 @@ void ribbonTail(cairo_t* cr, double W, double k, const ClothColours& cc) {
     cairo_line_to(cr, xo, 15);
     cairo_line_to(cr, xi, 15);
     cairo_close_path(cr);
-    verticalStops(cr, -5, 15, {{0.0, cc.tailTop}, {1.0, cc.tailBottom}}, 1, true);
+    fillVertical(cr, -5, 15, {{0.0, cc.tailTop}, {1.0, cc.tailBottom}}, 1, true);
     pk::src(cr, 0xC89A40, 0.8);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
@@ -686,8 +679,7 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, double rodLef
         cairo_close_path(cr);
     };
     band();
-    verticalStops(cr, -12, 10, {{0.0, cc.band[0]}, {0.18, cc.band[1]}, {0.6, cc.band[2]}, {1.0, cc.band[3]}}, 1,
-                  false);
+    fillVertical(cr, -12, 10, {{0.0, cc.band[0]}, {0.18, cc.band[1]}, {0.6, cc.band[2]}, {1.0, cc.band[3]}});
 
     cairo_save(cr);
     band();

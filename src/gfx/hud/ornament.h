@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "gfx/core/draw.h"
@@ -86,6 +87,16 @@ double fitSize(double size, double maxWidth, WidthAt&& widthAt) {
 
 // Ribbon cloth; any other value paints Crimson.
 enum class Cloth : int { Crimson = 0, Blue = 1, Green = 2, Iron = 3 };
+
+// A gradient stop: offset 0..1 along the gradient, colour 0xRRGGBB.
+struct Stop {
+    double offset;
+    unsigned colour;
+};
+// Fills the current path with a vertical gradient from y0 to y1 through
+// the stops, each at alpha; keep leaves the path for an outline.
+void fillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<Stop> stops, double alpha = 1,
+                  bool keep = false);
 
 // Makes the gold gradient along (x0, y0) -> (x1, y1) the current source.
 void gold(cairo_t* cr, double x0, double y0, double x1, double y1);

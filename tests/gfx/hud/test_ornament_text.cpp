@@ -14,22 +14,13 @@
 #include "gfx/core/paintkit.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/ornament.h"
-
-// fontconfig drops parts of its font sets without freeing them; LeakSanitizer
-// would blame every text test for it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#include "support/bundled_fonts.h"
 
 namespace {
 
 using testcanvas::alphaOf;
 using testcanvas::Canvas;
 namespace orn = gfx::orn;
-
-class BundledFonts : public testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(gfx::registerBundledFonts()); }
-};
-testing::Environment* const kFonts = testing::AddGlobalTestEnvironment(new BundledFonts);
 
 const char* const kLine = "The Nest of Tarnwick";
 
