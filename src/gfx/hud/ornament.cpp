@@ -175,6 +175,9 @@ struct TextCache {
     std::unordered_map<std::string, TextPicture> map;
     std::int64_t tick = 0;
     std::size_t bytes = 0;
+    ~TextCache() {
+        for (auto& [key, p] : map) cairo_surface_destroy(p.surface);
+    }
 };
 
 TextCache& textCache() {

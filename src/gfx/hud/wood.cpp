@@ -159,7 +159,7 @@ void fillSamples(cairo_surface_t* samples, double step, const Panel& panel) {
                         [&panel](double x, double y) { return panelAt(panel, x, y); });
     };
     // Small panels (buttons, thumbnails) are not worth a thread.
-    const int wanted = static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+    const int wanted = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     const int bands = std::clamp(cols * rows / 8192, 1, wanted);
     std::vector<std::thread> helpers;
     for (int i = 1; i < bands; ++i) helpers.emplace_back(band, rows * i / bands, rows * (i + 1) / bands);
@@ -222,8 +222,15 @@ struct CacheEntry {
     std::int64_t tick = 0;  // g_tick at the last use
 };
 
-std::unordered_map<std::string, CacheEntry>& cache() {
-    static std::unordered_map<std::string, CacheEntry> m;
+// The surfaces go with the map when the process ends.
+struct SurfaceMap : std::unordered_map<std::string, CacheEntry> {
+    ~SurfaceMap() {
+        for (auto& [key, e] : *this) cairo_surface_destroy(e.surface);
+    }
+};
+
+SurfaceMap& cache() {
+    static SurfaceMap m;
     return m;
 }
 std::int64_t g_tick = 0;
