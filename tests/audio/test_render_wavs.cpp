@@ -1,15 +1,20 @@
-// Renders every song to a WAV in the build tree for listening and for
-// sox: the opening seconds of each, at full music volume.
+// Renders every song, cue and beast voice to a WAV in the build tree for
+// listening and for sox: songs at full music volume, cues and calls mixed
+// at full effects volume.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "audio/audio.h"
 #include "audio/music.h"
+#include "audio/voice.h"
+#include "game/bestiary.h"
 #include "wav.h"
 
 namespace {
@@ -28,7 +33,7 @@ TEST(RenderWavs, Songs) {
         audio::music::reset();
         audio::playSong(static_cast<audio::Song>(s));
         std::vector<float> out;
-        const int frames = 8 * 48000;
+        const int frames = 6 * 48000;
         out.reserve(2 * frames);
         double sum = 0;
         for (int i = 0; i < frames; ++i) {
@@ -42,4 +47,82 @@ TEST(RenderWavs, Songs) {
         EXPECT_TRUE(audiotest::writeWav(audiotest::wavDir() + "/song_" + kSongNames[s] + ".wav", out));
     }
     audio::music::reset();
+}
+
+namespace {
+
+// Mixes a cue (started by `start`) offline until its voices end, plus a
+// short tail.
+std::vector<float> renderCue(const std::function<void()>& start, double seconds) {
+    audio::resetSynth();
+    audio::offlineBegin();
+    audio::setMasterVolume(1);
+    start();
+    const int frames = static_cast<int>((seconds + 0.1) * 48000);
+    std::vector<float> out(2 * static_cast<std::size_t>(frames));
+    audio::offlineRender(out.data(), frames);
+    return out;
+}
+
+}  // namespace
+
+TEST(RenderWavs, Cues) {
+    mkdir(audiotest::wavDir().c_str(), 0755);
+    struct Cue {
+        const char* name;
+        std::function<void()> start;
+        double seconds;
+    };
+    const Cue cues[] = {
+        {"shot0", [] { audio::shot(0); }, 0.06},      {"shot1", [] { audio::shot(1); }, 0.09},
+        {"shot2", [] { audio::shot(2); }, 0.12},      {"shot3", [] { audio::shot(3); }, 0.07},
+        {"enemyShot", [] { audio::enemyShot(); }, 0.07}, {"missile", [] { audio::missile(); }, 0.3},
+        {"hit", [] { audio::hit(); }, 0.025},         {"explosion0", [] { audio::explosion(0); }, 0.385},
+        {"explosion1", [] { audio::explosion(1.2); }, 1.33}, {"pickup", [] { audio::pickup(0); }, 0.24},
+        {"gem9", [] { audio::pickup(9); }, 0.12},     {"gem10", [] { audio::pickup(10); }, 0.12},
+        {"powerUp", [] { audio::powerUp(); }, 0.5},   {"bomb", [] { audio::bomb(); }, 1.8},
+        {"playerDown", [] { audio::playerDown(); }, 1.4}, {"respawn", [] { audio::respawn(); }, 0.6},
+        {"shieldBreak", [] { audio::shieldBreak(); }, 0.5}, {"graze", [] { audio::graze(); }, 0.03},
+        {"medal0", [] { audio::medal(0); }, 0.5},     {"medal6", [] { audio::medal(6); }, 0.5},
+        {"extend", [] { audio::extend(); }, 0.9},     {"warning", [] { audio::warning(); }, 2.4},
+        {"bossDown", [] { audio::bossDown(); }, 3.2}, {"bossPhase", [] { audio::bossPhase(); }, 0.8},
+        {"hyperOn", [] { audio::hyper(true); }, 0.9}, {"hyperOff", [] { audio::hyper(false); }, 0.5},
+        {"beamCharge", [] { audio::beamCharge(); }, 1.1}, {"cancel", [] { audio::cancel(); }, 0.35},
+        {"tally", [] { audio::tally(); }, 0.08},      {"buy", [] { audio::buy(); }, 0.35},
+        {"tick", [] { audio::tick(); }, 0.02},        {"chime72", [] { audio::chime(72, 0.8); }, 1.1},
+        {"chime84", [] { audio::chime(84, 0.8); }, 1.1}, {"splash", [] { audio::splash(1.2); }, 0.67},
+    };
+    for (const Cue& c : cues) {
+        SCOPED_TRACE(c.name);
+        const std::vector<float> out = renderCue(c.start, c.seconds);
+        EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.005f);
+        EXPECT_TRUE(audiotest::writeWav(audiotest::wavDir() + "/cue_" + c.name + ".wav", out));
+    }
+    audio::resetSynth();
+}
+
+// The six calls of the first beast of each voice model, one after another.
+TEST(RenderWavs, BeastCalls) {
+    mkdir(audiotest::wavDir().c_str(), 0755);
+    std::vector<bool> done(18, false);
+    for (int stage = 0; stage < 100; ++stage) {
+        const game::BeastSpec& b = game::beastFor(stage);
+        audio::resetSynth();
+        audio::offlineBegin();
+        audio::beastCall(b.key, b.size, audio::Call::Hurt, 1);
+        const int model = audio::voiceSlot(0).model;
+        if (done[model]) continue;
+        done[model] = true;
+        std::vector<float> all;
+        for (int c = 0; c < 6; ++c) {
+            static constexpr double kSeconds[6] = {0.24, 0.5, 0.75, 1.15, 1.5, 1.9};
+            const auto out =
+                renderCue([&] { audio::beastCall(b.key, b.size, static_cast<audio::Call>(c), 1); }, kSeconds[c]);
+            all.insert(all.end(), out.begin(), out.end());
+        }
+        EXPECT_TRUE(audiotest::writeWav(audiotest::wavDir() + "/beast_m" + std::to_string(model) + "_" +
+                                            (b.key + 6) + ".wav", all));
+    }
+    EXPECT_EQ(std::vector<bool>(18, true), done);
+    audio::resetSynth();
 }
