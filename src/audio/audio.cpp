@@ -106,7 +106,7 @@ double noise() {
     return (x & 0xFFFFFF) * (1.0 / (1 << 23)) - 1;
 }
 
-const Voice& voiceSlot(int i) { return g.voices[std::clamp(i, 0, kVoiceSlots - 1)]; }
+Voice& voiceSlot(int i) { return g.voices[std::clamp(i, 0, kVoiceSlots - 1)]; }
 
 void resetSynth() {
     g.offline = false;

@@ -167,7 +167,7 @@ std::uint32_t fnv1a(const char* s) {
 }
 
 double frac(double x) { return x - std::floor(x); }
-double sinc(double phase) { return std::sin(kTwoPi * phase); }  // sine of a phase in cycles
+double sinc(double phase) { return sin2pi(phase); }  // sine of a phase in cycles
 
 struct Shape {
     double contour;   // pitch factor
@@ -179,21 +179,21 @@ Shape callShape(int call, double t, double x) {
     case Call::Hurt:
         return {x < 0.12 ? 1 + 3 * x : 1.36 - 0.55 * (x - 0.12), std::min(t / 0.008, 1.0) * std::pow(1 - x, 1.4)};
     case Call::Attack:
-        return {0.82 + 0.32 * x, std::min(t / 0.03, 1.0) * std::sin(kPi * std::pow(x, 0.7))};
+        return {0.82 + 0.32 * x, std::min(t / 0.03, 1.0) * sinc(0.5 * std::pow(x, 0.7))};
     case Call::Special:
-        return {0.8 + 0.3 * std::sin(kPi * x), std::min(t / 0.03, 1.0) * std::sin(kPi * x)};
+        return {0.8 + 0.3 * sinc(0.5 * x), std::min(t / 0.03, 1.0) * sinc(0.5 * x)};
     case Call::Phase:
-        return {0.9 + 0.22 * std::sin(kPi * x) + 0.04 * std::sin(kTwoPi * 7 * t),
-                std::min(t / 0.05, 1.0) * std::pow(std::sin(kPi * x), 0.6)};
+        return {0.9 + 0.22 * sinc(0.5 * x) + 0.04 * sinc(7 * t),
+                std::min(t / 0.05, 1.0) * std::pow(sinc(0.5 * x), 0.6)};
     case Call::Enter:
         // Two cries with a short gap, the second higher and louder.
         if (x < 0.45) {
-            const double s = std::sin(kPi * x / 0.45);
+            const double s = sinc(0.5 * x / 0.45);
             return {0.95 + 0.15 * s, 0.85 * s};
         }
         if (x <= 0.55) return {1, 0};
         {
-            const double s = std::sin(kPi * (x - 0.55) / 0.45);
+            const double s = sinc(0.5 * (x - 0.55) / 0.45);
             return {1.12 + 0.15 * s, s};
         }
     case Call::Death:
@@ -233,11 +233,17 @@ double source(Voice& v, double t, double f, double avg, double r, double e) {
     }
     case 11: {
         // A brass tone whose upper partials open with the envelope.
+        // sin(j a) by the recurrence sin((j+1)a) = 2 cos(a) sin(j a) - sin((j-1)a).
         const double bright = 0.35 + 0.5 * e;
-        double sum = 0, amp = 1;
+        const double s1 = sinc(v.phase[0]);
+        const double twoCos = 2 * sinc(v.phase[0] + 0.25);
+        double prev = 0, cur = s1, sum = 0, amp = 1;
         for (int j = 1; j <= 6; ++j) {
-            sum += amp * sinc(j * v.phase[0]) / j;
+            sum += amp * cur / j;
             amp *= bright;
+            const double next = twoCos * cur - prev;
+            prev = cur;
+            cur = next;
         }
         return 1.6 * sum + 0.5 * br * r;
     }
@@ -245,7 +251,7 @@ double source(Voice& v, double t, double f, double avg, double r, double e) {
         return 1.1 * sinc(v.phase[0]) + 0.35 * avg + 0.6 * br * r;
     case 15: {
         const double a = frac(v.phase[0]);
-        return (0.7 + 0.3 * std::sin(kTwoPi * 90 * t)) * (a < 0.28 ? 1.2 : -0.5) + br * r;
+        return (0.7 + 0.3 * sinc(90 * t)) * (a < 0.28 ? 1.2 : -0.5) + br * r;
     }
     case 16: {
         // Gears: a ticking noise burst every 45 ms over a square tone.
@@ -261,10 +267,19 @@ double source(Voice& v, double t, double f, double avg, double r, double e) {
     }
 }
 
+// tanh through one exponential, cheaper than the library's tanh in the
+// per-sample path; saturated outside +-20.
+double softClip(double x) {
+    if (x > 20) return 1;
+    if (x < -20) return -1;
+    const double e2 = std::exp(2 * x);
+    return (e2 - 1) / (e2 + 1);
+}
+
 // One band-pass of a formant: a state-variable filter around hz.
 double formant(double& low, double& band, double s, double hz, double damping) {
     // Above 10560 Hz the coefficient would leave the filter's stable range.
-    const double g = hz > 10560 ? 1.2748479794973793 : 2 * std::sin(kPi * hz / kSampleRate);
+    const double g = hz > 10560 ? 1.2748479794973793 : 2 * sin2pi(hz / (2 * kSampleRate));
     low += g * band;
     band += g * (s - low - damping * band);
     return band;
@@ -287,14 +302,14 @@ bool beastValue(Voice& v, double& y) {
         k = std::min(s - 1, static_cast<int>(std::floor(s * x)));
         m = s * x - k;
         c *= kSteps[v.variant & 3][k % 3];
-        e *= m < 0.82 ? std::sqrt(std::sin(kPi * m / 0.82)) : 0;  // a gap closes each syllable
+        e *= m < 0.82 ? std::sqrt(sinc(0.5 * m / 0.82)) : 0;  // a gap closes each syllable
     }
 
     double vib = 1, bend = 1;
     if (v.model == 13) {
-        vib = 1 + 0.1 * (1 - 0.6 * x) * std::sin(kTwoPi * 11 * t);  // the whinny's fading trill
+        vib = 1 + 0.1 * (1 - 0.6 * x) * sinc(11 * t);  // the whinny's fading trill
     } else {
-        vib = 1 + v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t);
+        if (v.vibratoDepth != 0) vib = 1 + v.vibratoDepth * sinc(v.vibratoRate * t);
         switch (v.model) {
         case 1:
             bend = 1.25 - 0.45 * m;
@@ -302,7 +317,7 @@ bool beastValue(Voice& v, double& y) {
             break;
         case 3: bend = 0.85 + 0.5 * m; break;
         case 12: bend = 1.05 - 0.25 * x; break;
-        case 17: bend = 1 + 0.18 * std::sin(1.5 * kPi * x); break;
+        case 17: bend = 1 + 0.18 * sinc(0.75 * x); break;
         default: break;
         }
     }
@@ -317,7 +332,7 @@ bool beastValue(Voice& v, double& y) {
     const double r = noise();
     double s = source(v, t, f, avg, r, e);
 
-    if (v.growl > 0) s *= 1 - v.growl * (0.5 + 0.5 * std::sin(kTwoPi * t * (27 + 9 * std::sin(13 * t))));
+    if (v.growl > 0) s *= 1 - v.growl * (0.5 + 0.5 * sinc(t * (27 + 9 * sinc(13 * t / kTwoPi))));
     const bool gateClosed = v.chop > 0 && frac(v.chop * t) >= 0.45;
     if (gateClosed) s *= 0.08;
 
@@ -340,7 +355,7 @@ bool beastValue(Voice& v, double& y) {
         out += b * v.aux * v.crackle;
     }
     // A gentle 9 kHz low-pass takes the edge off the saws.
-    v.filter[0] += 0.6921360 * (0.42 * e * std::tanh(1.3 * out) - v.filter[0]);
+    v.filter[0] += 0.6921360 * (0.42 * e * softClip(1.3 * out) - v.filter[0]);
     y = v.filter[0];
     return true;
 }

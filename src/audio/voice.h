@@ -6,6 +6,7 @@
 // thread (SDL's audio thread, or the caller of audio::offlineRender).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace audio {
@@ -71,6 +72,27 @@ void startWith(int kind, double gain, double param, const F& fill) {
     if (c.voice) fill(*c.voice);
 }
 
+// sin(2 pi x): a phase in cycles, folded to a quarter wave and summed as a
+// Taylor series to the 15th power (error below 1e-11). The mixer calls it
+// several times per voice and sample, where the library's sine costs most
+// of the time; it is deterministic like the rest of the synthesis.
+inline double sin2pi(double x) {
+    double y = x - std::floor(x + 0.5);  // -0.5..0.5
+    if (y > 0.25) y = 0.5 - y;
+    if (y < -0.25) y = -0.5 - y;
+    const double t = 6.283185307179586 * y;  // -pi/2..pi/2
+    const double t2 = t * t;
+    double p = -1.0 / 1307674368000.0;  // -1/15!
+    p = p * t2 + 1.0 / 6227020800.0;
+    p = p * t2 - 1.0 / 39916800.0;
+    p = p * t2 + 1.0 / 362880.0;
+    p = p * t2 - 1.0 / 5040.0;
+    p = p * t2 + 1.0 / 120.0;
+    p = p * t2 - 1.0 / 6.0;
+    p = p * t2 + 1.0;
+    return t * p;
+}
+
 // One value of the shared noise generator, in [-1, 1).
 double noise();
 
@@ -86,9 +108,10 @@ int beastVoiceRow(const char* key);
 // The mixer as SDL calls it: len bytes of interleaved stereo floats.
 void callback(void* unused, unsigned char* stream, int len);
 
-// For tests: the slots as the mixer sees them, and a return to the state of
-// start-up (no voices, no offline mode, default volumes, noise reseeded).
-const Voice& voiceSlot(int i);
+// For tests and benchmarks: a slot as the mixer sees it (only while no
+// device plays), and a return to the state of start-up (no voices, no
+// offline mode, default volumes, noise reseeded).
+Voice& voiceSlot(int i);
 void resetSynth();
 
 }  // namespace audio

@@ -30,7 +30,7 @@ double lowPassCoef(double hz) { return 1 - std::exp(-kTwoPi * hz / kSampleRate);
 void lowPass(double& s, double x, double coef) { s += coef * (x - s); }
 // Advances a phase (cycles) by one sample at hz.
 void advance(double& phase, double hz) { phase += hz / kSampleRate; }
-double sinc(double phase) { return std::sin(kTwoPi * phase); }  // sine of a phase in cycles
+double sinc(double phase) { return sin2pi(phase); }  // sine of a phase in cycles
 double sq(double phase) { return phase - std::floor(phase) < 0.5 ? 1 : -1; }
 
 // A short organ-like tone with a 4 ms attack, a sagging body and a 50 ms
@@ -61,7 +61,7 @@ double shotB(Voice& v, double t) {
 }
 
 double shotC(Voice& v, double t) {
-    advance(v.phase[0], 300 + 200 * std::sin(120 * t));
+    advance(v.phase[0], 300 + 200 * sinc(120 * t / kTwoPi));
     lowPass(v.filter[0], 0.28 * std::exp(-28 * t) * sq(v.phase[0]), k1800Hz);
     return 1.4 * v.filter[0];
 }
@@ -78,7 +78,7 @@ double enemyShot(Voice& v, double t) {
 
 double missile(Voice& v, double t) {
     lowPass(v.filter[0], noise(), lowPassCoef(600 + 4000 * t));
-    return 0.5 * v.filter[0] * std::sin(kPi * t / 0.3);
+    return 0.5 * v.filter[0] * sinc(0.5 * t / 0.3);
 }
 
 double hit(Voice& v, double t) {
@@ -129,7 +129,7 @@ double playerDown(Voice& v, double t) {
 
 double respawn(Voice& v, double t) {
     advance(v.phase[0], 200 + 1400 * t);
-    return 0.25 * std::sin(kPi * t / 0.6) * sinc(v.phase[0]);
+    return 0.25 * sinc(0.5 * t / 0.6) * sinc(v.phase[0]);
 }
 
 double shieldBreak(Voice& v, double t) {
@@ -187,7 +187,7 @@ double bossDown(Voice& v, double t) {
     lowPass(v.filter[1], v.filter[0], k300Hz);
     advance(v.phase[0], 50 * std::exp(-4 * t) + 40);
     // Flickering rumble, then the final boom at 2.4 s and a fade.
-    const double flicker = t < 2.3 ? 0.6 * (0.5 * std::sin(kTwoPi * 6 * t) + 0.5) + 0.4 : 0.7;
+    const double flicker = t < 2.3 ? 0.6 * (0.5 * sinc(6 * t) + 0.5) + 0.4 : 0.7;
     const double fade = t > 2.3 ? std::exp(-2.2 * (t - 2.3)) : 1.0;
     const double boom = std::exp(-4 * std::fabs(t - 2.4));
     return 0.75 * (0.9 * boom * sinc(v.phase[0]) + (0.8 * v.filter[0] + 1.4 * v.filter[1]) * flicker * fade);
@@ -204,7 +204,7 @@ double hyperOn(Voice& v, double t) {
     advance(v.phase[2], 400 + 2000 * t);
     advance(v.phase[0], 200 + 1000 * t);
     advance(v.phase[1], 300 + 1500 * t);
-    const double x = 0.14 * std::sin(kPi * t / 0.9) *
+    const double x = 0.14 * sinc(0.5 * t / 0.9) *
                      (0.7 * sq(v.phase[1]) + sq(v.phase[0]) + 0.5 * sq(v.phase[2]));
     lowPass(v.filter[0], x, k3000Hz);
     return 1.3 * v.filter[0];

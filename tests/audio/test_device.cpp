@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "app/game_run.h"
 #include "audio/music.h"
+#include "support/subprocess.h"
 #include "support/tmpdir.h"
 
 namespace {
@@ -69,6 +71,11 @@ TEST(Device, CuesSongsAndTheCallbackOnTheirOwnThreads) {
     }
     songs.join();
     audio::pauseSfx(false);
+    // The callback really runs: the song's clock moves.
+    audio::playSong(audio::Song::Hangar);
+    double t = -1;
+    for (int i = 0; i < 300 && t <= 0.05; ++i, waitMs(10)) t = audio::songTime(audio::Song::Hangar);
+    EXPECT_GT(t, 0.05);
     audio::playSong(audio::Song::None);
     audio::shutdown();
 }
@@ -103,4 +110,22 @@ TEST(Device, TheDiskDriverHearsACue) {
     }
     EXPECT_GT(peak, 0.1);
     EXPECT_LE(peak, 0.97);
+}
+
+// The program opens the device at start-up unless muted; main starts SDL
+// without its audio part, so init brings that up itself.
+TEST(Device, TheGameOpensTheDeviceUnlessMuted) {
+    for (const bool mute : {false, true}) {
+        SCOPED_TRACE(mute ? "muted" : "with sound");
+        testsupport::TempDir dir;
+        auto o = apptest::gameEnv(dir, 60);
+        if (!mute) o.env["OVMOLTAVEN_MUTE"] = std::nullopt;
+        o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+        o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        EXPECT_EQ(0, r.status) << r.err;
+        const bool opened = r.out.find("[audio] device open: 48000 Hz, 2 channels, driver dummy\n") != std::string::npos;
+        EXPECT_EQ(!mute, opened) << r.out;
+        EXPECT_EQ(std::string::npos, r.err.find("[audio]")) << r.err;
+    }
 }
