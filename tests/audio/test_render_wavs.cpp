@@ -15,6 +15,7 @@
 #include "audio/music.h"
 #include "audio/voice.h"
 #include "game/bestiary.h"
+#include "cues.h"
 #include "wav.h"
 
 namespace {
@@ -68,31 +69,7 @@ std::vector<float> renderCue(const std::function<void()>& start, double seconds)
 
 TEST(RenderWavs, Cues) {
     mkdir(audiotest::wavDir().c_str(), 0755);
-    struct Cue {
-        const char* name;
-        std::function<void()> start;
-        double seconds;
-    };
-    const Cue cues[] = {
-        {"shot0", [] { audio::shot(0); }, 0.06},      {"shot1", [] { audio::shot(1); }, 0.09},
-        {"shot2", [] { audio::shot(2); }, 0.12},      {"shot3", [] { audio::shot(3); }, 0.07},
-        {"enemyShot", [] { audio::enemyShot(); }, 0.07}, {"missile", [] { audio::missile(); }, 0.3},
-        {"hit", [] { audio::hit(); }, 0.025},         {"explosion0", [] { audio::explosion(0); }, 0.385},
-        {"explosion1", [] { audio::explosion(1.2); }, 1.33}, {"pickup", [] { audio::pickup(0); }, 0.24},
-        {"gem9", [] { audio::pickup(9); }, 0.12},     {"gem10", [] { audio::pickup(10); }, 0.12},
-        {"powerUp", [] { audio::powerUp(); }, 0.5},   {"bomb", [] { audio::bomb(); }, 1.8},
-        {"playerDown", [] { audio::playerDown(); }, 1.4}, {"respawn", [] { audio::respawn(); }, 0.6},
-        {"shieldBreak", [] { audio::shieldBreak(); }, 0.5}, {"graze", [] { audio::graze(); }, 0.03},
-        {"medal0", [] { audio::medal(0); }, 0.5},     {"medal6", [] { audio::medal(6); }, 0.5},
-        {"extend", [] { audio::extend(); }, 0.9},     {"warning", [] { audio::warning(); }, 2.4},
-        {"bossDown", [] { audio::bossDown(); }, 3.2}, {"bossPhase", [] { audio::bossPhase(); }, 0.8},
-        {"hyperOn", [] { audio::hyper(true); }, 0.9}, {"hyperOff", [] { audio::hyper(false); }, 0.5},
-        {"beamCharge", [] { audio::beamCharge(); }, 1.1}, {"cancel", [] { audio::cancel(); }, 0.35},
-        {"tally", [] { audio::tally(); }, 0.08},      {"buy", [] { audio::buy(); }, 0.35},
-        {"tick", [] { audio::tick(); }, 0.02},        {"chime72", [] { audio::chime(72, 0.8); }, 1.1},
-        {"chime84", [] { audio::chime(84, 0.8); }, 1.1}, {"splash", [] { audio::splash(1.2); }, 0.67},
-    };
-    for (const Cue& c : cues) {
+    for (const audiotest::Cue& c : audiotest::cues()) {
         SCOPED_TRACE(c.name);
         const std::vector<float> out = renderCue(c.start, c.seconds);
         EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.005f);
