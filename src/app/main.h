@@ -1,0 +1,103 @@
+// The program's own parts, shared by its main*.cpp files only: holders that
+// give each SDL object and service back in the reverse order of taking it,
+// the window and renderer set-up, and the frame loop. Main thread only.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ctx.h"
+#include "app/overlay.h"
+#include "app/placement.h"
+#include "app/switches.h"
+
+namespace game {
+struct Settings;
+}
+
+namespace program {
+
+// ---- holders ---------------------------------------------------------------
+
+// SDL itself: SDL_Quit when it was started.
+class SdlSession {
+public:
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+struct DestroyWindow {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct DestroyRenderer {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, DestroyWindow>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
+
+// The overlay's surface and texture, which must go before the renderer.
+struct OverlayHolder {
+    app::Overlay overlay;
+    OverlayHolder() = default;
+    ~OverlayHolder() { app::destroyOverlay(overlay); }
+    OverlayHolder(const OverlayHolder&) = delete;
+    OverlayHolder& operator=(const OverlayHolder&) = delete;
+};
+
+// The render core, the fonts, input and sound for the life of the window;
+// stopped sound first, render core last.
+class Services {
+public:
+    Services(SDL_Renderer* renderer, const app::LoopSwitches& sw, const game::Settings& settings);
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+};
+
+// ---- window and renderer (main_video.cpp) -------------------------------------
+
+// The window placed from the settings and "--size"; geo learns where it was
+// asked to be. Null on failure, with SDL's error left for the caller.
+SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
+                         const game::Settings& settings, app::GeometryTracker& geo);
+// Logs the offered drivers and takes the best renderer that can be made.
+SDL_Renderer* createRenderer(SDL_Window* window);
+// Prints the "[video]" lines and hands them to the crash reporter.
+void reportGraphics(SDL_Window* window, SDL_Renderer* renderer);
+// The audio driver and output devices for the crash reporter.
+std::vector<std::string> audioDetails();
+// Writes the window's size and position into the settings as far as its
+// state allows, with the log line.
+void storeGeometry(app::GeometryTracker& geo, game::Settings& s, SDL_Window* w);
+
+// ---- the frame loop (main_frame.cpp) ------------------------------------------
+
+struct Loop {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    app::Overlay* overlay = nullptr;
+    const app::LoopSwitches* sw = nullptr;
+    game::Settings* settings = nullptr;
+    app::GeometryTracker* geo = nullptr;
+    bool trackGeometry = false;  // no "--size": moves and resizes are remembered
+    bool appliedFullscreen = false;
+};
+
+struct LoopEnd {
+    bool shotMissing = false;  // screenshot mode, and no screenshot was written
+};
+
+// Runs frames until the player, a signal, the screen stack or the
+// screenshot ends the loop.
+LoopEnd runFrames(const Loop& loop);
+
+}  // namespace program

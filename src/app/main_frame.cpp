@@ -1,0 +1,270 @@
+// The paced frame loop around the screen stack: events, one drawn frame,
+// the delayed geometry save and the pacing sleep.
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/clock.h"
+#include "app/events.h"
+#include "app/main.h"
+#include "app/nav.h"
+#include "app/signals.h"
+#include "game/records.h"
+#include "gfx/core/gpu.h"
+#include "gfx/hud/hud.h"
+#include "platform/input.h"
+#include "platform/touch.h"
+#include "store/store.h"
+
+namespace program {
+
+namespace {
+
+// Once-a-second frame statistics on standard error.
+struct Stats {
+    int frames = 0;
+    double cpu = 0, gpu = 0, longest = 0;
+    double since = 0;
+
+    void add(double cpuSeconds, double gpuSeconds) {
+        ++frames;
+        cpu += cpuSeconds;
+        gpu += gpuSeconds;
+        longest = std::max(longest, cpuSeconds);
+    }
+    void maybePrint(double now, int ow, int oh) {
+        if (now - since < 1.0 || frames == 0) return;
+        std::fprintf(stderr,
+                     "[stats] %3d fps   CPU %5.1f ms (longest %5.1f)   GPU %5.1f ms   %d copies  "
+                     "%dx%d   painter %d %s\n",
+                     frames, 1000 * cpu / frames, 1000 * longest, 1000 * gpu / frames,
+                     gfx::gpuDrawCalls(), ow, oh, gfx::gpuAsyncQueued(), gfx::profReport().c_str());
+        frames = 0;
+        cpu = gpu = longest = 0;
+        since = now;
+    }
+};
+
+// What the loop carries from one frame to the next.
+struct Frames {
+    app::Ctx ctx;
+    Stats stats;
+    double start = 0;     // app::nowSeconds when the loop began
+    double shownAt = 0;   // when the window was shown
+    double prevTime = 0;  // ctx.time of the previous drawn frame
+    bool shown = false;
+    bool running = true;  // no quit event yet
+    bool appliedFullscreen = false;
+    bool shotMode = false;  // "OVMOLTAVEN_SHOT": one screenshot, then the end
+    bool shotRequested = false, shotTaken = false, shotWritten = false;
+};
+
+// A window made hidden is shown once its delay is over; once it has been
+// visible a while, where the window manager put it is measured.
+void showAndMeasure(const Loop& loop, Frames& f, double frameStart) {
+    if (!f.shown && (frameStart - f.start) * 1000 >= loop.sw->showDelayMs) {
+        SDL_ShowWindow(loop.window);
+        f.shown = true;
+        f.shownAt = frameStart;
+    }
+    if (f.shown && !loop.geo->measured && frameStart - f.shownAt > 0.35) {
+        int px = 0, py = 0;
+        SDL_GetWindowPosition(loop.window, &px, &py);
+        std::fputs(app::measurePlacement(*loop.geo, px, py).c_str(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+void onWindowEvent(const Loop& loop, Frames& f, const SDL_WindowEvent& w) {
+    const double now = app::nowSeconds();
+    app::GeometryTracker& geo = *loop.geo;
+    switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!loop.sw->keepFocus) f.ctx.focusLost = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (loop.trackGeometry) app::noteSizeChanged(geo, w.data1, w.data2, now);
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (loop.trackGeometry) {
+                int cw = 0, ch = 0;
+                SDL_GetWindowSize(loop.window, &cw, &ch);
+                app::noteMoved(geo, w.data1, w.data2, cw, ch, now);
+            }
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED: app::noteMaximized(geo, *loop.settings, true); break;
+        case SDL_WINDOWEVENT_RESTORED: app::noteMaximized(geo, *loop.settings, false); break;
+        default: break;
+    }
+}
+
+void pumpEvents(const Loop& loop, Frames& f) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        input::handleEvent(e);
+        touch::handleEvent(e);
+        switch (app::applyInputEvent(e, f.ctx)) {
+            case app::EventAction::Quit: f.running = false; break;
+            case app::EventAction::ToggleFullscreen:
+                loop.settings->fullscreen = !loop.settings->fullscreen;
+                store::saveSettings();
+                break;
+            case app::EventAction::None: break;
+        }
+        if (e.type == SDL_APP_TERMINATING || e.type == SDL_APP_WILLENTERBACKGROUND) {
+            f.ctx.focusLost = true;
+            store::saveSettings();
+            store::saveProgress();
+            std::printf("[app] %s \xE2\x80\x94 saved\n",
+                        e.type == SDL_APP_TERMINATING ? "terminating" : "background");
+            std::fflush(stdout);
+        } else if (e.type == SDL_WINDOWEVENT) {
+            onWindowEvent(loop, f, e.window);
+        }
+    }
+}
+
+void applyFullscreen(const Loop& loop, Frames& f) {
+    const bool want = loop.settings->fullscreen;
+    if (want == f.appliedFullscreen) return;
+    SDL_SetWindowFullscreen(loop.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    f.appliedFullscreen = want;
+}
+
+// The mouse (also returned in window pixels), the held actions and the
+// touch controls' pause.
+void readPointer(Frames& f, int* mx, int* my) {
+    f.ctx.mouseDown = (SDL_GetMouseState(mx, my) & SDL_BUTTON_LMASK) != 0;
+    f.ctx.mouseX = *mx;
+    f.ctx.mouseY = *my;
+    f.ctx.held = input::heldActions() | touch::actions();
+    if (touch::takePause()) f.ctx.pause = true;
+}
+
+// The context's overlay, sizes, scale and times for a frame of ow x oh
+// device pixels; asks for the screenshot once its second has come. Returns
+// the pixel ratio.
+double prepareCtx(const Loop& loop, Frames& f, int ow, int oh, int mx, int my) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(loop.window, &ww, &wh);
+    const double ratio = ww > 0 ? double(ow) / ww : 1.0;
+    SDL_SetRenderTarget(loop.renderer, nullptr);
+
+    app::Ctx& ctx = f.ctx;
+    ctx.overlay = app::beginOverlay(*loop.overlay, ratio);
+    ctx.w = ow / ratio;
+    ctx.h = oh / ratio;
+    touch::setFrame(ctx.w, ctx.h, 0, 0, false);
+    touch::toPicture(mx, my, &ctx.mouseX, &ctx.mouseY);
+    ctx.uiScale = std::clamp(std::min(ctx.h / 720, ctx.w / 1280), 0.7, 2.0);
+    gfx::noteScreen(ctx);
+
+    const double now = app::nowSeconds();
+    ctx.time = now;
+    ctx.dt = std::min(now - f.prevTime, 0.1);
+    f.prevTime = now;
+    if (f.shotMode && !f.shotRequested && ctx.time - f.start >= loop.sw->shotAt) {
+        ctx.shotPath = loop.sw->shotPath;
+        f.shotRequested = true;
+    }
+    return ratio;
+}
+
+void takeScreenshot(const Loop& loop, Frames& f, int ow, int oh) {
+    if (f.ctx.shotPath.empty()) return;
+    const bool ok = app::writeScreenshot(loop.renderer, ow, oh, f.ctx.shotPath);
+    if (f.shotRequested && !f.shotTaken) {
+        f.shotTaken = true;
+        f.shotWritten = ok;
+    }
+    f.ctx.shotPath.clear();
+}
+
+void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
+    // A minimised window may report no output: nothing is drawn, but the
+    // loop still paces and still honours every way to end.
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(loop.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0 ||
+        !app::ensureOverlay(*loop.overlay, loop.renderer, ow, oh))
+        return;
+    const double ratio = prepareCtx(loop, f, ow, oh, mx, my);
+
+    const double cpuMark = app::nowSeconds();
+    gfx::gpuSetScale(ratio);
+    gfx::gpuBeginFrame();
+    gfx::gpuPumpAsync(6);
+    SDL_SetRenderDrawColor(loop.renderer, 2, 3, 9, 255);
+    SDL_RenderClear(loop.renderer);
+
+    nav::update(f.ctx);
+
+    cairo_t* cr = f.ctx.overlay;
+    f.ctx.overlay = nullptr;
+    const double gpuMark = app::nowSeconds();
+    app::compositeOverlay(*loop.overlay, loop.renderer, cr);
+    takeScreenshot(loop, f, ow, oh);
+    SDL_RenderPresent(loop.renderer);
+
+    if (loop.sw->stats) {
+        const double after = app::nowSeconds();
+        f.stats.add(gpuMark - cpuMark, after - gpuMark);
+        f.stats.maybePrint(after, ow, oh);
+    }
+}
+
+void saveGeometryIfDue(const Loop& loop) {
+    app::GeometryTracker& geo = *loop.geo;
+    if (!geo.dirty || !app::geometrySaveDue(geo, app::nowSeconds())) return;
+    storeGeometry(geo, *loop.settings, loop.window);
+    store::saveSettings();
+    geo.dirty = false;
+}
+
+// Menus run at 60 frames a second, 30 without focus; play and screenshot
+// runs are not held back.
+void pace(const Loop& loop, const Frames& f, double frameStart) {
+    if (f.ctx.playing || f.shotMode) return;
+    const bool focused = (SDL_GetWindowFlags(loop.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    const double budget = focused ? 1.0 / 60 : 1.0 / 30;
+    const double remaining = budget - (app::nowSeconds() - frameStart);
+    if (remaining > 0.002) SDL_Delay(Uint32(remaining * 1000));
+}
+
+bool finished(const Frames& f) {
+    return f.ctx.quit || app::terminationRequested() || nav::empty() || !f.running ||
+           (f.shotMode && f.shotTaken);
+}
+
+}  // namespace
+
+LoopEnd runFrames(const Loop& loop) {
+    Frames f;
+    f.start = app::nowSeconds();
+    f.shotMode = !loop.sw->shotPath.empty();
+    f.shown = loop.sw->showDelayMs <= 0;
+    f.shownAt = f.prevTime = f.stats.since = f.start;
+    f.appliedFullscreen = loop.appliedFullscreen;
+
+    for (;;) {
+        const double frameStart = app::nowSeconds();
+        app::resetFrame(f.ctx);
+        showAndMeasure(loop, f, frameStart);
+        touch::beginFrame();
+        gfx::setReserveSides(touch::active());
+        pumpEvents(loop, f);
+        applyFullscreen(loop, f);
+        int mx = 0, my = 0;
+        readPointer(f, &mx, &my);
+        drawFrame(loop, f, mx, my);
+        saveGeometryIfDue(loop);
+        pace(loop, f, frameStart);
+        if (finished(f)) break;
+    }
+    return {.shotMissing = f.shotMode && !f.shotWritten};
+}
+
+}  // namespace program

@@ -1,0 +1,142 @@
+// The window, the renderer and what the log and the crash reporter are told
+// about them.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/icon.h"
+#include "app/main.h"
+#include "game/records.h"
+#include "platform/crash_linux.h"
+#include "platform/version.h"
+
+namespace program {
+
+namespace {
+
+const char* orUnknown(const char* s) { return s ? s : "?"; }
+
+std::vector<std::string> graphicsDetails(SDL_Window* window, SDL_Renderer* renderer) {
+    std::vector<std::string> lines;
+    char buf[512];
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        const char* name = orUnknown(info.name);
+        std::snprintf(buf, sizeof buf, "SDL renderer: %s%s%s", name,
+                      (info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : " (software)",
+                      (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync");
+        lines.push_back(buf);
+        using GetString = const unsigned char* (*)(unsigned);
+        if (std::strncmp(name, "opengl", 6) == 0) {
+            if (auto gl = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+                auto s = [gl](unsigned what) {
+                    const unsigned char* v = gl(what);
+                    return v ? reinterpret_cast<const char*>(v) : "?";
+                };
+                // GL_VENDOR, GL_RENDERER, GL_VERSION
+                std::snprintf(buf, sizeof buf, "OpenGL: %s | %s | %s", s(0x1F00), s(0x1F01),
+                              s(0x1F02));
+                lines.push_back(buf);
+            }
+        }
+    }
+    lines.push_back(std::string("SDL video driver: ") + orUnknown(SDL_GetCurrentVideoDriver()));
+    SDL_version v;
+    SDL_GetVersion(&v);
+    std::snprintf(buf, sizeof buf, "SDL %d.%d.%d", v.major, v.minor, v.patch);
+    lines.push_back(buf);
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetCurrentDisplayMode(i, &m) != 0) continue;
+        std::snprintf(buf, sizeof buf, "Display %d: %dx%d @ %d Hz", i, m.w, m.h, m.refresh_rate);
+        lines.push_back(buf);
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    std::snprintf(buf, sizeof buf, "Window: %dx%d", ww, wh);
+    lines.push_back(buf);
+    return lines;
+}
+
+app::WindowNow windowNow(SDL_Window* w) {
+    const Uint32 f = SDL_GetWindowFlags(w);
+    app::WindowNow n;
+    n.fullscreen = (f & SDL_WINDOW_FULLSCREEN) != 0;  // also set by the desktop kind
+    n.minimized = (f & SDL_WINDOW_MINIMIZED) != 0;
+    n.maximized = (f & SDL_WINDOW_MAXIMIZED) != 0;
+    SDL_GetWindowPosition(w, &n.x, &n.y);
+    return n;
+}
+
+}  // namespace
+
+SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
+                         const game::Settings& settings, app::GeometryTracker& geo) {
+    SDL_Rect u{};
+    if (SDL_GetDisplayUsableBounds(0, &u) != 0 || u.w <= 0) {
+        u = SDL_Rect{};
+        SDL_GetDisplayBounds(0, &u);  // left zeroed when even this fails
+    }
+    const app::Placement p = app::placeWindow({u.x, u.y, u.w, u.h}, settings, opt.sizeW, opt.sizeH);
+    const int x = p.centred ? int(SDL_WINDOWPOS_CENTERED) : p.x;
+    const int y = p.centred ? int(SDL_WINDOWPOS_CENTERED) : p.y;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    flags |= sw.showDelayMs > 0 ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    SDL_Window* window = SDL_CreateWindow(platform::kTitle, x, y, p.w, p.h, flags);
+    if (!window) return nullptr;
+    geo.requestedX = p.x;
+    geo.requestedY = p.y;
+    geo.requestedCentred = p.centred;
+
+    SDL_SetWindowMinimumSize(window, 820, 460);
+    app::setWindowIcon(window);
+    if (settings.maximized && !settings.fullscreen && opt.sizeW == 0) SDL_MaximizeWindow(window);
+    if (settings.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return window;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    std::string offered;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+        if (!offered.empty()) offered += ", ";
+        offered += orUnknown(info.name);
+    }
+    std::printf("[video] offered: %s\n", offered.c_str());
+    // Best first: a GPU with vsync, a GPU without, then the CPU.
+    const Uint32 chain[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                            SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+    for (Uint32 flags : chain)
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    return nullptr;
+}
+
+void reportGraphics(SDL_Window* window, SDL_Renderer* renderer) {
+    const auto lines = graphicsDetails(window, renderer);
+    for (const auto& l : lines) std::printf("[video] %s\n", l.c_str());
+    std::fflush(stdout);
+    platform::crashRecordGraphics(lines);
+}
+
+std::vector<std::string> audioDetails() {
+    std::vector<std::string> lines;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    lines.push_back(std::string("SDL audio driver: ") +
+                    (driver ? driver : "none (muted or no device)"));
+    if (driver) {
+        for (int i = 0; i < SDL_GetNumAudioDevices(0); ++i)
+            lines.push_back(std::string("Output: ") + orUnknown(SDL_GetAudioDeviceName(i, 0)));
+    }
+    return lines;
+}
+
+void storeGeometry(app::GeometryTracker& geo, game::Settings& s, SDL_Window* w) {
+    std::fputs(app::storeWindowGeometry(geo, s, windowNow(w)).c_str(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace program
