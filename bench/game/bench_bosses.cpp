@@ -58,3 +58,32 @@ BENCHMARK(BM_BossFightStep)
     ->Arg(0)->Arg(9)->Arg(29)->Arg(39)->Arg(49)->Arg(65)->Arg(77)->Arg(99);
 
 }  // namespace
+
+namespace {
+
+// Every beast's fight for two minutes in god mode, headless: 1.44 million
+// steps of the whole simulation with one beast at a time.
+void BM_AllFightsTwoMinutes(benchmark::State& state) {
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        for (int stage = 0; stage < 100; ++stage) {
+            game::World w(stage, game::Difficulty::Normal, game::Loadout{}, 3, 0, 0,
+                          game::World::levelSeed(stage, 0));
+            w.godMode = true;
+            w.script.spawns.clear();
+            w.script.midBossTime = -1;
+            w.skipTo(30);
+            w.startBoss();
+            for (int i = 0; i < 120 * 120; ++i) {
+                w.step(i % 360 < 180 ? input::ActLeft : input::ActRight);
+                w.events.clear();
+                if (game::Enemy* b = w.find(w.bossId)) b->hp = b->maxHp;
+                ++steps;
+            }
+        }
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_AllFightsTwoMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

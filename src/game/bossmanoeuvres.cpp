@@ -141,8 +141,10 @@ void wanderingHops(World& w, Enemy& e, const BeastSpec& spec, BossAim& aim) {
     if (!four) return;
     const double q = P - std::fmod(F, P);  // time to the next hop
     if (e.sigMove < 0) e.grow = q < 0.45 ? 1 - (1 - q / 0.45) * 0.07 : 1;  // crouch
-    if (spec.grounded && u >= 1 && u - dt / M < 1)
-        w.pushEvent(EventKind::Dust, e.pos, 1.6 * e.radius);
+    // Landing dust once per hop: u itself stays at 1 while the beast stands,
+    // so the landing is found on the unclamped hop time.
+    const double raw = (F - n * P) / M, before = (F - dt - n * P) / M;
+    if (spec.grounded && before < 1 && raw >= 1) w.pushEvent(EventKind::Dust, e.pos, 1.6 * e.radius);
 }
 
 BulletShape signatureLook(int sigMove, int world) {

@@ -16,13 +16,32 @@ namespace {
 
 constexpr double dt = kTick;
 
-bool passes(double clock, double x) { return clock >= x && clock - dt < x; }
+// Burrowing and hopping beasts run on the fight time, a whole number of
+// steps. Their cycles are counted in steps, so that each moment of a cycle
+// comes exactly once: a phase taken by fmod of the time in seconds does not
+// grow by exactly one step's time and can skip a moment or meet it twice.
+struct Cycle {
+    long step;    // steps into the cycle
+    double p;     // seconds into the cycle
+    double before;  // seconds into the cycle one step earlier
+    long index;   // cycles completed
+};
+
+Cycle cycleOf(double c, double offset, double period) {
+    const long n = std::lround(c * 120) + std::lround(offset * 120);
+    const long len = std::lround(period * 120);
+    const long q = n % len;
+    return {q, q / 120.0, (q == 0 ? len - 1 : q - 1) / 120.0, n / len};
+}
+
+bool crossed(const Cycle& cy, double x) { return cy.before < x && cy.p >= x; }
 
 void burrow(World& w, Enemy& e, double c, BossAim& aim) {
     Vec2 holes[6];
     const int n = burrowHoles(e.kind, holes);
-    const int k = static_cast<int>((c + 4.4) / 5);
-    const double p = std::fmod(c + 4.4, 5);
+    const Cycle cy = cycleOf(c, 4.4, 5);
+    const int k = static_cast<int>(cy.index);
+    const double p = cy.p;
     const double r = e.radius;
     e.hidden = false;
     aim.target = holes[(e.kind + 2 * k) % n];
@@ -48,7 +67,7 @@ void burrow(World& w, Enemy& e, double c, BossAim& aim) {
             e.chargePoints = 0;
             e.charge = 0;
         }
-        if (passes(p, 1.1) && w.playerAlive) {
+        if (crossed(cy, 1.1) && w.playerAlive) {
             for (const Vec2& eye : eyes) {
                 Beam beam;
                 beam.origin = eye;
@@ -63,9 +82,9 @@ void burrow(World& w, Enemy& e, double c, BossAim& aim) {
 
     if (p < 0.5) {
         e.scale = 0.3 + 0.7 * smooth(2 * p);
-        if (p < dt) w.pushEvent(EventKind::Dust, aim.target, 1.3 * r);
+        if (cy.step == 0) w.pushEvent(EventKind::Dust, aim.target, 1.3 * r);
         // A volley right after surfacing; the meerkat has its eye beams.
-        if (passes(p, 0.45) && e.sigMove < 0 && std::strcmp(beastFor(e.kind).key, "beast.meerkat") != 0)
+        if (crossed(cy, 0.45) && e.sigMove < 0 && std::strcmp(beastFor(e.kind).key, "beast.meerkat") != 0)
             e.fireTimer = std::min(e.fireTimer, 0.15);
     } else if (p < 3.9) {
         e.scale = 1;
@@ -74,15 +93,16 @@ void burrow(World& w, Enemy& e, double c, BossAim& aim) {
     } else {
         e.hidden = true;
         e.scale = 0.3;
-        if (passes(p, 4.4)) w.pushEvent(EventKind::Dust, e.pos, 1.1 * r);
+        if (crossed(cy, 4.4)) w.pushEvent(EventKind::Dust, e.pos, 1.1 * r);
     }
 }
 
 void hop(World& w, Enemy& e, double c, BossAim& aim) {
     const double W = kFieldW, Ay = e.anchor.y, r = e.radius;
     const Vec2 spots[4] = {{0.5 * W, Ay}, {0.28 * W, Ay + 30}, {0.62 * W, Ay}, {0.4 * W, Ay + 30}};
-    const int i = static_cast<int>(c / 2.4);
-    const double p = std::fmod(c, 2.4);
+    const Cycle cy = cycleOf(c, 0, 2.4);
+    const int i = static_cast<int>(cy.index);
+    const double p = cy.p;
     const Vec2 from = spots[i % 4], to = spots[(i + 1) % 4];
     if (p < 1.6) {
         aim.target = from;
@@ -92,8 +112,9 @@ void hop(World& w, Enemy& e, double c, BossAim& aim) {
     const double s = (p - 1.6) / 0.8;
     aim.target = from + (to - from) * s;
     e.scale = 1 + 0.18 * std::sin(std::numbers::pi * s);  // the hop's height, drawn as growth
-    if (passes(p, 1.6)) w.pushEvent(EventKind::Dust, e.pos, 1.3 * r);
-    if (s - 1.0 / 96 <= 0.97 && 0.97 < s) {
+    if (crossed(cy, 1.6)) w.pushEvent(EventKind::Dust, e.pos, 1.3 * r);
+    // Landing dust a little before the hop's end.
+    if ((cy.before - 1.6) / 0.8 <= 0.97 && 0.97 < s) {
         w.pushEvent(EventKind::Dust, e.pos, 2 * r);
         for (double t : {20.0, 92.0, 164.0, 236.0, 308.0})
             w.pushEvent(EventKind::Dust, e.pos + fromAngle(t) * (0.9 * r), r);
