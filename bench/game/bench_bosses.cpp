@@ -15,11 +15,7 @@ namespace {
 
 void topUp(game::World& w, game::Rng& noise) {
     gamebench::fillFormation(w, [](game::Enemy& e, int) { e.hp = e.maxHp = 1e12; });
-    while (w.bullets.size() < game::kMaxBullets) {
-        const double x = noise.range(20, 580);
-        const double y = noise.range(420, 680);
-        w.fireBullet({x, y}, noise.range(0, 360), 12, game::BulletShape::Orb, 1, 0);
-    }
+    gamebench::fillBullets(w, noise);
 }
 
 void BM_BossFightStep(benchmark::State& state) {

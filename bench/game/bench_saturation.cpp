@@ -16,19 +16,10 @@
 
 namespace {
 
-// `noise` is the bench's own generator, so topping up never draws from the
-// world's.
 void topUp(game::World& w, game::Rng& noise) {
     // The chains keep finding the same full field.
     gamebench::fillFormation(w, [](game::Enemy& e, int) { e.hp = e.maxHp = 1e12; });
-    // Slow bullets in the lower half, clear of the overdrive's bubble.
-    while (w.bullets.size() < game::kMaxBullets) {
-        const double x = noise.range(20, 580);
-        const double y = noise.range(420, 680);
-        const double a = noise.range(0, 360);
-        if (std::abs(x - w.playerPos.x) < 60 && std::abs(y - w.playerPos.y) < 60) continue;
-        w.fireBullet({x, y}, a, 12, game::BulletShape::Orb, 1, 0);
-    }
+    gamebench::fillBullets(w, noise);
     w.hyperTime = 8;
 }
 

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "game/rng.h"
 #include "game/world.h"
 
 namespace gamebench {
@@ -24,6 +26,19 @@ void fillFormation(game::World& w, Dress dress) {
         e.targetable = true;
         dress(e, i);
         ++i;
+    }
+}
+
+// Tops the enemy bullets up to the cap: slow ones in the lower half, clear
+// of the ship. `noise` is the bench's own generator, so topping up never
+// draws from the world's.
+inline void fillBullets(game::World& w, game::Rng& noise) {
+    while (w.bullets.size() < game::kMaxBullets) {
+        const double x = noise.range(20, 580);
+        const double y = noise.range(420, 680);
+        const double a = noise.range(0, 360);
+        if (std::abs(x - w.playerPos.x) < 60 && std::abs(y - w.playerPos.y) < 60) continue;
+        w.fireBullet({x, y}, a, 12, game::BulletShape::Orb, 1, 0);
     }
 }
 
