@@ -1,22 +1,69 @@
-// HUD hooks the main loop calls every frame, and the side-panel test the
-// touch controls use. Main thread only.
+// The head-up display of a running level and the helpers the play screen,
+// the side panels, the touch controls and the menus share: the play-field
+// view of a window, the side-panel test and reserve flag, the translated
+// names of the equipment and the grouping of digits.
+//
+// Main thread only: the reserve flag is a plain process-wide bool.
 #pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gfx/core/view.h"
 
 namespace app {
 struct Ctx;
 }
 
+namespace game {
+class World;
+}
+
 namespace gfx {
 
-struct View;
+class Fx;
 
-// Per-frame hook, after the overlay is prepared.
+// The field (game::kFieldW x 800 units) fitted into the window at the
+// largest scale and centred on whole pixels; time is the context's time,
+// detail 2, no camera offset.
+View fieldView(const app::Ctx& ctx);
+
+// The field width wide windows use; the play screen clamps it to 600..800
+// into game::kFieldW before it builds a level.
+double wideFieldW();
+
+// Per-frame hook, after the UI scale is known; it has nothing to do.
 void noteScreen(const app::Ctx& ctx);
 
-// Whether the side panels leave room for the touch controls.
+// Whether the side panels leave room for the touch controls; main sets it
+// every frame from touch::active().
 void setReserveSides(bool reserve);
+bool reserveSides();
 
-// True when the 190 x uiScale wide side panels fit beside the play field.
+// True when the left margin holds a side panel: view.ox >= 190 x uiScale.
 bool panelsFit(const app::Ctx& ctx, const View& view);
+
+// Translated names; indices are clamped to the table (weapons 0..7,
+// sub-weapons and formations 0..3). The text lives for the whole run.
+const char* weaponName(int weapon);
+const char* subWeaponName(int sub);
+const char* formationName(int formation);
+
+// n in decimal with its digits grouped by three, one space between groups
+// ("1 234 567"); a minus sign stays in front of the first group.
+std::string withSep(long n);
+
+// What the play screen knows that the world does not.
+struct HudInfo {
+    std::int64_t bestScore = 0;  // best stored high score, 0 when none
+    int continues = 0;           // continues used in the run
+    std::int64_t credits = -1;   // balance to show; < 0: only "+crystals"
+};
+
+// stub: the status, boss bar, banners and popups come with the HUD.
+void drawHud(app::Ctx& ctx, const View& view, const game::World& world, const Fx& fx,
+             const HudInfo& info);
+// stub: the ornate side panels come with the HUD.
+void drawPanels(app::Ctx& ctx, const View& view, const game::World& world, double clock);
 
 }  // namespace gfx

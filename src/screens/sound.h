@@ -1,0 +1,64 @@
+// The sound requests of the play screen and the level-end tally, passed to
+// the audio module through one function per kind of request. Without a
+// device the audio module is silent, so tests install a recorder here to
+// see which cues a screen asked for, in order. Main thread only.
+#pragma once
+
+#include <vector>
+
+#include "audio/audio.h"
+
+namespace screens {
+
+// One cue of the audio module; value and arg carry its argument where it
+// has one (see cue()).
+enum class Cue : int {
+    Explosion,   // value: size
+    Hit,
+    Shot,        // arg: weapon
+    EnemyShot,
+    Missile,
+    Pickup,      // arg: item kind
+    PowerUp,
+    Bomb,
+    PlayerDown,
+    Respawn,
+    ShieldBreak,
+    Graze,
+    Medal,       // arg: chain
+    Extend,
+    Warning,
+    BossDown,
+    BossPhase,
+    Hyper,       // arg: 1 on, 0 off
+    BeamCharge,
+    Cancel,
+    Splash,      // value: size
+    Tally,
+    Buy,
+    Tick,
+    Song,        // arg: audio::Song
+    PauseSfx,    // arg: 1 paused
+    BeastCall,   // arg: audio::Call, value: intensity
+};
+
+struct CueCall {
+    Cue cue;
+    double value = 0;
+    int arg = 0;
+};
+
+// Plays the cue (or records it while a recorder is installed).
+void cue(Cue c, double value = 0, int arg = 0);
+void song(audio::Song s);
+void pauseSfx(bool on);
+// A cry of the beast with that key and size (field units).
+void beastCall(const char* key, double size, audio::Call call, double intensity);
+
+namespace testing {
+// While log is not null every request is appended to it instead of being
+// played.
+void recordCues(std::vector<CueCall>* log);
+}  // namespace testing
+
+}  // namespace screens
