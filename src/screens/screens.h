@@ -7,6 +7,10 @@
 #include "app/nav.h"
 #include "app/screen.h"
 
+namespace app {
+struct Ctx;
+}
+
 namespace screens {
 
 std::unique_ptr<app::Screen> makeMenu();
@@ -24,6 +28,16 @@ std::unique_ptr<app::Screen> makeTouchSetup();
 // Mode bits 0-3, world bits 4-7, loop flag bit 8, level + 1 from bit 12.
 std::unique_ptr<app::Screen> makeMap(int arg);
 std::unique_ptr<app::Screen> makeEnding(int mode);   // 0 victory, 1 grades
+
+// Writes a fresh run at level `stage` (clamped to 0..99) with the settings'
+// difficulty into the stored progress, saves and logs it, then pushes the
+// map, which flies to the level (viaMap), or the play screen.
+void startNewRun(int stage, bool viaMap);
+
+// stub: the menus' animated space backdrop over the whole window.
+void drawBackdrop(app::Ctx& ctx);
+// stub: the insect formations flying behind the main menu.
+void drawShowcase(app::Ctx& ctx);
 
 // The factory of every nav::Id, for main to register with nav.
 const nav::Factories& factories();

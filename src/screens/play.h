@@ -1,0 +1,51 @@
+// The play screen's rules that other screens and the tests share: the
+// credit reward of a level, and a look inside a running play screen for the
+// tests (the screen itself is made by screens::makePlay).
+#pragma once
+
+#include <cstdint>
+
+#include "app/screen.h"
+
+namespace game {
+class World;
+struct Bot;
+}
+
+namespace gfx {
+class Fx;
+}
+
+namespace screens {
+
+class Tally;
+
+// Credits a level brings: its crystals c plus s x c / 40 (s the level
+// index); a cleared level adds 14 s + 20, 2 s + 30 more without a life lost
+// and s + 25 more with at least 90 % of its foes destroyed. A lost level
+// brings only the crystal part.
+std::int64_t levelReward(const game::World& world);
+
+namespace testing {
+
+// The parts of a play screen a test drives or checks. Valid while the
+// screen lives; world is rebuilt by every level start.
+struct PlayParts {
+    game::World* world;
+    gfx::Fx* fx;
+    Tally* tally;          // null before the level's tally opens
+    int* state;            // 0 flying, 1 tally, 2 game over
+    bool* paused;
+    bool* fireLatch;
+    double* clock;         // play clock, seconds
+    std::int64_t* levelXp;
+    int* scoreRank;
+};
+// s must come from screens::makePlay.
+PlayParts inspect(app::Screen& s);
+// Handles and clears the world's queued events as a tick would.
+void handleEvents(app::Screen& s);
+
+}  // namespace testing
+
+}  // namespace screens
