@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "game/enemies.h"
@@ -77,15 +78,41 @@ cairo_status_t paintSprite(cairo_t* cr, SpritePainter painter, int a, int b, dou
     return cairo_status(cr);
 }
 
-SDL_Texture* painted(const char* name, SpritePainter painter, int a, int b, double size,
-                     double density) {
+namespace {
+
+// Edge in device pixels and cache key of a painted sprite.
+int spriteKey(char (&key)[112], const char* name, int a, int b, double size, double density) {
     long px = 2 * std::lround(0.5 * gpuScale() * size * density);
     if (!(px >= 4)) px = 4;
-    char key[112];
     std::snprintf(key, sizeof key, "spr:%s:%d:%d:%d:%ld", name, a, b, static_cast<int>(size * 10),
                   px);
+    return static_cast<int>(px);
+}
+
+}  // namespace
+
+SDL_Texture* painted(const char* name, SpritePainter painter, int a, int b, double size,
+                     double density) {
+    char key[112];
+    const int px = spriteKey(key, name, a, b, size, density);
     Record rec{painter, a, b, size};
-    return fetch(key, static_cast<int>(px), rec);
+    return fetch(key, px, rec);
+}
+
+SDL_Texture* paintedAsync(const char* name, SpritePainter painter, int a, int b, double size,
+                          double density, bool urgent) {
+    char key[112];
+    const int px = spriteKey(key, name, a, b, size, density);
+    if (gpuHas(key, px, px)) return gpuTexture(key, px, px, nullptr, nullptr);
+    const double side = px / gpuScale();  // logical units, as the job's surface draws
+    gpuPaintAsync(
+        key, px, px,
+        [painter, a, b, size, side](cairo_t* cr) {
+            const cairo_status_t st = paintSprite(cr, painter, a, b, size, side, side);
+            if (st != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(st));
+        },
+        urgent);
+    return nullptr;
 }
 
 SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b, double size,

@@ -38,6 +38,12 @@ using SpritePainter = void (*)(cairo_t* cr, int a, int b);
 // state or unbalanced (logged as "[sprite] <key>: ..."; nothing is cached).
 SDL_Texture* painted(const char* name, SpritePainter painter, int a, int b, double size,
                      double density);
+// The same texture for painters far too costly for a frame (per-pixel
+// globes): when it is not cached yet, painting is queued on the painter
+// threads (urgent jobs first) and null is returned until a later frame's
+// pump has uploaded it. Callers draw without it meanwhile and ask again.
+SDL_Texture* paintedAsync(const char* name, SpritePainter painter, int a, int b, double size,
+                          double density, bool urgent);
 // The same for pixel art: the edge is px device pixels (at least 2), the key
 // prefix "blk:", and the texture samples nearest-neighbour when scaled.
 SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b, double size,

@@ -117,6 +117,35 @@ TEST_F(GpuTest, NoRendererNoSprite) {
     EXPECT_EQ(gCalls, 0);
 }
 
+// Waits up to five seconds for the painter threads to finish n jobs.
+bool asyncFinished(int n) {
+    for (int i = 0; i < 500 && gfx::gpuAsyncFinished() < n; ++i) SDL_Delay(10);
+    return gfx::gpuAsyncFinished() == n;
+}
+
+TEST_F(GpuTest, AsyncSpritesArriveUnderThePaintedKey) {
+    gfx::gpuSetScale(2);
+    gCalls = 0;
+    EXPECT_EQ(gfx::paintedAsync("slow", countedRed, 3, 1, 64, 0.5, true), nullptr) << "queued, not painted";
+    EXPECT_EQ(gfx::paintedAsync("slow", countedRed, 3, 1, 64, 0.5, true), nullptr) << "still pending";
+    ASSERT_TRUE(asyncFinished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+    ASSERT_TRUE(gfx::gpuHas("spr:slow:3:1:640:64", 64, 64));
+    SDL_Texture* t = gfx::paintedAsync("slow", countedRed, 3, 1, 64, 0.5, true);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(gfx::painted("slow", countedRed, 3, 1, 64, 0.5), t) << "one cache entry for both";
+    EXPECT_EQ(gCalls, 1);
+
+    // A failing painter leaves nothing behind and may be asked again.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gfx::paintedAsync("bad", leavesSave, 0, 0, 64, 0.5, false), nullptr);
+    ASSERT_TRUE(asyncFinished(1));
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("spr:bad:0:0:640:64"), std::string::npos) << err;
+    EXPECT_FALSE(gfx::gpuAsyncBusy("spr:bad:0:0:640:64"));
+}
+
 // The top-left quarter of a 100-unit extent, red.
 void quadrant(cairo_t* cr, int, int) {
     cairo_rectangle(cr, -50, -50, 50, 50);
