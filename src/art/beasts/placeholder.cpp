@@ -1,0 +1,251 @@
+// stub: the beast painters of worlds 0-9 (their pictures, parts, bones and
+// hand-built pieces) are not painted yet. Until they are, every function
+// here draws a labelled silhouette: a body in the world's colour, the beast
+// index in segment digits, the painted-in parts as marked discs, so a beast
+// on the field can be told apart and its parts line up with the hit boxes.
+// The signatures are the ones the real painters keep.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/beasts/beasts.h"
+#include "game/anatomy.h"
+#include "game/bestiary.h"
+#include "game/rig.h"
+#include "gfx/core/paintkit.h"
+
+namespace gfx {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Body colour per world; the accent is the world's glow.
+unsigned bodyColour(int world) {
+    static constexpr unsigned k[] = {0x3A8A6A, 0xB07840, 0x505070, 0x6A5A9A, 0xA8C8D8,
+                                     0x6A3028, 0x4A7A3A, 0x707888, 0xC09870, 0x5A3A6A};
+    return k[std::clamp(world, 0, 9)];
+}
+
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+// One decimal digit as seven strokes in a box h high, centred on (x, y).
+void digit(cairo_t* cr, int d, double x, double y, double h, unsigned c) {
+    // Segments a..g as bits, digits 0..9.
+    static constexpr unsigned kSeg[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                        0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const double w = 0.5 * h, t = 0.5 * h;
+    struct Line {
+        double x0, y0, x1, y1;
+    };
+    const Line lines[7] = {{-w / 2, -t, w / 2, -t}, {w / 2, -t, w / 2, 0},   {w / 2, 0, w / 2, t},
+                           {-w / 2, t, w / 2, t},   {-w / 2, 0, -w / 2, t},  {-w / 2, -t, -w / 2, 0},
+                           {-w / 2, 0, w / 2, 0}};
+    for (int s = 0; s < 7; ++s)
+        if (kSeg[d % 10] >> s & 1)
+            pk::line(cr, x + lines[s].x0, y + lines[s].y0, x + lines[s].x1, y + lines[s].y1,
+                     0.14 * h, c, 1);
+}
+
+// A number in segment digits, centred on (x, y).
+void label(cairo_t* cr, int n, double x, double y, double h, unsigned c) {
+    n = std::max(n, 0);
+    const int digits = n >= 100 ? 3 : (n >= 10 ? 2 : 1);
+    const double step = 0.8 * h;
+    double at = x + 0.5 * step * (digits - 1);
+    for (int i = 0; i < digits; ++i, n /= 10, at -= step) digit(cr, n % 10, at, y, h, c);
+}
+
+// The silhouette of a beast: body, head, painted-in parts (those in
+// `skip` left out as holes), its index on the body.
+void silhouette(cairo_t* cr, int beast, unsigned skip) {
+    const game::BeastSpec& spec = game::beastFor(beast);
+    const double S = spec.size;
+    const unsigned body = bodyColour(spec.world);
+    const unsigned accent = worldGlow(spec.world);
+    ellipse(cr, 0, 0.05 * S, 0.28 * S, 0.4 * S);
+    pk::chitin(cr, body, -0.28 * S, -0.35 * S, 0.28 * S, 0.45 * S, 0.012 * S);
+    ellipse(cr, 0, -0.34 * S, 0.13 * S, 0.11 * S);
+    pk::chitin(cr, pk::light(body, 0.2), -0.13 * S, -0.45 * S, 0.13 * S, -0.23 * S, 0.01 * S);
+    pk::glowDot(cr, -0.05 * S, -0.36 * S, 0.03 * S, accent, 0.9);
+    pk::glowDot(cr, 0.05 * S, -0.36 * S, 0.03 * S, accent, 0.9);
+    double x = 0, y = 0, r = 0;
+    game::PartKind kind{};
+    for (int i = 0; i < 32 && game::beastPartAt(spec, i, &x, &y, &r, &kind); ++i) {
+        if (!game::partIsPainted(spec, x, y, kind)) continue;
+        if (skip >> i & 1) {
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            ellipse(cr, x, y, r, r);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            continue;
+        }
+        ellipse(cr, x, y, r, r);
+        pk::chitin(cr, pk::mix(body, accent, 0.5), x - r, y - r, x + r, y + r, 0.08 * r);
+    }
+    label(cr, beast, 0, 0.08 * S, 0.12 * S, 0xFFFFFF);
+}
+
+// Variants 1 and 2: a satellite segment and the tail end.
+void segmentPicture(cairo_t* cr, int variant, int beast) {
+    const game::BeastSpec& spec = game::beastFor(beast);
+    const double S = spec.size;
+    const unsigned body = bodyColour(spec.world);
+    const double r = variant == 1 ? 0.2 * S : 0.15 * S;
+    ellipse(cr, 0, 0, r, r * (variant == 1 ? 1 : 1.3));
+    pk::chitin(cr, body, -r, -r, r, r, 0.05 * r);
+    label(cr, beast, 0, 0, 0.6 * r, 0xFFFFFF);
+}
+
+void paintBeastStub(cairo_t* cr, int variant, int beast) {
+    cairo_save(cr);
+    if (variant == 1 || variant == 2) {
+        segmentPicture(cr, variant, beast);
+    } else {
+        silhouette(cr, beast, 0);
+        if (variant == 3) {
+            const double S = game::beastFor(beast).size;
+            ellipse(cr, 0, 0.05 * S, 0.32 * S, 0.44 * S);
+            pk::src(cr, 0xFFFFFF, 0.6);
+            cairo_set_line_width(cr, 0.01 * S);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+// A generic hand-built piece: a blob about 80 units across with its part
+// number, mirrored when asked.
+void pieceBlob(cairo_t* cr, unsigned colour, int part, int mirror) {
+    cairo_save(cr);
+    if (mirror) cairo_scale(cr, -1, 1);
+    ellipse(cr, 0, 0, 34, 26);
+    pk::chitin(cr, colour, -34, -26, 34, 26, 1.2);
+    pk::glowDot(cr, 18, -8, 5, 0xFFFFFF, 0.8);
+    cairo_scale(cr, mirror ? -1 : 1, 1);
+    label(cr, part, 0, 4, 16, 0xFFFFFF);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+SpritePainter beastPainter(int /*beast*/) { return paintBeastStub; }
+
+void paintBeastPart(cairo_t* cr, int partKind, int world) {
+    const unsigned c = pk::mix(bodyColour(world), worldGlow(world), 0.45);
+    cairo_save(cr);
+    ellipse(cr, 0, 0, 22, 22);
+    pk::metal(cr, c, -22, -22, 22, 22, 1.4);
+    label(cr, partKind, 0, 0, 16, 0xFFFFFF);
+    cairo_restore(cr);
+}
+
+void paintBeastBarrel(cairo_t* cr, int world, int /*b*/) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -4, -28, 8, 28);
+    pk::metal(cr, pk::dark(bodyColour(world), 0.3), -4, -28, 4, 0, 1);
+    cairo_restore(cr);
+}
+
+void paintBeastPiece(cairo_t* cr, int piece, int beast) {
+    const game::BeastSpec& spec = game::beastFor(beast);
+    double x = 0, y = 0, r = 0;
+    game::PartKind kind{};
+    if (!game::beastPartAt(spec, piece, &x, &y, &r, &kind)) return;
+    cairo_save(cr);
+    ellipse(cr, 0, 0, 1.3 * r, 1.3 * r);
+    cairo_clip(cr);
+    cairo_translate(cr, -x, -y);
+    silhouette(cr, beast, 0);
+    cairo_restore(cr);
+}
+
+void paintBeastPeek(cairo_t* cr, int beast, int /*b*/) {
+    const double S = game::beastFor(beast).size;
+    cairo_save(cr);
+    cairo_push_group(cr);
+    paintBeastStub(cr, beastFightVariant(beast), beast);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade =
+        cairo_pattern_create_radial(0, -0.34 * S, 0.11 * S, 0, -0.34 * S, 0.2 * S);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+}
+
+void paintBeastCut(cairo_t* cr, unsigned lostMask, int beast) {
+    cairo_save(cr);
+    cairo_push_group(cr);
+    silhouette(cr, beast, lostMask);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void paintRigBone(cairo_t* cr, int bone, int beast) {
+    const game::Skeleton* sk = game::rigFor(beast);
+    if (!sk || bone < 0 || bone >= static_cast<int>(sk->bones.size())) return;
+    const game::Bone& b = sk->bones[static_cast<std::size_t>(bone)];
+    const double hw = std::max(b.width, 4.0) / 2, hl = std::max(b.length, 4.0) / 2;
+    cairo_save(cr);
+    ellipse(cr, 0, 0, hw, hl);
+    pk::chitin(cr, bodyColour(game::beastFor(beast).world), -hw, -hl, hw, hl, 1);
+    label(cr, bone, 0, 0, std::min(hw, hl), 0xFFFFFF);
+    cairo_restore(cr);
+}
+
+void paintCamelLeg(cairo_t* cr, int, int) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -5, -36, 10, 72);
+    pk::chitin(cr, 0xC0A070, -5, -36, 5, 36, 1);
+    cairo_restore(cr);
+}
+
+void paintRaccoonPack(cairo_t* cr, int part, int) { pieceBlob(cr, 0x6A5A4A, part, 0); }
+void paintScorpTail(cairo_t* cr, int part, int) {
+    cairo_save(cr);
+    if (part == 1) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -14, -8);
+        cairo_line_to(cr, 18, 0);
+        cairo_line_to(cr, -14, 8);
+        cairo_close_path(cr);
+        pk::chitin(cr, 0xD06A30, -14, -8, 18, 8, 1);
+    } else {
+        ellipse(cr, 0, 0, 15, 12);
+        pk::chitin(cr, 0xA05A30, -15, -12, 15, 12, 1);
+    }
+    cairo_restore(cr);
+}
+
+void paintHyenaHead(cairo_t* cr, int layer, int mirror) { pieceBlob(cr, 0xB09060, layer, mirror); }
+void paintHyenaFang(cairo_t* cr, int lower, int) { pieceBlob(cr, 0xF0E8D0, lower, 0); }
+void paintBisonBody(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x6A4A30, part, mirror); }
+void paintBisonLeg(cairo_t* cr, int leg, int) { pieceBlob(cr, 0x5A3A20, leg, 0); }
+void paintRatProfile(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x8A8078, part, mirror); }
+void paintRaccoonProfile(cairo_t* cr, int part, int mirror) {
+    pieceBlob(cr, 0x7A7070, part, mirror);
+}
+void paintCatLying(cairo_t* cr, int part, int) { pieceBlob(cr, 0xD09050, part, 0); }
+void paintCrowProfile(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x2A2A3A, part, mirror); }
+void paintOpossumProfile(cairo_t* cr, int part, int mirror) {
+    pieceBlob(cr, 0xA8A0A0, part, mirror);
+}
+void paintBulldogFront(cairo_t* cr, int part, int b) { pieceBlob(cr, 0xC8A080, part, b < 0); }
+void paintOtterProfile(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x6A4A30, part, mirror); }
+void paintOtterFront(cairo_t* cr, int part, int) { pieceBlob(cr, 0x7A5A40, part, 0); }
+void paintRhinoProfile(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x8A8A90, part, mirror); }
+void paintStagFront(cairo_t* cr, int part, int b) { pieceBlob(cr, 0x9A6A40, part, b == 1); }
+
+}  // namespace gfx
