@@ -1,0 +1,96 @@
+// The map screen between levels and worlds: the world map of one world's
+// ten stations and the star map of the ten worlds, the timed flights that
+// link the nest, the levels and the bonus tunnel, browsing and choosing a
+// level, and the "More soon" panel where the released campaign ends.
+//
+// The screen's int code (nav::Map's argument): mode in bits 0-3, world in
+// bits 4-7, the loop flag in bit 8 and, in mode 0 only, the level the
+// flight starts from plus one from bit 12 (0: the station before the run's
+// level). Main thread only; reads and writes the stored progress.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/screen.h"
+#include "game/vec2.h"
+#include "screens/widgets.h"
+
+namespace game {
+struct Progress;
+}
+
+namespace screens {
+
+enum MapMode : int {
+    FlyToLevel = 0,    // world map: fly to the run's level, then play it
+    StarFlight = 1,    // star map: out of the tunnel gate to the next world, then the nest
+    BrowseStars = 2,   // star map: an open world can be clicked
+    BrowseWorld = 3,   // world map: a reached level can be clicked
+    WorldCleared = 4,  // star map: into the gate of the bonus tunnel
+    MoreSoon = 5,      // star map: the run ends here for now
+};
+
+// How far the stored progress reaches, computed afresh every frame.
+struct MapReach {
+    int reached = 0;     // R: the first level not cleared (100 after a loop)
+    int selectable = 0;  // the highest level index that may be chosen: min(R, 39)
+    int runWorld = 0;    // the world of the run's level (or of the next level)
+};
+MapReach mapReach(const game::Progress& p);
+// Worlds 0..3 are released; the later ones are never chosen.
+bool worldOpen(int world);
+
+// The star map's layout in a w x h window (logical pixels).
+game::Vec2 planetCentre(int k, double w, double h);
+double planetRadius(int k, double w, double h);
+// The route from world a to min(a + 1, 9) at parameter e (0..1): a
+// quadratic curve swinging up after even worlds and down after odd ones.
+// Its middle, e = 0.5, is where world a's tunnel gate stands.
+game::Vec2 routePoint(int a, double e, double w, double h);
+
+// The dragonfly over the star map at one moment.
+struct StarShip {
+    game::Vec2 pos;      // window pixels
+    double heading = 0;  // degrees; -90 faces up
+    double size = 1;     // 0.15..1: shrinks into and grows out of the gate
+    double gate = 0;     // strength of the tunnel gate, 0..1
+    double atPlanet = 1; // 1 hovering over its planet, 0 on the route
+};
+StarShip starShip(int mode, int world, double elapsed, double w, double h, double u, double t);
+
+class Map : public app::Screen {
+public:
+    explicit Map(int code);
+    void update(app::Ctx& ctx) override;
+
+    void drawWorldMap(app::Ctx& ctx);
+    void drawStarMap(app::Ctx& ctx);
+    // Station i (0..9) of this map's world in field units.
+    game::Vec2 stationAt(int i) const;
+    // The world map's dragonfly: its path position and step direction
+    // (field units); false when it is not shown.
+    bool shipPath(const MapReach& r, game::Vec2* pos, game::Vec2* dir) const;
+    // The number over station i: "" when cleared, the level number when it
+    // is the next level or the flight's destination, else "?".
+    std::string stationLabel(int i, const MapReach& r) const;
+
+    int mode = 0;
+    int world = 0;
+    int level = 0;      // mode 0: the run's level index, else 0
+    int loop = 0;       // bit 8 of the code, handed on to the tunnel
+    int fromLevel = -1; // mode 0: where the flight starts, else -1
+    game::Vec2 shipLabel;  // where the world map drew the dragonfly this frame
+    double elapsed = 0;    // seconds since the screen was made
+    bool done = false;     // the leaving request was made
+    bool holdFire = true;  // fire still held from the screen before
+    ui::Focus focus;
+    int scoreRank = -1;    // mode 5: where the ended run's score entered the high scores
+
+private:
+    void leaveWhenDue(app::Ctx& ctx);
+    void leave();
+    void moreSoonPanel(app::Ctx& ctx);
+};
+
+}  // namespace screens
