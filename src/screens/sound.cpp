@@ -34,7 +34,7 @@ void play(Cue c, double value, int arg) {
         case Cue::Tick: audio::tick(); break;
         case Cue::Song: audio::playSong(static_cast<audio::Song>(arg)); break;
         case Cue::PauseSfx: audio::pauseSfx(arg != 0); break;
-        case Cue::BeastCall: break;  // needs the beast: beastCall()
+        case Cue::BeastCall: break;  // needs the beast: beastCry()
     }
 }
 
@@ -49,7 +49,7 @@ void song(audio::Song s) { cue(Cue::Song, 0, static_cast<int>(s)); }
 
 void pauseSfx(bool on) { cue(Cue::PauseSfx, 0, on ? 1 : 0); }
 
-void beastCall(const char* key, double size, audio::Call call, double intensity) {
+void beastCry(const char* key, double size, audio::Call call, double intensity) {
     if (g_record) g_record->push_back({Cue::BeastCall, intensity, static_cast<int>(call)});
     else audio::beastCall(key, size, call, intensity);
 }

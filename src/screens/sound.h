@@ -53,7 +53,7 @@ void cue(Cue c, double value = 0, int arg = 0);
 void song(audio::Song s);
 void pauseSfx(bool on);
 // A cry of the beast with that key and size (field units).
-void beastCall(const char* key, double size, audio::Call call, double intensity);
+void beastCry(const char* key, double size, audio::Call call, double intensity);
 
 namespace testing {
 // While log is not null every request is appended to it instead of being
