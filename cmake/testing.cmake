@@ -1,11 +1,11 @@
-# tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS])
+# tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra])
 #
 # Every test case runs through tools/test-env, which gives it a fresh empty
 # HOME and XDG_DATA_HOME. The group picks the SDL drivers: "sdl" is the dummy
 # video driver with the software renderer, "gl" the offscreen driver (Mesa
 # EGL, no display), "pure" sets nothing.
 function(tm_test name)
-  cmake_parse_arguments(T "FONTS" "GROUP;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FONTS" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT T_GROUP)
     set(T_GROUP pure)
   endif()
@@ -33,9 +33,16 @@ function(tm_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/test-env;/usr/bin/env;${env}")
+  # One label only (the discovery script splits lists): an extra label
+  # joins the group's, so "ctest -L sdl" still runs these and "-L realtime"
+  # or "-LE realtime" picks them out.
+  set(label ${T_GROUP})
+  if(T_LABEL)
+    set(label ${T_GROUP}_${T_LABEL})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_GROUP})
+    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
 endfunction()
 
 # tm_bench(<name> SOURCES ... LIBS ...): a Google Benchmark binary in bench/.

@@ -19,14 +19,21 @@ inline testsupport::RunOptions gameEnv(const testsupport::TempDir& dir, double t
 }
 
 // A script for /bin/sh -c with the game as $0 and the scratch directory as
-// $1: starts the game with its output in $1/out.txt, waits until the menu
-// is up, lets it run for `settle` seconds, sends one SIG`signal` and prints
-// "status=N" with the game's exit status.
-inline std::string signalOnceRunning(const std::string& signal, const std::string& settle) {
+// $1: starts the game with its output in $1/out.txt, waits until a line
+// matching the grep pattern `waitFor` shows (at most `waitSeconds`), lets it
+// run for `settle` seconds, sends one SIG`signal` and prints "status=N"
+// with the game's exit status.
+inline std::string signalOnceLogged(const std::string& signal, const std::string& settle,
+                                    const std::string& waitFor, int waitSeconds) {
     return "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
-           "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
-           "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
+           "i=0; until grep -q '" + waitFor + "' \"$1/out.txt\" 2>/dev/null; do\n"
+           "  i=$((i+1)); [ $i -gt " + std::to_string(waitSeconds * 20) + " ] && break; sleep 0.05; done\n"
            "sleep " + settle + "; kill -" + signal + " $pid; wait $pid; echo \"status=$?\"\n";
+}
+
+// The same once the menu is up.
+inline std::string signalOnceRunning(const std::string& signal, const std::string& settle) {
+    return signalOnceLogged(signal, settle, "screen\\] menu", 20);
 }
 
 }  // namespace apptest

@@ -1,0 +1,103 @@
+// The play screen in the whole program: a screenshot of a level in flight,
+// an autoplayed level to its end, and the boss reel. These play in real
+// time (at most 0.1 s of play per frame), so they are few and labelled
+// "realtime".
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <regex>
+#include <string>
+
+#include "game_run.h"
+#include "platform/fs.h"
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+namespace {
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+testsupport::RunOptions playEnv(const testsupport::TempDir& dir, double timeout) {
+    testsupport::RunOptions o = apptest::gameEnv(dir, timeout);
+    o.env["OVMOLTAVEN_SCREEN"] = "play:1";
+    o.env["OVMOLTAVEN_AT"] = "95";
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    return o;
+}
+
+// Straight colour of one pixel of an ARGB32 PNG.
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixel(cairo_surface_t* s, int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+}  // namespace
+
+TEST(PlayRun, ScreenshotShowsTheCentredField) {
+    testsupport::TempDir dir;
+    auto o = playEnv(dir, 60);
+    o.env["OVMOLTAVEN_GOD"] = "1";
+    o.env["OVMOLTAVEN_FIRE"] = "1";
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "10";
+    const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "[stage] start stage 1 loop 0")) << r.out;
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "shot.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << r.out;
+    EXPECT_EQ(cairo_image_surface_get_width(s), 1280);
+    EXPECT_EQ(cairo_image_surface_get_height(s), 720);
+    // The field spans x 370..910 at this size: its ground is lit, and it
+    // changes across the field (foes, shots, the boss), unlike a blank page.
+    int lit = 0, differs = 0;
+    const Rgb first = pixel(s, 380, 10);
+    for (int y = 10; y < 710; y += 20)
+        for (int x = 380; x < 900; x += 20) {
+            const Rgb p = pixel(s, x, y);
+            lit += p.r + p.g + p.b > 60;
+            differs += p.r != first.r || p.g != first.g || p.b != first.b;
+        }
+    EXPECT_GT(lit, 100);
+    EXPECT_GT(differs, 10);
+    cairo_surface_destroy(s);
+}
+
+TEST(PlayRun, AutoplayerClearsTheFirstLevel) {
+    testsupport::TempDir dir;
+    auto o = playEnv(dir, 90);
+    o.env["OVMOLTAVEN_BOT"] = "1";
+    o.env["OVMOLTAVEN_AUTOWIN"] = "1";
+    const std::string script = apptest::signalOnceLogged("TERM", "0.2", "stage\\] cleared stage 1", 75);
+    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    const std::string out = testsupport::readText(dir / "out.txt");
+    EXPECT_TRUE(contains(r.out, "status=0")) << r.out << out;
+    const char* lines[] = {"[stage] start stage 1", "[boss] warning stage 1", "[boss] down stage 1",
+                           "[stage] cleared stage 1: credits +"};
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        const std::size_t found = out.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << " (in this order)\n" << out;
+        if (found != std::string::npos) at = found;
+    }
+}
+
+TEST(PlayRun, BossReelWritesOneShotPerLevel) {
+    testsupport::TempDir dir;
+    // About 10 s of play per level: 1 s to the warning, the entrance and
+    // 6 s of fight.
+    auto o = playEnv(dir, 100);
+    o.env["OVMOLTAVEN_AT"] = std::nullopt;
+    o.env["OVMOLTAVEN_BOSSREEL"] = dir.path();
+    o.env["OVMOLTAVEN_REEL"] = "1-3";
+    const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    for (const char* name : {"boss_001.png", "boss_002.png", "boss_003.png"})
+        EXPECT_TRUE(platform::fs::isFile(dir / name)) << name << "\n" << r.out;
+    EXPECT_FALSE(platform::fs::isFile(dir / "boss_004.png"));
+}
