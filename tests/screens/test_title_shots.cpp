@@ -1,0 +1,125 @@
+// The whole program under the offscreen video driver: screenshots of the
+// title menu, the star map and a world map, checked where the player looks
+// (the logo's liquid and glow, ten planets, ten stations) and kept in the
+// build tree to be looked at.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/game_run.h"
+#include "screens/map.h"
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+namespace {
+
+struct Shot {
+    cairo_surface_t* png = nullptr;
+    int w = 0, h = 0, stride = 0;
+    const unsigned char* data = nullptr;
+    std::string out;
+
+    ~Shot() {
+        if (png) cairo_surface_destroy(png);
+    }
+    struct Rgb {
+        int r, g, b;
+    };
+    Rgb at(int x, int y) const {
+        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x);
+        return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+    }
+};
+
+// Runs the game at 1280 x 720 on `screen` (empty: the menu) and loads the
+// frame it saved two seconds in; a copy goes to the build tree as name.
+void shoot(const std::string& screen, const std::string& name, Shot* shot) {
+    testsupport::TempDir dir;
+    auto o = apptest::gameEnv(dir, 60);
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "2";
+    if (!screen.empty()) o.env["OVMOLTAVEN_SCREEN"] = screen;
+    const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
+    ASSERT_EQ(r.status, 0) << r.out;
+    shot->out = r.out;
+    shot->png = cairo_image_surface_create_from_png((dir / "shot.png").c_str());
+    ASSERT_EQ(cairo_surface_status(shot->png), CAIRO_STATUS_SUCCESS) << r.out;
+    shot->w = cairo_image_surface_get_width(shot->png);
+    shot->h = cairo_image_surface_get_height(shot->png);
+    ASSERT_EQ(shot->w, 1280);
+    ASSERT_EQ(shot->h, 720);
+    shot->stride = cairo_image_surface_get_stride(shot->png);
+    shot->data = cairo_image_surface_get_data(shot->png);
+    cairo_surface_write_to_png(shot->png, (std::string(TM_BINARY_DIR) + "/" + name).c_str());
+}
+
+TEST(TitleShots, MenuShowsTheLiquidLogoWithItsGlow) {
+    Shot s;
+    shoot("", "shot_menu.png", &s);
+    EXPECT_NE(s.out.find("[screen] menu"), std::string::npos) << s.out;
+    int pink = 0, cyan = 0;
+    for (int y = 40; y < 170; ++y)
+        for (int x = 340; x < 940; ++x) {
+            const Shot::Rgb c = s.at(x, y);
+            if (c.r > 180 && c.b > 120 && c.g < c.r - 50) ++pink;
+            if (c.b > 60 && c.g > 40 && c.r < c.g - 10 && c.g < c.b) ++cyan;  // glow over the dark sky
+        }
+    EXPECT_GT(pink, 2000);
+    EXPECT_GT(cyan, 1000);
+}
+
+TEST(TitleShots, StarMapShowsTenPlanets) {
+    Shot s;
+    shoot("map:2", "shot_star_map.png", &s);
+    EXPECT_NE(s.out.find("[map] mode 2 world 1"), std::string::npos) << s.out;
+    // The brightest pixel of the planet's lower half (its labels lie
+    // outside) against the empty sky at the left edge.
+    auto brightest = [&](int x0, int y0, int x1, int y1) {
+        int best = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Shot::Rgb c = s.at(x, y);
+                best = std::max(best, c.r + c.g + c.b);
+            }
+        return best;
+    };
+    const int sky = brightest(2, 100, 40, 300);
+    EXPECT_LT(sky, 30);
+    for (int k = 0; k < 10; ++k) {
+        const game::Vec2 c = screens::planetCentre(k, 1280, 720);
+        const double r = screens::planetRadius(k, 1280, 720);
+        const int lit = brightest(int(c.x - 0.5 * r), int(c.y + 0.35 * r), int(c.x + 0.5 * r), int(c.y + 0.9 * r));
+        // The released worlds' dark siblings are faint, but there.
+        EXPECT_GT(lit, sky + 20) << "planet " << k;
+        if (k == 0) {
+            EXPECT_GT(lit, 300) << "the first world is drawn in full";
+        }
+    }
+}
+
+TEST(TitleShots, WorldMapShowsTheFirstWorldsStations) {
+    Shot s;
+    shoot("map:3", "shot_world_map.png", &s);
+    EXPECT_NE(s.out.find("[map] mode 3 world 1"), std::string::npos) << s.out;
+    // The field fills the height: 0.9 pixels per unit from x = 370. Each
+    // station disc is dark and grey against the ground, a little below its
+    // number; the first, the current level, glows purple instead.
+    screens::Map map(3);
+    int discs = 0;
+    for (int i = 1; i < 10; ++i) {
+        const game::Vec2 p = map.stationAt(i);
+        const Shot::Rgb c = s.at(int(370 + 0.9 * p.x), int(0.9 * (p.y + 13)));
+        discs += c.r + c.g + c.b < 200 && c.b - c.r < 45;
+    }
+    EXPECT_EQ(discs, 9);
+    const Shot::Rgb frame = s.at(372, 360);  // the gold frame round the field
+    EXPECT_GT(frame.r, 180);
+    EXPECT_GT(frame.g, 130);
+    EXPECT_LT(frame.b, 140);
+}
+
+}  // namespace
