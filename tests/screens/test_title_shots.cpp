@@ -36,12 +36,15 @@ struct Shot {
 };
 
 // Runs the game at 1280 x 720 on `screen` (empty: the menu) and loads the
-// frame it saved two seconds in; a copy goes to the build tree as name.
-void shoot(const std::string& screen, const std::string& name, Shot* shot) {
+// frame it saved `at` seconds in; a copy goes to the build tree as name.
+// The planets come from the painter threads, and the first frame waits for
+// the fonts to be found, both slow on a busy machine: the maps are taken
+// late enough for the screen asked for to be up and painted.
+void shoot(const std::string& screen, const std::string& name, Shot* shot, const char* at = "2") {
     testsupport::TempDir dir;
     auto o = apptest::gameEnv(dir, 60);
     o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-    o.env["OVMOLTAVEN_SHOT_AT"] = "2";
+    o.env["OVMOLTAVEN_SHOT_AT"] = at;
     if (!screen.empty()) o.env["OVMOLTAVEN_SCREEN"] = screen;
     const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
     ASSERT_EQ(r.status, 0) << r.out;
@@ -74,7 +77,7 @@ TEST(TitleShots, MenuShowsTheLiquidLogoWithItsGlow) {
 
 TEST(TitleShots, StarMapShowsTenPlanets) {
     Shot s;
-    shoot("map:2", "shot_star_map.png", &s);
+    shoot("map:2", "shot_star_map.png", &s, "10");
     EXPECT_NE(s.out.find("[map] mode 2 world 1"), std::string::npos) << s.out;
     // The brightest pixel of the planet's lower half (its labels lie
     // outside) against the empty sky at the left edge.
@@ -103,7 +106,7 @@ TEST(TitleShots, StarMapShowsTenPlanets) {
 
 TEST(TitleShots, WorldMapShowsTheFirstWorldsStations) {
     Shot s;
-    shoot("map:3", "shot_world_map.png", &s);
+    shoot("map:3", "shot_world_map.png", &s, "10");
     EXPECT_NE(s.out.find("[map] mode 3 world 1"), std::string::npos) << s.out;
     // The field fills the height: 0.9 pixels per unit from x = 370. Each
     // station disc is dark and grey against the ground, a little below its
@@ -113,11 +116,13 @@ TEST(TitleShots, WorldMapShowsTheFirstWorldsStations) {
     for (int i = 1; i < 10; ++i) {
         const game::Vec2 p = map.stationAt(i);
         const Shot::Rgb c = s.at(int(370 + 0.9 * p.x), int(0.9 * (p.y + 13)));
-        discs += c.r + c.g + c.b < 200 && c.b - c.r < 45;
+        const bool disc = c.r + c.g + c.b < 200 && c.b - c.r < 45;
+        EXPECT_TRUE(disc) << "station " << i << ": " << c.r << "," << c.g << "," << c.b;
+        discs += disc;
     }
     EXPECT_EQ(discs, 9);
     const Shot::Rgb frame = s.at(372, 360);  // the gold frame round the field
-    EXPECT_GT(frame.r, 180);
+    EXPECT_GT(frame.r, 180) << frame.r << "," << frame.g << "," << frame.b;
     EXPECT_GT(frame.g, 130);
     EXPECT_LT(frame.b, 140);
 }
