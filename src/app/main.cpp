@@ -19,6 +19,7 @@
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
+#include "gfx/hud/hud.h"
 #include "gfx/play/dragonfly.h"
 #include "i18n/i18n.h"
 #include "platform/crash_linux.h"
@@ -26,6 +27,7 @@
 #include "platform/logtee.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
+#include "platform/touch.h"
 #include "screens/screens.h"
 #include "store/store.h"
 
@@ -109,6 +111,10 @@ app::LoopSwitches readSwitches(const app::Options& opt) {
 // the start screen the switches ask for above it.
 void openScreens() {
     nav::setFactories(screens::factories());
+    // The side panels end their columns above the touch controls.
+    gfx::setTouchGeometry([](const app::Ctx& c, const gfx::View& v, int ctl, double* x, double* y, double* r) {
+        touch::geometry(c, v, static_cast<touch::Ctl>(ctl), x, y, r);
+    });
     nav::root(nav::Menu, 0);
     app::Ctx first;  // only makes the Menu; no screen runs yet
     nav::update(first);

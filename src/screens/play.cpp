@@ -799,13 +799,14 @@ void Play::draw(app::Ctx& ctx) {
         gfx::prewarmBoss(world->stage, view);
         prewarmScale = view.scale;
     }
-    gfx::drawPanels(ctx, view, *world, clock);
+    const gfx::HudInfo info = hudInfo();
+    gfx::drawPanels(ctx, view, *world, clock, info.credits);
     gfx::RenderOpts opts;
     opts.showHitbox = settings.showHitbox;
     opts.softFlash = false;
     opts.world = ts.world;
     gfx::drawWorld(*world, view, fx, clock, opts);
-    gfx::drawHud(ctx, view, *world, fx, hudInfo());
+    gfx::drawHud(ctx, view, *world, fx, info);
     if (ctx.overlay) drawTestLines(ctx, view);
     if (touch::active()) touch::draw(ctx, view, -1, false, state == Flying && !paused);
     if (!ctx.overlay) return;

@@ -74,9 +74,5 @@ std::string withSep(long n) {
     return out;
 }
 
-// stub: the HUD draws nothing yet.
-void drawHud(app::Ctx&, const View&, const game::World&, const Fx&, const HudInfo&) {}
-// stub: no side panels yet.
-void drawPanels(app::Ctx&, const View&, const game::World&, double) {}
 
 }  // namespace gfx

@@ -40,6 +40,13 @@ void noteScreen(const app::Ctx& ctx);
 void setReserveSides(bool reserve);
 bool reserveSides();
 
+// The touch controls' centre and radius in logical pixels (control 0..4);
+// the side panels end their columns above them. main passes
+// touch::geometry in (the controls themselves sit above the HUD).
+using TouchGeometry = void (*)(const app::Ctx& ctx, const View& view, int control, double* x, double* y,
+                               double* r);
+void setTouchGeometry(TouchGeometry fn);
+
 // True when the left margin holds a side panel: view.ox >= 190 x uiScale.
 bool panelsFit(const app::Ctx& ctx, const View& view);
 
@@ -60,10 +67,16 @@ struct HudInfo {
     std::int64_t credits = -1;   // balance to show; < 0: only "+crystals"
 };
 
-// stub: the status, boss bar, banners and popups come with the HUD.
+// The HUD over the field, on the overlay: popups, the status (in the side
+// panels, or a compact line over a narrow field), the boss bar and the
+// banners. view is the one the field was drawn with (its time is the play
+// clock, which the popups' ages are measured on).
 void drawHud(app::Ctx& ctx, const View& view, const game::World& world, const Fx& fx,
              const HudInfo& info);
-// stub: the ornate side panels come with the HUD.
-void drawPanels(app::Ctx& ctx, const View& view, const game::World& world, double clock);
+// The side panels on the GPU layer, when they fit: cached art per window
+// size and layout, and the live icons; time in seconds animates them.
+// credits is the HudInfo value, whose text the coin is placed beside.
+void drawPanels(const app::Ctx& ctx, const View& view, const game::World& world, double time,
+                std::int64_t credits);
 
 }  // namespace gfx

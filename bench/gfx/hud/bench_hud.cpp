@@ -1,0 +1,99 @@
+// The HUD's overlay per frame at two window sizes, and the side panels per
+// frame (cached art) and after a resize (the art painted anew), on the
+// software renderer of a hidden window.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <memory>
+
+#include "app/ctx.h"
+#include "game/field.h"
+#include "game/world.h"
+#include "gfx/core/draw.h"
+#include "gfx/core/gpu.h"
+#include "gfx/hud/hud.h"
+#include "gfx/play/fx.h"
+
+namespace {
+
+struct Scene {
+    cairo_surface_t* surface;
+    app::Ctx ctx;
+    gfx::View view;
+    std::unique_ptr<game::World> world;
+    gfx::Fx fx;
+
+    Scene(int w, int h, double u) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {
+        gfx::registerBundledFonts();
+        game::kFieldW = 600;
+        ctx.overlay = cairo_create(surface);
+        ctx.w = w;
+        ctx.h = h;
+        ctx.uiScale = u;
+        view = gfx::fieldView(ctx);
+        world = std::make_unique<game::World>(12, game::Difficulty::Normal, game::Loadout{}, 4, 123456, 0,
+                                              game::World::levelSeed(12, 0));
+        world->skipTo(world->script.bossTime);
+        for (int i = 0; i < 120 * 15 && !world->boss(); ++i) world->step(0);
+        world->pilotXpFrac = 0.6;
+        world->pilotArmorMax = 2;
+        for (int i = 0; i < 8; ++i) fx.popup({100.0 + 50 * i, 300}, "1000", 0xFFD040, 0, 1.0);
+    }
+    ~Scene() {
+        cairo_destroy(ctx.overlay);
+        cairo_surface_destroy(surface);
+    }
+};
+
+void BM_HudOverlay(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Scene s(w, h, std::min(h / 720.0, w / 1280.0));
+    const gfx::HudInfo info{.bestScore = 500000, .continues = 0, .credits = 12345};
+    for (auto _ : state) {
+        s.view.time += 1.0 / 60;
+        s.ctx.time += 1.0 / 60;
+        gfx::drawHud(s.ctx, s.view, *s.world, s.fx, info);
+    }
+}
+BENCHMARK(BM_HudOverlay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// A hidden window's software renderer bound to the GPU layer.
+struct Gpu {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Gpu(int w, int h) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_Init(SDL_INIT_VIDEO);
+        window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        gfx::gpuSetScale(1);
+        gfx::gpuInit(renderer);
+    }
+    ~Gpu() {
+        gfx::gpuShutdown();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+void BM_DrawPanels(benchmark::State& state) {
+    const bool resize = state.range(0) != 0;
+    Gpu gpu(1920, 1080);
+    Scene s(1920, 1080, 1.5);
+    int frame = 0;
+    for (auto _ : state) {
+        if (resize) {
+            // Alternate two heights: each frame repaints both panels' art.
+            s.ctx.h = (++frame % 2) ? 1080 : 1078;
+            s.view = gfx::fieldView(s.ctx);
+        }
+        gfx::gpuBeginFrame();
+        gfx::drawPanels(s.ctx, s.view, *s.world, frame / 60.0, 12345);
+    }
+}
+BENCHMARK(BM_DrawPanels)->Arg(0)->Arg(1)->ArgNames({"resize"})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The HUD over one snapshot of a level: deterministic pixels, the texts it
+// builds, the pilot ring's segments, popups' fading, the compact line and
+// the boss bar's place, the lag and the banners' timing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "app/ctx.h"
+#include "game/field.h"
+#include "game/progress.h"
+#include "game/world.h"
+#include "gfx/core/test_draw_canvas.h"
+#include "gfx/hud/hud.h"
+#include "gfx/hud/panels.h"
+#include "gfx/play/fx.h"
+#include "i18n/i18n.h"
+#include "support/bundled_fonts.h"
+
+namespace {
+
+using testcanvas::Canvas;
+
+struct Snapshot {
+    std::unique_ptr<game::World> world;
+    gfx::Fx fx;
+    explicit Snapshot(int stage = 37) {
+        game::kFieldW = 600;
+        world = std::make_unique<game::World>(stage, game::Difficulty::Normal, game::Loadout{}, 3, 12345, 0,
+                                              game::World::levelSeed(stage, 0));
+        world->time = 20;
+        world->phase = game::Phase::Script;
+        world->phaseTime = 18;
+    }
+};
+
+struct Frame {
+    Canvas canvas;
+    app::Ctx ctx;
+    gfx::View view;
+    Frame(int w, int h, double u) : canvas(w, h) {
+        ctx.overlay = canvas.cr;
+        ctx.w = w;
+        ctx.h = h;
+        ctx.uiScale = u;
+        ctx.time = 3;
+        view = gfx::fieldView(ctx);
+        view.time = 20;
+    }
+    std::vector<std::uint32_t> draw(const Snapshot& s, const gfx::HudInfo& info = {}) {
+        cairo_save(canvas.cr);
+        cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(canvas.cr);
+        cairo_restore(canvas.cr);
+        gfx::drawHud(ctx, view, *s.world, s.fx, info);
+        return canvas.pixels();
+    }
+    // Non-transparent pixels inside a rectangle.
+    int inked(const std::vector<std::uint32_t>& px, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(canvas.h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(canvas.w, x1); ++x)
+                n += testcanvas::alphaOf(px[static_cast<std::size_t>(y) * canvas.w + x]) != 0;
+        return n;
+    }
+};
+
+TEST(HudDraw, SamePixelsTwiceAndInsideTheWindow) {
+    i18n::setLanguage("en");
+    Snapshot s;
+    Frame f(1280, 720, 1);
+    const auto a = f.draw(s);
+    EXPECT_EQ(a, f.draw(s));
+    EXPECT_FALSE(testcanvas::blank(a));
+    // The field's middle stays clear in flight: the texts live on the panels.
+    EXPECT_EQ(f.inked(a, 420, 200, 860, 600), 0);
+}
+
+TEST(HudDraw, Texts) {
+    i18n::setLanguage("en");
+    EXPECT_EQ(gfx::creditsText(1500, 7), "1 500");
+    EXPECT_EQ(gfx::creditsText(-1, 12), "+12");
+    EXPECT_EQ(gfx::stageWord("LEVEL %d"), "LEVEL");
+    EXPECT_EQ(gfx::stageWord(" %d. Stufe"), ". Stufe");
+    EXPECT_EQ(gfx::hyperReadyText("Overdrive ready \u2014 press F", true), "Overdrive ready");
+    EXPECT_EQ(gfx::hyperReadyText("Overdrive ready \u2014 press F", false), "Overdrive ready \u2014 press F");
+    EXPECT_EQ(gfx::hyperReadyText("Ready", true), "Ready");
+}
+
+TEST(HudDraw, LifeCountOnlyAboveFive) {
+    Frame f(1280, 720, 1);
+    const gfx::Lay L = gfx::layout(f.ctx, f.view);
+    const int x0 = static_cast<int>((L.cx - 4) * L.scale), y = static_cast<int>((L.livesY + 1) * L.scale);
+    for (int lives : {5, 6, 9}) {
+        Snapshot s;
+        s.world->lives = lives;
+        const auto px = f.draw(s);
+        EXPECT_EQ(f.inked(px, x0, y - 12, x0 + 80, y + 12) > 0, lives > 5) << lives;
+    }
+}
+
+TEST(HudDraw, PilotRingSegments) {
+    Frame f(1280, 720, 1);
+    const gfx::Lay L = gfx::layout(f.ctx, f.view);
+    const double cx = L.rightX + L.cx * L.scale, cy = L.portraitY * L.scale, R = (L.portraitR + 9) * L.scale;
+    auto at = [&](const std::vector<std::uint32_t>& px, double angle, double r) {
+        const int x = static_cast<int>(std::lround(cx + r * std::cos(angle)));
+        const int y = static_cast<int>(std::lround(cy + r * std::sin(angle)));
+        return testcanvas::colourOf(px[static_cast<std::size_t>(y) * 1280 + x]);
+    };
+    const double pi = std::numbers::pi;
+    Snapshot s;
+    s.world->pilotXpFrac = 0.5;
+    const auto half = f.draw(s);
+    const auto lit = at(half, 11.5 * pi / 12 - pi / 2, R);    // the 12th segment
+    const auto dim = at(half, 12.5 * pi / 12 - pi / 2, R);    // the 13th
+    EXPECT_GT(lit.g, 150) << "lit segments are bright green";
+    EXPECT_LT(dim.g, 100);
+
+    // A sliver of progress draws neither the glow arc nor the head spark:
+    // beyond the band it looks like no progress at all.
+    s.world->pilotXpFrac = 0;
+    const auto none = f.draw(s);
+    s.world->pilotXpFrac = 0.001;
+    const auto sliver = f.draw(s);
+    s.world->pilotXpFrac = 0.1;
+    const auto some = f.draw(s);
+    const double head = 0.1 * 2 * pi - pi / 2;
+    auto same = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, double angle) {
+        for (double r : {R + 7.5, R + 9.0})
+            if (a[static_cast<std::size_t>(std::lround(cy + r * std::sin(angle))) * 1280 +
+                  std::lround(cx + r * std::cos(angle))] !=
+                b[static_cast<std::size_t>(std::lround(cy + r * std::sin(angle))) * 1280 +
+                  std::lround(cx + r * std::cos(angle))])
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(same(none, sliver, -pi / 2 + 0.01));
+    EXPECT_FALSE(same(none, some, head)) << "the head spark of 0.1";
+}
+
+TEST(HudDraw, PopupsFadeOutByTheirAge) {
+    Frame f(1280, 720, 1);
+    for (double age : {0.2, 1.1}) {
+        Snapshot s;
+        s.world->stage = 37;
+        s.fx.popup({300, 400}, "12345", 0xFFD040, f.view.time - age, 1.0);
+        const auto px = f.draw(s);
+        const int x = static_cast<int>(f.view.ox + 300 * f.view.scale), y = static_cast<int>(400 * f.view.scale);
+        EXPECT_EQ(f.inked(px, x - 40, y - 20, x + 40, y + 20) > 0, age < 1) << age;
+    }
+}
+
+TEST(HudDraw, CompactLineMovesTheBossBarDown) {
+    Snapshot s(0);
+    game::World& w = *s.world;
+    w.skipTo(w.script.bossTime);
+    for (int i = 0; i < 120 * 20 && !w.boss(); ++i) w.step(0);
+    ASSERT_NE(w.boss(), nullptr);
+    Frame f(1280, 720, 1);
+    for (double ox : {190.0, 189.0}) {
+        f.view.ox = ox;
+        const auto px = f.draw(s);
+        const int x = static_cast<int>(ox + 36 + 100);
+        const bool panels = ox >= 190;
+        EXPECT_EQ(f.inked(px, x, 28, x + 4, 32) > 0, panels) << ox;
+        EXPECT_EQ(f.inked(px, x, 70, x + 4, 74) > 0, !panels) << ox;
+    }
+}
+
+TEST(BossBar, LagTrailsLosses) {
+    gfx::BossLag lag;
+    EXPECT_DOUBLE_EQ(lag.update(7, 0.8, 10), 0.8) << "a new target starts without lag";
+    EXPECT_NEAR(lag.update(7, 0.5, 10.01), 0.8 - 0.83 * 0.01, 1e-12) << "0.83 of the bar per second at first";
+    const double before = lag.lag;
+    EXPECT_NEAR(lag.update(7, 0.5, 11), before - ((before - 0.5) * 2.5 + 0.08) * 0.1, 1e-12) << "at most 0.1 s";
+    const double held = lag.lag;
+    EXPECT_DOUBLE_EQ(lag.update(7, 0.5, 5), held) << "time going back counts as none";
+    EXPECT_DOUBLE_EQ(lag.update(7, 0.9, 5.1), 0.9) << "healing lifts it at once";
+    for (int i = 0; i < 100; ++i) lag.update(7, 0.2, 5.2 + 0.1 * i);
+    EXPECT_GE(lag.lag, 0.2) << "never below the health";
+    EXPECT_DOUBLE_EQ(lag.update(8, 0.6, 20), 0.6);
+}
+
+TEST(Banners, Timing) {
+    struct Case {
+        double (*alpha)(double);
+        double t, expect;
+        const char* note;
+    };
+    const Case cases[] = {
+        {.alpha = gfx::banner::emblem, .t = 0.25, .expect = 0.5, .note = "emblem fading in"},
+        {.alpha = gfx::banner::level, .t = 0.5, .expect = 1, .note = "level banner full from 0.5 s"},
+        {.alpha = gfx::banner::level, .t = 3.83, .expect = 1, .note = "... to 3.83 s"},
+        {.alpha = gfx::banner::level, .t = 4.5, .expect = 0, .note = "gone at 4.5 s"},
+        {.alpha = gfx::banner::levelUp, .t = 1.7, .expect = 0.25, .note = "level-up 1.7 s old"},
+        {.alpha = gfx::banner::levelUp, .t = 1.8, .expect = 0, .note = "gone at 1.8 s"},
+        {.alpha = gfx::banner::approach, .t = 0.4, .expect = 1, .note = "approach full at 0.4 s"},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.alpha(c.t), c.expect, 0.004) << c.note;
+
+    // Level 10 at 0.25 s shows the emblem (world 2), level 11 the banner.
+    Frame f(1280, 720, 1);
+    for (int stage : {10, 11}) {
+        Snapshot s(stage);
+        s.world->time = 0.25;
+        s.world->phase = game::Phase::Intro;
+        s.world->phaseTime = 0.25;
+        const auto px = f.draw(s);
+        const bool emblem = stage == 10;
+        // The emblem's disc sits at 0.27 h; the level banner's ribbon at 0.36 h.
+        EXPECT_EQ(f.inked(px, 630, 190, 650, 200) > 0, emblem) << stage;
+    }
+}
+
+}  // namespace
