@@ -2,7 +2,9 @@
 // the records that fill the report's context slots.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <mutex>
+#include <thread>
 
 #include "crash/ovcrash.h"
 #include "crash/ovcrash_detail.h"
@@ -12,6 +14,8 @@ namespace ovcrash {
 namespace {
 
 constexpr size_t kReportLimit = 262144;
+constexpr size_t kCrashLogLimit = 49152;
+constexpr size_t kMailtoBodyLimit = 6000;
 
 App g_app;
 std::string g_prev_log;  // where rotate_log put the previous run's log; "" when nothing moved
@@ -73,8 +77,101 @@ void discard() {
     detail::file_remove(crash_log_path());
 }
 
-// stub: no mail yet; the report stays where it is.
-void send(const std::string&) {}
+namespace {
+
+// "crash_report.txt" -> "crash_report-sent.txt".
+std::string sent_name(const std::string& path) {
+    const size_t dot = path.rfind(".txt");
+    return dot == std::string::npos ? path + "-sent" : path.substr(0, dot) + "-sent.txt";
+}
+
+std::string file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Owns its copies: the caller has returned long ago.
+void mail_worker(std::string report, std::vector<std::string> attachments, std::string crashLog) {
+    const App& a = detail::app();
+    std::string body = "Attached: crash report and log files. The same follows as text.\n\n" + report;
+    if (!crashLog.empty())
+        body += "\n=== crash_log.txt (log of the crashed run) ===\n" + crashLog;
+    if (detail::compose_with_attachments(a.recipient, detail::subject(), body, attachments)) {
+        detail::log("INFO", "Crash report: mail composed with " + std::to_string(attachments.size()) +
+                                " attachments");
+        return;
+    }
+    // No way to attach: the report goes as text, and the folder is opened
+    // so the files can be attached by hand.
+    detail::open_uri(std::string("mailto:") + a.recipient +
+                     "?subject=" + detail::url_encode(detail::subject()) +
+                     "&body=" + detail::url_encode(detail::mail_body(report, kMailtoBodyLimit)));
+    const std::string rp = report_path();
+    const size_t slash = rp.find_last_of("/\\");
+    if (slash != std::string::npos) detail::open_uri(detail::folder_uri(rp.substr(0, slash)));
+    detail::log("WARN", "Crash report: no way to attach files - opened mailto and the folder");
+}
+
+}  // namespace
+
+void send(const std::string& log) {
+    std::string report;
+    detail::file_read(report_path(), &report, kReportLimit);
+    // Renamed here and now: the report is no longer pending, whatever the
+    // worker manages.
+    std::vector<std::string> attachments;
+    for (const std::string& p : {report_path(), crash_log_path()}) {
+        const std::string sent = sent_name(p);
+        if (detail::file_exists(p) && detail::file_rename(p, sent)) attachments.push_back(sent);
+    }
+    if (!log.empty() && detail::file_exists(log)) attachments.push_back(log);
+    // The head of the crashed run's log; the report already ends with its
+    // tail.
+    std::string crashLog;
+    for (const auto& path : attachments)
+        if (file_name(path).find("crash_log") != std::string::npos)
+            detail::file_read(path, &crashLog, kCrashLogLimit);
+    std::thread(mail_worker, std::move(report), attachments, std::move(crashLog)).detach();
+}
+
+namespace detail {
+
+std::string subject() {
+    const App& a = app();
+    return std::string(a.name) + " " + a.version + " (Build " + a.build + ") crash report";
+}
+
+std::string mail_body(const std::string& text, size_t limit) {
+    static const std::string marker = "Log (last lines before the crash):\n";
+    std::string result = text;
+    const size_t at = result.find(marker);
+    if (at != std::string::npos && result.size() > limit) {
+        // Drop just enough of the oldest log lines, cut at a line's end.
+        const size_t start = at + marker.size();
+        const size_t from = std::min(start + (result.size() - limit) + 8, result.size());
+        const size_t n = result.find('\n', from);
+        if (n != std::string::npos) result = result.substr(0, start) + "[...]" + result.substr(n);
+    }
+    if (result.size() > limit) result = result.substr(0, limit) + "\n[...]";
+    return result;
+}
+
+std::string url_encode(const std::string& s) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : s) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                                c == '~';
+        if (unreserved) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace detail
 
 void record_system() {
     detail::set_header_package(package_line());

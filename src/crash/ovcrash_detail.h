@@ -36,6 +36,22 @@ bool file_read(const std::string& path, std::string* out, size_t limit);
 // is private to the user (mode 0600).
 bool file_copy(const std::string& from, const std::string& to);
 
+// The mail subject: name, version, build.
+std::string subject();
+// text cut to about limit bytes: the oldest log lines go first, then the
+// end; a cut is marked "[...]".
+std::string mail_body(const std::string& text, size_t limit);
+// RFC 3986: everything but letters, digits and "-._~" as %XX.
+std::string url_encode(const std::string& s);
+// "file://" + dir, nothing escaped.
+std::string folder_uri(const std::string& dir);
+// App::openUri when set, else xdg-open in a detached grandchild.
+void open_uri(const std::string& uri);
+// Opens a new mail with the files attached: the mail client's compose
+// option, the desktop Email portal, then xdg-email. True when one of them
+// took it. Blocks while they run; never on the main thread.
+bool compose_with_attachments(const std::string& to, const std::string& subject,
+                              const std::string& body, const std::vector<std::string>& attachments);
 // Where the system probes find "/proc", "/sys", "/etc", "/var/lib" and
 // "/usr/bin"; "" is the real system. Tests point it at a fixture tree.
 void set_system_root(const std::string& root);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -324,6 +325,32 @@ void write_report(int fd, int sig) {
     put(fd, "\nLog file:\n  ");
     put(fd, g_log[0] ? g_log : "(unknown)");
     put(fd, "\n=== end of report ===\n");
+}
+
+std::string folder_uri(const std::string& dir) { return "file://" + dir; }
+
+void open_uri(const std::string& uri) {
+    if (app().openUri) {
+        app().openUri(uri);
+        return;
+    }
+    // Built before the fork, and the children leave by _exit: this process
+    // has threads, and exit() would write its buffered output a second
+    // time.
+    char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(uri.c_str()), nullptr};
+    const pid_t child = ::fork();
+    if (child < 0) return;
+    if (child == 0) {
+        // The grandchild is handed to init at once, so nobody has to wait
+        // for xdg-open, which may run as long as the program it starts.
+        if (::fork() == 0) {
+            ::execvp(argv[0], argv);
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 bool file_exists(const std::string& path) {

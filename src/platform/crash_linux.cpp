@@ -12,8 +12,8 @@ namespace platform {
 
 namespace {
 
-// Where crash mails are addressed.
-constexpr const char* kSupportMailbox = "crash@tarnwick-moltaven.example";
+// Where crash mails are addressed: a build setting (TM_CRASH_RECIPIENT).
+constexpr const char* kSupportMailbox = TM_CRASH_RECIPIENT;
 
 void logLine(const char* level, const std::string& text) {
     std::printf("[crash] %s %s\n", level, text.c_str());
@@ -25,13 +25,13 @@ int openUri(const std::string& uri) { return SDL_OpenURL(uri.c_str()); }
 
 }  // namespace
 
-void crashInstall() {
+void crashInstall(const char* recipient) {
     static const std::string build = std::to_string(kBuild);
     ovcrash::App self;
     self.name = "ovTarnwickMoltaven";
     self.version = kVersion;
     self.build = build.c_str();
-    self.recipient = kSupportMailbox;
+    self.recipient = recipient ? recipient : kSupportMailbox;
     self.id = "ovtarnwickmoltaven";
     self.log = logLine;
     self.openUri = openUri;

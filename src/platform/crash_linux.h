@@ -9,7 +9,8 @@
 namespace platform {
 
 // Installs the crash reporter; first thing after the termination handlers.
-void crashInstall();
+// Crash mails go to the build's support mailbox; tests pass their own.
+void crashInstall(const char* recipient = nullptr);
 bool crashPending(std::string* report);
 // Sends the pending report with this run's log attached.
 void crashSend();

@@ -16,6 +16,7 @@
 #include "app/msgbox.h"
 #include "app/signals.h"
 #include "crash_fixture.h"
+#include "mail_sandbox.h"
 #include "platform/crash_linux.h"
 #include "platform/fs.h"
 #include "platform/logtee.h"
@@ -45,7 +46,7 @@ TEST(CrashStartChild, DISABLED_Run) {
     const std::string step = env("OVCRASH_STEP");
     platform::ensureStdDescriptors();
     app::installTerminationHandlers();
-    platform::crashInstall();
+    platform::crashInstall(crashtest::kRecipient);
     platform::logStart(env("OVCRASH_DATA"));
     std::printf("[test] step %s\n", step.c_str());
     if (step == "crash") {
@@ -60,6 +61,13 @@ TEST(CrashStartChild, DISABLED_Run) {
         app::setMessageBoxHandler(answerFromEnv);
         app::offerCrashReport(nullptr);
         std::printf("asked=%d\n", g_asked);
+        // A send ends on the mail worker: wait for its last line.
+        for (int i = 0; i < 600 && env("OVCRASH_ANSWER") == "1"; ++i) {
+            if (readText(platform::logPath()).find("[crash] INFO Crash report: ") != std::string::npos ||
+                readText(platform::logPath()).find("[crash] WARN Crash report: ") != std::string::npos)
+                break;
+            usleep(100 * 1000);
+        }
     }
     platform::logStop();
 }
@@ -69,11 +77,11 @@ protected:
     void SetUp() override { ASSERT_TRUE(platform::fs::ensureDir(data)); }
 
     testsupport::RunResult run(const std::string& step, int answer = 0) {
-        return crashtest::rerun("CrashStartChild.DISABLED_Run",
-                                {{"OVCRASH_STEP", step},
-                                 {"OVCRASH_ANSWER", std::to_string(answer)},
-                                 {"OVCRASH_DATA", data}},
-                                60);
+        crashtest::Env e = world.env;
+        e["OVCRASH_STEP"] = step;
+        e["OVCRASH_ANSWER"] = std::to_string(answer);
+        e["OVCRASH_DATA"] = data;
+        return crashtest::rerun("CrashStartChild.DISABLED_Run", e, 90);
     }
     // Crashes a run; returns its log as it was left on disk.
     std::string crash() {
@@ -89,7 +97,9 @@ protected:
         return s.find(part) != std::string::npos;
     }
 
-    testsupport::TempDir dir;
+    // Sending can reach nothing but the recording stand-ins.
+    crashtest::MailSandbox world;
+    testsupport::TempDir& dir = world.dir;
     const std::string data = dir / "data";
     const std::string report = data + "/crash_report.txt";
     const std::string crashLog = data + "/crash_log.txt";
@@ -172,6 +182,41 @@ TEST_F(NextStart, PlantedFiles) {
         EXPECT_TRUE(has(r.out, "asked=" + std::to_string(c.asked) + "\n")) << c.note << r.out;
         EXPECT_EQ(readText(crashLog), c.crashLog) << c.note;
         EXPECT_EQ(readText(report), c.report) << c.note;
+    }
+}
+
+TEST_F(NextStart, SendThroughTheSeam) {
+    struct Case {
+        const char* note;
+        int xdgEmail;  // its exit status
+        size_t xdgOpenCalls;
+    };
+    const Case cases[] = {
+        {.note = "xdg-email takes the mail", .xdgEmail = 0, .xdgOpenCalls = 0},
+        // The fallback's two links go through SDL_OpenURL to xdg-open.
+        {.note = "xdg-email fails", .xdgEmail = 3, .xdgOpenCalls = 2},
+    };
+    for (const Case& c : cases) {
+        world.standIn("xdg-email", c.xdgEmail);
+        world.standIn("xdg-open");
+        for (const char* f : {"xdg-email.args", "xdg-open.args"}) unlink((dir / "records" + "/" + f).c_str());
+        const std::string crashed = crash();
+        const auto r = run("start", 1);
+        EXPECT_TRUE(has(r.out, "[crash] previous report sent\n")) << c.note << r.out;
+        EXPECT_FALSE(exists(report)) << c.note;
+        EXPECT_EQ(readText(data + "/crash_log-sent.txt"), crashed) << c.note;
+        const auto mails = world.calls("xdg-email");
+        ASSERT_EQ(mails.size(), 1u) << c.note << r.out;
+        const std::vector<std::string> tail = {"--attach", data + "/crash_report-sent.txt", "--attach",
+                                               data + "/crash_log-sent.txt", "--attach",
+                                               data + "/ovTarnwickMoltaven.log", crashtest::kRecipient};
+        ASSERT_GE(mails[0].size(), tail.size()) << c.note;
+        EXPECT_EQ(std::vector<std::string>(mails[0].end() - long(tail.size()), mails[0].end()), tail) << c.note;
+        for (int i = 0; i < 100 && world.calls("xdg-open").size() < c.xdgOpenCalls; ++i) usleep(50 * 1000);
+        const auto opened = world.calls("xdg-open");
+        EXPECT_EQ(opened.size(), c.xdgOpenCalls) << c.note << r.out;
+        for (const auto& call : opened)
+            EXPECT_TRUE(call.at(0).rfind("mailto:", 0) == 0 || call.at(0) == "file://" + data) << call.at(0);
     }
 }
 
