@@ -5,6 +5,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,12 @@
 #include "support/subprocess.h"
 
 namespace crashtest {
+
+// A variable of the environment, "" when unset.
+inline std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
 
 // A recipient no mail can ever reach.
 inline constexpr const char* kRecipient = "crash@tarnwick-moltaven.invalid";

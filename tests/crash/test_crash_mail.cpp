@@ -32,10 +32,7 @@ namespace {
 
 using Calls = std::vector<std::vector<std::string>>;
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
+using crashtest::env;
 
 ovcrash::App testApp() {
     ovcrash::App a;

@@ -75,10 +75,7 @@ using testsupport::writeText;
 
 namespace {
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
+using crashtest::env;
 
 constexpr const char* kLog = "line one\nline two\nthe last line before the crash\n";
 

@@ -27,10 +27,7 @@ using testsupport::writeText;
 
 namespace {
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
+using crashtest::env;
 
 int g_asked = 0;
 
