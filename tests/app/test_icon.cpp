@@ -39,7 +39,7 @@ TEST(Icon, PaintsTheSameDiscRimAndDragonflyEveryTime) {
     EXPECT_EQ(at(a, 0, 0), 0u);                 // corners stay transparent
     EXPECT_EQ(at(a, 127, 127), 0u);
     EXPECT_TRUE(opaqueNear(at(a, 64, 4), 0x3DD1FF));   // the rim, rgb(0.24, 0.82, 1.0)
-    const std::uint32_t disc = at(a, 20, 64);
+    const std::uint32_t disc = at(a, 30, 104);  // below the spread wings
     EXPECT_TRUE(opaqueNear(disc, 0x120D2E));           // the disc, rgb(0.07, 0.05, 0.18)
     // The dragonfly covers the centre with something other than the disc.
     int differ = 0;

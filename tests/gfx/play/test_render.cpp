@@ -41,7 +41,8 @@ protected:
 // The layer an op belongs to in the scene, "" for ops the order test
 // does not need to place.
 std::string layerOf(const GpuOp& op) {
-    const bool shadow = op.kind == GpuOpKind::BlitTintedRotated && op.rgb == 0;
+    const bool shadow = (op.kind == GpuOpKind::BlitTintedRotated && op.rgb == 0) ||
+                        (op.kind == GpuOpKind::Warped && op.mode == 2);
     if (op.kind == GpuOpKind::FillRect && op.rgb == 0x125f88) return "ground";
     if (has(op, "spr:enemy:3:") && !shadow) return "ground units";
     if ((has(op, "spr:enemy:1:") || has(op, "spr:beast:")) && shadow) return "shadows";
@@ -101,7 +102,9 @@ TEST_F(RenderTest, WorldThreeCastsNoShadows) {
     const gfx::Fx fx;
     auto shadows = [](const std::vector<GpuOp>& ops) {
         return std::count_if(ops.begin(), ops.end(), [](const GpuOp& op) {
-            return layerOf(op) == "shadows" || (has(op, "spr:ship:") && op.rgb == 0);
+            const bool black = (op.kind == GpuOpKind::BlitTintedRotated && op.rgb == 0) ||
+                               (op.kind == GpuOpKind::Warped && op.mode == 2);
+            return layerOf(op) == "shadows" || (black && (has(op, "spr:ins:") || has(op, "spr:wing:")));
         });
     };
     EXPECT_GT(shadows(record(w, fx, 1)), 0);
