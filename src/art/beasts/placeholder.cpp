@@ -92,7 +92,12 @@ void silhouette(cairo_t* cr, int beast, unsigned skip) {
         ellipse(cr, x, y, r, r);
         pk::chitin(cr, pk::mix(body, accent, 0.5), x - r, y - r, x + r, y + r, 0.08 * r);
     }
-    label(cr, beast, 0, 0.08 * S, 0.12 * S, 0xFFFFFF);
+    // A beast drawn turned half round gets its label turned too, so it
+    // reads upright on the field.
+    cairo_save(cr);
+    if (!spec.upright) cairo_rotate(cr, kPi);
+    label(cr, beast, 0, spec.upright ? 0.08 * S : -0.08 * S, 0.12 * S, 0xFFFFFF);
+    cairo_restore(cr);
 }
 
 // Variants 1 and 2: a satellite segment and the tail end.

@@ -66,19 +66,13 @@ Pose poseOf(const game::Enemy& e, const View& view) {
     return p;
 }
 
-// The cut-out painter takes its mask unsigned; the sprite key carries it
-// as the int it is.
-void beastCut(cairo_t* cr, int lostMask, int beast) {
-    paintBeastCut(cr, static_cast<unsigned>(lostMask), beast);
-}
-
 SDL_Texture* pictureOf(const game::Enemy& e, const View& view, const game::BeastSpec& spec) {
     const double density = view.scale * e.scale;
     if (spec.bmove == BMove::Burrow)
         return painted("beastpeek", paintBeastPeek, e.kind, 0, spec.size, density);
     const unsigned lost = e.lostParts & paintedPartsMask(e.kind);
     if (lost != 0)
-        return painted("beastcut", beastCut, static_cast<int>(lost), e.kind, spec.size, density);
+        return painted("beastcut", beastCutPainter, static_cast<int>(lost), e.kind, spec.size, density);
     return painted("beast", beastPainter(e.kind), beastFightVariant(e.kind), e.kind, spec.size, density);
 }
 
@@ -393,6 +387,12 @@ void rigged(const game::Enemy& e, const View& view, const game::Skeleton& sk, bo
 }
 
 }  // namespace
+
+// The cut-out painter takes its mask unsigned; the sprite key carries it as
+// the int it is.
+void beastCutPainter(cairo_t* cr, int lostMask, int beast) {
+    paintBeastCut(cr, static_cast<unsigned>(lostMask), beast);
+}
 
 void drawBeast(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
     // stub: the hand-built bodies of fight styles 10-20 (hyena to stag) are

@@ -349,6 +349,12 @@ void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, cons
 
 void prewarmBoss(int beast, const View& v) {
     const game::BeastSpec& spec = game::beastFor(beast);
+    if (spec.statues) {
+        // The moon hare is two large statue pictures, each longer than a
+        // frame to paint.
+        painted("tower", paintTower, 3, 5, 420, v.scale);
+        painted("tower", paintTower, 3, 6, 420, v.scale);
+    }
     painted("beast", beastPainter(beast), 0, beast, spec.size, v.scale);
     if (spec.satellites > 0) {
         painted("beast", beastPainter(beast), 1, beast, spec.size, v.scale);
@@ -359,6 +365,15 @@ void prewarmBoss(int beast, const View& v) {
         painted("bpart", paintBeastPart, static_cast<int>(part.kind), spec.world, 64, density);
         if (part.kind == game::PartKind::Turret)
             painted("barrel", paintBeastBarrel, spec.world, 0, 64, density);
+    }
+    // The first painted part shot off needs its piece and a cut-out body,
+    // each a whole-beast painting: paint them now rather than mid-fight.
+    const unsigned mask = paintedPartsMask(beast);
+    for (int i = 0; i < 32; ++i) {
+        if (!(mask >> i & 1)) continue;
+        painted("bpiece", paintBeastPiece, i, beast, pieceBox(beast, i), v.scale);
+        if (spec.bmove != game::BMove::Burrow)
+            painted("beastcut", beastCutPainter, static_cast<int>(1u << i), beast, spec.size, v.scale);
     }
 }
 

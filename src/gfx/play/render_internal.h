@@ -4,6 +4,8 @@
 // whirl helpers. Main thread only.
 #pragma once
 
+#include <cairo.h>
+
 #include "game/vec2.h"
 #include "gfx/core/view.h"
 
@@ -35,6 +37,10 @@ struct NightCtx {
     double night = 0;
 };
 void paintNightLights(void* ctx);
+
+// The beast cut-out painter as a SpritePainter (its mask arrives as the
+// key's int).
+void beastCutPainter(cairo_t* cr, int lostMask, int beast);
 
 // One foe in one pass: (true, true) its shadow, (false, false) its body.
 void drawEnemyBody(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);

@@ -21,7 +21,7 @@ namespace framefix {
 
 class FrameTest : public ::testing::Test {
 protected:
-    static constexpr int kW = 300, kH = 400;
+    int kW = 300, kH = 400;  // a subclass may set another size in its constructor
 
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();

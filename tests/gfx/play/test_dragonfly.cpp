@@ -1,0 +1,93 @@
+// The dragonfly painters and the insect lookups.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "gfx/core/sprites.h"
+#include "gfx/play/dragonfly.h"
+#include "art/insects/insects.h"
+#include "gfx/play/insect.h"
+
+namespace {
+
+// A 96 x 96 picture of 100 units, as the sprite cache paints it.
+std::vector<std::uint8_t> paintOf(gfx::SpritePainter p, int a, int b) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 96, 96);
+    cairo_t* cr = cairo_create(s);
+    EXPECT_EQ(gfx::paintSprite(cr, p, a, b, 100, 96, 96), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const auto* d = cairo_image_surface_get_data(s);
+    std::vector<std::uint8_t> out(d, d + cairo_image_surface_get_stride(s) * 96);
+    cairo_surface_destroy(s);
+    return out;
+}
+
+int opaque(const std::vector<std::uint8_t>& px, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < 96; ++x) n += px[static_cast<std::size_t>(y * 96 + x) * 4 + 3] > 40;
+    return n;
+}
+
+TEST(Dragonfly, PaintersAreDeterministicOnAnyThread) {
+    for (gfx::SpritePainter p : {gfx::paintDragonfly, gfx::paintDragonflyStill}) {
+        for (int level : {-1, 0, 3, 7, 9}) {
+            const auto a = paintOf(p, level, 2);
+            EXPECT_GT(opaque(a, 0, 96), 300) << "level " << level;
+            EXPECT_EQ(a, paintOf(p, level, 2)) << "level " << level;
+            std::vector<std::uint8_t> other;
+            std::thread([&] { other = paintOf(p, level, 2); }).join();
+            EXPECT_EQ(a, other) << "level " << level;
+            // Nothing spills into the frame's border rows.
+            EXPECT_EQ(opaque(a, 0, 1) + opaque(a, 95, 96), 0) << "level " << level;
+        }
+        EXPECT_EQ(paintOf(p, 9, 4), paintOf(p, 7, 4));
+    }
+}
+
+TEST(Dragonfly, LevelZeroHasNoAntennae) {
+    // Only the antennae reach above y = -33.5 (the eyes glow to -33).
+    const int top = static_cast<int>((50 - 33.5) * 0.96);
+    EXPECT_EQ(opaque(paintOf(gfx::paintDragonfly, 0, 0), 0, top), 0);
+    EXPECT_GT(opaque(paintOf(gfx::paintDragonfly, 1, 0), 0, top), 0);
+}
+
+TEST(DragonflyLook, LevelsCapAndColourTheWings) {
+    const gfx::InsectLook menu = gfx::dragonflyLook(-1, 3);
+    EXPECT_EQ(menu.a, 0);
+    EXPECT_EQ(menu.wingColor, 0x9ADCFFu);
+    const gfx::InsectLook top = gfx::dragonflyLook(9, 3);
+    EXPECT_EQ(top.a, 7);
+    EXPECT_EQ(top.wingKind, 4);
+    EXPECT_DOUBLE_EQ(top.wings[0].length, 31 * 1.42);
+    EXPECT_EQ(top.wingColor, gfx::dragonflyLook(7, 3).wingColor);
+    EXPECT_TRUE(top.rigid);
+    EXPECT_EQ(gfx::dragonflyLook(1, 3).wingKind, 0);
+}
+
+bool sameLook(const gfx::InsectLook& x, const gfx::InsectLook& y) {
+    return x.paint == y.paint && x.a == y.a && x.b == y.b && x.size == y.size &&
+           x.wingKind == y.wingKind && x.wingColor == y.wingColor && x.wingCount == y.wingCount;
+}
+
+TEST(InsectLook, WorldsAndIndicesClamp) {
+    gfx::InsectLook w0 = gfx::insectLookW0(14);
+    w0.b = 0;
+    EXPECT_TRUE(sameLook(gfx::insectLook(-3, 20), w0));
+    gfx::InsectLook w9 = gfx::insectLookW9(3);
+    w9.b = 9;
+    EXPECT_TRUE(sameLook(gfx::insectLook(12, 3), w9));
+    // Two worlds never share a body sprite.
+    EXPECT_NE(gfx::insectLook(0, 3).b, gfx::insectLook(1, 3).b);
+    EXPECT_EQ(gfx::insectSheet().size(), 150u);
+    EXPECT_EQ(gfx::insectSheet().front().label, "W1 L0");
+    EXPECT_EQ(gfx::insectSheet().back().label, "W10 G2");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Contact sheets of the 150 insects and the 100 beasts as the play field
+// draws them: each one not blank, the same pixels twice, written as PNGs
+// into the build tree to be looked at.
+#include <algorithm>
+
+#include "game/bestiary.h"
+#include "game/enemies.h"
+#include "gfx/play/frame_fixture.h"
+#include "gfx/play/insect.h"
+#include "gfx/play/render_internal.h"
+
+namespace {
+
+constexpr unsigned kBackground = 0xFF203028;
+
+class SheetTest : public framefix::FrameTest {
+protected:
+    SheetTest() {
+        kW = 900;
+        kH = 900;
+    }
+
+    void backdrop() {
+        begin();
+        SDL_SetRenderDrawColor(renderer_, 0x20, 0x30, 0x28, 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    // Pixels of a cell that differ from the backdrop.
+    int inked(const std::vector<std::uint32_t>& px, int x0, int y0, int cell) const {
+        int n = 0;
+        for (int y = y0; y < y0 + cell; ++y)
+            for (int x = x0; x < x0 + cell; ++x) n += px[static_cast<std::size_t>(y * kW + x)] != kBackground;
+        return n;
+    }
+
+    template <class DrawCell>
+    std::vector<std::uint32_t> sheet(int cols, int rows, int cell, DrawCell drawCell) {
+        backdrop();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) drawCell(r * cols + c, c * cell, r * cell);
+        return pixels();
+    }
+};
+
+TEST_F(SheetTest, AllInsects) {
+    const auto items = gfx::insectSheet();
+    constexpr int cell = 60;
+    auto drawCell = [&](int i, int x, int y) {
+        const gfx::InsectLook& look = items[static_cast<std::size_t>(i)].look;
+        gfx::View v;
+        v.scale = 0.8 * cell / look.size;
+        v.time = 0.2;
+        gfx::drawInsect(v, {(x + cell / 2.0) / v.scale, (y + cell / 2.0) / v.scale}, look, 0, 0.2, 0, 1, 1, 0);
+    };
+    const auto a = sheet(15, 10, cell, drawCell);
+    for (int i = 0; i < 150; ++i)
+        EXPECT_GT(inked(a, (i % 15) * cell, (i / 15) * cell, cell), 60) << items[static_cast<std::size_t>(i)].label;
+    EXPECT_EQ(hash(a), hash(sheet(15, 10, cell, drawCell)));
+    writePng(a, kW, kH, "insect-sheet");
+}
+
+TEST_F(SheetTest, AllBeasts) {
+    constexpr int cell = 90;
+    auto drawCell = [&](int i, int x, int y) {
+        const game::BeastSpec& spec = game::beastFor(i);
+        game::Enemy e;
+        e.id = i + 1;
+        e.type = game::EnemyType::Boss;
+        e.kind = i;
+        e.world = spec.world;
+        e.radius = spec.radius;
+        e.hp = e.maxHp = spec.hp;
+        e.fireTimer = 2;
+        gfx::View v;
+        v.scale = 0.85 * cell / spec.size;
+        v.time = 0.3;
+        e.pos = {(x + cell / 2.0) / v.scale, (y + cell / 2.0) / v.scale};
+        gfx::drawEnemyBody(e, v, false, false);
+    };
+    const auto a = sheet(10, 10, cell, drawCell);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_GT(inked(a, (i % 10) * cell, (i / 10) * cell, cell), 200) << game::beastFor(i).key;
+    EXPECT_EQ(hash(a), hash(sheet(10, 10, cell, drawCell)));
+    writePng(a, kW, kH, "beast-sheet");
+}
+
+}  // namespace
