@@ -95,10 +95,10 @@ double whirlTailLag(double t) {
 }
 
 double turnToward(double angle, double goal, double rate) {
-    const double diff = std::fmod(goal - angle + 540, 360) - 180;
+    const double diff = angleDiff(goal, angle);
     const double step = rate / 120;
     const double change = diff < -step ? -step : std::min(step, diff);
-    return std::fmod(angle + change + 540, 360) - 180;
+    return wrapAngle(angle + change);
 }
 
 double otterHeading(int facing, Vec2 d) {

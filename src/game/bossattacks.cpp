@@ -415,7 +415,7 @@ double meteor(Volley& v) {
     const Vec2 d = T - v.o;
     // Brakes to a stop at T (at least 40 out), crawls, bursts 0.55 s later.
     const double speed = std::sqrt(340 * std::max(length(d), 40.0));
-    if (Bullet* b = v.fireRaw(v.o, std::atan2(d.y, d.x) / kRad, speed, BulletShape::Fire)) {
+    if (Bullet* b = v.fireRaw(v.o, headingOf(d), speed, BulletShape::Fire)) {
         b->radius = 11;
         b->maxSpeed = speed;
         b->accel = -170;
@@ -435,7 +435,7 @@ double seeds(Volley& v) {
                      std::clamp(v.w.playerPos.y - 90 - 120 * uy, 220.0, 740.0)};
         const Vec2 d = T - v.o;
         // A seed brakes at 230 units/s^2, so it stops at T.
-        if (Bullet* b = v.w.fireBullet(v.o, std::atan2(d.y, d.x) / kRad,
+        if (Bullet* b = v.w.fireBullet(v.o, headingOf(d),
                                        std::sqrt(460 * length(d)), BulletShape::Seed, 4, 0))
             b->radius = 8;
     }

@@ -156,7 +156,7 @@ void gait(Enemy& e, const BeastSpec& spec, Vec2 d) {
         if (spec.bmove != BMove::Slither)
             e.heading = 90;
         else if (d.x * d.x + d.y * d.y > 0.0001)
-            e.heading = std::atan2(d.y, d.x) / kRad;  // a serpent looks where it goes
+            e.heading = headingOf(d);  // a serpent looks where it goes
         return;
     }
     // Spinning, rolling, sweeping and whirling moves own the body's turn.
@@ -167,7 +167,7 @@ void gait(Enemy& e, const BeastSpec& spec, Vec2 d) {
         const double v = length(e.vel);
         double goal = 0;
         if (v > 8 && e.sigMove < 0 && e.attackWindow != 1) {
-            const double a = std::fmod(std::atan2(e.vel.y, e.vel.x) / kRad - 90 + 540, 360) - 180;
+            const double a = angleDiff(headingOf(e.vel), 90);
             goal = std::clamp(a, -95.0, 95.0) * std::clamp((v - 8) / 22, 0.0, 1.0);
         }
         e.rotation += std::clamp(goal - e.rotation, -1.4166666666666667, 1.4166666666666667);
@@ -194,7 +194,7 @@ void satelliteTrail(World& w, const Enemy& e, const BeastSpec& spec) {
         s.pos = trail[static_cast<std::size_t>(i)];
         const Vec2 ahead = trail[static_cast<std::size_t>(j)] - s.pos;
         if (ahead.x * ahead.x + ahead.y * ahead.y > 0.0001)
-            s.heading = std::atan2(ahead.y, ahead.x) / kRad;
+            s.heading = headingOf(ahead);
         s.targetable = e.targetable;
     }
 }

@@ -49,7 +49,7 @@ struct SigStep {
         const double g = w.aimAt(o) + 60 * rand() - 30;
         for (int i = 0; i < n; ++i) {
             const double th = 360.0 * i / n + offset;
-            if (std::fabs(std::fmod(th - g + 540, 360) - 180) < 15) continue;
+            if (std::fabs(angleDiff(th, g)) < 15) continue;
             fire(o, th, speed, shape);
         }
     }
@@ -63,8 +63,6 @@ struct SigStep {
         w.beams.push_back(b);
     }
 };
-
-double angleTo(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) / kRad; }
 
 void diveBomb(SigStep& m, double D) {
     Enemy& e = m.e;

@@ -50,7 +50,7 @@ void burrow(World& w, Enemy& e, double c, BossAim& aim) {
     double want = 0;
     if (k >= 1 && p >= 0.3 && p < 4.1 && w.playerAlive) {
         const Vec2 d = w.playerPos - e.pos;
-        want = std::clamp(std::fmod(std::atan2(d.y, d.x) / kRad - 90 + 540, 360) - 180, -85.0, 85.0);
+        want = std::clamp(angleDiff(headingOf(d), 90), -85.0, 85.0);
     }
     e.rotation += std::clamp(want - e.rotation, -2.1666666666666665, 2.1666666666666665);
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "game/bestiary.h"
 #include "game/world.h"
@@ -14,7 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 struct Dir {
     int dx, dy;
@@ -60,8 +58,8 @@ BossThreat bossThreat(const World& w) {
     if (whale && !b->hidden) t.body = b;
     if (stag && !b->hidden) {
         t.antlers = true;
-        const double ca = std::cos(b->rotation * kDeg), sa = std::sin(b->rotation * kDeg);
-        const double pitch = std::cos(b->antlerPitch * kDeg);
+        const double ca = std::cos(b->rotation * kRad), sa = std::sin(b->rotation * kRad);
+        const double pitch = std::cos(b->antlerPitch * kRad);
         std::size_t n = 0;
         for (int m = -1; m <= 1; m += 2) {
             for (const Vec2& p : kAntlerTips) {
@@ -195,7 +193,7 @@ std::uint32_t Bot::decide(const World& w) {
             for (double t : kLooks) {
                 // A beam still warning at that time has not started to turn.
                 const double deg = bm.age + t >= bm.warn ? bm.angle + bm.turnRate * t : bm.angle;
-                const double a = deg * kDeg;
+                const double a = deg * kRad;
                 const double ca = std::cos(a), sa = std::sin(a);
                 if (ca * v.x + sa * v.y > 0 && std::abs(ca * v.y - sa * v.x) < half) D += 0.5;
             }

@@ -1,7 +1,6 @@
 // Enemy bullets, volleys and beams, members of game::World.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "game/world.h"
@@ -9,8 +8,6 @@
 namespace game {
 
 namespace {
-
-double directionDeg(Vec2 v) { return std::atan2(v.y, v.x) / kRad; }
 
 // Positive degrees turn clockwise on screen (y grows downwards).
 Vec2 rotate(Vec2 v, double deg) {
@@ -48,7 +45,7 @@ void burstChildren(const Bullet& b, double fixedSpeed, double u, std::vector<Bul
     else if (b.shape == BulletShape::Fire) shape = BulletShape::Shard;
     else if (b.shape == BulletShape::Pod) shape = BulletShape::Drop;
     const double speed = fixed ? fixedSpeed : 0.8 * parentSpeed + 60;
-    const double heading = directionDeg(b.vel);
+    const double heading = headingOf(b.vel);
     const double fanStep = b.shape == BulletShape::Ice ? 30 : 25;
     for (int i = 0; i < count; ++i) {
         const double a = ring ? 360.0 * i / count + 360 * u : heading + (i - 1) * fanStep;
@@ -200,9 +197,7 @@ void World::updateBullets() {
         }
 
         if (b.homing > 0 && b.age < 3 && playerAlive) {
-            const double c = directionDeg(b.vel);
-            const double t = directionDeg(playerPos - b.pos);
-            const double d = std::fmod(t - c + 540, 360.0) - 180;
+            const double d = angleDiff(angleTo(b.pos, playerPos), headingOf(b.vel));
             const double lim = b.homing / 120;
             b.vel = rotate(b.vel, std::clamp(d, -lim, lim));
         }

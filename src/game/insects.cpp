@@ -531,7 +531,7 @@ void moveProgram(World& w, Enemy& e, double sg) {
         if (length(e.vel) < 1) e.vel = {0, e.speed};
         if (e.age > 0.6 && w.playerAlive) {
             const double len = length(e.vel);
-            const double c = std::atan2(e.vel.y, e.vel.x) / kRad;
+            const double c = headingOf(e.vel);
             const double turn = std::clamp(angleDiff(w.aimAt(e.pos), c), -110 * kTick, 110 * kTick);
             e.vel = polar(c + turn, std::min(1.6 * e.speed, len + 1));
         }
@@ -629,7 +629,7 @@ void updateEnemy(World& w, Enemy& e) {
         const double m2 = moved.x * moved.x + moved.y * moved.y;
         const double v = std::sqrt(m2) * 120;
         const double wt = std::clamp((60 - v) / 40, 0.0, 1.0);
-        const double moveAngle = m2 > 0.01 ? std::atan2(moved.y, moved.x) / kRad : e.heading;
+        const double moveAngle = m2 > 0.01 ? headingOf(moved) : e.heading;
         const double D = wt * angleDiff(aim, e.heading) + (1 - wt) * angleDiff(moveAngle, e.heading);
         e.heading += D * ((8 - 5 * wt) * kTick);
     } else if (e.type == EnemyType::Part) {

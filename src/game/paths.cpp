@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "game/field.h"
 
@@ -47,7 +46,6 @@ int makePath(Rng& rng, int& lastPathKind, std::vector<Path>& paths, double speed
     Path p;
     auto& pts = p.points;
     double base = 0;
-    const double deg = std::numbers::pi / 180;
     switch (kind) {
     case 0: {  // dip
         const double a = rng.range(60, 200);
@@ -69,7 +67,7 @@ int makePath(Rng& rng, int& lastPathKind, std::vector<Path>& paths, double speed
         pts.push_back({cx, -40});
         pts.push_back({cx, cy - 1.6 * r});
         for (int k = 0; k <= 8; ++k) {
-            const double th = 45.0 * k * deg;
+            const double th = 45.0 * k * kRad;
             pts.push_back({cx + s * r * std::sin(th), cy - r * std::cos(th)});
         }
         pts.push_back({cx + e, 860});

@@ -35,12 +35,21 @@ inline Vec2 polar(double angleDeg, double len) {
 // The unit vector at `deg` degrees.
 inline Vec2 fromAngle(double deg) { return polar(deg, 1); }
 
-// Signed difference to angle x from heading h, in -180..180 degrees.
-inline double angleDiff(double x, double h) {
-    double d = std::fmod(x - h + 540, 360.0);
+// The angle a wrapped into -180..180 degrees.
+inline double wrapAngle(double a) {
+    double d = std::fmod(a + 540, 360.0);
     if (d < 0) d += 360;
     return d - 180;
 }
+
+// Signed difference to angle x from heading h, in -180..180 degrees.
+inline double angleDiff(double x, double h) { return wrapAngle(x - h); }
+
+// Degrees of the direction v points in.
+inline double headingOf(Vec2 v) { return std::atan2(v.y, v.x) / kRad; }
+
+// Degrees of the direction from `from` to `to`.
+inline double angleTo(Vec2 from, Vec2 to) { return headingOf(to - from); }
 
 // Smoothstep u^2 (3 - 2u) of u clamped to 0..1.
 inline double smooth(double u) {

@@ -3,7 +3,6 @@
 // them, one statement each: replays depend on it.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "game/options.h"
 #include "game/world.h"
@@ -358,9 +357,8 @@ double fireSub(World& w, const Volley& v) {
 // speed is kept.
 void steer(Shot& s, Vec2 to, double maxTurn) {
     const double speed = length(s.vel);
-    const double h = std::atan2(s.vel.y, s.vel.x) / kRad;
-    const double g = std::atan2(to.y - s.pos.y, to.x - s.pos.x) / kRad;
-    const double d = std::clamp(std::fmod(g - h + 540, 360) - 180, -maxTurn, maxTurn);
+    const double h = headingOf(s.vel);
+    const double d = std::clamp(angleDiff(angleTo(s.pos, to), h), -maxTurn, maxTurn);
     s.vel = polar(h + d, speed);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "game/bestiary.h"
 #include "game/bosses.h"
@@ -179,7 +178,7 @@ double World::bossHealth() const {
 }
 
 double World::aimAt(Vec2 p) const {
-    return std::atan2(playerPos.y - p.y, playerPos.x - p.x) / kRad;
+    return angleTo(p, playerPos);
 }
 
 int World::nearestEnemy(Vec2 p, double radius, bool groundOnly) const {
