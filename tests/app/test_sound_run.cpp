@@ -92,7 +92,7 @@ TEST(SoundRun, DiskDriverHearsTheSongAndTheCuesThroughTheirOwnVolumes) {
         s.soundOn = c.soundOn;
         s.musicVolume = c.music;
         writeSettings(dir, s);
-        auto o = soundEnv(dir, 40);
+        auto o = soundEnv(dir, 60);
         o.env["SDL_AUDIODRIVER"] = "disk";
         o.env["SDL_DISKAUDIOFILE"] = dir / "sound.raw";
         const bool menu = *c.screen == '\0';
@@ -101,10 +101,12 @@ TEST(SoundRun, DiskDriverHearsTheSongAndTheCuesThroughTheirOwnVolumes) {
             o.env["OVMOLTAVEN_GOD"] = "1";
             o.env["OVMOLTAVEN_FIRE"] = "1";
         }
-        // Two seconds of the screen: the song is into its first bars, the
-        // fire has sounded dozens of times.
-        const std::string script = apptest::signalOnceLogged(
-            "TERM", "2", menu ? "screen\\] menu" : "stage\\] start stage 1", 25, true);
+        // The song two seconds into its first bars; five seconds of play
+        // (by the level's own clock, which a busy machine slows) with the
+        // fire held.
+        const std::string script =
+            menu ? apptest::signalOnceLogged("TERM", "2", "screen\\] menu", 25, true)
+                 : apptest::signalOnceLogged("TERM", "0.5", "flight\\] stage 1 t=5", 40, true);
         const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
         const std::string out = testsupport::readText(dir / "out.txt");
         const std::string err = testsupport::readText(dir / "err.txt");
