@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <fcntl.h>
@@ -179,17 +180,30 @@ void readNonNegative(const Lines& m, const std::string& key, std::int64_t* out) 
 
 constexpr long long kIntMin = INT32_MIN, kIntMax = INT32_MAX;
 
+// The ship's equipment of a run in progress, stored under "run.<name>".
+struct LoadoutKey {
+    const char* name;
+    std::variant<std::uint8_t game::Loadout::*, int game::Loadout::*> field;
+    long long lo, hi;
+};
+
+const LoadoutKey kLoadoutKeys[] = {
+    {.name = "weapon", .field = &game::Loadout::weapon, .lo = 0, .hi = 7},
+    {.name = "level", .field = &game::Loadout::level, .lo = 1, .hi = 8},
+    {.name = "options", .field = &game::Loadout::options, .lo = 0, .hi = 4},
+    {.name = "missile", .field = &game::Loadout::missile, .lo = 0, .hi = 4},
+    {.name = "speed", .field = &game::Loadout::speed, .lo = 1, .hi = 4},
+    {.name = "bombs", .field = &game::Loadout::bombs, .lo = 0, .hi = 6},
+    {.name = "shields", .field = &game::Loadout::shields, .lo = 0, .hi = 3},
+    {.name = "sub", .field = &game::Loadout::sub, .lo = 0, .hi = 3},
+    {.name = "formation", .field = &game::Loadout::formation, .lo = 0, .hi = 3},
+};
+
 game::Loadout decodeLoadout(const Lines& m, const std::string& prefix) {
     game::Loadout l;
-    readClamped(m, prefix + "weapon", &l.weapon, 0, 7);
-    readClamped(m, prefix + "level", &l.level, 1, 8);
-    readClamped(m, prefix + "options", &l.options, 0, 4);
-    readClamped(m, prefix + "missile", &l.missile, 0, 4);
-    readClamped(m, prefix + "speed", &l.speed, 1, 4);
-    readClamped(m, prefix + "bombs", &l.bombs, 0, 6);
-    readClamped(m, prefix + "shields", &l.shields, 0, 3);
-    readClamped(m, prefix + "sub", &l.sub, 0, 3);
-    readClamped(m, prefix + "formation", &l.formation, 0, 3);
+    for (const LoadoutKey& k : kLoadoutKeys)
+        std::visit([&](auto member) { readClamped(m, prefix + k.name, &(l.*member), k.lo, k.hi); },
+                   k.field);
     return l;
 }
 
@@ -217,6 +231,115 @@ struct Out {
     void flag(const std::string& key, bool v) { line(key, v ? "1" : "0"); }
     void percent(const std::string& key, double v) { num(key, std::lround(100.0 * v)); }
 };
+
+// ---- settings.dat ----------------------------------------------------------
+
+using game::Settings;
+
+// A line every file carries that no member holds.
+struct Fixed {
+    int value;
+};
+
+// Keys read only under a condition. The touch controls were laid out
+// differently in older files: their positions count from layout 2, their
+// offsets from layout 3. A window position is kept only as a pair.
+enum class Only : std::uint8_t { Always, AsPair, Layout2, Layout3 };
+
+// One key of settings.dat: the member it holds and the range a read value is
+// clamped to. The member's type says how it is written: flags as 0/1, whole
+// numbers as they are, fractions as percent (an array as one key per entry,
+// numbered from 0), text as it is, at most `hi` bytes.
+struct SettingKey {
+    const char* name;
+    std::variant<Fixed, std::string Settings::*, bool Settings::*, int Settings::*,
+                 double Settings::*, std::array<double, 4> Settings::*,
+                 std::array<double, 6> Settings::*>
+        field;
+    double lo = 0, hi = 1;
+    Only only = Only::Always;
+};
+
+constexpr const char* kLayoutKey = "touchLayout";
+
+// In file order: the writer follows it, so it must not change.
+const SettingKey kSettingKeys[] = {
+    {.name = "format", .field = Fixed{1}},
+    {.name = "language", .field = &Settings::language, .hi = 11},
+    {.name = "soundOn", .field = &Settings::soundOn},
+    {.name = "sfxVolume", .field = &Settings::sfxVolume},
+    {.name = "musicVolume", .field = &Settings::musicVolume},
+    {.name = "fullscreen", .field = &Settings::fullscreen},
+    {.name = "effects", .field = &Settings::effects, .hi = 2},
+    {.name = "screenShake", .field = &Settings::screenShake},
+    {.name = "showHitbox", .field = &Settings::showHitbox},
+    {.name = "autoFire", .field = &Settings::autoFire},
+    {.name = "difficulty", .field = &Settings::difficulty, .hi = 5},
+    {.name = "windowW", .field = &Settings::windowW, .hi = kIntMax},
+    {.name = "windowH", .field = &Settings::windowH, .hi = kIntMax},
+    // Positions may be negative on multi-monitor desks; only kept in int.
+    {.name = "windowX", .field = &Settings::windowX, .lo = kIntMin, .hi = kIntMax,
+     .only = Only::AsPair},
+    {.name = "windowY", .field = &Settings::windowY, .lo = kIntMin, .hi = kIntMax,
+     .only = Only::AsPair},
+    {.name = "maximized", .field = &Settings::maximized},
+    {.name = "touchMode", .field = &Settings::touchMode, .hi = 2},
+    {.name = "touchSwap", .field = &Settings::touchSwap},
+    {.name = "touchSize", .field = &Settings::touchSize},
+    {.name = "touchSpread", .field = &Settings::touchSpread},
+    {.name = "touchStick", .field = &Settings::touchStick},
+    {.name = "touchSens", .field = &Settings::touchSens},
+    {.name = kLayoutKey, .field = Fixed{3}},
+    {.name = "dbgTab", .field = &Settings::dbgTab, .hi = 3},
+    {.name = "dbgStart", .field = &Settings::dbgStart, .hi = 1},
+    {.name = "dbgFlags", .field = &Settings::dbgFlags, .hi = 15},
+    {.name = "dbgWeapon", .field = &Settings::dbgWeapon, .lo = -1, .hi = 7},
+    {.name = "dbgStyle", .field = &Settings::dbgStyle, .lo = -1, .hi = 2},
+    {.name = "dbgSub", .field = &Settings::dbgSub, .lo = -1, .hi = 3},
+    {.name = "dbgForm", .field = &Settings::dbgForm, .lo = -1, .hi = 3},
+    {.name = "touchPos", .field = &Settings::touchPos, .only = Only::Layout2},
+    {.name = "touchOff", .field = &Settings::touchOff, .lo = -6, .hi = 6, .only = Only::Layout3},
+};
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+void encodeKey(const SettingKey& k, const Settings& s, Out& o) {
+    std::visit(Overloaded{
+                   [&](Fixed f) { o.num(k.name, f.value); },
+                   [&](std::string Settings::*m) { o.line(k.name, s.*m); },
+                   [&](bool Settings::*m) { o.flag(k.name, s.*m); },
+                   [&](int Settings::*m) { o.num(k.name, s.*m); },
+                   [&](double Settings::*m) { o.percent(k.name, s.*m); },
+                   [&]<std::size_t N>(std::array<double, N> Settings::*m) {
+                       for (std::size_t i = 0; i < N; ++i)
+                           o.percent(k.name + std::to_string(i), (s.*m)[i]);
+                   },
+               },
+               k.field);
+}
+
+void decodeKey(const SettingKey& k, const Lines& m, Settings* s) {
+    const auto lo = static_cast<long long>(k.lo), hi = static_cast<long long>(k.hi);
+    std::visit(Overloaded{
+                   [&](Fixed) {},
+                   [&](std::string Settings::*f) {
+                       const auto it = m.find(k.name);
+                       if (it != m.end() && !it->second.empty() && it->second.size() <= std::size_t(hi))
+                           s->*f = it->second;
+                   },
+                   [&](bool Settings::*f) { readBool(m, k.name, &(s->*f)); },
+                   [&](int Settings::*f) { readClamped(m, k.name, &(s->*f), lo, hi); },
+                   [&](double Settings::*f) { readPercent(m, k.name, &(s->*f), k.lo, k.hi); },
+                   [&]<std::size_t N>(std::array<double, N> Settings::*f) {
+                       for (std::size_t i = 0; i < N; ++i)
+                           readPercent(m, k.name + std::to_string(i), &(s->*f)[i], k.lo, k.hi);
+                   },
+               },
+               k.field);
+}
 
 }  // namespace
 
@@ -262,40 +385,8 @@ void useDebugProgress(bool on) {
 
 std::string encodeSettings(const game::Settings& s) {
     Out o;
-    o.num("format", 1);
-    o.line("language", s.language);
-    o.flag("soundOn", s.soundOn);
-    o.percent("sfxVolume", s.sfxVolume);
-    o.percent("musicVolume", s.musicVolume);
-    o.flag("fullscreen", s.fullscreen);
-    o.num("effects", s.effects);
-    o.flag("screenShake", s.screenShake);
-    o.flag("showHitbox", s.showHitbox);
-    o.flag("autoFire", s.autoFire);
-    o.num("difficulty", s.difficulty);
-    o.num("windowW", s.windowW);
-    o.num("windowH", s.windowH);
-    if (s.windowPosStored) {
-        o.num("windowX", s.windowX);
-        o.num("windowY", s.windowY);
-    }
-    o.flag("maximized", s.maximized);
-    o.num("touchMode", s.touchMode);
-    o.flag("touchSwap", s.touchSwap);
-    o.percent("touchSize", s.touchSize);
-    o.percent("touchSpread", s.touchSpread);
-    o.percent("touchStick", s.touchStick);
-    o.percent("touchSens", s.touchSens);
-    o.num("touchLayout", 3);
-    o.num("dbgTab", s.dbgTab);
-    o.num("dbgStart", s.dbgStart);
-    o.num("dbgFlags", s.dbgFlags);
-    o.num("dbgWeapon", s.dbgWeapon);
-    o.num("dbgStyle", s.dbgStyle);
-    o.num("dbgSub", s.dbgSub);
-    o.num("dbgForm", s.dbgForm);
-    for (int i = 0; i < 4; ++i) o.percent("touchPos" + std::to_string(i), s.touchPos[i]);
-    for (int i = 0; i < 6; ++i) o.percent("touchOff" + std::to_string(i), s.touchOff[i]);
+    for (const SettingKey& k : kSettingKeys)
+        if (k.only != Only::AsPair || s.windowPosStored) encodeKey(k, s, o);
     return o.text;
 }
 
@@ -331,16 +422,9 @@ std::string encodeProgress(const game::Progress& p) {
         o.num("run.score", p.runScore);
         o.num("run.lives", p.runLives);
         o.num("run.continues", p.runContinues);
-        const game::Loadout& l = p.runLoadout;
-        o.num("run.weapon", l.weapon);
-        o.num("run.level", l.level);
-        o.num("run.options", l.options);
-        o.num("run.missile", l.missile);
-        o.num("run.speed", l.speed);
-        o.num("run.bombs", l.bombs);
-        o.num("run.shields", l.shields);
-        o.num("run.sub", l.sub);
-        o.num("run.formation", l.formation);
+        for (const LoadoutKey& k : kLoadoutKeys)
+            std::visit([&](auto member) { o.num(std::string("run.") + k.name, p.runLoadout.*member); },
+                       k.field);
     }
     return o.text;
 }
@@ -349,51 +433,15 @@ bool decodeSettings(const std::string& text, game::Settings* s) {
     *s = game::Settings{};
     if (text.empty()) return false;
     const Lines m = parseLines(text);
-
-    if (auto it = m.find("language"); it != m.end() && !it->second.empty() && it->second.size() <= 11)
-        s->language = it->second;
-    readBool(m, "soundOn", &s->soundOn);
-    readBool(m, "fullscreen", &s->fullscreen);
-    readBool(m, "screenShake", &s->screenShake);
-    readBool(m, "showHitbox", &s->showHitbox);
-    readBool(m, "autoFire", &s->autoFire);
-    readBool(m, "maximized", &s->maximized);
-    readBool(m, "touchSwap", &s->touchSwap);
-    readPercent(m, "sfxVolume", &s->sfxVolume, 0, 1);
-    readPercent(m, "musicVolume", &s->musicVolume, 0, 1);
-    readPercent(m, "touchSize", &s->touchSize, 0, 1);
-    readPercent(m, "touchSpread", &s->touchSpread, 0, 1);
-    readPercent(m, "touchStick", &s->touchStick, 0, 1);
-    readPercent(m, "touchSens", &s->touchSens, 0, 1);
-    readClamped(m, "effects", &s->effects, 0, 2);
-    readClamped(m, "difficulty", &s->difficulty, 0, 5);
-    readClamped(m, "windowW", &s->windowW, 0, kIntMax);
-    readClamped(m, "windowH", &s->windowH, 0, kIntMax);
-    // Positions may be negative on multi-monitor desks; only kept in int.
-    readClamped(m, "windowX", &s->windowX, kIntMin, kIntMax);
-    readClamped(m, "windowY", &s->windowY, kIntMin, kIntMax);
-    s->windowPosStored = m.count("windowX") && m.count("windowY");
-    readClamped(m, "touchMode", &s->touchMode, 0, 2);
-    readClamped(m, "dbgTab", &s->dbgTab, 0, 3);
-    readClamped(m, "dbgStart", &s->dbgStart, 0, 1);
-    readClamped(m, "dbgFlags", &s->dbgFlags, 0, 15);
-    readClamped(m, "dbgWeapon", &s->dbgWeapon, -1, 7);
-    readClamped(m, "dbgStyle", &s->dbgStyle, -1, 2);
-    readClamped(m, "dbgSub", &s->dbgSub, -1, 3);
-    readClamped(m, "dbgForm", &s->dbgForm, -1, 3);
-
-    // Older files laid the touch controls out differently: their positions
-    // (layout 1) and offsets (layout 2) do not carry over.
     long long layout = 1;
-    lookup(m, "touchLayout", &layout);
-    if (layout > 1) {
-        for (int i = 0; i < 4; ++i)
-            readPercent(m, "touchPos" + std::to_string(i), &s->touchPos[i], 0, 1);
+    lookup(m, kLayoutKey, &layout);
+    for (const SettingKey& k : kSettingKeys) {
+        if ((k.only == Only::Layout2 && layout < 2) || (k.only == Only::Layout3 && layout < 3))
+            continue;
+        decodeKey(k, m, s);
     }
-    if (layout > 1 && layout != 2) {
-        for (int i = 0; i < 6; ++i)
-            readPercent(m, "touchOff" + std::to_string(i), &s->touchOff[i], -6, 6);
-    }
+    s->windowPosStored = std::ranges::all_of(
+        kSettingKeys, [&](const SettingKey& k) { return k.only != Only::AsPair || m.count(k.name); });
     return true;
 }
 

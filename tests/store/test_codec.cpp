@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/progress.h"
 #include "game/skills.h"
@@ -123,6 +124,71 @@ TEST(SettingsText, HalfAPositionIsNotWrittenBack) {
     const std::string text = store::encodeSettings(s);
     EXPECT_EQ(text.find("windowX="), std::string::npos);
     EXPECT_EQ(text.find("windowY="), std::string::npos);
+}
+
+// Each key on its own: a value written for it is read back into the same
+// member, whichever key it is. A key written but not read, or read into
+// another member, changes the wrong line of the text written back.
+TEST(SettingsText, EveryKeyRoundTripsAlone) {
+    Settings base;
+    base.windowPosStored = true;  // so that the position keys are written too
+    Settings busy = base;
+    busy.language = "fi";
+    busy.soundOn = false;
+    busy.sfxVolume = 0.61;
+    busy.musicVolume = 0.07;
+    busy.fullscreen = true;
+    busy.effects = 1;
+    busy.screenShake = false;
+    busy.showHitbox = false;
+    busy.difficulty = 4;
+    busy.autoFire = true;
+    busy.windowW = 1280;
+    busy.windowH = 720;
+    busy.windowX = -1900;
+    busy.windowY = 33;
+    busy.maximized = true;
+    busy.touchMode = 2;
+    busy.touchSwap = true;
+    busy.touchSize = 0.9;
+    busy.touchSpread = 0.02;
+    busy.touchStick = 0.77;
+    busy.touchSens = 0.11;
+    busy.touchPos = {0.01, 0.02, 0.03, 0.04};
+    busy.touchOff = {5.5, -5.5, 0.25, 1.0, -0.01, 3.0};
+    busy.dbgTab = 2;
+    busy.dbgStart = 1;
+    busy.dbgFlags = 9;
+    busy.dbgWeapon = 6;
+    busy.dbgStyle = 1;
+    busy.dbgSub = 0;
+    busy.dbgForm = 2;
+
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+            out.push_back(text.substr(at, end - at));
+        return out;
+    };
+    const std::vector<std::string> baseLines = lines(store::encodeSettings(base));
+    const std::vector<std::string> busyLines = lines(store::encodeSettings(busy));
+    ASSERT_EQ(busyLines.size(), baseLines.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < busyLines.size(); ++i) {
+        const std::string& line = busyLines[i];
+        ASSERT_EQ(line.substr(0, line.find('=')), baseLines[i].substr(0, baseLines[i].find('=')));
+        if (line == baseLines[i]) continue;  // format and layout: written, never held
+        ++changed;
+        std::vector<std::string> mixed = baseLines;
+        mixed[i] = line;
+        std::string text;
+        for (const std::string& l : mixed) text += l + "\n";
+        Settings got;
+        ASSERT_TRUE(store::decodeSettings(text, &got)) << line;
+        EXPECT_EQ(store::encodeSettings(got), text) << line;
+    }
+    // Every member the busy record changed showed up on a line of its own.
+    EXPECT_EQ(changed, int(busyLines.size()) - 2);
 }
 
 TEST(ProgressText, DecodeTable) {
