@@ -57,6 +57,7 @@ EXCEPTIONS = {
     ("rw", "menu.map"): "'Ikarita' is the Kinyarwanda word for a map (7 letters for 3); the menu button holds it",
     ("so", "menu.map"): "'Khariidad' is the Somali word for a map (9 letters for 3); the menu button holds it",
     ("mg", "menu.map"): "'Sarintany' is the Malagasy word for a map (9 letters for 3); the menu button holds it",
+    ("mn", "menu.map"): "'Газрын зураг' is the Mongolian word for a map ('зураг' alone is a picture); the menu button holds it",
 }
 
 CLASSES = {"d": "int", "i": "int", "o": "unsigned", "u": "unsigned", "x": "unsigned",
