@@ -107,4 +107,8 @@ double otterHeading(int facing, Vec2 d) {
     return h;
 }
 
+double lakeShoreY(double x) {
+    return 505 + 13 * std::sin(0.0125 * x + 0.8) + 7 * std::sin(0.031 * x + 2.1);
+}
+
 }  // namespace game

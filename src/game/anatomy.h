@@ -44,4 +44,15 @@ double turnToward(double angle, double goal, double rate);
 // heading of a sprite drawn mirrored.
 double otterHeading(int facing, Vec2 d);
 
+// The lake's shore line under the otter's fight: y of the shore at x. The
+// lake picture, its crabs and the otter's spots all follow it.
+double lakeShoreY(double x);
+
+// The nine tine points of the star stag's right antler, body units before
+// the antler's pitch; the left antler mirrors them. The tine volley, the
+// tine contact and the stag's painter share them.
+inline constexpr Vec2 kStagTines[9] = {{110, -200}, {95, -235}, {130, -225}, {140, -175},
+                                       {40, -150},  {75, -60},  {70, -100},  {30, -50},
+                                       {100, -150}};
+
 }  // namespace game

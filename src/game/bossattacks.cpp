@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/anatomy.h"
 #include "game/bossbrain.h"
 #include "game/bosses.h"
 #include "game/world.h"
@@ -793,7 +794,7 @@ double crabToss(Volley& v) {
         Vec2 at;
         for (int tries = 0; tries < 10; ++tries) {
             const double x = 60 + (v.W - 120) * v.u();
-            const double shore = 555 + 13 * std::sin(0.0125 * x + 0.8) + 7 * std::sin(0.031 * x + 2.1);
+            const double shore = lakeShoreY(x) + 50;  // the beach below the shore line
             const double y = shore + (650 - shore) * v.u();
             at = {x, y};
             if (dist2(at, v.w.playerPos) > 130 * 130) break;

@@ -103,6 +103,40 @@ Atk nextBodyAttack(const Enemy& e, const BeastSpec& spec);
 // --- lunge, plunge and blink (bosstimed.cpp) ---
 void timedMoves(World& world, Enemy& e, const BeastSpec& spec, BossAim& aim);
 
+// --- per-beast extras (bossextras.cpp) ---
+// The star urchin's, nautilus's and space whale's own behaviour, by name.
+void beastExtras(World& world, Enemy& e, const BeastSpec& spec);
+// The whale places itself while it dives: the frame does not ease it.
+bool whaleDiving(const Enemy& e, const BeastSpec& spec);
+
+// --- the moon hare's statue fight (bossstatues.cpp) ---
+void statueFight(World& world, Enemy& e, const BeastSpec& spec);
+
+// --- arena props (bossarena.cpp) ---
+// A tower near p (none when three statues or towers stand); off the burrow
+// holes for the burrowing beasts; at most 440 down the field.
+void placeTower(World& world, const Enemy& owner, Vec2 p);
+// Statue 0 (left post) or 1 (right post) of the moon hare.
+void placeStatue(World& world, const Enemy& boss, int slot);
+// One step of the boss's statues: hops home, and with `fighting` their
+// clocks, new homes and actions.
+void updateStatues(World& world, const Enemy& boss, bool fighting);
+// Bin number slot (0..4) standing at its place.
+void spawnBin(World& world, const Enemy& boss, int slot);
+// Knocks the standing bin of that slot down the field; false when there is
+// none or it is already knocked.
+bool knockBin(World& world, const Enemy& boss, int slot);
+// The live bin of that slot, or null.
+Enemy* binAt(World& world, const Enemy& boss, int slot);
+// A crab thrown from one point to another, landing after flightTime s.
+void launchCrab(World& world, Vec2 from, Vec2 to, double flightTime);
+// A lake spot more than 170 from `away` (the twelfth try when none is);
+// with `shore` on the shore line, else out on the water.
+Vec2 otterSpot(World& world, Vec2 away, bool shore);
+// n shots from random tines of the stag's antlers; a tine above y 20 fires
+// nothing but spends its draws.
+void tineVolley(World& world, const Enemy& stag, int n);
+
 // --- fight phases (bossphase.cpp) ---
 void fightPhaseStep(World& world, Enemy& e, const BeastSpec& spec);
 

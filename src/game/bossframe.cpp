@@ -387,6 +387,7 @@ void bossStep(World& w, Enemy& e) {
             w.bulletShapeOverride = BulletShape::NoShape;
         }
         H.timedMoves(w, e, spec, aim);
+        if (whaleDiving(e, spec)) aim = {.target = e.pos, .snap = true};
         ease(w, e, spec, aim, R);
         gait(e, spec, e.pos - start);
     }

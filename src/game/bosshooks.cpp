@@ -12,15 +12,6 @@ namespace {
 // like any other beast, so none is left off the field or hidden.
 void styleEntryStandIn(World&, Enemy&, const BeastSpec&, double, double) {}
 
-// stub: the extras of single beasts are missing.
-void extrasStandIn(World&, Enemy&, const BeastSpec&) {}
-
-// stub: arena props are missing.
-void placeTowerStandIn(World&, const Enemy&, Vec2) {}
-void spawnBinStandIn(World&, const Enemy&, int) {}
-bool knockBinStandIn(World&, const Enemy&, int) { return false; }
-void launchCrabStandIn(World&, Vec2, Vec2, double) {}
-
 const BossHooks kGameHooks{
     .style = fightStyle,
     .styleEntry = styleEntryStandIn,
@@ -28,12 +19,12 @@ const BossHooks kGameHooks{
     .timedMoves = timedMoves,
     .nextBodyAttack = nextBodyAttack,
     .attack = attack,
-    .extras = extrasStandIn,
-    .statueFight = nullptr,  // stub: the moon hare fights like any beast
-    .placeTower = placeTowerStandIn,
-    .spawnBin = spawnBinStandIn,
-    .knockBin = knockBinStandIn,
-    .launchCrab = launchCrabStandIn,
+    .extras = beastExtras,
+    .statueFight = statueFight,
+    .placeTower = placeTower,
+    .spawnBin = spawnBin,
+    .knockBin = knockBin,
+    .launchCrab = launchCrab,
 };
 
 thread_local const BossHooks* tHooks = &kGameHooks;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/anatomy.h"
 #include "game/bossbrain.h"
 #include "game/bosses.h"
 #include "game/world.h"
@@ -93,7 +94,7 @@ void lakeCrabs(World& w) {
     for (int i = 0; i < 4; ++i) {
         const double ux = w.rng.uniform();
         const double x = W * ((60 * ux - 30) + 140 * i + 90) / 600;
-        const double y = 505 + 13 * std::sin(0.0125 * x + 0.8) + 7 * std::sin(0.031 * x + 2.1);
+        const double y = lakeShoreY(x);
         const double utx = w.rng.uniform();
         const double uty = w.rng.uniform();
         bossHooks().launchCrab(w, {x, y - 30}, {x + 40 * utx - 20, y + 40 + 60 * uty}, 0.7);

@@ -88,10 +88,8 @@ struct Enemy {
     double charge = 0;             // 0..1 glow before an attack
     double animPhase = 0;
 
-    // Thrown crab.
+    // Thrown crab (its flight: startPos, throwTime).
     double blink = 0;              // flash after firing
-    Vec2 hopFrom;                  // start of its hop
-    double hopClock = -1;          // seconds into its hop
 
     // Move::Formation's dive.
     double diveClock = 0;          // seconds into the dive
@@ -117,9 +115,13 @@ struct Enemy {
     double lastHp = -1;
     double flinch = 0;
     double fade = 1;
+    // A flight or walk from startPos: a thrown crab's from startPos to
+    // anchor, a statue's hop to chargeDir, the rhino's charge along the unit
+    // chargeDir. throwTime: seconds into a crab's flight or a statue's hop,
+    // below 0 while none runs.
     Vec2 startPos;
     Vec2 chargeDir;
-    Vec2 homePos;
+    Vec2 homePos;                  // statue: where it stands
     double throwTime = -1;
     int duoState = 0;
     double duoTime = 0;

@@ -349,9 +349,9 @@ bool updateThrown(World& w, Enemy& e) {
     case 6: {  // crab
         if (p == 0) {
             e.vel = {0, 0};
-            e.hopClock += kTick;
-            const double f = e.hopClock / std::max(e.timer, 0.1);
-            e.pos = e.hopFrom + (e.anchor - e.hopFrom) * f +
+            e.throwTime += kTick;
+            const double f = e.throwTime / std::max(e.timer, 0.1);
+            e.pos = e.startPos + (e.anchor - e.startPos) * f +
                     Vec2{0, -120 * std::sin(std::numbers::pi * f)};
             // Twice its spin while hopping: the spin step adds the other half.
             e.heading += e.spin * kTick;

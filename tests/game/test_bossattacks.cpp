@@ -99,7 +99,7 @@ const Row kRows[] = {
     {.kind = 40, .bullets0 = {4, 4}, .bullets2 = {4, 4}, .shape = BulletShape::Frost, .recovery = 2.8},
     {.kind = 41, .recovery = 3.6},
     {.kind = 42, .bullets0 = {2, 2}, .bullets2 = {4, 4}, .shape = BulletShape::Beetle, .recovery = 1.7},
-    {.kind = 43, .recovery = 2.0},
+    {.kind = 43, .spawned = 2, .recovery = 2.0},  // two crabs
     {.kind = 44, .beams = 3, .beamKind = 1, .recovery = 2.2},
     {.kind = 45, .bullets0 = {14, 18}, .bullets2 = {14, 18}, .shape = BulletShape::Orb, .recovery = 2.2},
     {.kind = 46, .bullets0 = {9, 9}, .bullets2 = {9, 9}, .shape = BulletShape::BigOrb, .recovery = 1.6},

@@ -73,6 +73,17 @@ TEST(BossFrame, EveryBeastEntersFightsAndFalls) {
         EXPECT_EQ(0, phaseEvents);  // at full health it stays in phase 0
         EXPECT_EQ(0, w->boss()->fightPhase);
         const game::BeastSpec& spec = game::beastFor(stage);
+        if (spec.statues) {
+            // The moon hare is its two statues: it falls with them.
+            EXPECT_TRUE(w->boss()->invulnerable);
+            for (std::size_t i = 0; i < w->enemies.size(); ++i) {
+                game::Enemy& s = w->enemies[i];
+                if (s.alive && s.type == EnemyType::Statue) w->damageEnemy(s, 1e9, s.pos);
+            }
+            w->step(0);
+            EXPECT_EQ(game::Phase::Cleared, w->phase);
+            continue;
+        }
         EXPECT_EQ(spec.shieldedByParts, w->boss()->invulnerable);
         for (std::size_t i = 0; i < w->enemies.size(); ++i) {
             game::Enemy& p = w->enemies[i];
