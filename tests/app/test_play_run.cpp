@@ -101,3 +101,26 @@ TEST(PlayRun, BossReelWritesOneShotPerLevel) {
         EXPECT_TRUE(platform::fs::isFile(dir / name)) << name << "\n" << r.out;
     EXPECT_FALSE(platform::fs::isFile(dir / "boss_004.png"));
 }
+
+// The later beasts' reel: the moon hare's statues, the star urchin, the
+// nautilus and the space whale each get their fight and a picture. It
+// plays about 95 s in real time.
+TEST(PlayRun, BossReelOfTheLaterBeasts) {
+    testsupport::TempDir dir;
+    auto o = playEnv(dir, 200);
+    o.env["OVMOLTAVEN_AT"] = std::nullopt;
+    o.env["OVMOLTAVEN_BOSSREEL"] = dir.path();
+    o.env["OVMOLTAVEN_REEL"] = "32-40";
+    const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    std::size_t at = 0;
+    for (const char* beast : {"moonhare", "starurchin", "nautilus", "spacewhale"}) {
+        const std::size_t found = r.out.find(std::string("[boss] call enter (") + beast + ")", at);
+        EXPECT_NE(found, std::string::npos) << beast << " (in this order)\n" << r.out;
+        if (found != std::string::npos) at = found;
+    }
+    for (int level = 32; level <= 40; ++level) {
+        const std::string name = "boss_0" + std::to_string(level) + ".png";
+        EXPECT_TRUE(platform::fs::isFile(dir / name)) << name << "\n" << r.out;
+    }
+}
