@@ -18,7 +18,8 @@
 #include "gfx/core/sprites.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
-#include "gfx/play/dragonfly.h"
+#include "gfx/play/insect.h"
+#include "gfx/play/motion.h"
 #include "gfx/play/stagebg.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
@@ -90,13 +91,12 @@ game::Loadout shipLoadout(const game::Progress& p) {
     return p.runActive ? p.runLoadout : game::startLoadout(p, 0);
 }
 
-// stub: the dragonfly is its still picture turned along the flight; the
-// flapping insect drawing (drawInsect with dragonflyLook) is not in the
-// play-field layer yet. size is the look's 80 units times scale.
-void drawDragonfly(const gfx::View& v, Vec2 pos, const game::Loadout& l, double angleDeg, double scale) {
-    const int look = std::clamp(l.level - 1, 0, 7);
-    SDL_Texture* tex = gfx::painted("ship", gfx::paintDragonflyStill, look, l.weapon, 80, v.scale * scale);
-    gfx::blit(tex, v, pos, 80 * scale, angleDeg, 1);
+// The dragonfly as it flies in play, wings beating; scale 1 is its size
+// on the field.
+void drawDragonfly(const gfx::View& v, Vec2 pos, const game::Loadout& l, double angleDeg, double scale,
+                   double t) {
+    const gfx::InsectLook look = gfx::dragonflyLook(std::clamp(l.level - 1, 0, 7), l.weapon);
+    gfx::drawInsect(v, pos, look, angleDeg, t, 0, 1, scale, 0);
 }
 
 // ---- painters ------------------------------------------------------------------
@@ -466,12 +466,13 @@ void Map::drawWorldMap(app::Ctx& ctx) {
         }
 
         if (state == 1) {
-            // stub: the beast stands still; its breathing warp comes with the
-            // creature drawing of the play field.
             const game::BeastSpec& spec = game::beastFor(L);
             const double size = i == 9 ? 74 : 58;
             SDL_Texture* tex = gfx::painted("beast", gfx::beastPainter(L), 0, L, spec.size, size * sc / spec.size);
-            gfx::blit(tex, v, at, size, spec.upright ? 0 : 180, 1);
+            gfx::Motion m = gfx::beastMotion(L);
+            m.time = t;
+            m.phase = 0.37 * L;
+            gfx::blitMoving(tex, v, at, size, spec.upright ? 0 : 180, 1, m, 8);
         }
     }
 
@@ -500,7 +501,7 @@ void Map::drawWorldMap(app::Ctx& ctx) {
         const double k = sc >= 0.99 ? 0.75 * u : 0.85;
         SDL_Texture* light = gfx::painted("light", gfx::paintLight, 0, 0, 64, std::max(40 * sc / 64, 0.1));
         gfx::blitAdd(light, v, shipLabel, 120 * k, 0, gfx::weaponColor(gear.weapon), 0.6);
-        drawDragonfly(v, shipLabel, gear, heading + 90, k);
+        drawDragonfly(v, shipLabel, gear, heading + 90, k, t);
     }
     gfx::gpuClearClip();
 
@@ -660,7 +661,7 @@ void Map::drawStarMap(app::Ctx& ctx) {
         const double f = 0.75 * u * ship.size;
         gfx::blitAdd(gfx::painted("light", gfx::paintLight, 0, 0, 64, 0.625), view, ship.pos, 120 * f, 0,
                      gfx::weaponColor(gear.weapon), 0.6);
-        drawDragonfly(view, ship.pos, gear, ship.heading + 90, f);
+        drawDragonfly(view, ship.pos, gear, ship.heading + 90, f, t);
     }
     if (ship.atPlanet > 0.99 && mode != WorldCleared)
         orn::text(cr, ship.pos.x, ship.pos.y - 52 * u, i18n::T("map.here"), 15 * u, 200 * u, gfx::Align::Center,

@@ -31,6 +31,7 @@
 #include "gfx/hud/ornament.h"
 #include "gfx/play/dragonfly.h"
 #include "gfx/play/fx.h"
+#include "gfx/play/motion.h"
 #include "gfx/play/render.h"
 #include "gfx/play/stagebg.h"
 #include "i18n/i18n.h"
@@ -118,6 +119,7 @@ private:
     void changeState();
     void bossHurtCalls();
     void trailsAndDust();
+    void vultureWingDust();
     void bossReel(app::Ctx& ctx);
     void startReelLevel();
     void bossTestKeys(app::Ctx& ctx);
@@ -608,8 +610,34 @@ void Play::trailsAndDust() {
         const game::Vec2 off = len > 1e-9 ? game::Vec2{-9 * b.vel.x / len, -9 * b.vel.y / len} : game::Vec2{0, -9};
         fx.smokeTrail({b.pos.x + off.x, b.pos.y + off.y}, b.vel, clock);
     }
-    // stub: the vulture's wing-beat dust needs the beast motion table of
-    // the field's bodies (gfx::beastMotion); wingPhase and wingBossId wait.
+    vultureWingDust();
+}
+
+// Each downbeat of the vulture's wings blows dust off the ground below it.
+void Play::vultureWingDust() {
+    const game::Enemy* boss = world->boss();
+    if (!boss || boss->hidden || !boss->targetable) return;
+    const game::BeastSpec& spec = game::beastFor(boss->kind);
+    if (std::strcmp(spec.key, "beast.vulture") != 0) return;
+    const gfx::Motion m = gfx::beastMotion(boss->kind);
+    if (m.wingAmp <= 0) return;
+    const double phase = std::fmod((boss->id * 0.37 + clock) * m.wingFreq, 1.0);
+    const bool wrapped = wingPhase > phase && wingBossId == boss->id;
+    wingBossId = boss->id;
+    wingPhase = phase;
+    if (!wrapped) return;
+    const game::Vec2 p = boss->pos;
+    const double w = 0.42 * spec.size * boss->scale;
+    fx.dust({p.x, p.y + 50}, 95, clock, true);
+    for (const double s : {-1.0, 1.0}) {
+        const game::Vec2 f{p.x + w * s, p.y + 10};
+        fx.dust({f.x, f.y + 30}, 80, clock, true);
+        fx.dust({f.x - 0.45 * w * s, f.y + 45}, 65, clock, true);
+        fx.dust({f.x + 25 * s, f.y - 20}, 50, clock, true);
+        fx.swirl(f, 80, {0.85 * s, 0.5}, clock);
+        fx.swirl({f.x - 40 * s, f.y + 34}, 64, {0.5 * s, 0.85}, clock);
+        fx.swirl({f.x + 10 * s, f.y - 40}, 56, {0.9 * s, -0.3}, clock);
+    }
 }
 
 // -- level end, game over, continue --------------------------------------------

@@ -3,6 +3,7 @@
 // stand-ins for the screens it hands over to; sound requests are recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -591,3 +592,40 @@ TEST_F(Play, BossTestMovesBetweenLevels) {
 }
 
 }  // namespace
+
+// The vulture's downbeats blow dust: one burst of three dust clouds a side
+// and six swirls per wing cycle, none from a beast without that rule.
+TEST_F(Play, VultureWingsBlowDustOncePerBeat) {
+    struct Case {
+        int stage;
+        bool dust;
+    };
+    for (const Case c : {Case{.stage = 13, .dust = true}, Case{.stage = 14, .dust = false}}) {
+        SCOPED_TRACE(c.stage);
+        app::testSwitches().god = true;
+        open(c.stage);
+        game::World& w = world();
+        w.skipTo(w.script.bossTime);
+        ASSERT_TRUE(runUntil([&] { return world().boss() && world().boss()->targetable; }, 600));
+        std::vector<double> bursts;  // birth times of the swirls seen
+        for (int i = 0; i < 600; ++i) {  // 5 s in ticks
+            step(game::kTick);
+            for (const gfx::Particle& p : parts().fx->particles) {
+                if (p.kind != static_cast<std::uint8_t>(gfx::ParticleKind::Swirl)) continue;
+                if (std::find(bursts.begin(), bursts.end(), p.born) == bursts.end()) bursts.push_back(p.born);
+            }
+        }
+        if (!c.dust) {
+            EXPECT_TRUE(bursts.empty());
+        } else {
+            // About one beat a second; never a burst on two frames running.
+            EXPECT_GE(bursts.size(), 3u);
+            EXPECT_LE(bursts.size(), 7u);
+            std::sort(bursts.begin(), bursts.end());
+            for (std::size_t k = 1; k < bursts.size(); ++k) EXPECT_GT(bursts[k] - bursts[k - 1], 0.5);
+        }
+        nav::clear();
+        nav::root(nav::Menu, 0);
+        step(0.01);
+    }
+}
