@@ -1,10 +1,10 @@
 #include "platform/crash_linux.h"
 
-#include <SDL.h>
 #include <cstdio>
 #include <string>
 
 #include "crash/ovcrash.h"
+#include "platform/links.h"
 #include "platform/logtee.h"
 #include "platform/version.h"
 
@@ -12,16 +12,10 @@ namespace platform {
 
 namespace {
 
-// Where crash mails are addressed: a build setting (TM_CRASH_RECIPIENT).
-constexpr const char* kSupportMailbox = TM_CRASH_RECIPIENT;
-
 void logLine(const char* level, const std::string& text) {
     std::printf("[crash] %s %s\n", level, text.c_str());
     std::fflush(stdout);
 }
-
-// May run on the reporter's worker thread.
-int openUri(const std::string& uri) { return SDL_OpenURL(uri.c_str()); }
 
 }  // namespace
 
@@ -31,7 +25,7 @@ void crashInstall(const char* recipient) {
     self.name = "ovTarnwickMoltaven";
     self.version = kVersion;
     self.build = build.c_str();
-    self.recipient = recipient ? recipient : kSupportMailbox;
+    self.recipient = recipient ? recipient : supportMailbox();
     self.id = "ovtarnwickmoltaven";
     self.log = logLine;
     self.openUri = openUri;

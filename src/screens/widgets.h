@@ -110,6 +110,29 @@ std::string clock(double seconds);
 bool button(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& label, Style style = Style::Normal,
             const std::string& sub = {}, bool enabled = true);
 
+// -- Value rows ------------------------------------------------------------------
+// A row is a label on the left of r and its control at the right edge; each
+// takes one focus index and returns true when the user changed (or, for
+// the drop-down field, activated) it this frame.
+
+// An on/off switch: a release anywhere on the row, or Ok, Left or Right
+// while focused, flips *value (once per frame).
+bool toggle(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& label, bool* value);
+// A 0..1 slider shown as a percentage: dragged while the button is held
+// over its track, stepped by 0.1 with Left and Right.
+bool slider(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& label, double* value);
+// Side-by-side segments, one per option, 104u each; a click picks one,
+// Left and Right step without wrapping.
+bool choice(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& label,
+            const std::vector<std::string>& options, int* index);
+// A closed drop-down field showing valueText; true when activated, and the
+// caller then shows dropdownList. open keeps the field lit while the list
+// is up.
+bool dropdown(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& label, const std::string& valueText,
+              bool open);
+// The sunken rounded track under the switch and the slider.
+void groove(cairo_t* cr, const app::Ctx& ctx, const gfx::Rect& r);
+
 // -- Scroll areas and drop-down lists ------------------------------------------
 
 // Applies drag, wheel and coasting, then clips the overlay to viewport and

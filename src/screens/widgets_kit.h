@@ -36,4 +36,11 @@ void paintPlaque(cairo_t* cr, double w, double h, double scale, int style, int s
 // r is at least 22u high.
 void focusRing(cairo_t* cr, const app::Ctx& ctx, const gfx::Rect& r, double radius, bool arrows);
 
+// The slider's track in a row, and the gold fill of value v in it (never
+// narrower than the track is high, so a small value still shows).
+gfx::Rect sliderTrack(const gfx::Rect& row, double u);
+gfx::Rect sliderFill(const gfx::Rect& track, double v, double u);
+// The choice box of n options in a row.
+gfx::Rect choiceBox(const gfx::Rect& row, int n, double u);
+
 }  // namespace ui::kit

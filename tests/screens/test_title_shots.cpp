@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "app/game_run.h"
@@ -125,6 +126,44 @@ TEST(TitleShots, WorldMapShowsTheFirstWorldsStations) {
     EXPECT_GT(frame.r, 180) << frame.r << "," << frame.g << "," << frame.b;
     EXPECT_GT(frame.g, 130);
     EXPECT_LT(frame.b, 140);
+}
+
+// Nothing cleared: the first card is lit blue enamel, the second greyed.
+TEST(TitleShots, LevelSelectOpensOnlyTheFirstLevel) {
+    Shot s;
+    shoot("levels", "shot_levels.png", &s);
+    EXPECT_NE(s.out.find("[screen] levels"), std::string::npos) << s.out;
+    const Shot::Rgb open = s.at(400, 105), closed = s.at(850, 105);
+    EXPECT_GT(open.b, open.r + 40) << open.r << "," << open.g << "," << open.b;
+    EXPECT_LT(std::abs(closed.b - closed.r), 20) << closed.r << "," << closed.g << "," << closed.b;
+}
+
+TEST(TitleShots, AboutShowsTheLogoAtHalfSize) {
+    Shot s;
+    shoot("about", "shot_about.png", &s);
+    EXPECT_NE(s.out.find("[screen] about"), std::string::npos) << s.out;
+    int pink = 0, outside = 0;
+    for (int y = 60; y < 200; ++y)
+        for (int x = 340; x < 940; ++x) {
+            const Shot::Rgb c = s.at(x, y);
+            if (c.r > 180 && c.b > 120 && c.g < c.r - 50) ++(x > 500 && x < 780 && y < 150 ? pink : outside);
+        }
+    EXPECT_GT(pink, 500);
+    EXPECT_LT(outside, 50) << "half the menu's width";
+}
+
+// Panels every 60 pixels from 146 down, dark gaps between them.
+TEST(TitleShots, LicencesListTheirPanels) {
+    Shot s;
+    shoot("licenses", "shot_licenses.png", &s);
+    EXPECT_NE(s.out.find("[screen] licenses"), std::string::npos) << s.out;
+    auto light = [&](int y) {
+        const Shot::Rgb c = s.at(640, y);
+        return c.r + c.g + c.b;
+    };
+    int panels = 0;
+    for (int k = 0; k < 9; ++k) panels += light(146 + 60 * k + 40) > light(146 + 60 * k + 56) + 30;
+    EXPECT_EQ(panels, 9);
 }
 
 }  // namespace
