@@ -224,6 +224,26 @@ void gpuRecordStop();
 bool gpuRecording();
 const std::vector<GpuOp>& gpuRecordLog();
 void gpuRecordClear();
+// ---- painter queue seam (tests) ------------------------------------------
+// With the fake queue on, gpuPaintAsync hands no job to the painter threads:
+// every request it would act on (renderer bound, positive size, not cached)
+// is logged as issued, repeats included, and queued in the painter threads'
+// order (urgent first) for gpuAsyncQueued, gpuAsyncBusy and gpuDropPrefix;
+// gpuFakeAsyncRun paints queued jobs on the calling thread. Turning it on or
+// off clears the fake.
+
+struct AsyncRequest {
+    std::string key;
+    int w = 0, h = 0;
+    bool urgent = false;
+    AsyncPainter paint;
+};
+
+void gpuFakeAsync(bool on);
+const std::vector<AsyncRequest>& gpuFakeAsyncLog();
+// Paints and caches the first n queued jobs; returns the textures made.
+int gpuFakeAsyncRun(int n);
+
 // One line per op for test messages, e.g. "blitRotated spr:x 10,20 8x8 a=0.5 r=90".
 std::string gpuOpText(const GpuOp& op);
 const char* gpuOpName(GpuOpKind kind);

@@ -80,26 +80,44 @@ Async& async() {
     return a;
 }
 
+// The test stand-in for the painter threads; main thread only. The queue
+// keeps the real one's order: urgent jobs first, an urgent repeat moved up.
+struct FakeQueue {
+    bool on = false;
+    std::vector<AsyncRequest> log;
+    std::deque<AsyncRequest> queue;
+
+    std::deque<AsyncRequest>::iterator find(const std::string& key) {
+        return std::find_if(queue.begin(), queue.end(), [&](const AsyncRequest& r) { return r.key == key; });
+    }
+};
+
+FakeQueue& fake() {
+    static FakeQueue f;
+    return f;
+}
+
 bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
 // Paints one job into its own surface. Nothing escapes: a failed painter
-// leaves the job without a picture, and the key is freed at its pump.
-void paintJob(AsyncJob& job) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.w, job.h);
+// leaves no picture (null), and the key is freed at its pump.
+cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale,
+                              const AsyncPainter& paint) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "[gpu] painter job %s %dx%d failed: %s\n", job.key.c_str(), job.w,
-                     job.h, cairo_status_to_string(cairo_surface_status(surface)));
+        std::fprintf(stderr, "[gpu] painter job %s %dx%d failed: %s\n", key.c_str(), w, h,
+                     cairo_status_to_string(cairo_surface_status(surface)));
         cairo_surface_destroy(surface);
-        return;
+        return nullptr;
     }
-    cairo_surface_set_device_scale(surface, job.scale, job.scale);
+    cairo_surface_set_device_scale(surface, scale, scale);
     cairo_t* cr = cairo_create(surface);
     const char* failure = nullptr;
     std::string what;
     try {
-        job.paint(cr);
+        paint(cr);
     } catch (const std::exception& e) {
         what = e.what();
         failure = what.c_str();
@@ -108,13 +126,15 @@ void paintJob(AsyncJob& job) {
     }
     cairo_destroy(cr);
     if (failure) {
-        std::fprintf(stderr, "[gpu] painter job %s failed: %s\n", job.key.c_str(), failure);
+        std::fprintf(stderr, "[gpu] painter job %s failed: %s\n", key.c_str(), failure);
         cairo_surface_destroy(surface);
-        return;
+        return nullptr;
     }
     cairo_surface_flush(surface);
-    job.result = surface;
+    return surface;
 }
+
+void paintJob(AsyncJob& job) { job.result = paintSurface(job.key, job.w, job.h, job.scale, job.paint); }
 
 void worker() {
     Async& a = async();
@@ -168,6 +188,19 @@ int gpuAsyncThreads() { return static_cast<int>(async().threads.size()); }
 
 void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, bool urgent) {
     if (!gpuRenderer() || w <= 0 || h <= 0 || gpuHas(key, w, h)) return;
+    if (FakeQueue& f = fake(); f.on) {
+        f.log.push_back({.key = key, .w = w, .h = h, .urgent = urgent, .paint = paint});
+        auto it = f.find(key);
+        if (it == f.queue.end() || urgent) {
+            AsyncRequest job = it == f.queue.end() ? f.log.back() : std::move(*it);
+            if (it != f.queue.end()) f.queue.erase(it);
+            if (urgent)
+                f.queue.push_front(std::move(job));
+            else
+                f.queue.push_back(std::move(job));
+        }
+        return;
+    }
     Async& a = async();
     if (a.threads.empty()) {
         a.stop = false;  // no thread runs yet, so no lock is needed
@@ -232,6 +265,7 @@ int gpuPumpAsync(int n) {
 }
 
 void gpuDropPrefix(const std::string& prefix) {
+    std::erase_if(fake().queue, [&](const AsyncRequest& r) { return startsWith(r.key, prefix); });
     Async& a = async();
     std::vector<AsyncJob> removed;
     {
@@ -256,12 +290,14 @@ void gpuDropPrefix(const std::string& prefix) {
 }
 
 int gpuAsyncQueued() {
+    if (fake().on) return static_cast<int>(fake().queue.size());
     Async& a = async();
     std::lock_guard lock(a.mutex);
     return static_cast<int>(a.pending.size());
 }
 
 bool gpuAsyncBusy(const std::string& key) {
+    if (fake().on) return fake().find(key) != fake().queue.end();
     Async& a = async();
     std::lock_guard lock(a.mutex);
     return a.pending.count(key) != 0;
@@ -272,5 +308,26 @@ int gpuAsyncFinished() {
     std::lock_guard lock(a.mutex);
     return static_cast<int>(a.done.size());
 }
+
+void gpuFakeAsync(bool on) {
+    FakeQueue& f = fake();
+    f.on = on;
+    f.log.clear();
+    f.queue.clear();
+}
+
+int gpuFakeAsyncRun(int n) {
+    FakeQueue& f = fake();
+    int made = 0;
+    for (; n > 0 && !f.queue.empty(); --n) {
+        const AsyncRequest job = std::move(f.queue.front());
+        f.queue.pop_front();
+        cairo_surface_t* surface = paintSurface(job.key, job.w, job.h, gpuScale(), job.paint);
+        if (surface && detail::storeSurface(job.key, job.w, job.h, surface)) ++made;
+    }
+    return made;
+}
+
+const std::vector<AsyncRequest>& gpuFakeAsyncLog() { return fake().log; }
 
 }  // namespace gfx

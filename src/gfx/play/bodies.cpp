@@ -13,7 +13,7 @@
 #include "gfx/play/insect.h"
 #include "gfx/play/motion.h"
 #include "gfx/play/playkit.h"
-#include "gfx/play/props.h"
+#include "gfx/core/props.h"
 #include "gfx/play/render_internal.h"
 
 namespace gfx {

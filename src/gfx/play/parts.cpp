@@ -12,7 +12,7 @@
 #include "gfx/play/bodies_internal.h"
 #include "gfx/play/motion.h"
 #include "gfx/play/playkit.h"
-#include "gfx/play/props.h"
+#include "gfx/core/props.h"
 
 namespace gfx {
 

@@ -16,7 +16,7 @@
 #include "gfx/core/sprites.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/playkit.h"
-#include "gfx/play/props.h"
+#include "gfx/core/props.h"
 #include "gfx/play/render_internal.h"
 #include "gfx/play/ship.h"
 #include "gfx/play/stagebg.h"

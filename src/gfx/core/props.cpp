@@ -1,5 +1,5 @@
 // stub: the arena props are plain stone discs until their painters land.
-#include "gfx/play/props.h"
+#include "gfx/core/props.h"
 
 #include <algorithm>
 

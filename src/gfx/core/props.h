@@ -2,7 +2,8 @@
 // obelisk, spike nest, the hare statue, burrow holes, manholes, the trash
 // can, the pigeon egg, the crow bomb, the space crab and the machine gun of
 // a turret part. Deterministic SpritePainters centred on the origin, pure
-// cairo: any thread.
+// cairo: any thread. In the render core because the moon hare's beast
+// painter draws the hare statue too.
 #pragma once
 
 #include <cairo.h>

@@ -1,0 +1,11 @@
+// stub: world 7's ground is the shared placeholder until its painter lands.
+#include "art/ground/ground.h"
+#include "art/ground/placeholder.h"
+
+namespace gfx {
+
+void paintGroundW7(cairo_t* cr, int level, int tile, double pixelSize) {
+    paintGroundPlaceholder(cr, 7, level, tile, pixelSize);
+}
+
+}  // namespace gfx
