@@ -1,0 +1,107 @@
+// The nest between levels: the dragonfly on its medallion, the start
+// statistics, the credits, eleven tabs of upgrade, skill and style cards,
+// and the launch on to the map while a run is in progress. Every purchase
+// is saved at once. Made by screens::makeHangar; main thread only; reads
+// and writes the stored progress.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/screen.h"
+#include "gfx/core/draw.h"
+#include "gfx/core/gpu.h"
+#include "screens/widgets.h"
+
+namespace game {
+struct Progress;
+}
+
+namespace screens {
+
+// Tabs: 0 the dragonfly's upgrades, 1..8 the weapons 0..7, 9 the
+// sub-weapons, 10 the fireflies.
+inline constexpr int kNestTabs = 11;
+
+// The nest's layout in a w x h window at UI scale u (logical pixels).
+struct NestLayout {
+    double left = 0;        // L: left column width
+    double stats = 0;       // S: statistics panel height
+    double radius = 0;      // R: medal radius
+    double cx = 0, cy = 0;  // medal centre
+    gfx::Rect statsPanel;
+    double areaX = 0;       // X: the right area's left edge
+    double areaW = 0;       // A: its width
+    double tab = 0;         // T: tab square side
+    gfx::Rect cards;        // the card area's viewport
+    gfx::Rect launch;       // the launch button (run in progress only)
+};
+NestLayout nestLayout(double w, double h, double u, bool runActive);
+
+// The tab a new nest opens on: "OVMOLTAVEN_NEST_TAB" (null when unset)
+// clamped to 0..10, a non-number 0; always 0 for the autoplayer.
+int nestStartTab(const char* env, bool bot);
+
+// One card: an upgrade (skill -1) or a skill (upgrade -1).
+struct NestCard {
+    int upgrade = -1;
+    int skill = -1;
+};
+// The cards of a tab, in showing order.
+std::vector<NestCard> nestCards(int tab);
+
+// What a card shows this frame.
+struct CardState {
+    int level = 0;     // owned level or rank
+    int max = 0;
+    bool open = true;  // may be bought (world and prerequisite reached)
+    int style = 0;     // 1 or 2 on a weapon's style cards, else 0
+    std::int64_t price = 0;  // of the next level; 0 at the maximum
+};
+CardState cardState(const game::Progress& p, const NestCard& card);
+// Why a closed skill is closed: the world it opens in (counted from 1),
+// else the skill it needs first.
+std::string lockedLine(const game::Progress& p, int skill);
+// Something on the tab can be bought now.
+bool tabOffers(const game::Progress& p, int tab);
+
+// Buys the card's next level with the stored progress's credits (the
+// caller has checked the price and the maximum): a run in progress takes
+// the new floors at once, a bought style is equipped; then saves, plays
+// the purchase sound and logs "[hangar] bought ...".
+void buy(const NestCard& card);
+// Equips the style of a style card, or unequips it when it is equipped;
+// saves, ticks and logs.
+void toggleStyle(int skill);
+
+class Hangar : public app::Screen {
+public:
+    explicit Hangar(int nextLevel);
+    void update(app::Ctx& ctx) override;
+    void resumed() override;
+
+    int nextLevel = 0;     // the level that comes next; above 99: all cleared
+    double botTime = 0;    // seconds since the autoplayer's last action
+    bool botReady = false; // the autoplayer may buy this frame
+    int tab = 0;           // open tab 0..10
+    ui::Focus focus;
+    ui::Scroll scroll;     // the card area's
+    std::string lastBg;    // texture keys of the last frame, released once
+    std::string lastMedal; // a new size takes their place
+
+private:
+    SDL_Texture* layer(const std::string& key, std::string& last, double w, double h,
+                       const gfx::AsyncPainter& paint);
+    void background(app::Ctx& ctx, const NestLayout& l);
+    void dragonfly(app::Ctx& ctx, const NestLayout& l);
+    void credits(app::Ctx& ctx);
+    void statistics(app::Ctx& ctx, const NestLayout& l);
+    void tabs(app::Ctx& ctx, const NestLayout& l);
+    void cardArea(app::Ctx& ctx, const NestLayout& l);
+    void card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r);
+    bool autoplayer(app::Ctx& ctx);
+    void launch(app::Ctx& ctx, const NestLayout& l);
+};
+
+}  // namespace screens

@@ -1,0 +1,244 @@
+// The nest's cards: the grid of the open tab, each card's picture, level
+// gems, description and action, and the purchases they make.
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/ctx.h"
+#include "app/switches.h"
+#include "game/progress.h"
+#include "game/skills.h"
+#include "gfx/core/paintkit.h"
+#include "gfx/hud/ornament.h"
+#include "i18n/i18n.h"
+#include "screens/nest.h"
+#include "screens/nest_art.h"
+#include "screens/sound.h"
+#include "store/store.h"
+
+namespace screens {
+
+namespace orn = gfx::orn;
+
+namespace {
+
+int styleOf(const game::Skill& s) { return s.type == 4 ? 1 : s.type == 5 ? 2 : 0; }
+
+const char* cardKey(const NestCard& c) {
+    return c.skill >= 0 ? game::skills()[c.skill].key : game::upgradeKey(static_cast<game::Upgrade>(c.upgrade));
+}
+
+orn::Ink thinInk(double u, unsigned colour) {
+    orn::Ink ink = orn::inkPlain(u, colour);
+    ink.bold = false;
+    return ink;
+}
+
+// A wrapped, ellipsized paragraph of at most `lines` lines, `width` wide,
+// its top-left at (x, y).
+void paragraph(cairo_t* cr, double x, double y, double width, const std::string& text, double size, int lines,
+               unsigned colour, double alpha) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, gfx::kUiFamily);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_height(layout, -lines);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    pango_layout_set_alignment(layout, i18n::rtl() ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    cairo_save(cr);
+    cairo_move_to(cr, x, y);
+    gfx::pk::src(cr, colour, alpha);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
+}  // namespace
+
+std::vector<NestCard> nestCards(int tab) {
+    std::vector<NestCard> cards;
+    if (tab <= 0) {
+        for (int u = 0; u < game::kUpgradeCount; ++u) cards.push_back({.upgrade = u});
+        return cards;
+    }
+    const auto& table = game::skills();
+    for (int s = 0; s < static_cast<int>(table.size()); ++s)
+        if (table[s].group == tab - 1) cards.push_back({.skill = s});
+    return cards;
+}
+
+CardState cardState(const game::Progress& p, const NestCard& c) {
+    CardState st;
+    if (c.skill >= 0) {
+        const game::Skill& s = game::skills()[c.skill];
+        st.level = game::skillRank(p, c.skill);
+        st.max = s.maxRank;
+        st.open = game::skillOpen(p, c.skill);
+        st.style = styleOf(s);
+        if (st.level < st.max) st.price = game::skillPrice(c.skill, st.level);
+    } else {
+        const auto u = static_cast<game::Upgrade>(c.upgrade);
+        st.level = p.upgrades[c.upgrade];
+        st.max = game::upgradeMax(u);
+        if (st.level < st.max) st.price = game::upgradePrice(u, st.level);
+    }
+    return st;
+}
+
+std::string lockedLine(const game::Progress& p, int skill) {
+    const game::Skill& s = game::skills()[skill];
+    if (s.minWorld > game::worldReached(p)) return ui::fmt("nest.from_world", s.minWorld + 1);
+    if (s.requiresSkill < 0) return {};
+    char line[256];
+    std::snprintf(line, sizeof line, i18n::T("nest.needs"), i18n::T(game::skills()[s.requiresSkill].key));
+    return line;
+}
+
+bool tabOffers(const game::Progress& p, int tab) {
+    for (const NestCard& c : nestCards(tab)) {
+        const CardState st = cardState(p, c);
+        if (st.open && st.level < st.max && p.credits >= st.price) return true;
+    }
+    return false;
+}
+
+void buy(const NestCard& c) {
+    game::Progress& p = store::progress();
+    const CardState st = cardState(p, c);
+    p.credits -= st.price;
+    if (c.skill >= 0) {
+        // Saves from before the skill table grew hold a shorter list.
+        if (static_cast<int>(p.skillRanks.size()) < game::skillCount()) p.skillRanks.resize(game::skillCount(), 0);
+        p.skillRanks[c.skill] += 1;
+        if (st.style) p.variants[game::skills()[c.skill].group] = st.style;
+    } else {
+        p.upgrades[c.upgrade] += 1;
+        if (p.runActive) {
+            // The run in progress takes the new floors at once; its speed
+            // and shields stay as they were.
+            const game::Perks perks = game::perks(p);
+            game::Loadout& l = p.runLoadout;
+            l.level = std::max(l.level, perks.level);
+            l.options = std::max(l.options, perks.options);
+            l.missile = std::max(l.missile, perks.missile);
+            l.bombs = std::max(l.bombs, perks.bombs);
+            if (c.upgrade == static_cast<int>(game::Upgrade::Hull)) p.runLives = std::min(p.runLives + 1, 9);
+        }
+    }
+    store::saveProgress();
+    cue(Cue::Buy);
+    std::printf("[hangar] bought %s level %d for %ld, credits left %ld\n", cardKey(c), st.level + 1,
+                static_cast<long>(st.price), static_cast<long>(p.credits));
+    std::fflush(stdout);
+}
+
+void toggleStyle(int skill) {
+    game::Progress& p = store::progress();
+    const game::Skill& s = game::skills()[skill];
+    int& chosen = p.variants[s.group];
+    chosen = chosen == styleOf(s) ? 0 : styleOf(s);
+    store::saveProgress();
+    cue(Cue::Tick);
+    std::printf("[hangar] weapon %d style %d\n", s.group, chosen);
+    std::fflush(stdout);
+}
+
+void Hangar::cardArea(app::Ctx& ctx, const NestLayout& l) {
+    const double u = ctx.uiScale, a = l.areaW, g = 12 * u;
+    const int columns = a > 760 * u ? 3 : 2;
+    const std::vector<NestCard> cards = nestCards(tab);
+    const int n = static_cast<int>(cards.size());
+    const int rows = (n + columns - 1) / columns;
+    const double w = (a - (columns - 1) * g) / columns;
+    const double v = (l.cards.h - 16 * u - (rows - 1) * g) / rows;
+    const double h = v < 158 * u ? 158 * u : std::min(v, 210 * u);
+    ui::scrollBegin(ctx, scroll, l.cards);
+    for (int k = 0; k < n; ++k) {
+        const int col = k % columns, row = k / columns;
+        card(ctx, cards[k], {l.areaX + col * (w + g), l.cards.y + 8 * u + row * (h + g), w, h});
+    }
+    ui::scrollEnd(ctx, scroll, l.cards, 16 * u + rows * (h + g));
+}
+
+void Hangar::card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r) {
+    cairo_t* cr = ctx.overlay;
+    const double u = ctx.uiScale;
+    const game::Progress& p = store::progress();
+    const CardState st = cardState(p, c);
+    const std::string key = cardKey(c);
+
+    ui::panel(cr, r, 14 * u, 1);
+    char iconKey[32];
+    if (c.skill >= 0)
+        std::snprintf(iconKey, sizeof iconKey, "nest.skill:%d", c.skill);
+    else
+        std::snprintf(iconKey, sizeof iconKey, "nest.icon:%d", c.upgrade);
+    orn::blitCached(cr, iconKey, r.x + 16 * u, r.y + 14 * u, 55 * u, 55 * u,
+                    [c](cairo_t* k, double w, double h) { paintCardIcon(k, w, h, c.upgrade, c.skill); }, 1);
+    if (!st.open) gfx::fillRoundedRect(cr, r, 14 * u, 0x000000, 0.45);
+
+    const double tx = r.x + 81 * u, room = r.x + r.w - 16 * u - tx;
+    orn::Ink title = orn::inkHeading(u);
+    title.outlineWidth = std::max(1.4 * u, 1.0);
+    orn::text(cr, tx, r.y + 30 * u, i18n::T(key.c_str()), 16 * u, room, gfx::Align::Left,
+              st.style ? orn::inkGold(u) : title);
+    if (st.style) {
+        orn::text(cr, tx, r.y + 56 * u, i18n::T("nest.style"), 12.5 * u, room, gfx::Align::Left,
+                  thinInk(u, 0xFFD27A));
+    } else if (st.max > 0) {
+        const double step = std::min(room / st.max, 22 * u), radius = std::min(0.38 * step, 8 * u);
+        for (int i = 0; i < st.max; ++i)
+            facetGem(cr, tx + 9 * u + i * step, r.y + 56 * u, radius, c.skill >= 0 ? 0x60B0FF : 0x30E09A,
+                     i < st.level);
+    }
+    const std::string desc = i18n::T((key + "_desc").c_str());
+    const int lines = r.h < 186 * u ? 2 : 3;
+    paragraph(cr, r.x + 18 * u + 0.8, r.y + 68 * u + 1.2, r.w - 36 * u, desc, 12.5 * u, lines, 0x000000, 0.7);
+    paragraph(cr, r.x + 18 * u, r.y + 68 * u, r.w - 36 * u, desc, 12.5 * u, lines, st.open ? 0xE8DCC0 : 0x9A9080,
+              1);
+
+    const gfx::Rect a{r.x + r.w - 132 * u, r.y + r.h - 48 * u, 116 * u, 36 * u};
+    const double ay = a.y + 0.5 * a.h, ax = a.x + 0.5 * a.w;
+    if (!st.open) {
+        orn::text(cr, r.x + 18 * u, ay, lockedLine(p, c.skill), 12.5 * u, r.w - 36 * u, gfx::Align::Left,
+                  thinInk(u, 0xFFB070));
+    } else if (st.style && st.level >= 1) {
+        const bool equipped = p.variants[game::skills()[c.skill].group] == st.style;
+        if (ui::button(ctx, focus, a, i18n::T(equipped ? "nest.equipped" : "nest.equip"),
+                       equipped ? ui::Style::Primary : ui::Style::Normal))
+            toggleStyle(c.skill);
+    } else if (st.level >= st.max) {
+        cairo_save(cr);
+        cairo_translate(cr, ax, ay);
+        cairo_scale(cr, u, u);
+        orn::ribbon(cr, 0, 0, 106, 22, 0, 0, orn::Cloth::Green);
+        cairo_restore(cr);
+        orn::text(cr, ax, ay - u, i18n::T("hangar.max"), 13.5 * u, 96 * u, gfx::Align::Center, orn::inkGold(u));
+    } else {
+        const bool affordable = p.credits >= st.price;
+        char label[32];
+        // Two spaces leave room for the crystal.
+        std::snprintf(label, sizeof label, "  %ld", static_cast<long>(st.price));
+        const bool pressed = ui::button(ctx, focus, a, label, affordable ? ui::Style::Primary : ui::Style::Normal,
+                                        {}, affordable);
+        crystalIcon(cr, a.x + 26 * u, ay, 18 * u, affordable ? 0.4 : 0);
+        if (pressed) {
+            buy(c);
+        } else if (app::testSwitches().bot && botReady && affordable) {
+            botReady = false;
+            botTime = 0;
+            buy(c);
+        }
+    }
+}
+
+}  // namespace screens
