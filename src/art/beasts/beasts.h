@@ -14,16 +14,43 @@
 
 namespace gfx {
 
+// ---- dispatch --------------------------------------------------------------
+
+// Painter of a beast index, never null: 0..99 is world x 10 + slot, -9..-1
+// reach world 0 with a negative slot, below that world 0 with slot i % 10,
+// from 100 on world 9 with slot i % 10. Used as painted("beast",
+// beastPainter(b), variant, b, size, density): variant 0 the whole beast, 1
+// and 2 the segment and tail pictures of beasts with satellites, 3 the star
+// urchin's fight look. Every beast painter draws centred within +-size/2,
+// is a pure function of its ints and leaves the context as it found it.
+SpritePainter beastPainter(int beast);
+// The world selectors, never null. Worlds 0, 2, 6 and 9 give slots 0..8
+// from a table and their tenth painter for any other slot (negative ones
+// too); the other worlds clamp the slot to 0..9.
+SpritePainter beastPainterW0(int slot);
+SpritePainter beastPainterW1(int slot);
+SpritePainter beastPainterW2(int slot);
+SpritePainter beastPainterW3(int slot);
+SpritePainter beastPainterW4(int slot);
+SpritePainter beastPainterW5(int slot);
+SpritePainter beastPainterW6(int slot);
+SpritePainter beastPainterW7(int slot);
+SpritePainter beastPainterW8(int slot);
+SpritePainter beastPainterW9(int slot);
+// 3 for "beast.starurchin", 0 for every other beast: the variant its fight
+// picture is painted with.
+int beastFightVariant(int beast);
+// True for "beast.nautilus", whose painter leaves its lost parts out by
+// itself (it reads beastLostMask), so its cut-out gets no holes.
+bool beastCutsSelf(int beast);
+// The cut-out's lost-part mask while paintBeastCut runs the beast's painter,
+// 0 at every other moment. Main thread only.
+extern int beastLostMask;
+
 // ---- lookups ---------------------------------------------------------------
 
-// Painter of a beast index (world = beast / 10; below 0 as world 0, above 99
-// as world 9), used as painted("beast", beastPainter(b), variant, b, size,
-// density): variant 0 the whole beast, 1 and 2 the segment and tail pictures
-// of beasts with satellites, 3 the star urchin's fight look.
-SpritePainter beastPainter(int beast);
-// 3 for "beast.starurchin", 0 for every other beast.
-int beastFightVariant(int beast);
-// Bit i set for each part (at most 32) painted into the beast picture itself.
+// Bit i set for each part (at most 32) painted into the beast picture itself;
+// the scan stops at the first part that does not exist.
 unsigned paintedPartsMask(int beast);
 // Size of the "bpiece" picture of a painted-in part (1.3 x 2.2 x its radius);
 // 0 when the part does not exist or is a sprite of its own.
@@ -34,7 +61,9 @@ double rigBoneBox(int beast, int bone);
 
 // ---- painters of the generic beast drawing (sprite name in quotes) ---------
 
-// "bpart" 64: a detachable part of game::PartKind in the world's colours.
+// "bpart" 64: a detachable part of game::PartKind (the low 8 bits of
+// partKind; 8 and above a plain shell) in the colours of the world (clamped
+// to 0..9). Shown at 2.6 x the part's radius.
 void paintBeastPart(cairo_t* cr, int partKind, int world);
 // "barrel" 64: the gun barrel of a turret part (b ignored).
 void paintBeastBarrel(cairo_t* cr, int world, int b);
@@ -44,10 +73,16 @@ void paintBeastPiece(cairo_t* cr, int piece, int beast);
 // "beastpeek": only the head of the fight picture shows, faded out from
 // 0.11 to 0.2 of the beast's size around (0, -0.34 size) (b ignored).
 void paintBeastPeek(cairo_t* cr, int beast, int b);
-// "beastcut": the fight picture with the parts of lostMask left out.
-void paintBeastCut(cairo_t* cr, unsigned lostMask, int beast);
-// "rig": one bone of a rigged beast (nothing for beasts without bones).
+// "beastcut": the fight picture with a burnt hole for every painted part in
+// lostMask (its bits taken unsigned; the caller has ANDed it with
+// paintedPartsMask), and the bits of limbs the holes cut loose dropped when
+// the target is an ARGB32 image surface.
+void paintBeastCut(cairo_t* cr, int lostMask, int beast);
+// "rig" at rigBoneBox(beast, bone): one bone of a rigged beast; only world
+// 1 has one (the fennec), every other beast paints nothing.
 void paintRigBone(cairo_t* cr, int bone, int beast);
+// The world-1 bone painter behind paintRigBone.
+void paintRigBoneW1(cairo_t* cr, int bone, int beast);
 // "camelleg", "coonpack" (0 pack, 1 lid, 2 contents), "scorptail"
 // (0 segment, 1 sting); the unnamed ints are ignored.
 void paintCamelLeg(cairo_t* cr, int a, int b);

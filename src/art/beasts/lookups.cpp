@@ -2,7 +2,6 @@
 // picture, the boxes of their cut pieces and of the rig bones. They follow
 // the beast table and the rig, so the play field and the painters agree.
 #include <algorithm>
-#include <cstring>
 
 #include "art/beasts/beasts.h"
 #include "game/anatomy.h"
@@ -10,10 +9,6 @@
 #include "game/rig.h"
 
 namespace gfx {
-
-int beastFightVariant(int beast) {
-    return std::strcmp(game::beastFor(beast).key, "beast.starurchin") == 0 ? 3 : 0;
-}
 
 unsigned paintedPartsMask(int beast) {
     const game::BeastSpec& spec = game::beastFor(beast);

@@ -1,15 +1,13 @@
-// stub: the beast painters of worlds 0-9 (their pictures, parts, bones and
-// hand-built pieces) are not painted yet. Until they are, every function
-// here draws a labelled silhouette: a body in the world's colour, the beast
-// index in segment digits, the painted-in parts as marked discs, so a beast
-// on the field can be told apart and its parts line up with the hit boxes.
-// The signatures are the ones the real painters keep.
+// stub: labelled silhouettes standing in for the beast pictures, the
+// world-1 bones and the pieces of the hand-built beasts until their painters
+// land. The signatures are the ones the real painters keep.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "art/beasts/beasts.h"
+#include "art/beasts/placeholder.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
 #include "game/rig.h"
@@ -111,23 +109,6 @@ void segmentPicture(cairo_t* cr, int variant, int beast) {
     label(cr, beast, 0, 0, 0.6 * r, 0xFFFFFF);
 }
 
-void paintBeastStub(cairo_t* cr, int variant, int beast) {
-    cairo_save(cr);
-    if (variant == 1 || variant == 2) {
-        segmentPicture(cr, variant, beast);
-    } else {
-        silhouette(cr, beast, 0);
-        if (variant == 3) {
-            const double S = game::beastFor(beast).size;
-            ellipse(cr, 0, 0.05 * S, 0.32 * S, 0.44 * S);
-            pk::src(cr, 0xFFFFFF, 0.6);
-            cairo_set_line_width(cr, 0.01 * S);
-            cairo_stroke(cr);
-        }
-    }
-    cairo_restore(cr);
-}
-
 // A generic hand-built piece: a blob about 80 units across with its part
 // number, mirrored when asked.
 void pieceBlob(cairo_t* cr, unsigned colour, int part, int mirror) {
@@ -143,62 +124,26 @@ void pieceBlob(cairo_t* cr, unsigned colour, int part, int mirror) {
 
 }  // namespace
 
-SpritePainter beastPainter(int /*beast*/) { return paintBeastStub; }
+namespace placeholder {
 
-void paintBeastPart(cairo_t* cr, int partKind, int world) {
-    const unsigned c = pk::mix(bodyColour(world), worldGlow(world), 0.45);
+void beast(cairo_t* cr, int variant, int beast) {
     cairo_save(cr);
-    ellipse(cr, 0, 0, 22, 22);
-    pk::metal(cr, c, -22, -22, 22, 22, 1.4);
-    label(cr, partKind, 0, 0, 16, 0xFFFFFF);
+    if (variant == 1 || variant == 2) {
+        segmentPicture(cr, variant, beast);
+    } else {
+        silhouette(cr, beast, beastCutsSelf(beast) ? static_cast<unsigned>(beastLostMask) : 0u);
+        if (variant == 3) {
+            const double S = game::beastFor(beast).size;
+            ellipse(cr, 0, 0.05 * S, 0.32 * S, 0.44 * S);
+            pk::src(cr, 0xFFFFFF, 0.6);
+            cairo_set_line_width(cr, 0.01 * S);
+            cairo_stroke(cr);
+        }
+    }
     cairo_restore(cr);
 }
 
-void paintBeastBarrel(cairo_t* cr, int world, int /*b*/) {
-    cairo_save(cr);
-    cairo_rectangle(cr, -4, -28, 8, 28);
-    pk::metal(cr, pk::dark(bodyColour(world), 0.3), -4, -28, 4, 0, 1);
-    cairo_restore(cr);
-}
-
-void paintBeastPiece(cairo_t* cr, int piece, int beast) {
-    const game::BeastSpec& spec = game::beastFor(beast);
-    double x = 0, y = 0, r = 0;
-    game::PartKind kind{};
-    if (!game::beastPartAt(spec, piece, &x, &y, &r, &kind)) return;
-    cairo_save(cr);
-    ellipse(cr, 0, 0, 1.3 * r, 1.3 * r);
-    cairo_clip(cr);
-    cairo_translate(cr, -x, -y);
-    silhouette(cr, beast, 0);
-    cairo_restore(cr);
-}
-
-void paintBeastPeek(cairo_t* cr, int beast, int /*b*/) {
-    const double S = game::beastFor(beast).size;
-    cairo_save(cr);
-    cairo_push_group(cr);
-    paintBeastStub(cr, beastFightVariant(beast), beast);
-    cairo_pop_group_to_source(cr);
-    cairo_pattern_t* fade =
-        cairo_pattern_create_radial(0, -0.34 * S, 0.11 * S, 0, -0.34 * S, 0.2 * S);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
-    cairo_restore(cr);
-}
-
-void paintBeastCut(cairo_t* cr, unsigned lostMask, int beast) {
-    cairo_save(cr);
-    cairo_push_group(cr);
-    silhouette(cr, beast, lostMask);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void paintRigBone(cairo_t* cr, int bone, int beast) {
+void bone(cairo_t* cr, int bone, int beast) {
     const game::Skeleton* sk = game::rigFor(beast);
     if (!sk || bone < 0 || bone >= static_cast<int>(sk->bones.size())) return;
     const game::Bone& b = sk->bones[static_cast<std::size_t>(bone)];
@@ -209,6 +154,8 @@ void paintRigBone(cairo_t* cr, int bone, int beast) {
     label(cr, bone, 0, 0, std::min(hw, hl), 0xFFFFFF);
     cairo_restore(cr);
 }
+
+}  // namespace placeholder
 
 void paintCamelLeg(cairo_t* cr, int, int) {
     cairo_save(cr);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "art/beasts/beasts.h"
@@ -17,6 +18,7 @@
 #include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
 #include "gfx/play/bodies_internal.h"
+#include "gfx/play/insect.h"
 #include "gfx/play/motion.h"
 #include "gfx/play/playkit.h"
 #include "gfx/play/render_internal.h"
@@ -72,7 +74,7 @@ SDL_Texture* pictureOf(const game::Enemy& e, const View& view, const game::Beast
         return painted("beastpeek", paintBeastPeek, e.kind, 0, spec.size, density);
     const unsigned lost = e.lostParts & paintedPartsMask(e.kind);
     if (lost != 0)
-        return painted("beastcut", beastCutPainter, static_cast<int>(lost), e.kind, spec.size, density);
+        return painted("beastcut", paintBeastCut, static_cast<int>(lost), e.kind, spec.size, density);
     return painted("beast", beastPainter(e.kind), beastFightVariant(e.kind), e.kind, spec.size, density);
 }
 
@@ -388,12 +390,6 @@ void rigged(const game::Enemy& e, const View& view, const game::Skeleton& sk, bo
 
 }  // namespace
 
-// The cut-out painter takes its mask unsigned; the sprite key carries it as
-// the int it is.
-void beastCutPainter(cairo_t* cr, int lostMask, int beast) {
-    paintBeastCut(cr, static_cast<unsigned>(lostMask), beast);
-}
-
 void drawBeast(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
     // stub: the hand-built bodies of fight styles 10-20 (hyena to stag) are
     // drawn as their painted picture until their drawers land.
@@ -401,6 +397,21 @@ void drawBeast(const game::Enemy& e, const View& view, bool shadowPass, bool cas
         rigged(e, view, *sk, shadowPass, castShadow);
     else
         paintedBeast(e, view, shadowPass, castShadow);
+}
+
+std::vector<SheetItem> bossSheet() {
+    std::vector<SheetItem> items;
+    for (int i = 0; i < game::beastCount(); ++i) {
+        const game::BeastSpec& spec = game::beastFor(i);
+        SheetItem item;
+        item.paint = beastPainter(i);
+        item.a = 0;
+        item.b = i;
+        item.size = spec.size;
+        item.label = std::to_string(i + 1) + " " + (spec.key + std::strlen("beast."));
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 }  // namespace gfx

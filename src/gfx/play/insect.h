@@ -43,5 +43,9 @@ struct SheetItem {
     std::string label;
 };
 std::vector<SheetItem> insectSheet();
+// The 100 beasts as a contact sheet, in table order: the painter of each
+// with a = 0, b = its index, its table size, labelled "1 hedgehog" ..
+// "100 swarmqueen". Nothing in the game calls it.
+std::vector<SheetItem> bossSheet();
 
 }  // namespace gfx

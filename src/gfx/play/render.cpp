@@ -373,7 +373,7 @@ void prewarmBoss(int beast, const View& v) {
         if (!(mask >> i & 1)) continue;
         painted("bpiece", paintBeastPiece, i, beast, pieceBox(beast, i), v.scale);
         if (spec.bmove != game::BMove::Burrow)
-            painted("beastcut", beastCutPainter, static_cast<int>(1u << i), beast, spec.size, v.scale);
+            painted("beastcut", paintBeastCut, static_cast<int>(1u << i), beast, spec.size, v.scale);
     }
 }
 

@@ -38,10 +38,6 @@ struct NightCtx {
 };
 void paintNightLights(void* ctx);
 
-// The beast cut-out painter as a SpritePainter (its mask arrives as the
-// key's int).
-void beastCutPainter(cairo_t* cr, int lostMask, int beast);
-
 // One foe in one pass: (true, true) its shadow, (false, false) its body.
 void drawEnemyBody(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 // The player's shots, the shadow of the ship, the beams and enemy bullets.

@@ -1,0 +1,40 @@
+// A beast sprite's first paint as a cache miss on the main thread pays it:
+// a fresh ARGB32 surface of the pixel size gfx::painted picks for `size`
+// units at view scale 1.35 (the play field at 1080 lines) and device scale
+// 1 or 2, the sprite transform, the paint.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "gfx/core/sprites.h"
+
+namespace firstpaint {
+
+constexpr double kViewScale = 1.35;
+
+// Device pixels across, as gfx::painted sizes the texture.
+inline int pixels(double size, double deviceScale, double density = kViewScale) {
+    return std::max(4, static_cast<int>(2 * std::lround(0.5 * deviceScale * size * density)));
+}
+
+// Runs the benchmark loop; the argument range(0) is the device scale.
+inline void run(benchmark::State& state, gfx::SpritePainter painter, int a, int b, double size,
+                double density = kViewScale) {
+    const double scale = static_cast<double>(state.range(0));
+    const int px = pixels(size, scale, density);
+    for (auto _ : state) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+        cairo_surface_set_device_scale(s, scale, scale);
+        cairo_t* cr = cairo_create(s);
+        benchmark::DoNotOptimize(gfx::paintSprite(cr, painter, a, b, size, px / scale, px / scale));
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    state.counters["px"] = px;
+}
+
+}  // namespace firstpaint
