@@ -12,6 +12,8 @@
 #include "gfx/play/dragonfly.h"
 #include "art/insects/insects.h"
 #include "gfx/play/insect.h"
+#include "art/beasts/beasts.h"
+#include "game/bestiary.h"
 
 namespace {
 
@@ -88,6 +90,23 @@ TEST(InsectLook, WorldsAndIndicesClamp) {
     EXPECT_EQ(gfx::insectSheet().size(), 150u);
     EXPECT_EQ(gfx::insectSheet().front().label, "W1 L0");
     EXPECT_EQ(gfx::insectSheet().back().label, "W10 G2");
+}
+
+TEST(Sheets, BossSheetFollowsTheBeastTable) {
+    const auto items = gfx::bossSheet();
+    ASSERT_EQ(items.size(), 100u);
+    EXPECT_EQ(items[0].label, "1 hedgehog");
+    EXPECT_EQ(items[7].label, "8 starfish");
+    EXPECT_EQ(items[99].label, "100 swarmqueen");
+    for (int i = 0; i < 100; ++i) {
+        const gfx::SheetItem& it = items[static_cast<std::size_t>(i)];
+        EXPECT_EQ(it.paint, gfx::beastPainter(i));
+        EXPECT_EQ(it.a, 0);
+        EXPECT_EQ(it.b, i);
+        EXPECT_EQ(it.size, game::beastFor(i).size);
+        EXPECT_EQ(it.scale, 1.0);
+        EXPECT_EQ(it.look.paint, nullptr);
+    }
 }
 
 }  // namespace
