@@ -191,6 +191,26 @@ TEST(BeastPiece, TheDiscAroundAPaintedPart) {
     }
 }
 
+// To be looked at: each cut beast whole, with all painted parts shot off,
+// peeking, and its pieces.
+TEST(BeastCutout, ContactSheet) {
+    std::vector<artbench::Cell> cells;
+    for (int beast : kCutBeasts) {
+        const double S = game::beastFor(beast).size;
+        const std::string n = std::to_string(beast);
+        cells.push_back({n + " fight", fight(beast, 160, 1)});
+        cells.push_back({n + " cut", cut(static_cast<int>(gfx::paintedPartsMask(beast)), beast, 160, 1)});
+        cells.push_back({n + " peek", artbench::paint(gfx::paintBeastPeek, beast, 0, S, 160)});
+        const auto parts = partsOf(beast);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].painted)
+                cells.push_back({n + " piece " + std::to_string(i),
+                                 artbench::paint(gfx::paintBeastPiece, static_cast<int>(i), beast,
+                                                 gfx::pieceBox(beast, static_cast<int>(i)), 80)});
+    }
+    artbench::writeSheet("beast-cutouts", cells, 8);
+}
+
 TEST(BeastLookups, PaintedPartsMaskFollowsThePartList) {
     for (int beast = 0; beast < game::beastCount(); ++beast) {
         const auto parts = partsOf(beast);
