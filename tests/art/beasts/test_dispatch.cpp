@@ -34,7 +34,9 @@ TEST(BeastDispatch, IndicesReachTheirWorldAndSlot) {
         EXPECT_EQ(gfx::beastPainter(r.beast), kWorld[r.world](r.slot)) << "beast " << r.beast;
     for (int i = -25; i <= 115; ++i) {
         ASSERT_NE(gfx::beastPainter(i), nullptr) << i;
-        if (i >= 0 && i <= 99) EXPECT_EQ(gfx::beastPainter(i), kWorld[i / 10](i % 10)) << i;
+        if (i >= 0 && i <= 99) {
+            EXPECT_EQ(gfx::beastPainter(i), kWorld[i / 10](i % 10)) << i;
+        }
     }
 }
 
