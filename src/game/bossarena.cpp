@@ -218,7 +218,7 @@ void spawnBin(World& w, const Enemy& boss, int slot) {
     if (!b.alive) return;
     b.move = Move::Bounce;
     b.vel = {0, 0};
-    b.kind = 2;
+    b.kind = int(SmallKind::Bin);
     b.slot = slot;
     b.parentId = bossId;
     b.moveParam = 0;
@@ -233,8 +233,8 @@ void spawnBin(World& w, const Enemy& boss, int slot) {
 
 Enemy* binAt(World& w, const Enemy& boss, int slot) {
     for (const Enemy& e : w.enemies)
-        if (e.alive && e.type == EnemyType::Small && e.kind == 2 && e.parentId == boss.id &&
-            e.slot == slot)
+        if (e.alive && e.type == EnemyType::Small && smallKind(e) == SmallKind::Bin &&
+            e.parentId == boss.id && e.slot == slot)
             return w.find(e.id);
     return nullptr;
 }
@@ -260,7 +260,7 @@ void launchCrab(World& w, Vec2 from, Vec2 to, double flightTime) {
     c.vel = {0, 0};
     c.anchor = to;
     c.startPos = from;
-    c.kind = 6;
+    c.kind = int(SmallKind::Crab);
     c.timer = flightTime;
     c.moveParam = 0;
     c.throwTime = 0;

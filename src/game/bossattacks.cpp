@@ -682,7 +682,7 @@ double pups(Volley& v) {
         Enemy& p = v.w.spawnEnemy(EnemyType::Small, v.o + Vec2{28 * off, 0.5 * r});
         if (!p.alive) break;
         p.move = Move::Drift;
-        p.kind = 1;
+        p.kind = int(SmallKind::Pup);
         const double s = 100 + 30 * v.u();
         const double d = 90 + 34 * off + 16 * v.u() - 8;
         p.vel = fromAngle(d) * s;
@@ -705,7 +705,7 @@ double eggs(Volley& v) {
         Enemy& e = v.w.spawnEnemy(EnemyType::Small, v.o + Vec2{22 * off, 0.4 * r});
         if (!e.alive) break;
         e.move = Move::Drift;
-        e.kind = 3;
+        e.kind = int(SmallKind::Egg);
         e.targetable = true;
         e.radius = 11;
         e.scoreValue = 150;

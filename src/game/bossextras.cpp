@@ -59,7 +59,7 @@ void throwStarfish(World& w, Vec2 from) {
     if (!s.alive) return;
     s.move = Move::Bounce;
     s.moveParam = 0;
-    s.kind = 5;
+    s.kind = int(SmallKind::Starfish);
     s.anchor = land;
     const double uFuse = w.rng.uniform();
     s.timer = 2 + 3 * uFuse;

@@ -181,8 +181,8 @@ std::uint32_t Bot::decide(const World& w) {
         if (boss.pillar && std::abs(C.x - boss.pillarX) < boss.pillarHalf) D += 0.4;
 
         for (const Enemy& e : w.enemies) {
-            if (e.alive && e.type == EnemyType::Small && e.kind == 4 && e.timer < 1.4 &&
-                dist2(e.pos, C) < 92 * 92)
+            if (e.alive && e.type == EnemyType::Small && smallKind(e) == SmallKind::CrowBomb &&
+                e.timer < 1.4 && dist2(e.pos, C) < 92 * 92)
                 D += 0.6;
         }
 

@@ -238,155 +238,174 @@ void ringWithGap(World& w, const Enemy& e, double aim, int n, double step, doubl
     }
 }
 
-// Thrown objects; false when the object died this tick.
-bool updateThrown(World& w, Enemy& e) {
-    const double W = kFieldW;
+// The thrown objects, one update each; false when the object died this tick.
+
+bool updatePup(World& w, Enemy& e) {
+    if (e.move != Move::Drift) return true;
+    if ((e.pos.x < e.radius && e.vel.x < 0) || (e.pos.x > kFieldW - e.radius && e.vel.x > 0))
+        e.vel.x = -e.vel.x;
+    e.spin = e.vel.x >= 0 ? 320 : -320;
+    if (std::fmod(e.age, 0.28) < kTick) {
+        const double v = length(e.vel);
+        const Vec2 at = v > 0 ? e.pos - e.vel * (e.radius / v) : e.pos - Vec2{0, e.radius};
+        w.pushEvent(EventKind::Dust, at, 0.8 * e.radius);
+    }
+    return true;
+}
+
+// moveParam: 0 standing, 1 knocked over, 2 rolling.
+bool updateBin(World& w, Enemy& e) {
     double& p = e.moveParam;
-    switch (e.kind) {
-    case 1: {  // pup
-        if (e.move != Move::Drift) break;
-        if ((e.pos.x < e.radius && e.vel.x < 0) || (e.pos.x > W - e.radius && e.vel.x > 0))
-            e.vel.x = -e.vel.x;
-        e.spin = e.vel.x >= 0 ? 320 : -320;
-        if (std::fmod(e.age, 0.28) < kTick) {
-            const double v = length(e.vel);
-            const Vec2 at = v > 0 ? e.pos - e.vel * (e.radius / v) : e.pos - Vec2{0, e.radius};
-            w.pushEvent(EventKind::Dust, at, 0.8 * e.radius);
+    if (e.move == Move::Bounce && p == 1) {
+        e.timer += kTick;
+        if (e.timer > 0.45) {
+            e.move = Move::Drift;
+            e.timer = 0;
+            e.vel = {e.partOffset.x, e.speed};
+            p = 2;
+            e.ground = false;
+            e.spin = 2.2 * e.speed;
+            w.pushEvent(EventKind::Dust, e.pos + Vec2{0, 12}, 46);
         }
-        break;
-    }
-    case 2: {  // bin
-        if (e.move == Move::Bounce && p == 1) {
-            e.timer += kTick;
-            if (e.timer > 0.45) {
-                e.move = Move::Drift;
-                e.timer = 0;
-                e.vel = {e.partOffset.x, e.speed};
-                p = 2;
-                e.ground = false;
-                e.spin = 2.2 * e.speed;
-                w.pushEvent(EventKind::Dust, e.pos + Vec2{0, 12}, 46);
-            }
-        } else if (e.move == Move::Drift) {
-            e.timer += kTick;
-            if (e.pos.x < e.radius + 4) e.vel.x = std::fabs(e.vel.x);
-            if (e.pos.x > W - e.radius - 4) e.vel.x = -std::fabs(e.vel.x);
-            if (std::fmod(e.age, 0.22) < kTick)
-                w.pushEvent(EventKind::Dust, {e.pos.x, e.pos.y - e.radius}, 0.7 * e.radius);
-            if (p >= 2 && e.pos.y >= e.anchor.y) {
-                ringWithGap(w, e, w.aimAt(e.pos), 11, 360.0 / 11, 26, BulletShape::Shard, false, 2,
-                            125 * w.bulletSpeedMul());
-                w.pushEvent(EventKind::Explosion, e.pos, 1.6 * e.radius, 0, int(e.type));
-                e.alive = false;
-                return false;
-            }
-        }
-        break;
-    }
-    case 3:  // egg
-        if (e.move == Move::Drift && e.pos.y >= e.anchor.y) {
-            ringWithGap(w, e, w.aimAt(e.pos), 9, 40, 26, BulletShape::Drop, false, 4,
-                        135 * w.bulletSpeedMul());
-            w.pushEvent(EventKind::Explosion, e.pos, 1.4 * e.radius, 0, int(e.type));
+    } else if (e.move == Move::Drift) {
+        e.timer += kTick;
+        if (e.pos.x < e.radius + 4) e.vel.x = std::fabs(e.vel.x);
+        if (e.pos.x > kFieldW - e.radius - 4) e.vel.x = -std::fabs(e.vel.x);
+        if (std::fmod(e.age, 0.22) < kTick)
+            w.pushEvent(EventKind::Dust, {e.pos.x, e.pos.y - e.radius}, 0.7 * e.radius);
+        if (p >= 2 && e.pos.y >= e.anchor.y) {
+            ringWithGap(w, e, w.aimAt(e.pos), 11, 360.0 / 11, 26, BulletShape::Shard, false, 2,
+                        125 * w.bulletSpeedMul());
+            w.pushEvent(EventKind::Explosion, e.pos, 1.6 * e.radius, 0, int(e.type));
             e.alive = false;
             return false;
         }
-        break;
-    case 4: {  // crow bomb
-        if (p == 0) {
-            e.vel.y += 980 * kTick;
-            if (e.pos.y >= e.anchor.y && e.vel.y > 0) {
-                e.pos.y = e.anchor.y;
-                if (e.vel.y > 160) {
-                    e.vel = {0.45 * e.vel.x, -0.28 * e.vel.y};
-                    e.spin *= 0.4;
-                    w.pushEvent(EventKind::Dust, {e.pos.x, e.anchor.y + 8}, 20);
-                } else {
-                    e.move = Move::Bounce;
-                    e.vel = {0, 0};
-                    e.spin = 0;
-                    p = 1;
-                }
-            }
-        }
-        e.timer -= kTick;
-        if (e.timer <= 0) {
-            const Vec2 d = w.playerPos - e.pos;
-            if (w.playerAlive && length(d) < 70 && w.invulnTimer <= 0) w.hitPlayer();
-            w.pushEvent(EventKind::Explosion, e.pos, 63, 0, int(e.type));
-            e.alive = false;
-            return false;
-        }
-        break;
     }
-    case 5: {  // starfish
-        if (p == 0) {
-            const Vec2 d = e.anchor - e.pos;
-            const double len = length(d);
-            if (len >= 4) {
-                e.vel = d * (std::min(2.6 * len + 40, 260.0) / len);
+    return true;
+}
+
+bool updateEgg(World& w, Enemy& e) {
+    if (e.move == Move::Drift && e.pos.y >= e.anchor.y) {
+        ringWithGap(w, e, w.aimAt(e.pos), 9, 40, 26, BulletShape::Drop, false, 4,
+                    135 * w.bulletSpeedMul());
+        w.pushEvent(EventKind::Explosion, e.pos, 1.4 * e.radius, 0, int(e.type));
+        e.alive = false;
+        return false;
+    }
+    return true;
+}
+
+// moveParam: 0 falling and bouncing, 1 lying on its row; timer: the fuse.
+bool updateCrowBomb(World& w, Enemy& e) {
+    double& p = e.moveParam;
+    if (p == 0) {
+        e.vel.y += 980 * kTick;
+        if (e.pos.y >= e.anchor.y && e.vel.y > 0) {
+            e.pos.y = e.anchor.y;
+            if (e.vel.y > 160) {
+                e.vel = {0.45 * e.vel.x, -0.28 * e.vel.y};
+                e.spin *= 0.4;
+                w.pushEvent(EventKind::Dust, {e.pos.x, e.anchor.y + 8}, 20);
             } else {
+                e.move = Move::Bounce;
                 e.vel = {0, 0};
-                p = 1;
-                w.pushEvent(EventKind::Dust, e.pos, 18);
-                e.spin *= 0.15;
-            }
-        } else {
-            e.timer -= kTick;
-            if (e.timer <= 0) {
-                const double u = w.rng.uniform();
-                const double b = w.aimAt(e.pos) + (40 * u - 20);
-                const int n = 10 + w.extraShots();
-                ringWithGap(w, e, b, n, 360.0 / n, 20, BulletShape::Star, true, 0,
-                            120 * w.bulletSpeedMul());
-                w.pushEvent(EventKind::Explosion, e.pos, 30, 0, int(e.type));
-                e.alive = false;
-                return false;
-            }
-        }
-        break;
-    }
-    case 6: {  // crab
-        if (p == 0) {
-            e.vel = {0, 0};
-            e.throwTime += kTick;
-            const double f = e.throwTime / std::max(e.timer, 0.1);
-            e.pos = e.startPos + (e.anchor - e.startPos) * f +
-                    Vec2{0, -120 * std::sin(std::numbers::pi * f)};
-            // Twice its spin while hopping: the spin step adds the other half.
-            e.heading += e.spin * kTick;
-            if (f >= 1) {
-                e.pos = e.anchor;
-                p = 1;
-                e.heading = 0;
                 e.spin = 0;
-                e.timer = 1.2;
-                const double u = w.rng.uniform();
-                const double dir = e.pos.x <= w.playerPos.x ? 1 : -1;
-                e.vel = {(55 + 25 * u) * dir, 0};
-                w.pushEvent(EventKind::Dust, e.pos + Vec2{0, 8}, 30);
-            }
-        } else {
-            e.blink = std::max(0.0, e.blink - 0.025);
-            e.timer -= kTick;
-            if (e.timer <= 0 && w.playerAlive && e.pos.y < 760) {
-                e.timer = 1.9;
-                e.blink = 1;
-                const double a = w.aimAt(e.pos);
-                const double speed = 125 * w.bulletSpeedMul();
-                for (double off : {-16.0, 0.0, 16.0})
-                    w.fireBullet(e.pos, a + off, speed, BulletShape::Oval, 2, 0);
+                p = 1;
             }
         }
-        if (e.age > 15) {
-            w.pushEvent(EventKind::Dust, e.pos, 34);
-            e.alive = false;
-            return false;
-        }
-        break;
     }
-    default:
-        break;
+    e.timer -= kTick;
+    if (e.timer <= 0) {
+        const Vec2 d = w.playerPos - e.pos;
+        if (w.playerAlive && length(d) < 70 && w.invulnTimer <= 0) w.hitPlayer();
+        w.pushEvent(EventKind::Explosion, e.pos, 63, 0, int(e.type));
+        e.alive = false;
+        return false;
+    }
+    return true;
+}
+
+// moveParam: 0 gliding to its anchor, 1 stuck there counting down its timer.
+bool updateStarfish(World& w, Enemy& e) {
+    double& p = e.moveParam;
+    if (p == 0) {
+        const Vec2 d = e.anchor - e.pos;
+        const double len = length(d);
+        if (len >= 4) {
+            e.vel = d * (std::min(2.6 * len + 40, 260.0) / len);
+        } else {
+            e.vel = {0, 0};
+            p = 1;
+            w.pushEvent(EventKind::Dust, e.pos, 18);
+            e.spin *= 0.15;
+        }
+        return true;
+    }
+    e.timer -= kTick;
+    if (e.timer <= 0) {
+        const double u = w.rng.uniform();
+        const double b = w.aimAt(e.pos) + (40 * u - 20);
+        const int n = 10 + w.extraShots();
+        ringWithGap(w, e, b, n, 360.0 / n, 20, BulletShape::Star, true, 0,
+                    120 * w.bulletSpeedMul());
+        w.pushEvent(EventKind::Explosion, e.pos, 30, 0, int(e.type));
+        e.alive = false;
+        return false;
+    }
+    return true;
+}
+
+// moveParam: 0 in its flight from startPos to anchor, 1 landed and firing.
+bool updateCrab(World& w, Enemy& e) {
+    double& p = e.moveParam;
+    if (p == 0) {
+        e.vel = {0, 0};
+        e.throwTime += kTick;
+        const double f = e.throwTime / std::max(e.timer, 0.1);
+        e.pos = e.startPos + (e.anchor - e.startPos) * f +
+                Vec2{0, -120 * std::sin(std::numbers::pi * f)};
+        // Twice its spin while hopping: the spin step adds the other half.
+        e.heading += e.spin * kTick;
+        if (f >= 1) {
+            e.pos = e.anchor;
+            p = 1;
+            e.heading = 0;
+            e.spin = 0;
+            e.timer = 1.2;
+            const double u = w.rng.uniform();
+            const double dir = e.pos.x <= w.playerPos.x ? 1 : -1;
+            e.vel = {(55 + 25 * u) * dir, 0};
+            w.pushEvent(EventKind::Dust, e.pos + Vec2{0, 8}, 30);
+        }
+    } else {
+        e.blink = std::max(0.0, e.blink - 0.025);
+        e.timer -= kTick;
+        if (e.timer <= 0 && w.playerAlive && e.pos.y < 760) {
+            e.timer = 1.9;
+            e.blink = 1;
+            const double a = w.aimAt(e.pos);
+            const double speed = 125 * w.bulletSpeedMul();
+            for (double off : {-16.0, 0.0, 16.0})
+                w.fireBullet(e.pos, a + off, speed, BulletShape::Oval, 2, 0);
+        }
+    }
+    if (e.age > 15) {
+        w.pushEvent(EventKind::Dust, e.pos, 34);
+        e.alive = false;
+        return false;
+    }
+    return true;
+}
+
+bool updateSmall(World& w, Enemy& e) {
+    switch (smallKind(e)) {
+    case SmallKind::Fragment: return true;
+    case SmallKind::Pup: return updatePup(w, e);
+    case SmallKind::Bin: return updateBin(w, e);
+    case SmallKind::Egg: return updateEgg(w, e);
+    case SmallKind::CrowBomb: return updateCrowBomb(w, e);
+    case SmallKind::Starfish: return updateStarfish(w, e);
+    case SmallKind::Crab: return updateCrab(w, e);
     }
     return true;
 }
@@ -581,7 +600,7 @@ void updateEnemy(World& w, Enemy& e) {
 
     moveProgram(w, e, sg);
 
-    if (e.type == EnemyType::Small && !updateThrown(w, e)) return;
+    if (e.type == EnemyType::Small && !updateSmall(w, e)) return;
 
     // Tier-0 specials of some worlds call in help while they are in play.
     if (e.type == EnemyType::Insect && e.kind == 3 && e.look <= 4 && e.targetable &&

@@ -152,77 +152,81 @@ public:
     }
 
     // ---- state, public for the play screen, the drawing and the bot ----
-    std::vector<Shot> pendingShots;
-    Mods mods;
-    double pilotDamageMul = 1;
-    int pilotArmorMax = 0;
-    std::int64_t xpEarned = 0;
-    int pilotLevel = 1;
-    double pilotXpFrac = 0;
-    double levelUpAt = -1;
-    int stage = 0;
-    int loop = 0;
+    // Positions are field units, times seconds.
+    std::vector<Shot> pendingShots;  // made during the hit pass (splits, forks), appended after it
+    Mods mods;                       // skill modifiers of the run, copied in after construction
+    double pilotDamageMul = 1;       // pilot level's factor on every damage to an enemy
+    int pilotArmorMax = 0;           // armour charges the pilot level grants
+    std::int64_t xpEarned = 0;       // pilot experience not yet moved into the progress
+    int pilotLevel = 1;              // for the HUD, written by the play screen
+    double pilotXpFrac = 0;          // 0..1 to the next pilot level, written by the play screen
+    double levelUpAt = -1;           // world time of the last pilot level-up, -1 none
+    int stage = 0;                   // level 0..99, world = stage / 10
+    int loop = 0;                    // passes through the hundred levels, from 0
     Difficulty difficulty = Difficulty::Normal;
     Phase phase = Phase::Intro;
-    BulletShape bulletShapeOverride = BulletShape::NoShape;
-    double time = 0;
-    double phaseTime = 0;
-    double scroll = 0;
-    double scrollSpeed = 0;
-    double stopScroll = -1;
-    Vec2 playerPos;
-    bool playerAlive = true;
-    double respawnTimer = 0;
-    double invulnTimer = 0;
-    Loadout loadout;
-    int lives = 0;
-    double hyperMeter = 0;
-    double hyperTime = 0;
-    double fireCooldown = 0, subCooldown = 0, optionCooldown = 0;
-    bool fireHeld = false;
-    bool focusHeld = false;
-    int pilotArmorLeft = 0;
-    std::array<double, 4> optionShieldCooldown{};
-    double sparkCooldown = 0;
-    double bank = 0;
-    double hitFlash = 0;
-    std::array<Vec2, 64> trail{};
-    int trailHead = 0;
-    std::array<Vec2, 4> optionPos{};
-    double bombAge = 0;
-    int bombsUsed = 0;
-    Reserved<Enemy, kEnemyReserve> enemies;
-    Reserved<Shot, kShotReserve> shots;
-    Reserved<Bullet, kBulletReserve> bullets;
-    Reserved<Item, kItemReserve> items;
-    std::vector<Beam> beams;
-    std::vector<Event> events;
-    std::int64_t score = 0;
-    int medalChain = 0;
-    int nextExtend = 0;
-    int kills = 0;
-    int spawned = 0;
-    int medals = 0;
-    int credits = 0;
-    int deaths = 0;
-    int grazes = 0;
-    double playTime = 0;
-    Rng rng;
-    StageScript script;
-    std::uint64_t nextSpawn = 0;
+    BulletShape bulletShapeOverride = BulletShape::NoShape;  // a beast's bullet look
+    double time = 0;                 // seconds since the level started
+    double phaseTime = 0;            // seconds since the phase began
+    double scroll = 0;               // ground scroll position
+    double scrollSpeed = 0;          // units/s
+    double stopScroll = -1;          // scroll where the ground stands still for the lake
+                                     // beast, -1 until known
+    Vec2 playerPos;                  // the ship
+    bool playerAlive = true;         // the ship is in play
+    double respawnTimer = 0;         // seconds until the ship returns after a loss
+    double invulnTimer = 0;          // seconds of invulnerability left
+    Loadout loadout;                 // the ship's equipment now
+    int lives = 0;                   // at most 9
+    double hyperMeter = 0;           // 0..1 overdrive gauge
+    double hyperTime = 0;            // seconds of overdrive left
+    double fireCooldown = 0, subCooldown = 0, optionCooldown = 0;  // seconds to the next shot
+    bool fireHeld = false;           // fire held this step (false while flying in)
+    bool focusHeld = false;          // focus held this step
+    int pilotArmorLeft = 0;          // armour charges left in this life
+    std::array<double, 4> optionShieldCooldown{};  // seconds until option i absorbs again
+    double sparkCooldown = 0;        // seconds to the options' next spark
+    double bank = 0;                 // -1..1 ship banking
+    double hitFlash = 0;             // 0..1 armour-ring flash after an absorbed hit
+    std::array<Vec2, 64> trail{};    // ring of past ship positions
+    int trailHead = 0;               // index of the newest trail point
+    std::array<Vec2, 4> optionPos{};  // the options
+    double bombAge = 0;              // seconds since the last bomb
+    int bombsUsed = 0;               // bombs used this level
+    Reserved<Enemy, kEnemyReserve> enemies;  // every foe, beast parts included
+    Reserved<Shot, kShotReserve> shots;      // the ship's shots
+    Reserved<Bullet, kBulletReserve> bullets;  // enemy bullets
+    Reserved<Item, kItemReserve> items;      // pickups
+    std::vector<Beam> beams;                 // enemy beams
+    std::vector<Event> events;               // effect requests of this step
+    std::int64_t score = 0;          // carried in from the run
+    int medalChain = 0;              // 0..6
+    int nextExtend = 0;              // index of the next extra-life score
+    int kills = 0;                   // enemies destroyed this level
+    int spawned = 0;                 // enemies spawned this level
+    int medals = 0;                  // medals collected
+    int credits = 0;                 // crystals collected this level (small 1, big 5)
+    int deaths = 0;                  // lives lost this level
+    int grazes = 0;                  // bullets grazed
+    double playTime = 0;             // copy of `time`, refreshed every step
+    Rng rng;                         // every random draw of the level
+    StageScript script;              // the level's generated script
+    std::uint64_t nextSpawn = 0;     // index of the next script entry to spawn
     bool midBossSpawned = false;
     int nextEnemyId = 1;
-    int waveCount = 0;
-    std::vector<int> waveKilled, waveSize, wavePrize;
-    std::vector<Vec2> waveLastKill;
-    int bossId = -1;
-    bool godMode = false;
-    int godHits = 0;  // hits the ship would have taken in god mode
-    std::uint32_t prevInput = 0;
-    double magnetRadius = 40;
-    double hyperMul = 1;
-    int levelFloor = 1, optionFloor = 0, missileFloor = 0;
-    std::vector<Vec2> bossTrail;
+    int waveCount = 0;               // script entries spawned = index of the next wave
+    std::vector<int> waveKilled, waveSize, wavePrize;  // per wave: destroyed, spawned,
+                                                       // prize ItemKind (-1 none)
+    std::vector<Vec2> waveLastKill;  // per wave: where its last member died
+    int bossId = -1;                 // enemy id of the level's beast, -1 none
+    bool godMode = false;            // test switch: hits on the ship are ignored
+    int godHits = 0;                 // hits the ship would have taken in god mode
+    std::uint32_t prevInput = 0;     // input bits of the previous step
+    double magnetRadius = 40;        // item attraction radius
+    double hyperMul = 1;             // overdrive gauge gain factor
+    int levelFloor = 1, optionFloor = 0, missileFloor = 0;  // lowest weapon level, options
+                                                            // and sub-weapon a loss leaves
+    std::vector<Vec2> bossTrail;     // recent beast positions, newest first
 
     // Handed out by spawnEnemy past the cap. Per world, so that worlds on
     // different threads never write the same record.

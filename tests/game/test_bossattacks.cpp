@@ -150,8 +150,8 @@ TEST(BossAttacks, SpawnsAndEvents) {
     const Case cases[] = {
         {.kind = Atk::SeekerTrio, .type = EnemyType::Insect, .objectKind = 0, .move = game::Move::Seek, .event = EventKind::EnemyShot, .events = 0},
         {.kind = Atk::Spores, .type = EnemyType::Spore, .objectKind = -1, .move = game::Move::Straight, .event = EventKind::EnemyShot, .events = 0},
-        {.kind = Atk::Pups, .type = EnemyType::Small, .objectKind = 1, .move = game::Move::Drift, .event = EventKind::Dust, .events = 1},
-        {.kind = Atk::Eggs, .type = EnemyType::Small, .objectKind = 3, .move = game::Move::Drift, .event = EventKind::Dust, .events = 0},
+        {.kind = Atk::Pups, .type = EnemyType::Small, .objectKind = int(game::SmallKind::Pup), .move = game::Move::Drift, .event = EventKind::Dust, .events = 1},
+        {.kind = Atk::Eggs, .type = EnemyType::Small, .objectKind = int(game::SmallKind::Egg), .move = game::Move::Drift, .event = EventKind::Dust, .events = 0},
         {.kind = Atk::MinionWall, .type = EnemyType::Minion, .objectKind = 0, .move = game::Move::Weave, .event = EventKind::BeastCall, .events = 1},
         {.kind = Atk::Minions, .type = EnemyType::Minion, .objectKind = 0, .move = game::Move::Seek, .event = EventKind::BeastCall, .events = 1},
         {.kind = Atk::TossRain, .type = EnemyType::Boss, .objectKind = -1, .move = game::Move::Boss, .event = EventKind::Toss, .events = 10},

@@ -24,7 +24,7 @@ namespace {
 
 using game::EnemyType;
 
-enum class SmallKind { Fragment, Pup, Bin, Egg, CrowBomb, Starfish, Crab };
+using game::SmallKind;
 
 void insectFoe(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow) {
     const InsectLook look = insectLook(e.world, e.look);
@@ -235,7 +235,7 @@ void crab(const game::Enemy& e, const View& v) {
 }
 
 void smallObject(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow) {
-    switch (static_cast<SmallKind>(e.kind)) {
+    switch (game::smallKind(e)) {
         case SmallKind::Pup: pup(e, v, shadowPass, castShadow); break;
         case SmallKind::Bin: bin(e, v, shadowPass, castShadow); break;
         case SmallKind::Egg: egg(e, v, shadowPass, castShadow); break;
