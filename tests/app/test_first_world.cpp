@@ -1,0 +1,70 @@
+// The whole program plays the first world on its own: from start-up with
+// the menu as root, ten levels (unhittable, won once the beast is up,
+// flown by the autoplayer), the nest between them, the map's flights, and
+// the world-cleared map into the bonus tunnel. Real time, so it runs for
+// minutes and is labelled apart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/records.h"
+#include "game_run.h"
+#include "store/save_crypt.h"
+#include "store/store.h"
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+namespace {
+
+// Position of `line` in `out` at or after `from`; npos when missing.
+std::size_t after(const std::string& out, const std::string& line, std::size_t from) {
+    return from == std::string::npos ? std::string::npos : out.find(line, from);
+}
+
+}  // namespace
+
+TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
+    testsupport::TempDir dir;
+    // About 45 s a level with its nest and flight; measured near 8 minutes
+    // in all on a loaded machine.
+    testsupport::RunOptions o = apptest::gameEnv(dir, 1500);
+    o.env["OVMOLTAVEN_KEEPFOCUS"] = "1";
+    o.env["OVMOLTAVEN_SCREEN"] = "play:1";
+    o.env["OVMOLTAVEN_BOT"] = "1";
+    o.env["OVMOLTAVEN_GOD"] = "1";
+    o.env["OVMOLTAVEN_AUTOWIN"] = "1";
+    o.env["OVMOLTAVEN_AT"] = "95";
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    // The run does not end by itself: the tunnel waits for Back. SIGTERM
+    // saves and ends it.
+    const std::string script = apptest::signalOnceLogged("TERM", "0.5", "screen\\] tunnel", 1400);
+    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    const std::string out = testsupport::readText(dir / "out.txt");
+    EXPECT_NE(r.out.find("status=0"), std::string::npos) << r.out << out;
+
+    std::size_t at = after(out, "[screen] menu", 0);
+    for (int n = 1; n <= 10; ++n) {
+        const std::string n1 = std::to_string(n);
+        at = after(out, "[stage] start stage " + n1 + " ", at);
+        ASSERT_NE(at, std::string::npos) << "no start of level " << n << " (in order)\n" << out;
+        at = after(out, "[stage] cleared stage " + n1 + ":", at);
+        ASSERT_NE(at, std::string::npos) << "level " << n << " not cleared (in order)\n" << out;
+        if (n < 10) {
+            at = after(out, "[screen] hangar", at);
+            at = after(out, "[bot] nest done", at);
+            ASSERT_NE(at, std::string::npos) << "no nest after level " << n << "\n" << out;
+        }
+    }
+    at = after(out, "[map] mode 4 world 1", at);
+    ASSERT_NE(at, std::string::npos) << "no world-cleared map\n" << out;
+    EXPECT_NE(after(out, "[screen] tunnel", at), std::string::npos) << out;
+
+    game::Progress p;
+    std::string plain;
+    ASSERT_EQ(platform::saveDecrypt(testsupport::readText(dir / "data/ovTarnwickMoltaven/saves.dat"), &plain), 0);
+    ASSERT_TRUE(store::decodeProgress(plain, &p));
+    EXPECT_EQ(p.stagesCleared, 10);
+    EXPECT_TRUE(p.runActive);
+    EXPECT_EQ(p.runStage, 10);
+}
