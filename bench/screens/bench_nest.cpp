@@ -6,8 +6,12 @@
 
 #include <cairo.h>
 
+#include "app/ctx.h"
+#include "gfx/core/draw.h"
 #include "screens/nest.h"
 #include "screens/nest_art.h"
+#include "screens/sound.h"
+#include "store/store.h"
 
 namespace {
 
@@ -50,5 +54,32 @@ void BM_PaintMedallion(benchmark::State& state) {
     cairo_surface_destroy(s);
 }
 BENCHMARK(BM_PaintMedallion)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// One nest frame on the overlay at 1280 x 720 (no renderer, so the GPU
+// layer's part is left out): the statistics, tabs and the nine upgrade
+// cards with their texts, icons and buttons.
+void BM_NestFrame(benchmark::State& state) {
+    gfx::registerBundledFonts();
+    store::init();
+    store::progress().credits = 500;
+    std::vector<screens::CueCall> cues;
+    screens::testing::recordCues(&cues);
+    screens::Hangar nest(1);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720);
+    app::Ctx ctx;
+    ctx.overlay = cairo_create(surface);
+    ctx.w = 1280;
+    ctx.h = 720;
+    ctx.dt = 1.0 / 60;
+    for (auto _ : state) {
+        ctx.time += ctx.dt;
+        clear(ctx.overlay);
+        nest.update(ctx);
+    }
+    screens::testing::recordCues(nullptr);
+    cairo_destroy(ctx.overlay);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_NestFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,9 +25,9 @@ std::size_t after(const std::string& out, const std::string& line, std::size_t f
 
 TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     testsupport::TempDir dir;
-    // About 45 s a level with its nest and flight; measured near 8 minutes
-    // in all on a loaded machine.
-    testsupport::RunOptions o = apptest::gameEnv(dir, 1500);
+    // About 50 s a level with its tally, nest and flight: 8.5 minutes in
+    // all on a loaded machine, 12 under a full test run beside it.
+    testsupport::RunOptions o = apptest::gameEnv(dir, 1400);
     o.env["OVMOLTAVEN_KEEPFOCUS"] = "1";
     o.env["OVMOLTAVEN_SCREEN"] = "play:1";
     o.env["OVMOLTAVEN_BOT"] = "1";
@@ -38,7 +38,7 @@ TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     o.env["WAYLAND_DISPLAY"] = std::nullopt;
     // The run does not end by itself: the tunnel waits for Back. SIGTERM
     // saves and ends it.
-    const std::string script = apptest::signalOnceLogged("TERM", "0.5", "screen\\] tunnel", 1400);
+    const std::string script = apptest::signalOnceLogged("TERM", "0.5", "screen\\] tunnel", 1300);
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
     const std::string out = testsupport::readText(dir / "out.txt");
     EXPECT_NE(r.out.find("status=0"), std::string::npos) << r.out << out;
