@@ -67,18 +67,30 @@ TEST(Bullets, BeastLookOverridesShapes) {
         const char* note;
     };
     const Case cases[] = {
-        {BulletShape::NoShape, BulletShape::BigOrb, 0, BulletShape::BigOrb, 10, "no override"},
-        {BulletShape::Star, BulletShape::Orb, 0, BulletShape::Star, 6, "plain shape replaced"},
-        {BulletShape::Star, BulletShape::BigOrb, 0, BulletShape::Star, 9, "big orb keeps being big"},
-        {BulletShape::Star, BulletShape::BigOrb, 12, BulletShape::Star, 12, "explicit radius kept"},
-        {BulletShape::Star, BulletShape::Dot, 5.5, BulletShape::Star, 5.5, "explicit radius kept"},
-        {BulletShape::Larva, BulletShape::Dot, 0, BulletShape::Larva, 3.5, "override's radius"},
-        {BulletShape::Star, BulletShape::Seed, 0, BulletShape::Seed, 8, "seed keeps its job"},
-        {BulletShape::Star, BulletShape::Gas, 13, BulletShape::Gas, 13, "gas keeps its job"},
-        {BulletShape::Star, BulletShape::Ice, 0, BulletShape::Ice, 7, "ice keeps its job"},
-        {BulletShape::Star, BulletShape::Frost, 0, BulletShape::Frost, 6, "frost kept"},
-        {BulletShape::Star, BulletShape::Beetle, 0, BulletShape::Beetle, 7, "beetle kept"},
-        {BulletShape::Star, BulletShape::Rocket, 0, BulletShape::Star, 6, "rocket replaced"},
+        {.override_ = BulletShape::NoShape, .fired = BulletShape::BigOrb, .radius = 0,
+         .shape = BulletShape::BigOrb, .expectRadius = 10, .note = "no override"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Orb, .radius = 0,
+         .shape = BulletShape::Star, .expectRadius = 6, .note = "plain shape replaced"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::BigOrb, .radius = 0,
+         .shape = BulletShape::Star, .expectRadius = 9, .note = "big orb keeps being big"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::BigOrb, .radius = 12,
+         .shape = BulletShape::Star, .expectRadius = 12, .note = "explicit radius kept"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Dot, .radius = 5.5,
+         .shape = BulletShape::Star, .expectRadius = 5.5, .note = "explicit radius kept"},
+        {.override_ = BulletShape::Larva, .fired = BulletShape::Dot, .radius = 0,
+         .shape = BulletShape::Larva, .expectRadius = 3.5, .note = "override's radius"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Seed, .radius = 0,
+         .shape = BulletShape::Seed, .expectRadius = 8, .note = "seed keeps its job"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Gas, .radius = 13,
+         .shape = BulletShape::Gas, .expectRadius = 13, .note = "gas keeps its job"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Ice, .radius = 0,
+         .shape = BulletShape::Ice, .expectRadius = 7, .note = "ice keeps its job"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Frost, .radius = 0,
+         .shape = BulletShape::Frost, .expectRadius = 6, .note = "frost kept"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Beetle, .radius = 0,
+         .shape = BulletShape::Beetle, .expectRadius = 7, .note = "beetle kept"},
+        {.override_ = BulletShape::Star, .fired = BulletShape::Rocket, .radius = 0,
+         .shape = BulletShape::Star, .expectRadius = 6, .note = "rocket replaced"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -115,14 +127,22 @@ TEST(Bullets, VolleyAnglesAndSpeeds) {
         const char* note;
     };
     const Case cases[] = {
-        {Pattern::Fan, 1, 40, 90, {90}, {1}, BulletShape::Orb, "a fan of one flies straight"},
-        {Pattern::Fan, 0, 40, 90, {90}, {1}, BulletShape::Orb, "count 0 still fires one"},
-        {Pattern::Fan, 3, 40, 90, {70, 90, 110}, {1, 1, 1}, BulletShape::Orb, "fan of three"},
-        {Pattern::Fan, 5, 60, 0, {-30, -15, 0, 15, 30}, {1, 1, 1, 1, 1}, BulletShape::Orb, "fan of five"},
-        {Pattern::Ring, 4, 0, 10, {10, 100, -170, -80}, {1, 1, 1, 1}, BulletShape::Orb, "ring"},
-        {Pattern::CurveRing, 2, 25, 0, {0, 180}, {1, 1}, BulletShape::Oval, "curving ring"},
-        {Pattern::Stream, 3, 0, 60, {60, 60, 60}, {1, 1.12, 1.24}, BulletShape::Dot, "stream"},
-        {Pattern::Stream, 0, 0, 60, {60}, {1}, BulletShape::Dot, "stream of none fires one"},
+        {.p = Pattern::Fan, .count = 1, .spread = 40, .angle = 90, .angles = {90},
+         .speedFactors = {1}, .shape = BulletShape::Orb, .note = "a fan of one flies straight"},
+        {.p = Pattern::Fan, .count = 0, .spread = 40, .angle = 90, .angles = {90},
+         .speedFactors = {1}, .shape = BulletShape::Orb, .note = "count 0 still fires one"},
+        {.p = Pattern::Fan, .count = 3, .spread = 40, .angle = 90, .angles = {70, 90, 110},
+         .speedFactors = {1, 1, 1}, .shape = BulletShape::Orb, .note = "fan of three"},
+        {.p = Pattern::Fan, .count = 5, .spread = 60, .angle = 0, .angles = {-30, -15, 0, 15, 30},
+         .speedFactors = {1, 1, 1, 1, 1}, .shape = BulletShape::Orb, .note = "fan of five"},
+        {.p = Pattern::Ring, .count = 4, .spread = 0, .angle = 10, .angles = {10, 100, -170, -80},
+         .speedFactors = {1, 1, 1, 1}, .shape = BulletShape::Orb, .note = "ring"},
+        {.p = Pattern::CurveRing, .count = 2, .spread = 25, .angle = 0, .angles = {0, 180},
+         .speedFactors = {1, 1}, .shape = BulletShape::Oval, .note = "curving ring"},
+        {.p = Pattern::Stream, .count = 3, .spread = 0, .angle = 60, .angles = {60, 60, 60},
+         .speedFactors = {1, 1.12, 1.24}, .shape = BulletShape::Dot, .note = "stream"},
+        {.p = Pattern::Stream, .count = 0, .spread = 0, .angle = 60, .angles = {60},
+         .speedFactors = {1}, .shape = BulletShape::Dot, .note = "stream of none fires one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -226,9 +246,9 @@ TEST(Bullets, SeedSettlesSinksAndHealsTheBeast) {
         const char* note;
     };
     const Case cases[] = {
-        {500, 40, "four percent of the maximum"},
-        {990, 10, "never above the maximum"},
-        {1000, 0, "a beast at full health is not healed"},
+        {.hp = 500, .healed = 40, .note = "four percent of the maximum"},
+        {.hp = 990, .healed = 10, .note = "never above the maximum"},
+        {.hp = 1000, .healed = 0, .note = "a beast at full health is not healed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -273,13 +293,20 @@ TEST(Bullets, BurstsMakeTheirChildren) {
     };
     const double fixed = 95;  // Normal, loop 0
     const Case cases[] = {
-        {BulletShape::BigOrb, 100, 10, BulletShape::Dot, 140, 0, "big orb rings"},
-        {BulletShape::Mine, 100, 6, BulletShape::Dot, fixed, 0, "mine at the fixed speed"},
-        {BulletShape::Pod, 50, 8, BulletShape::Drop, fixed, 0, "pod rings drops"},
-        {BulletShape::Fire, 10, 12, BulletShape::Shard, fixed, 0, "slow fire rings"},
-        {BulletShape::Fire, 100, 3, BulletShape::Shard, 140, 25, "fast fire fans"},
-        {BulletShape::Ice, 100, 3, BulletShape::Oval, 140, 30, "ice fans wider"},
-        {BulletShape::Orb, 100, 3, BulletShape::Dot, 140, 25, "anything else fans dots"},
+        {.shape = BulletShape::BigOrb, .speed = 100, .count = 10, .child = BulletShape::Dot,
+         .childSpeed = 140, .fanStep = 0, .note = "big orb rings"},
+        {.shape = BulletShape::Mine, .speed = 100, .count = 6, .child = BulletShape::Dot,
+         .childSpeed = fixed, .fanStep = 0, .note = "mine at the fixed speed"},
+        {.shape = BulletShape::Pod, .speed = 50, .count = 8, .child = BulletShape::Drop,
+         .childSpeed = fixed, .fanStep = 0, .note = "pod rings drops"},
+        {.shape = BulletShape::Fire, .speed = 10, .count = 12, .child = BulletShape::Shard,
+         .childSpeed = fixed, .fanStep = 0, .note = "slow fire rings"},
+        {.shape = BulletShape::Fire, .speed = 100, .count = 3, .child = BulletShape::Shard,
+         .childSpeed = 140, .fanStep = 25, .note = "fast fire fans"},
+        {.shape = BulletShape::Ice, .speed = 100, .count = 3, .child = BulletShape::Oval,
+         .childSpeed = 140, .fanStep = 30, .note = "ice fans wider"},
+        {.shape = BulletShape::Orb, .speed = 100, .count = 3, .child = BulletShape::Dot,
+         .childSpeed = 140, .fanStep = 25, .note = "anything else fans dots"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

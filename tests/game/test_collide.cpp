@@ -84,16 +84,26 @@ TEST(ShotsHitEnemies, ContactShapesAndCandidates) {
         const char* note;
     };
     const Case cases[] = {
-        {ShotKind::Vulcan, {300, 300}, 1, {300, 317.9}, false, true, "inside radius sum"},
-        {ShotKind::Vulcan, {300, 300}, 1, {300, 318}, false, false, "touching is not a hit"},
-        {ShotKind::Laser, {300, 300}, 4, {300, 355}, true, true, "laser's tail reaches back 46"},
-        {ShotKind::Laser, {300, 300}, 4, {300, 360.1}, true, false, "and no further"},
-        {ShotKind::Laser, {300, 300}, 4, {313.9, 320}, true, true, "band half-width plus radius"},
-        {ShotKind::Laser, {300, 300}, 4, {300, 286}, true, false, "nothing ahead of the head"},
-        {ShotKind::Wave, {300, 300}, 40, {327, 300}, false, true, "wave half-width + 0.6 r"},
-        {ShotKind::Wave, {300, 300}, 40, {327.3, 300}, false, false, "wave's side"},
-        {ShotKind::Wave, {300, 300}, 40, {300, 323.9}, false, true, "wave's depth r + 12"},
-        {ShotKind::Wave, {300, 300}, 40, {300, 324.1}, false, false, "wave's depth"},
+        {.kind = ShotKind::Vulcan, .shotAt = {300, 300}, .size = 1, .foeAt = {300, 317.9},
+         .pierce = false, .hit = true, .note = "inside radius sum"},
+        {.kind = ShotKind::Vulcan, .shotAt = {300, 300}, .size = 1, .foeAt = {300, 318},
+         .pierce = false, .hit = false, .note = "touching is not a hit"},
+        {.kind = ShotKind::Laser, .shotAt = {300, 300}, .size = 4, .foeAt = {300, 355},
+         .pierce = true, .hit = true, .note = "laser's tail reaches back 46"},
+        {.kind = ShotKind::Laser, .shotAt = {300, 300}, .size = 4, .foeAt = {300, 360.1},
+         .pierce = true, .hit = false, .note = "and no further"},
+        {.kind = ShotKind::Laser, .shotAt = {300, 300}, .size = 4, .foeAt = {313.9, 320},
+         .pierce = true, .hit = true, .note = "band half-width plus radius"},
+        {.kind = ShotKind::Laser, .shotAt = {300, 300}, .size = 4, .foeAt = {300, 286},
+         .pierce = true, .hit = false, .note = "nothing ahead of the head"},
+        {.kind = ShotKind::Wave, .shotAt = {300, 300}, .size = 40, .foeAt = {327, 300},
+         .pierce = false, .hit = true, .note = "wave half-width + 0.6 r"},
+        {.kind = ShotKind::Wave, .shotAt = {300, 300}, .size = 40, .foeAt = {327.3, 300},
+         .pierce = false, .hit = false, .note = "wave's side"},
+        {.kind = ShotKind::Wave, .shotAt = {300, 300}, .size = 40, .foeAt = {300, 323.9},
+         .pierce = false, .hit = true, .note = "wave's depth r + 12"},
+        {.kind = ShotKind::Wave, .shotAt = {300, 300}, .size = 40, .foeAt = {300, 324.1},
+         .pierce = false, .hit = false, .note = "wave's depth"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -201,12 +211,17 @@ TEST(ShotsHitEnemies, SplitsJoinOnlyAfterThePassAndBelowTheCap) {
         const char* note;
     };
     const Case cases[] = {
-        {ShotKind::Homing, 1, 0, 2, "a dart splits in two"},
-        {ShotKind::Homing, 0, 0, 0, "a dart without hops does not"},
-        {ShotKind::Prism, 2, 0, 2, "a prism splits"},
-        {ShotKind::Prism, 0, 0, 0, "a prism without hops does not"},
-        {ShotKind::Homing, 1, 998, 1, "the merge stops at 1000"},
-        {ShotKind::Homing, 1, 999, 0, "with 1000 shots no split is added"},
+        {.kind = ShotKind::Homing, .hops = 1, .others = 0, .added = 2,
+         .note = "a dart splits in two"},
+        {.kind = ShotKind::Homing, .hops = 0, .others = 0, .added = 0,
+         .note = "a dart without hops does not"},
+        {.kind = ShotKind::Prism, .hops = 2, .others = 0, .added = 2, .note = "a prism splits"},
+        {.kind = ShotKind::Prism, .hops = 0, .others = 0, .added = 0,
+         .note = "a prism without hops does not"},
+        {.kind = ShotKind::Homing, .hops = 1, .others = 998, .added = 1,
+         .note = "the merge stops at 1000"},
+        {.kind = ShotKind::Homing, .hops = 1, .others = 999, .added = 0,
+         .note = "with 1000 shots no split is added"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -261,8 +276,10 @@ TEST(ShotsHitEnemies, BurnSplashAndShootableBullets) {
         BulletShape shape;
         std::int64_t points;
     };
-    const Case cases[] = {{BulletShape::Rocket, 80}, {BulletShape::Seed, 120},
-                          {BulletShape::Beetle, 100}, {BulletShape::Orb, 0}};
+    const Case cases[] = {{.shape = BulletShape::Rocket, .points = 80},
+{.shape = BulletShape::Seed, .points = 120},
+                          {.shape = BulletShape::Beetle, .points = 100},
+{.shape = BulletShape::Orb, .points = 0}};
     for (const Case& c : cases) {
         auto v = quietWorld();
         v->fireBullet({300, 300}, 90, 0, c.shape, 0, 5);
@@ -280,7 +297,8 @@ TEST(ShipContacts, GrazesCountOnceAndNeverWhileInvulnerable) {
         int grazes;
         const char* note;
     };
-    const Case cases[] = {{0, 1, "once per bullet"}, {0.5, 0, "not while invulnerable"}};
+    const Case cases[] = {{.invuln = 0, .grazes = 1, .note = "once per bullet"},
+{.invuln = 0.5, .grazes = 0, .note = "not while invulnerable"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         auto w = quietWorld();
@@ -306,14 +324,20 @@ TEST(ShipContacts, WhatTouchesTheShip) {
     };
     // Each hit in these cases uses the ship's one shield charge.
     const Case cases[] = {
-        {0, 0, true, true, "a bullet on the ship"},
-        {0, 1, false, true, "a bullet on an invulnerable ship just vanishes"},
-        {1, 0, false, false, "a bullet with a life passes through"},
-        {2, 0, true, false, "an active beam"},
-        {3, 0, false, false, "a beam still warning"},
-        {4, 0, false, false, "the ship behind the beam's origin"},
-        {5, 0, true, false, "an enemy body"},
-        {6, 0, false, false, "a ground unit's body"},
+        {.setup = 0, .invuln = 0, .shieldUsed = true, .bulletGone = true,
+         .note = "a bullet on the ship"},
+        {.setup = 0, .invuln = 1, .shieldUsed = false, .bulletGone = true,
+         .note = "a bullet on an invulnerable ship just vanishes"},
+        {.setup = 1, .invuln = 0, .shieldUsed = false, .bulletGone = false,
+         .note = "a bullet with a life passes through"},
+        {.setup = 2, .invuln = 0, .shieldUsed = true, .bulletGone = false, .note = "an active beam"},
+        {.setup = 3, .invuln = 0, .shieldUsed = false, .bulletGone = false,
+         .note = "a beam still warning"},
+        {.setup = 4, .invuln = 0, .shieldUsed = false, .bulletGone = false,
+         .note = "the ship behind the beam's origin"},
+        {.setup = 5, .invuln = 0, .shieldUsed = true, .bulletGone = false, .note = "an enemy body"},
+        {.setup = 6, .invuln = 0, .shieldUsed = false, .bulletGone = false,
+         .note = "a ground unit's body"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

@@ -39,28 +39,49 @@ TEST(InsectStats, ByTypeRoleTierAndStage) {
         const char* note;
     };
     const Case cases[] = {
-        {EnemyType::Insect, 0, 5, 0, 0, Difficulty::Normal, 1.82, 240 * 1.2 * 0.82, 12, 195,
-         Pattern::Spray, 3, 2.4, false, "role 0, tier 1"},
-        {EnemyType::Insect, 2, 12, 0, 0, Difficulty::Normal, 47.6 * 0.7, 90 * 0.82, 26, 3200,
-         Pattern::CurveRing, 3, 0.45, false, "role 2, tier 2"},
-        {EnemyType::Insect, 3, 3, 25, 0, Difficulty::Normal, 1.45 * 3 * 0.7, 213.2, 17, 600,
-         Pattern::None, 1, 2.4, false, "role 3 of world 2, tier 0"},
-        {EnemyType::Insect, 3, 13, 25, 0, Difficulty::Normal, 1.45 * 5.1 * 0.7, 213.2, 17, 960,
-         Pattern::CurveRing, 2, 0.6, false, "role 3 of world 2 keeps its speed in tier 2"},
-        {EnemyType::Insect, 3, 3, 15, 0, Difficulty::Normal, 1.27 * 7 * 0.7, 150 * 0.82, 17, 600,
-         Pattern::Spray, 5, 2.4, true, "role 3 of world 1 walks on the ground"},
-        {EnemyType::Insect, 3, 8, 15, 0, Difficulty::Normal, 1.27 * 9.1 * 0.7, 150 * 0.82, 17, 780,
-         Pattern::Rain, 4, 2.0, false, "... but not in tier 1"},
-        {EnemyType::Insect, 7, 0, 0, 0, Difficulty::Normal, 12 * 0.7, 34 * 0.82, 20, 900,
-         Pattern::Spray, 3, 2.2, true, "a role outside 0..3 is a crawler"},
-        {EnemyType::Statue, 0, 0, 60, 0, Difficulty::Normal, 2.08 * 26 * 0.7, 0, 26, 2500,
-         Pattern::Gas, 1, 4.2, true, "statue of world 6: one gas cloud"},
-        {EnemyType::MidBoss, 0, 0, 0, 0, Difficulty::Normal, 357, 40, 54, 30000, Pattern::None, 1,
-         2, false, "mid-boss"},
-        {EnemyType::Boss, 0, 0, 10, 1, Difficulty::Hard, 1.78 * 1600, 100, 50, 50000,
-         Pattern::None, 1, 2, false, "boss, hard, second loop"},
-        {EnemyType::Minion, 0, 0, 0, 0, Difficulty::Easy, 7 * 0.7, 150, 17, 700, Pattern::Stream,
-         1, 2.8, false, "minions do not slow like insects"},
+        {.type = EnemyType::Insect, .role = 0, .look = 5, .stage = 0, .loop = 0,
+         .d = Difficulty::Normal, .hp = 1.82, .speed = 240 * 1.2 * 0.82, .radius = 12, .score = 195,
+         .pattern = Pattern::Spray, .burst = 3, .interval = 2.4, .ground = false,
+         .note = "role 0, tier 1"},
+        {.type = EnemyType::Insect, .role = 2, .look = 12, .stage = 0, .loop = 0,
+         .d = Difficulty::Normal, .hp = 47.6 * 0.7, .speed = 90 * 0.82, .radius = 26, .score = 3200,
+         .pattern = Pattern::CurveRing, .burst = 3, .interval = 0.45, .ground = false,
+         .note = "role 2, tier 2"},
+        {.type = EnemyType::Insect, .role = 3, .look = 3, .stage = 25, .loop = 0,
+         .d = Difficulty::Normal, .hp = 1.45 * 3 * 0.7, .speed = 213.2, .radius = 17, .score = 600,
+         .pattern = Pattern::None, .burst = 1, .interval = 2.4, .ground = false,
+         .note = "role 3 of world 2, tier 0"},
+        {.type = EnemyType::Insect, .role = 3, .look = 13, .stage = 25, .loop = 0,
+         .d = Difficulty::Normal, .hp = 1.45 * 5.1 * 0.7, .speed = 213.2, .radius = 17,
+         .score = 960, .pattern = Pattern::CurveRing, .burst = 2, .interval = 0.6, .ground = false,
+         .note = "role 3 of world 2 keeps its speed in tier 2"},
+        {.type = EnemyType::Insect, .role = 3, .look = 3, .stage = 15, .loop = 0,
+         .d = Difficulty::Normal, .hp = 1.27 * 7 * 0.7, .speed = 150 * 0.82, .radius = 17,
+         .score = 600, .pattern = Pattern::Spray, .burst = 5, .interval = 2.4, .ground = true,
+         .note = "role 3 of world 1 walks on the ground"},
+        {.type = EnemyType::Insect, .role = 3, .look = 8, .stage = 15, .loop = 0,
+         .d = Difficulty::Normal, .hp = 1.27 * 9.1 * 0.7, .speed = 150 * 0.82, .radius = 17,
+         .score = 780, .pattern = Pattern::Rain, .burst = 4, .interval = 2.0, .ground = false,
+         .note = "... but not in tier 1"},
+        {.type = EnemyType::Insect, .role = 7, .look = 0, .stage = 0, .loop = 0,
+         .d = Difficulty::Normal, .hp = 12 * 0.7, .speed = 34 * 0.82, .radius = 20, .score = 900,
+         .pattern = Pattern::Spray, .burst = 3, .interval = 2.2, .ground = true,
+         .note = "a role outside 0..3 is a crawler"},
+        {.type = EnemyType::Statue, .role = 0, .look = 0, .stage = 60, .loop = 0,
+         .d = Difficulty::Normal, .hp = 2.08 * 26 * 0.7, .speed = 0, .radius = 26, .score = 2500,
+         .pattern = Pattern::Gas, .burst = 1, .interval = 4.2, .ground = true,
+         .note = "statue of world 6: one gas cloud"},
+        {.type = EnemyType::MidBoss, .role = 0, .look = 0, .stage = 0, .loop = 0,
+         .d = Difficulty::Normal, .hp = 357, .speed = 40, .radius = 54, .score = 30000,
+         .pattern = Pattern::None, .burst = 1, .interval = 2, .ground = false, .note = "mid-boss"},
+        {.type = EnemyType::Boss, .role = 0, .look = 0, .stage = 10, .loop = 1,
+         .d = Difficulty::Hard, .hp = 1.78 * 1600, .speed = 100, .radius = 50, .score = 50000,
+         .pattern = Pattern::None, .burst = 1, .interval = 2, .ground = false,
+         .note = "boss, hard, second loop"},
+        {.type = EnemyType::Minion, .role = 0, .look = 0, .stage = 0, .loop = 0,
+         .d = Difficulty::Easy, .hp = 7 * 0.7, .speed = 150, .radius = 17, .score = 700,
+         .pattern = Pattern::Stream, .burst = 1, .interval = 2.8, .ground = false,
+         .note = "minions do not slow like insects"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -145,7 +166,9 @@ TEST(InsectFire, CountdownPausesNearEdgesAndAfterTheClear) {
         double y;
         bool counts;
     };
-    const Case cases[] = {{300, true}, {700, false}, {5, false}};
+    const Case cases[] = {{.y = 300, .counts = true},
+{.y = 700, .counts = false},
+{.y = 5, .counts = false}};
     int ids[3];
     for (int i = 0; i < 3; ++i) {
         Enemy& e = standingInsect(*w, 0, 0, {100.0 + 150 * i, cases[i].y});
@@ -169,10 +192,10 @@ TEST(InsectSpecials, TierZeroSpecialsCallForHelp) {
         EnemyType helper;
     };
     const Case cases[] = {
-        {80, 2, 0, 1.6, EnemyType::Spore},
-        {90, 2, 0, 2.8, EnemyType::Insect},
-        {60, 1, 1, 4.5, EnemyType::Insect},
-        {0, 1, 0, 99, EnemyType::Insect},
+        {.stage = 80, .enemiesAfter = 2, .beamsAfter = 0, .timer = 1.6, .helper = EnemyType::Spore},
+        {.stage = 90, .enemiesAfter = 2, .beamsAfter = 0, .timer = 2.8, .helper = EnemyType::Insect},
+        {.stage = 60, .enemiesAfter = 1, .beamsAfter = 1, .timer = 4.5, .helper = EnemyType::Insect},
+        {.stage = 0, .enemiesAfter = 1, .beamsAfter = 0, .timer = 99, .helper = EnemyType::Insect},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -217,7 +240,8 @@ TEST(ThrownObjects, CrowBombBouncesOrSettlesThenExplodes) {
         double y0, vy;
         bool bounces;
     };
-    const Case cases[] = {{300, 400, true}, {497, 0, false}};
+    const Case cases[] = {{.y0 = 300, .vy = 400, .bounces = true},
+{.y0 = 497, .vy = 0, .bounces = false}};
     for (const Case& c : cases) {
         Enemy& b = w->spawnEnemy(EnemyType::Small, {300, c.y0});
         b.kind = 4;

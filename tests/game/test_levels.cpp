@@ -28,10 +28,14 @@ struct Reference {
 // Known scripts, pinned to six decimals: any change to the order of the
 // draws shows up here.
 const Reference kReferences[] = {
-    {0, 0, Difficulty::Normal, 0, 55, -1, 100, 23, 16, 90.714934},
-    {9, 0, Difficulty::Easy, 9, 64.9, -1, 70, 14, 10, kAny},
-    {38, 0, Difficulty::Normal, 8, kAny, 60.225, 109.5, 44, 10, kAny},
-    {57, 1, Difficulty::Hard, 4, 68.4, -1, 114.25, 49, 21, kAny},
+    {.stage = 0, .loop = 0, .difficulty = Difficulty::Normal, .style = 0, .scrollSpeed = 55,
+     .midBossTime = -1, .bossTime = 100, .entries = 23, .paths = 16, .lastTime = 90.714934},
+    {.stage = 9, .loop = 0, .difficulty = Difficulty::Easy, .style = 9, .scrollSpeed = 64.9,
+     .midBossTime = -1, .bossTime = 70, .entries = 14, .paths = 10, .lastTime = kAny},
+    {.stage = 38, .loop = 0, .difficulty = Difficulty::Normal, .style = 8, .scrollSpeed = kAny,
+     .midBossTime = 60.225, .bossTime = 109.5, .entries = 44, .paths = 10, .lastTime = kAny},
+    {.stage = 57, .loop = 1, .difficulty = Difficulty::Hard, .style = 4, .scrollSpeed = 68.4,
+     .midBossTime = -1, .bossTime = 114.25, .entries = 49, .paths = 21, .lastTime = kAny},
 };
 
 void expectPinned(double expected, double actual, const char* what) {

@@ -47,22 +47,28 @@ TEST(Options, FormationTargets) {
         const char* note;
     };
     const Case cases[] = {
-        {2, true, Ring::Unused, {300, 500}, {{-30, 6}, {30, 6}, {-56, 18}, {56, 18}}, 14.0 / 120,
-         "focus overrides the formation, and is slower"},
-        {1, false, Ring::Unused, {300, 500}, {{-42, 8}, {42, 8}, {-78, 22}, {78, 22}}, 0.15,
-         "spread"},
-        {3, false, Ring::Unused, {300, 500}, {{-24, -36}, {24, -36}, {-50, -14}, {50, -14}}, 0.15,
-         "front"},
-        {2, false, Ring::Unused, {300, 500}, {{50, 0}, {0, 50}, {-50, 0}, {0, -50}}, 0.15,
-         "orbit at time 0: right, below, left, above"},
-        {7, false, Ring::Unused, {300, 500}, {{50, 0}, {0, 50}, {-50, 0}, {0, -50}}, 0.15,
-         "an unknown formation flies as orbit"},
-        {0, false, Ring::Near, {300, 500}, {{0, 10}, {0, 20}, {0, 30}, {0, 40}}, 14.0 / 120,
-         "trail: points 9, 18, 27, 36 back"},
-        {0, false, Ring::Far, {300, 500}, {{-36, 14}, {36, 14}, {-62, 30}, {62, 30}}, 14.0 / 120,
-         "trail points beyond 34 (k + 1): fallback"},
-        {0, false, Ring::BelowField, {300, 770}, {{-36, 14}, {36, 14}, {-62, 30}, {62, 30}},
-         14.0 / 120, "trail points below y 790: fallback"},
+        {.formation = 2, .focus = true, .ring = Ring::Unused, .ship = {300, 500},
+         .offsets = {{-30, 6}, {30, 6}, {-56, 18}, {56, 18}}, .ease = 14.0 / 120,
+         .note = "focus overrides the formation, and is slower"},
+        {.formation = 1, .focus = false, .ring = Ring::Unused, .ship = {300, 500},
+         .offsets = {{-42, 8}, {42, 8}, {-78, 22}, {78, 22}}, .ease = 0.15, .note = "spread"},
+        {.formation = 3, .focus = false, .ring = Ring::Unused, .ship = {300, 500},
+         .offsets = {{-24, -36}, {24, -36}, {-50, -14}, {50, -14}}, .ease = 0.15, .note = "front"},
+        {.formation = 2, .focus = false, .ring = Ring::Unused, .ship = {300, 500},
+         .offsets = {{50, 0}, {0, 50}, {-50, 0}, {0, -50}}, .ease = 0.15,
+         .note = "orbit at time 0: right, below, left, above"},
+        {.formation = 7, .focus = false, .ring = Ring::Unused, .ship = {300, 500},
+         .offsets = {{50, 0}, {0, 50}, {-50, 0}, {0, -50}}, .ease = 0.15,
+         .note = "an unknown formation flies as orbit"},
+        {.formation = 0, .focus = false, .ring = Ring::Near, .ship = {300, 500},
+         .offsets = {{0, 10}, {0, 20}, {0, 30}, {0, 40}}, .ease = 14.0 / 120,
+         .note = "trail: points 9, 18, 27, 36 back"},
+        {.formation = 0, .focus = false, .ring = Ring::Far, .ship = {300, 500},
+         .offsets = {{-36, 14}, {36, 14}, {-62, 30}, {62, 30}}, .ease = 14.0 / 120,
+         .note = "trail points beyond 34 (k + 1): fallback"},
+        {.formation = 0, .focus = false, .ring = Ring::BelowField, .ship = {300, 770},
+         .offsets = {{-36, 14}, {36, 14}, {-62, 30}, {62, 30}}, .ease = 14.0 / 120,
+         .note = "trail points below y 790: fallback"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -99,12 +105,18 @@ TEST(Options, VolleyByWeapon) {
         const char* note;
     };
     const Case cases[] = {
-        {0, ShotKind::Needle, {-90, -90}, 0.65, "needles"},
-        {1, ShotKind::Laser, {-90, -90}, 0.7, "thin lasers"},
-        {2, ShotKind::Wave, {-90, -90}, 0.8, "small waves"},
-        {3, ShotKind::Homing, {-115, -65}, 0.6, "darts outwards"},
-        {4, ShotKind::Lightning, {-90, -90}, 0.8, "bolts anchored to their option"},
-        {7, ShotKind::Prism, {-96, -84}, 0.7, "shards"},
+        {.weapon = 0, .kind = ShotKind::Needle, .angles = {-90, -90}, .damage = 0.65,
+         .note = "needles"},
+        {.weapon = 1, .kind = ShotKind::Laser, .angles = {-90, -90}, .damage = 0.7,
+         .note = "thin lasers"},
+        {.weapon = 2, .kind = ShotKind::Wave, .angles = {-90, -90}, .damage = 0.8,
+         .note = "small waves"},
+        {.weapon = 3, .kind = ShotKind::Homing, .angles = {-115, -65}, .damage = 0.6,
+         .note = "darts outwards"},
+        {.weapon = 4, .kind = ShotKind::Lightning, .angles = {-90, -90}, .damage = 0.8,
+         .note = "bolts anchored to their option"},
+        {.weapon = 7, .kind = ShotKind::Prism, .angles = {-96, -84}, .damage = 0.7,
+         .note = "shards"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -162,7 +174,10 @@ TEST(Options, SickleOptionsAlternate) {
         double time;
         int firing;
     };
-    const Case cases[] = {{30.05, 0}, {30.15, 1}, {30.25, 0}, {31.99, 1}};
+    const Case cases[] = {{.time = 30.05, .firing = 0},
+{.time = 30.15, .firing = 1},
+{.time = 30.25, .firing = 0},
+{.time = 31.99, .firing = 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
         Loadout lo;
@@ -210,11 +225,14 @@ TEST(Options, ShieldRateByRank) {
         const char* note;
     };
     const Case cases[] = {
-        {1, 1, {0, 240, 480}, "rank 1: one bullet every 2.0 s"},
-        {2, 1, {0, 168, 336, 504}, "rank 2: every 1.4 s"},
-        {3, 1, {0, 96, 192, 288, 384, 480, 576}, "rank 3: every 0.8 s"},
-        {1, 2, {0, 1, 240, 241, 480, 481}, "the second option covers the first"},
-        {0, 2, {}, "no skill, no shield"},
+        {.rank = 1, .options = 1, .absorbedAt = {0, 240, 480},
+         .note = "rank 1: one bullet every 2.0 s"},
+        {.rank = 2, .options = 1, .absorbedAt = {0, 168, 336, 504}, .note = "rank 2: every 1.4 s"},
+        {.rank = 3, .options = 1, .absorbedAt = {0, 96, 192, 288, 384, 480, 576},
+         .note = "rank 3: every 0.8 s"},
+        {.rank = 1, .options = 2, .absorbedAt = {0, 1, 240, 241, 480, 481},
+         .note = "the second option covers the first"},
+        {.rank = 0, .options = 2, .absorbedAt = {}, .note = "no skill, no shield"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -270,15 +288,24 @@ TEST(Bomb, DamageInsideTheField) {
         const char* note;
     };
     const Case cases[] = {
-        {{0, 400}, EnemyType::Small, true, 1000, "on the left edge"},
-        {{600, 400}, EnemyType::Small, true, 1000, "on the right edge"},
-        {{300, 0}, EnemyType::Small, true, 1000, "on the top edge"},
-        {{300, 800}, EnemyType::Small, true, 1000, "on the bottom edge"},
-        {{300, -30}, EnemyType::Small, true, 1000, "waiting above the field"},
-        {{0.5, 0.5}, EnemyType::Small, true, 960, "just inside a corner"},
-        {{599.5, 799.5}, EnemyType::Small, true, 960, "just inside the other"},
-        {{300, 300}, EnemyType::Boss, true, 940, "the beast takes 60"},
-        {{300, 300}, EnemyType::Small, false, 1000, "not yet targetable"},
+        {.pos = {0, 400}, .type = EnemyType::Small, .targetable = true, .hpAfter = 1000,
+         .note = "on the left edge"},
+        {.pos = {600, 400}, .type = EnemyType::Small, .targetable = true, .hpAfter = 1000,
+         .note = "on the right edge"},
+        {.pos = {300, 0}, .type = EnemyType::Small, .targetable = true, .hpAfter = 1000,
+         .note = "on the top edge"},
+        {.pos = {300, 800}, .type = EnemyType::Small, .targetable = true, .hpAfter = 1000,
+         .note = "on the bottom edge"},
+        {.pos = {300, -30}, .type = EnemyType::Small, .targetable = true, .hpAfter = 1000,
+         .note = "waiting above the field"},
+        {.pos = {0.5, 0.5}, .type = EnemyType::Small, .targetable = true, .hpAfter = 960,
+         .note = "just inside a corner"},
+        {.pos = {599.5, 799.5}, .type = EnemyType::Small, .targetable = true, .hpAfter = 960,
+         .note = "just inside the other"},
+        {.pos = {300, 300}, .type = EnemyType::Boss, .targetable = true, .hpAfter = 940,
+         .note = "the beast takes 60"},
+        {.pos = {300, 300}, .type = EnemyType::Small, .targetable = false, .hpAfter = 1000,
+         .note = "not yet targetable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -298,9 +325,9 @@ TEST(Bomb, ClearsTheFieldAndLeavesInvulnerability) {
         const char* note;
     };
     const Case cases[] = {
-        {0, 2.6, "at least 2.6 s"},
-        {1, 2.6, "a shorter one is raised"},
-        {10, 10, "a longer one (after the boss) is kept"},
+        {.invulnBefore = 0, .invulnAfter = 2.6, .note = "at least 2.6 s"},
+        {.invulnBefore = 1, .invulnAfter = 2.6, .note = "a shorter one is raised"},
+        {.invulnBefore = 10, .invulnAfter = 10, .note = "a longer one (after the boss) is kept"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -361,12 +388,18 @@ TEST(SporeBurst, DamagesWhatItsCircleTouches) {
         const char* note;
     };
     const Foe foes[] = {
-        {{300, 300}, 10, false, false, true, 985, "at the centre"},
-        {{300, 359}, 10, false, false, true, 985, "body reaches in: 59 < 50 + 10"},
-        {{300, 240}, 10, false, false, true, 1000, "just outside: 60 is not less than 60"},
-        {{340, 300}, 10, true, false, true, 1000, "invulnerable"},
-        {{260, 300}, 10, false, true, true, 1000, "burrowed"},
-        {{300, 320}, 10, false, false, false, 1000, "not targetable"},
+        {.pos = {300, 300}, .radius = 10, .invulnerable = false, .hidden = false,
+         .targetable = true, .hpAfter = 985, .note = "at the centre"},
+        {.pos = {300, 359}, .radius = 10, .invulnerable = false, .hidden = false,
+         .targetable = true, .hpAfter = 985, .note = "body reaches in: 59 < 50 + 10"},
+        {.pos = {300, 240}, .radius = 10, .invulnerable = false, .hidden = false,
+         .targetable = true, .hpAfter = 1000, .note = "just outside: 60 is not less than 60"},
+        {.pos = {340, 300}, .radius = 10, .invulnerable = true, .hidden = false, .targetable = true,
+         .hpAfter = 1000, .note = "invulnerable"},
+        {.pos = {260, 300}, .radius = 10, .invulnerable = false, .hidden = true, .targetable = true,
+         .hpAfter = 1000, .note = "burrowed"},
+        {.pos = {300, 320}, .radius = 10, .invulnerable = false, .hidden = false,
+         .targetable = false, .hpAfter = 1000, .note = "not targetable"},
     };
     std::vector<int> ids;
     for (const Foe& f : foes) {

@@ -45,15 +45,24 @@ TEST(ShipMove, OneStepByInput) {
         const char* note;
     };
     const Case cases[] = {
-        {kRight, 1, {300, 400}, {230.0 / 120, 0}, "speed 1 is 230 units/s"},
-        {kLeft, 4, {300, 400}, {-365.0 / 120, 0}, "speed 4 is 365 units/s"},
-        {kRight | kFocus, 1, {300, 400}, {110.4 / 120, 0}, "focus: 230 x 0.48"},
-        {kLeft | kRight, 1, {300, 400}, {0, 0}, "left and right cancel"},
-        {kUp | kDown, 1, {300, 400}, {0, 0}, "up and down cancel"},
-        {kUp | kLeft | kRight, 1, {300, 400}, {0, -230.0 / 120}, "straight up at full speed"},
-        {kUp | kRight, 1, {300, 400}, {230.0 / 120 * d, -230.0 / 120 * d}, "diagonal"},
-        {kLeft | kUp, 4, {19, 25}, {-1, -1}, "clamped to x 18, y 24"},
-        {kRight | kDown, 4, {581, 777}, {1, 1}, "clamped to x 582, y 778"},
+        {.input = kRight, .speed = 1, .from = {300, 400}, .move = {230.0 / 120, 0},
+         .note = "speed 1 is 230 units/s"},
+        {.input = kLeft, .speed = 4, .from = {300, 400}, .move = {-365.0 / 120, 0},
+         .note = "speed 4 is 365 units/s"},
+        {.input = kRight | kFocus, .speed = 1, .from = {300, 400}, .move = {110.4 / 120, 0},
+         .note = "focus: 230 x 0.48"},
+        {.input = kLeft | kRight, .speed = 1, .from = {300, 400}, .move = {0, 0},
+         .note = "left and right cancel"},
+        {.input = kUp | kDown, .speed = 1, .from = {300, 400}, .move = {0, 0},
+         .note = "up and down cancel"},
+        {.input = kUp | kLeft | kRight, .speed = 1, .from = {300, 400}, .move = {0, -230.0 / 120},
+         .note = "straight up at full speed"},
+        {.input = kUp | kRight, .speed = 1, .from = {300, 400},
+         .move = {230.0 / 120 * d, -230.0 / 120 * d}, .note = "diagonal"},
+        {.input = kLeft | kUp, .speed = 4, .from = {19, 25}, .move = {-1, -1},
+         .note = "clamped to x 18, y 24"},
+        {.input = kRight | kDown, .speed = 4, .from = {581, 777}, .move = {1, 1},
+         .note = "clamped to x 582, y 778"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -261,10 +270,10 @@ TEST(ShipLife, WeaponLevelLostToTheFloor) {
         const char* note;
     };
     const Case cases[] = {
-        {2, 1, 1, 1, "one level, one item"},
-        {8, 1, 6, 2, "at most two levels"},
-        {5, 4, 4, 1, "down to the reactor floor"},
-        {3, 3, 3, 0, "at the floor nothing drops"},
+        {.level = 2, .floor = 1, .after = 1, .powers = 1, .note = "one level, one item"},
+        {.level = 8, .floor = 1, .after = 6, .powers = 2, .note = "at most two levels"},
+        {.level = 5, .floor = 4, .after = 4, .powers = 1, .note = "down to the reactor floor"},
+        {.level = 3, .floor = 3, .after = 3, .powers = 0, .note = "at the floor nothing drops"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -338,10 +347,13 @@ TEST(ShipSetup, PilotArmourKeepsSpentCharges) {
         const char* note;
     };
     const Case cases[] = {
-        {2, 1, 3, false, 2, "one of two used: 3 - (2 - 1)"},
-        {2, 1, 3, true, 3, "a fresh level refills"},
-        {4, 0, 2, false, 0, "never below 0"},
-        {0, 0, 1, false, 1, "first charge gained mid-run"},
+        {.max = 2, .left = 1, .armor = 3, .fresh = false, .expectLeft = 2,
+         .note = "one of two used: 3 - (2 - 1)"},
+        {.max = 2, .left = 1, .armor = 3, .fresh = true, .expectLeft = 3,
+         .note = "a fresh level refills"},
+        {.max = 4, .left = 0, .armor = 2, .fresh = false, .expectLeft = 0, .note = "never below 0"},
+        {.max = 0, .left = 0, .armor = 1, .fresh = false, .expectLeft = 1,
+         .note = "first charge gained mid-run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

@@ -48,12 +48,18 @@ TEST(Scoring, EveryThresholdPassedGivesALife) {
         const char* note;
     };
     const Case cases[] = {
-        {3, 0, 199999, 3, 0, 0, "just below the first"},
-        {3, 0, 200000, 4, 1, 1, "exactly the first"},
-        {3, 0, 500000, 5, 2, 2, "two at once give two"},
-        {3, 600000, 6000000, 7, 6, 4, "1M, 2M, 3.5M and 5.5M in one go"},
-        {9, 0, 200000, 9, 1, 1, "at nine lives the threshold still advances"},
-        {8, 0, 500000, 9, 2, 2, "the second of two is lost to the cap"},
+        {.lives = 3, .start = 0, .add = 199999, .livesAfter = 3, .nextExtend = 0, .extends = 0,
+         .note = "just below the first"},
+        {.lives = 3, .start = 0, .add = 200000, .livesAfter = 4, .nextExtend = 1, .extends = 1,
+         .note = "exactly the first"},
+        {.lives = 3, .start = 0, .add = 500000, .livesAfter = 5, .nextExtend = 2, .extends = 2,
+         .note = "two at once give two"},
+        {.lives = 3, .start = 600000, .add = 6000000, .livesAfter = 7, .nextExtend = 6,
+         .extends = 4, .note = "1M, 2M, 3.5M and 5.5M in one go"},
+        {.lives = 9, .start = 0, .add = 200000, .livesAfter = 9, .nextExtend = 1, .extends = 1,
+         .note = "at nine lives the threshold still advances"},
+        {.lives = 8, .start = 0, .add = 500000, .livesAfter = 9, .nextExtend = 2, .extends = 2,
+         .note = "the second of two is lost to the cap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -133,9 +139,11 @@ TEST(Scoring, WholeWavesPayTheirBonus) {
         const char* note;
     };
     const Case cases[] = {
-        {3, -1, 1500, static_cast<int>(ItemKind::Medal), "no prize: a medal"},
-        {5, static_cast<int>(ItemKind::Bomb), 2500, static_cast<int>(ItemKind::Bomb), "its prize"},
-        {2, -1, 0, -1, "two members give nothing"},
+        {.size = 3, .prize = -1, .bonus = 1500, .itemKind = static_cast<int>(ItemKind::Medal),
+         .note = "no prize: a medal"},
+        {.size = 5, .prize = static_cast<int>(ItemKind::Bomb), .bonus = 2500,
+         .itemKind = static_cast<int>(ItemKind::Bomb), .note = "its prize"},
+        {.size = 2, .prize = -1, .bonus = 0, .itemKind = -1, .note = "two members give nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -173,10 +181,13 @@ TEST(Scoring, DestructionPaysScoreExperienceAndGauge) {
         int a;
     };
     const Case cases[] = {
-        {EnemyType::Small, 10, 10, 7, 14, 0},
-        {EnemyType::MidBoss, 1000, 40, 110, 56, 0},
-        {EnemyType::Satellite, 100, 20, 21, 28, 0},
-        {EnemyType::Insect, 5000, 10, 2000, 14, 0},  // experience capped
+        {.type = EnemyType::Small, .maxHp = 10, .radius = 10, .xp = 7, .explosion = 14, .a = 0},
+        {.type = EnemyType::MidBoss, .maxHp = 1000, .radius = 40, .xp = 110, .explosion = 56,
+         .a = 0},
+        {.type = EnemyType::Satellite, .maxHp = 100, .radius = 20, .xp = 21, .explosion = 28,
+         .a = 0},
+        {.type = EnemyType::Insect, .maxHp = 5000, .radius = 10, .xp = 2000, .explosion = 14,
+         .a = 0},  // experience capped
     };
     for (const Case& c : cases) {
         auto w = quietWorld();

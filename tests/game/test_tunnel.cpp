@@ -98,11 +98,22 @@ TEST(TunnelSong, NoteNumbers) {
         int note;
     };
     const Case cases[] = {
-        {"r.4", 1, -1},  {"Bb5", 3, 82},  {"C#6", 3, 85},  {"F#5", 3, 78}, {"A4", 2, 69},
-        {"C6", 2, 84},   {"D5.2", 2, 74}, {"Cb4", 3, 59},  {"A#5.8", 3, 82},
-        {"A4", 0, -1},   {"A4", -2, -1},  {"A4", 1, -1},   // no octave within len
-        {"H4", 2, -1},   {"a4", 2, -1},   {"A", 5, -1},    // not a note; text ends early
-        {"A45", 3, -1},
+        {.text = "r.4", .len = 1, .note = -1},
+        {.text = "Bb5", .len = 3, .note = 82},
+        {.text = "C#6", .len = 3, .note = 85},
+        {.text = "F#5", .len = 3, .note = 78},
+        {.text = "A4", .len = 2, .note = 69},
+        {.text = "C6", .len = 2, .note = 84},
+        {.text = "D5.2", .len = 2, .note = 74},
+        {.text = "Cb4", .len = 3, .note = 59},
+        {.text = "A#5.8", .len = 3, .note = 82},
+        {.text = "A4", .len = 0, .note = -1},
+        {.text = "A4", .len = -2, .note = -1},
+        {.text = "A4", .len = 1, .note = -1},   // no octave within len
+        {.text = "H4", .len = 2, .note = -1},
+        {.text = "a4", .len = 2, .note = -1},
+        {.text = "A", .len = 5, .note = -1},    // not a note; text ends early
+        {.text = "A45", .len = 3, .note = -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.note, game::tunnelNoteNum(c.text, c.len)) << c.text << " len " << c.len;
@@ -177,12 +188,12 @@ TEST(TunnelGates, TurnsByWorld) {
         double rotSpeed[2];
     };
     const Case cases[] = {
-        {0, {0, 0, 0, 0}, {0, 0}},
-        {4, {0, 0, 0, 0}, {0, 0}},
-        {5, {-18, -6, 6, 18}, {0, 0}},
-        {6, {-18, -6, 6, 18}, {0, 0}},
-        {7, {-18, -6, 6, 18}, {-45, 45}},
-        {9, {-18, -6, 6, 18}, {-45, 45}},
+        {.world = 0, .rot = {0, 0, 0, 0}, .rotSpeed = {0, 0}},
+        {.world = 4, .rot = {0, 0, 0, 0}, .rotSpeed = {0, 0}},
+        {.world = 5, .rot = {-18, -6, 6, 18}, .rotSpeed = {0, 0}},
+        {.world = 6, .rot = {-18, -6, 6, 18}, .rotSpeed = {0, 0}},
+        {.world = 7, .rot = {-18, -6, 6, 18}, .rotSpeed = {-45, 45}},
+        {.world = 9, .rot = {-18, -6, 6, 18}, .rotSpeed = {-45, 45}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.world);
@@ -259,12 +270,12 @@ TEST(TunnelClock, SyncSnapsOrEases) {
         double song, expected;
     };
     const Case cases[] = {
-        {-0.01, 10},     // no song playing
-        {10.3, 10.3},    // late: snap
-        {9.7, 9.7},      // the music is behind: snap back
-        {10.2, 10.02},   // small drift closes by a tenth
-        {9.8, 9.98},
-        {10.25, 10.025}, // the limit itself still eases
+        {.song = -0.01, .expected = 10},     // no song playing
+        {.song = 10.3, .expected = 10.3},    // late: snap
+        {.song = 9.7, .expected = 9.7},      // the music is behind: snap back
+        {.song = 10.2, .expected = 10.02},   // small drift closes by a tenth
+        {.song = 9.8, .expected = 9.98},
+        {.song = 10.25, .expected = 10.025}, // the limit itself still eases
     };
     for (const Case& c : cases) {
         Tunnel t(0, 0);
@@ -340,13 +351,13 @@ TEST(TunnelJudge, ComboPay) {
         std::int64_t points;
     };
     const Case cases[] = {
-        {0, 8, false, 100},    // combo 9: plain pay
-        {0, 9, false, 200},    // combo 10: twice
-        {0, 9, true, 300},
-        {0, 29, true, 600},    // combo 30: four times, perfect half again
-        {0, 29, false, 400},
-        {2, 40, false, 1200},  // the multiplier stops at 30
-        {2, 40, true, 1800},
+        {.world = 0, .comboBefore = 8, .perfect = false, .points = 100},    // combo 9: plain pay
+        {.world = 0, .comboBefore = 9, .perfect = false, .points = 200},    // combo 10: twice
+        {.world = 0, .comboBefore = 9, .perfect = true, .points = 300},
+        {.world = 0, .comboBefore = 29, .perfect = true, .points = 600},    // combo 30: four times, perfect half again
+        {.world = 0, .comboBefore = 29, .perfect = false, .points = 400},
+        {.world = 2, .comboBefore = 40, .perfect = false, .points = 1200},  // the multiplier stops at 30
+        {.world = 2, .comboBefore = 40, .perfect = true, .points = 1800},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "world " << c.world << " combo " << c.comboBefore);
@@ -397,11 +408,15 @@ TEST(TunnelBonus, Payouts) {
     };
     const auto firstForty = [](const TunnelGate& g, std::size_t i) { return i < 40 ? g.center : wide(g); };
     const Case cases[] = {
-        {0, 0, dead, 79, 79, 79, 79, 20800, 85, "all perfect"},
-        {0, 1, dead, 79, 79, 79, 79, 25800, 128, "all perfect, second loop"},
-        {0, 0, rim, 79, 0, 79, 79, 5000, 55, "all passed, none perfect"},
+        {.world = 0, .loop = 0, .aim = dead, .passed = 79, .perfect = 79, .bestCombo = 79,
+         .finalCombo = 79, .score = 20800, .credits = 85, .note = "all perfect"},
+        {.world = 0, .loop = 1, .aim = dead, .passed = 79, .perfect = 79, .bestCombo = 79,
+         .finalCombo = 79, .score = 25800, .credits = 128, .note = "all perfect, second loop"},
+        {.world = 0, .loop = 0, .aim = rim, .passed = 79, .perfect = 0, .bestCombo = 79,
+         .finalCombo = 79, .score = 5000, .credits = 55, .note = "all passed, none perfect"},
         // share 40/79: trunc(2531.6) + 40 x 200; credits trunc(20.25 + 0.5)
-        {0, 0, firstForty, 40, 40, 40, 0, 10531, 20, "half the course"},
+        {.world = 0, .loop = 0, .aim = firstForty, .passed = 40, .perfect = 40, .bestCombo = 40,
+         .finalCombo = 0, .score = 10531, .credits = 20, .note = "half the course"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -447,14 +462,14 @@ TEST(TunnelSteering, OneTick) {
         double vx, vy;
     };
     const Case cases[] = {
-        {0, 0, 0},
-        {ActRight, v, 0},
-        {ActLeft, -v, 0},
-        {ActUp, 0, -v},
-        {ActDown | ActRight, d, d},  // diagonals are no faster
-        {ActLeft | ActRight, 0, 0},
-        {ActUp | ActFocus, 0, -v / 2},
-        {ActFire | ActBomb | ActHyper, 0, 0},
+        {.bits = 0, .vx = 0, .vy = 0},
+        {.bits = ActRight, .vx = v, .vy = 0},
+        {.bits = ActLeft, .vx = -v, .vy = 0},
+        {.bits = ActUp, .vx = 0, .vy = -v},
+        {.bits = ActDown | ActRight, .vx = d, .vy = d},  // diagonals are no faster
+        {.bits = ActLeft | ActRight, .vx = 0, .vy = 0},
+        {.bits = ActUp | ActFocus, .vx = 0, .vy = -v / 2},
+        {.bits = ActFire | ActBomb | ActHyper, .vx = 0, .vy = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);

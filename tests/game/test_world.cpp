@@ -121,10 +121,14 @@ TEST(WorldPhases, SkipTo) {
         const char* note;
     };
     const Case cases[] = {
-        {0, 0.4, Phase::Intro, 840, false, "too early to leave the intro"},
-        {0, 30, Phase::Script, 710, false, "the script starts at once"},
-        {38, 61, Phase::Script, 710, true, "past the mid-boss time it never comes"},
-        {38, 40, Phase::Script, 710, false, "before the mid-boss time it still comes"},
+        {.stage = 0, .t = 0.4, .phase = Phase::Intro, .shipY = 840, .midBossDone = false,
+         .note = "too early to leave the intro"},
+        {.stage = 0, .t = 30, .phase = Phase::Script, .shipY = 710, .midBossDone = false,
+         .note = "the script starts at once"},
+        {.stage = 38, .t = 61, .phase = Phase::Script, .shipY = 710, .midBossDone = true,
+         .note = "past the mid-boss time it never comes"},
+        {.stage = 38, .t = 40, .phase = Phase::Script, .shipY = 710, .midBossDone = false,
+         .note = "before the mid-boss time it still comes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -263,12 +267,12 @@ TEST(WorldQueries, NearestEnemy) {
         bool targetable, invulnerable, ground;
     };
     const Spot spots[] = {
-        {100, 100, true, false, false},  // id 1
-        {120, 100, true, false, true},   // id 2: the ground unit
-        {80, 100, true, false, false},   // id 3
-        {100, 90, false, false, false},  // id 4: not targetable
-        {100, 95, true, true, false},    // id 5: invulnerable
-        {5, 100, true, false, false},    // id 6: outside the inner field
+        {.x = 100, .y = 100, .targetable = true, .invulnerable = false, .ground = false},  // id 1
+        {.x = 120, .y = 100, .targetable = true, .invulnerable = false, .ground = true},   // id 2: the ground unit
+        {.x = 80, .y = 100, .targetable = true, .invulnerable = false, .ground = false},   // id 3
+        {.x = 100, .y = 90, .targetable = false, .invulnerable = false, .ground = false},  // id 4: not targetable
+        {.x = 100, .y = 95, .targetable = true, .invulnerable = true, .ground = false},    // id 5: invulnerable
+        {.x = 5, .y = 100, .targetable = true, .invulnerable = false, .ground = false},    // id 6: outside the inner field
     };
     for (const Spot& s : spots) {
         Enemy& e = w->spawnEnemy(EnemyType::Insect, {s.x, s.y});
@@ -284,12 +288,17 @@ TEST(WorldQueries, NearestEnemy) {
         const char* note;
     };
     const Case cases[] = {
-        {{100, 92}, 100, false, 1, "untargetable and invulnerable ones are skipped"},
-        {{100, 100}, 20, false, 1, "on top of it"},
-        {{110, 100}, 100, false, 1, "a tie goes to the earlier one"},
-        {{100, 100}, 20, true, -1, "the ground unit lies exactly at the radius"},
-        {{100, 100}, 20.001, true, 2, "just inside"},
-        {{8, 100}, 10, false, -1, "beyond the inner field"},
+        {.p = {100, 92}, .radius = 100, .groundOnly = false, .expected = 1,
+         .note = "untargetable and invulnerable ones are skipped"},
+        {.p = {100, 100}, .radius = 20, .groundOnly = false, .expected = 1, .note = "on top of it"},
+        {.p = {110, 100}, .radius = 100, .groundOnly = false, .expected = 1,
+         .note = "a tie goes to the earlier one"},
+        {.p = {100, 100}, .radius = 20, .groundOnly = true, .expected = -1,
+         .note = "the ground unit lies exactly at the radius"},
+        {.p = {100, 100}, .radius = 20.001, .groundOnly = true, .expected = 2,
+         .note = "just inside"},
+        {.p = {8, 100}, .radius = 10, .groundOnly = false, .expected = -1,
+         .note = "beyond the inner field"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -305,10 +314,10 @@ TEST(WorldQueries, DifficultyFactors) {
         int extra;
     };
     const Case cases[] = {
-        {Difficulty::Easy, 0, 0.72, 0.52, 0},
-        {Difficulty::Normal, 0, 1.0, 0.87, 0},
-        {Difficulty::Hard, 0, 1.18, 1.2, 1},
-        {Difficulty::Hard, 2, 1.42, 1.8, 3},
+        {.d = Difficulty::Easy, .loop = 0, .speed = 0.72, .rate = 0.52, .extra = 0},
+        {.d = Difficulty::Normal, .loop = 0, .speed = 1.0, .rate = 0.87, .extra = 0},
+        {.d = Difficulty::Hard, .loop = 0, .speed = 1.18, .rate = 1.2, .extra = 1},
+        {.d = Difficulty::Hard, .loop = 2, .speed = 1.42, .rate = 1.8, .extra = 3},
     };
     for (const Case& c : cases) {
         auto w = level(7, c.loop, c.d);
