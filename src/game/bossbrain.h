@@ -92,6 +92,20 @@ Atk nextRegularAttack(const Enemy& e, const BeastSpec& spec);
 // --- fight styles 0..9 (bossstyles.cpp) ---
 void fightStyle(World& world, Enemy& e, const BeastSpec& spec, double c, BossAim& aim);
 
+// The entries of the hand-built styles (10..20), after the common one; s is
+// the entry's eased progress at t seconds.
+void styleEntry(World& world, Enemy& e, const BeastSpec& spec, double t, double s);
+
+// --- hand-built styles: hyena, buffalo, rat (bossrunners.cpp) ---
+void hyenaStyle(World& world, Enemy& e, double c, BossAim& aim);
+void bisonStyle(World& world, Enemy& e, BossAim& aim);
+void ratStyle(World& world, Enemy& e, BossAim& aim);
+
+// --- hand-built styles: raccoon, alley cat, crow (bossalley.cpp) ---
+void raccoonStyle(World& world, Enemy& e, BossAim& aim);
+void catStyle(World& world, Enemy& e, const BeastSpec& spec, BossAim& aim);
+void crowStyle(World& world, Enemy& e, BossAim& aim);
+
 // --- signature moves (bosssignature.cpp) ---
 // Seconds the move lasts (0 for None or an unknown value).
 double signatureDuration(int move);

@@ -1,5 +1,4 @@
-// The hook table of the boss frame, and the stand-ins for the layers that
-// are not built yet.
+// The hook table of the boss frame.
 #include "game/bossbrain.h"
 
 #include "game/world.h"
@@ -8,13 +7,9 @@ namespace game {
 
 namespace {
 
-// stub: the entries of the single-beast styles are missing; they come in
-// like any other beast, so none is left off the field or hidden.
-void styleEntryStandIn(World&, Enemy&, const BeastSpec&, double, double) {}
-
 const BossHooks kGameHooks{
     .style = fightStyle,
-    .styleEntry = styleEntryStandIn,
+    .styleEntry = styleEntry,
     .signature = signatureStep,
     .timedMoves = timedMoves,
     .nextBodyAttack = nextBodyAttack,

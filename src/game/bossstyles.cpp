@@ -129,9 +129,18 @@ void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& ai
     const double W = kFieldW;
     const Vec2 A = e.anchor;
     int style = static_cast<int>(spec.bmove);
-    if (style >= 10) {
-        // stub: the single-beast styles (10..20) sway and attack whenever
-        // their timer allows until they are built.
+    switch (spec.bmove) {
+    case BMove::Hyena: return hyenaStyle(w, e, c, aim);
+    case BMove::Bison: return bisonStyle(w, e, aim);
+    case BMove::Rat: return ratStyle(w, e, aim);
+    case BMove::TrashBins: return raccoonStyle(w, e, aim);
+    case BMove::Lurk: return catStyle(w, e, spec, aim);
+    case BMove::HopSwoop: return crowStyle(w, e, aim);
+    default: break;
+    }
+    if (style >= 16) {
+        // stub: the opossum, bulldog, otter, rhino and stag styles (16..20)
+        // sway and attack whenever their timer allows until they are built.
         e.attackWindow = 1;
         aim.snap = false;
         style = 0;
@@ -179,6 +188,69 @@ void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& ai
         aim.target = {x, A.y + 10 * std::sin(2 * c)};
         break;
     }
+    }
+}
+
+void styleEntry(World& w, Enemy& e, const BeastSpec& spec, double t, double s) {
+    const double W = kFieldW;
+    const bool even = e.kind % 2 == 0;
+    switch (spec.bmove) {
+    case BMove::Hyena:
+        e.runSide = -1;
+        e.pos = {335 * s - 200, 300};
+        break;
+    case BMove::Rat: {
+        Vec2 holes[6];
+        burrowHoles(e.kind, holes);
+        e.targetIndex = e.kind % 5;
+        e.pos = holes[e.kind % 5] + Vec2{0, 105};
+        e.hidden = true;
+        e.bossState = 0;
+        e.stateTime = 0;
+        break;
+    }
+    case BMove::HopSwoop:
+        // Held outside the field in the air: its first step comes in anew.
+        e.bossState = 0;
+        e.flight = 1;
+        e.stateTime = 0;
+        e.pos = {-200, 300};
+        break;
+    case BMove::PlayDead:
+        e.pos = e.anchor;
+        e.pupTimer = 5;
+        break;
+    case BMove::Chained:
+        e.pos = e.anchor;
+        break;
+    case BMove::Lake: {
+        const double u = std::clamp(1.15 * t / 3, 0.0, 1.0);
+        const double from = even ? -140 : W + 140, to = W * (even ? 200 : 400) / 600;
+        e.facing = even ? 1 : -1;
+        e.pos = {from + (to - from) * smooth(u), 556};
+        e.bossState = 1;
+        e.stateTime = 0;
+        e.rotation = 0;
+        e.waterLine = 0;
+        e.hidden = true;
+        if (std::fmod(t, 0.12) < dt && t / 3 < 0.85)
+            w.pushEvent(EventKind::Dust, {e.pos.x - 60 * e.facing, 600}, 40);
+        break;
+    }
+    case BMove::Charge:
+        e.facing = even ? 1 : -1;
+        e.pos = {even ? -300 : W + 300, 250};
+        e.bossState = 0;
+        e.stateTime = 0;
+        break;
+    case BMove::Antlers:
+        e.bossState = 0;
+        e.stateTime = 0;
+        e.home = {W / 2, 300};
+        e.pos = e.home;
+        break;
+    default:
+        break;
     }
 }
 

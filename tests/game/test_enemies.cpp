@@ -220,7 +220,7 @@ TEST(EnemyPass, AttachedPartsFollowOrExplode) {
     auto w = quietWorld();
     Enemy& parent = w->spawnEnemy(EnemyType::Boss, {300, 200});
     parent.move = Move::Boss;
-    parent.kind = 20;  // late beasts turn their parts with them
+    parent.kind = 22;  // late beasts turn their parts with them; its style keeps the turn
     parent.rotation = 90;
     parent.fightClock = 60;  // past its entry: the beast holds its turn
     const int parentId = parent.id;
