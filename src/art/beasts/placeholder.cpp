@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/placeholder.h"
@@ -122,6 +123,18 @@ void pieceBlob(cairo_t* cr, unsigned colour, int part, int mirror) {
     cairo_restore(cr);
 }
 
+// A piece painted at its whole beast's size (a body, a head of that size):
+// the blob scaled to span about 60 % of it.
+void bodyBlob(cairo_t* cr, unsigned colour, int part, int mirror, const char* beast) {
+    double size = 100;
+    for (int i = 0; i < game::beastCount(); ++i)
+        if (std::string_view(game::beastFor(i).key) == beast) size = game::beastFor(i).size;
+    cairo_save(cr);
+    cairo_scale(cr, 0.6 * size / 68, 0.6 * size / 68);
+    pieceBlob(cr, colour, part, mirror);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 namespace placeholder {
@@ -181,16 +194,38 @@ void paintScorpTail(cairo_t* cr, int part, int) {
     cairo_restore(cr);
 }
 
-void paintHyenaHead(cairo_t* cr, int layer, int mirror) { pieceBlob(cr, 0xB09060, layer, mirror); }
-void paintHyenaFang(cairo_t* cr, int lower, int) { pieceBlob(cr, 0xF0E8D0, lower, 0); }
-void paintBisonBody(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x6A4A30, part, mirror); }
-void paintBisonLeg(cairo_t* cr, int leg, int) { pieceBlob(cr, 0x5A3A20, leg, 0); }
-void paintRatProfile(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x8A8078, part, mirror); }
-void paintRaccoonProfile(cairo_t* cr, int part, int mirror) {
-    pieceBlob(cr, 0x7A7070, part, mirror);
+void paintHyenaHead(cairo_t* cr, int layer, int mirror) {
+    bodyBlob(cr, 0xB09060, layer, mirror, "beast.hyena");
 }
-void paintCatLying(cairo_t* cr, int part, int) { pieceBlob(cr, 0xD09050, part, 0); }
-void paintCrowProfile(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x2A2A3A, part, mirror); }
+void paintHyenaFang(cairo_t* cr, int lower, int) { pieceBlob(cr, 0xF0E8D0, lower, 0); }
+void paintBisonBody(cairo_t* cr, int part, int mirror) {
+    bodyBlob(cr, 0x6A4A30, part, mirror, "beast.buffalo");
+}
+void paintBisonLeg(cairo_t* cr, int leg, int) { pieceBlob(cr, 0x5A3A20, leg, 0); }
+void paintRatProfile(cairo_t* cr, int part, int mirror) {
+    if (part == 0)
+        bodyBlob(cr, 0x8A8078, part, mirror, "beast.rat");
+    else
+        pieceBlob(cr, 0x8A8078, part, mirror);
+}
+void paintRaccoonProfile(cairo_t* cr, int part, int mirror) {
+    if (part == 0)
+        bodyBlob(cr, 0x7A7070, part, mirror, "beast.raccoon");
+    else
+        pieceBlob(cr, 0x7A7070, part, mirror);
+}
+void paintCatLying(cairo_t* cr, int part, int) {
+    if (part == 0)
+        bodyBlob(cr, 0xD09050, part, 0, "beast.alleycat");
+    else
+        pieceBlob(cr, 0xD09050, part, 0);
+}
+void paintCrowProfile(cairo_t* cr, int part, int mirror) {
+    if (part == 0)
+        bodyBlob(cr, 0x2A2A3A, part, mirror, "beast.crow");
+    else
+        pieceBlob(cr, 0x2A2A3A, part, mirror);
+}
 void paintOpossumProfile(cairo_t* cr, int part, int mirror) {
     pieceBlob(cr, 0xA8A0A0, part, mirror);
 }

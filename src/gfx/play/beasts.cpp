@@ -390,9 +390,23 @@ void rigged(const game::Enemy& e, const View& view, const game::Skeleton& sk, bo
 
 }  // namespace
 
+bool drawHandBuilt(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
+    switch (game::beastFor(e.kind).bmove) {
+    case BMove::Hyena: drawHyena(e, view, shadowPass, castShadow); return true;
+    case BMove::Bison: drawBisonBoss(e, view, shadowPass, castShadow); return true;
+    case BMove::Rat: drawRatBoss(e, view, shadowPass, castShadow); return true;
+    case BMove::TrashBins: drawRaccoon(e, view, shadowPass, castShadow); return true;
+    case BMove::Lurk: drawCat(e, view, shadowPass, castShadow); return true;
+    case BMove::HopSwoop: drawCrow(e, view, shadowPass, castShadow); return true;
+    default: return false;
+    }
+}
+
 void drawBeast(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
-    // stub: the hand-built bodies of fight styles 10-20 (hyena to stag) are
-    // drawn as their painted picture until their drawers land.
+    if (drawHandBuilt(e, view, shadowPass, castShadow)) return;
+    // stub: the hand-built bodies of fight styles 16-20 (opossum, bulldog,
+    // otter, rhino, stag) are drawn as their painted picture until their
+    // drawers land.
     if (const game::Skeleton* sk = game::rigFor(e.kind))
         rigged(e, view, *sk, shadowPass, castShadow);
     else

@@ -282,6 +282,19 @@ game::Vec2 turned(game::Vec2 p, double angleDeg) {
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+game::Vec2 legFrom(game::Vec2 hip, double g, double L) {
+    const double r = g * game::kRad;
+    return hip + game::Vec2{-std::sin(r), std::cos(r)} * L;
+}
+
+void flashOver(SDL_Texture* tex, const View& v, game::Vec2 at, double size, double angle, double alpha) {
+    if (alpha > 0) blitAdd(tex, v, at, size, angle, 0xFFFFFF, alpha);
+}
+
+void enragedPulse(SDL_Texture* tex, const View& v, game::Vec2 at, double size, double angle) {
+    blitAdd(tex, v, at, size, angle, 0xFF3018, 0.08 * std::sin(6.5 * v.time) + 0.1);
+}
+
 void lowHealthGlow(const game::Enemy& e, const View& v) {
     if (e.hp >= 0.35 * e.maxHp) return;
     blitAdd(bodyGlow(v), v, e.pos + game::Vec2{0.3 * e.radius, -0.2 * e.radius}, 1.2 * e.radius, 0,

@@ -27,12 +27,46 @@ double blinkVisibility(double blinkTime);
 // A rotated by angleDeg, then moved to `at`.
 game::Vec2 turned(game::Vec2 p, double angleDeg);
 
+// The centre of a leg hung from `hip` with a swing of g degrees and reach L.
+game::Vec2 legFrom(game::Vec2 hip, double g, double L);
+// The additive copies over a piece of a hand-built body: white at `alpha`
+// (nothing at 0), and the red pulse of a beast in its last fight phase.
+void flashOver(SDL_Texture* tex, const View& v, game::Vec2 at, double size, double angle, double alpha);
+void enragedPulse(SDL_Texture* tex, const View& v, game::Vec2 at, double size, double angle);
+
 // The orange glow of a mid-boss or boss below 35 % of its hit points.
 void lowHealthGlow(const game::Enemy& e, const View& v);
 
 // A boss of a painted or rigged beast (and, for now, the hand-built ones).
 void drawBeast(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawPart(const game::Enemy& e, const View& v, bool shadowPass);
+
+// ---- hand-built bodies (handbuilt_*.cpp), assembled from painted pieces ----
+// Draws a beast of fight style 10..20 whose body is built; false for any
+// other beast.
+bool drawHandBuilt(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawHyena(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawBisonBoss(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawRatBoss(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawRaccoon(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawCat(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawCrow(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+
+// The buffalo at any scale (its runners too): facing +1 or -1, gait in
+// cycles, idle for the pawing stance whose head toss pawClock drives.
+void drawBison(const View& v, game::Vec2 pos, double facing, double scale, double size, double gait,
+               bool idle, double pawClock, double flash, bool enraged, bool shadowPass, bool castShadow);
+// The rat's tail pose: side swing about -1..1, length factor, extra curl in degrees.
+struct RatTail {
+    double wag = 0;
+    double length = 1;
+    double curl = 0;
+};
+// The rat at any scale, turned by `rotation`; with a manhole centre it is
+// clipped to the column above that hole and casts no shadow.
+void drawRat(const View& v, game::Vec2 pos, double facing, double scale, double size, double gait,
+             bool walking, double rotation, RatTail tail, double flash, bool enraged, bool shadowPass,
+             bool castShadow, const game::Vec2* hole);
 void drawSatellite(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawMinion(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawStatue(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);

@@ -172,9 +172,20 @@ void drawSatellite(const game::Enemy& e, const View& v, bool shadowPass, bool ca
 }
 
 void drawMinion(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow) {
-    // stub: the bison, rat and opossum minions draw as small copies of
-    // their beast until the hand-built bodies land.
     const game::BeastSpec& spec = game::beastFor(e.kind);
+    const double runs = e.vel.x < 0 ? -1 : 1;
+    if (spec.bmove == game::BMove::Bison) {
+        drawBison(v, e.pos, runs, 0.38, spec.size, 2.2 * e.age, false, 0, e.hitFlash, false, shadowPass,
+                  castShadow);
+        return;
+    }
+    if (spec.bmove == game::BMove::Rat) {
+        drawRat(v, e.pos, runs, 0.36, spec.size, 3 * e.age, true, 0, {}, e.hitFlash, false, shadowPass,
+                castShadow, nullptr);
+        return;
+    }
+    // stub: the opossum's pups draw as small copies of their beast until
+    // its hand-built body lands.
     const double q = e.slot == 1 ? 0.62 : 0.3;
     SDL_Texture* tex = painted("beast", beastPainter(e.kind), 0, e.kind, spec.size, q * v.scale);
     const double size = q * spec.size;
