@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cstdio>
+#include <initializer_list>
 #include <regex>
 #include <string>
 
@@ -102,25 +104,36 @@ TEST(PlayRun, BossReelWritesOneShotPerLevel) {
     EXPECT_FALSE(platform::fs::isFile(dir / "boss_004.png"));
 }
 
-// The later beasts' reel: the moon hare's statues, the star urchin, the
-// nautilus and the space whale each get their fight and a picture. It
-// plays about 95 s in real time.
-TEST(PlayRun, BossReelOfTheLaterBeasts) {
+// A boss reel of levels first..last: each of `beasts` enters its fight in
+// this order, and every level leaves its picture. About 10 s of real time
+// per level.
+void expectReel(int first, int last, std::initializer_list<const char*> beasts) {
     testsupport::TempDir dir;
     auto o = playEnv(dir, 200);
     o.env["OVMOLTAVEN_AT"] = std::nullopt;
     o.env["OVMOLTAVEN_BOSSREEL"] = dir.path();
-    o.env["OVMOLTAVEN_REEL"] = "32-40";
+    o.env["OVMOLTAVEN_REEL"] = std::to_string(first) + "-" + std::to_string(last);
     const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     std::size_t at = 0;
-    for (const char* beast : {"moonhare", "starurchin", "nautilus", "spacewhale"}) {
+    for (const char* beast : beasts) {
         const std::size_t found = r.out.find(std::string("[boss] call enter (") + beast + ")", at);
         EXPECT_NE(found, std::string::npos) << beast << " (in this order)\n" << r.out;
         if (found != std::string::npos) at = found;
     }
-    for (int level = 32; level <= 40; ++level) {
-        const std::string name = "boss_0" + std::to_string(level) + ".png";
+    for (int level = first; level <= last; ++level) {
+        char name[32];
+        std::snprintf(name, sizeof name, "boss_%03d.png", level);
         EXPECT_TRUE(platform::fs::isFile(dir / name)) << name << "\n" << r.out;
     }
+}
+
+// The moon hare's statues, the star urchin, the nautilus and the space whale.
+TEST(PlayRun, BossReelOfTheLaterBeasts) {
+    expectReel(32, 40, {"moonhare", "starurchin", "nautilus", "spacewhale"});
+}
+
+// The hand-built fights of worlds 1 and 2.
+TEST(PlayRun, BossReelOfTheHandBuiltBeasts) {
+    expectReel(18, 26, {"hyena", "buffalo", "rat", "raccoon", "alleycat", "crow"});
 }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -95,6 +96,34 @@ void BM_BossAndSatellites(benchmark::State& state) {
     state.counters["beast"] = beast;
 }
 BENCHMARK(BM_BossAndSatellites)->Unit(benchmark::kMillisecond);
+
+// The rat in its tail lash, shadow and body: every tail segment is a blit
+// of its own, so its draw calls grow with the tail (44 at full length).
+void BM_RatBody(benchmark::State& state) {
+    benchsdl::Sdl sdl(810, 1080);
+    game::Enemy rat;
+    rat.id = 1;
+    rat.type = game::EnemyType::Boss;
+    rat.kind = 20;
+    rat.pos = {300, 300};
+    rat.hp = rat.maxHp = 1000;
+    rat.bossState = 4;
+    rat.tailLength = static_cast<double>(state.range(0)) / 44;
+    gfx::View v = fieldView();
+    gfx::drawEnemyBody(rat, v, false, false);
+    int calls = 0;
+    for (auto _ : state) {
+        gfx::gpuBeginFrame();
+        v.time += 1 / 60.0;
+        rat.tailWag = std::sin(3 * v.time);
+        gfx::drawEnemyBody(rat, v, true, true);
+        gfx::drawEnemyBody(rat, v, false, false);
+        calls = gfx::gpuDrawCalls();
+        SDL_RenderPresent(sdl.renderer);
+    }
+    state.counters["draw_calls"] = calls;
+}
+BENCHMARK(BM_RatBody)->Arg(22)->Arg(44)->Unit(benchmark::kMicrosecond);
 
 // For every beast: the first frame after prewarmBoss at entry (the beast
 // and its overlays), and the first frame with its first painted part shot

@@ -1,0 +1,391 @@
+// The hand-built bodies of the hyena, buffalo, rat, raccoon, alley cat and
+// crow as the GPU layer records them: which pieces show, where, how big and
+// at what angle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/anatomy.h"
+#include "game/bestiary.h"
+#include "game/enemies.h"
+#include "game/field.h"
+#include "gfx/core/gpu.h"
+#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/play/bodies_internal.h"
+#include "gfx/play/render_internal.h"
+
+namespace {
+
+using gfx::GpuOp;
+using gfx::GpuOpKind;
+
+constexpr int kHyena = 17, kBuffalo = 18, kRat = 20, kRaccoon = 21, kCat = 23, kCrow = 25;
+
+bool named(const GpuOp& op, const char* name) { return op.key.rfind(std::string("spr:") + name + ":", 0) == 0; }
+
+// The a and b of a "spr:name:a:b:..." key.
+int keyInt(const GpuOp& op, int which) {
+    std::size_t at = op.key.find(':', 4);
+    for (int i = 0; i < which; ++i) at = op.key.find(':', at + 1);
+    return std::atoi(op.key.c_str() + at + 1);
+}
+
+std::vector<GpuOp> only(const std::vector<GpuOp>& ops, const char* name, GpuOpKind kind = GpuOpKind::BlitRotated) {
+    std::vector<GpuOp> out;
+    for (const GpuOp& op : ops)
+        if (named(op, name) && op.kind == kind) out.push_back(op);
+    return out;
+}
+
+bool finite(const GpuOp& op) {
+    for (double d : {op.x, op.y, op.w, op.h, op.angle, op.alpha})
+        if (!std::isfinite(d)) return false;
+    return true;
+}
+
+class HandBuiltTest : public gputest::GpuTest {
+protected:
+    HandBuiltTest() { v.scale = 0.2; }
+
+    static game::Enemy boss(int beast) {
+        game::Enemy e;
+        e.id = 7;
+        e.type = game::EnemyType::Boss;
+        e.kind = beast;
+        e.world = beast / 10;
+        e.pos = {300, 300};
+        e.radius = game::beastFor(beast).radius;
+        e.hp = e.maxHp = 1000;
+        return e;
+    }
+
+    template <class Draw>
+    std::vector<GpuOp> record(Draw draw) {
+        gfx::gpuRecordStart(false);
+        draw();
+        gfx::gpuRecordStop();
+        return gfx::gpuRecordLog();
+    }
+
+    std::vector<GpuOp> draw(const game::Enemy& e, bool shadowPass = false, bool castShadow = false) {
+        return record([&] { gfx::drawEnemyBody(e, v, shadowPass, castShadow); });
+    }
+
+    gfx::View v;
+};
+
+TEST_F(HandBuiltTest, EachBodyRepeatsItselfAndStaysFiniteOverItsStates) {
+    for (int beast : {kHyena, kBuffalo, kRat, kRaccoon, kCat, kCrow}) {
+        SCOPED_TRACE(game::beastFor(beast).key);
+        game::Enemy e = boss(beast);
+        for (int step = 0; step < 10 * 12; ++step) {
+            v.time = step / 12.0;
+            e.bossState = step % 7;
+            e.stateTime = std::fmod(v.time, 2.5);
+            e.pose = std::fmod(0.37 * step, 1.0);
+            e.charge = e.pose;
+            e.flight = std::fmod(0.23 * step, 1.0);
+            e.wingPose = std::sin(step);
+            e.rotation = 40 * std::sin(0.7 * step);
+            e.animPhase = 0.13 * step;
+            e.vel = {20 * std::sin(step), 0};
+            e.facing = step % 2 ? 1 : -1;
+            e.runSide = step % 3 ? -1 : 1;
+            e.peeking = step % 5 == 0;
+            e.targetIndex = step % 6 - 1;
+            e.tailWag = std::sin(0.3 * step);
+            e.tailLength = 1 + 0.4 * std::fabs(e.tailWag);
+            e.tailCurl = 60 * e.pose;
+            e.hitFlash = step % 4 == 0 ? 0.5 : 0;
+            e.fightPhase = step % 3;
+            e.partTimers[static_cast<std::size_t>(step % 12)] = 0.05 * (step % 17);
+            e.styleValue = step % 2;
+            const auto body = draw(e);
+            const auto shadow = draw(e, true, true);
+            ASSERT_FALSE(body.empty()) << step;
+            for (const GpuOp& op : body) ASSERT_TRUE(finite(op)) << step << " " << gfx::gpuOpText(op);
+            for (const GpuOp& op : shadow) ASSERT_TRUE(finite(op)) << step << " " << gfx::gpuOpText(op);
+            const auto again = draw(e);
+            ASSERT_EQ(body.size(), again.size()) << step;
+            for (std::size_t i = 0; i < body.size(); ++i)
+                ASSERT_EQ(gfx::gpuOpText(body[i]), gfx::gpuOpText(again[i])) << step;
+            EXPECT_TRUE(draw(e, true, false).empty()) << "no shadow unless asked, step " << step;
+        }
+    }
+}
+
+// --- hyena ---
+
+TEST_F(HandBuiltTest, HyenaTeethGrowBackAsTheirTimersRunOut) {
+    game::Enemy e = boss(kHyena);
+    struct Case {
+        double timer;
+        double factor;  // of the tooth's full size; 0: not drawn
+    };
+    for (const Case c : {Case{.timer = 0, .factor = 1}, Case{.timer = 0.4, .factor = 0.5},
+                         Case{.timer = 0.79, .factor = 0}, Case{.timer = 0.8, .factor = 0}}) {
+        e.partTimers.fill(0);
+        e.partTimers[1] = c.timer;  // an upper long fang, 34 units
+        const auto fangs = only(draw(e), "hyfang");
+        ASSERT_EQ(c.factor > 0 ? 12u : 11u, fangs.size()) << c.timer;
+        if (c.factor > 0) {
+            EXPECT_NEAR(34 * c.factor * v.scale, fangs[1].w, 1e-9) << c.timer;
+        }
+    }
+}
+
+TEST_F(HandBuiltTest, HyenaJawHangsWithItsPose) {
+    game::Enemy e = boss(kHyena);
+    v.time = 0;  // head angle 2 sin(id)
+    const double h = 2 * std::sin(7.0);
+    const auto closed = draw(e);
+    EXPECT_EQ(2u, only(closed, "hyhead").size()) << "head and jaw, no open mouth";
+    EXPECT_TRUE(std::none_of(closed.begin(), closed.end(), [](const GpuOp& op) { return op.rgb == 0xFF6020; }));
+    e.pose = 1;
+    const auto open = draw(e);
+    const auto heads = only(open, "hyhead");
+    ASSERT_EQ(3u, heads.size());
+    EXPECT_EQ(0, keyInt(heads[0], 0));
+    EXPECT_EQ(2, keyInt(heads[1], 0));
+    EXPECT_EQ(1, keyInt(heads[2], 0));
+    EXPECT_NEAR(h - 9, heads[0].angle, 1e-9);
+    EXPECT_NEAR(h - 9 + 46, heads[2].angle, 1e-9) << "the jaw drops 46 degrees below the head";
+    const auto glow = std::find_if(open.begin(), open.end(), [](const GpuOp& op) { return op.rgb == 0xFF6020; });
+    ASSERT_NE(glow, open.end());
+    EXPECT_NEAR(130 * v.scale, glow->w, 1e-9);
+}
+
+TEST_F(HandBuiltTest, HyenaRunningFromTheRightIsMirrored) {
+    game::Enemy e = boss(kHyena);
+    v.time = 0;
+    for (int side : {-1, 1}) {
+        e.runSide = side;
+        const auto heads = only(draw(e), "hyhead");
+        ASSERT_FALSE(heads.empty());
+        EXPECT_EQ(side == 1 ? 1 : 0, keyInt(heads[0], 1));
+        // The head turns about a hinge on its own side: the picture moves
+        // the other way from the hinge than it does facing right.
+        const double hinge = e.pos.x - 40 * (side == 1 ? -1 : 1);
+        const double turnedX = heads[0].x / v.scale - hinge;
+        EXPECT_GT(turnedX * (side == 1 ? -1 : 1), 0);
+    }
+}
+
+// --- buffalo ---
+
+TEST_F(HandBuiltTest, PawingBuffaloFacesAwayFromTheMarkAtThreeHundred) {
+    game::Enemy e = boss(kBuffalo);
+    struct Case {
+        int state;
+        double x;
+        int facing;
+        int mirrored;
+    };
+    for (const Case c : {Case{.state = 0, .x = 250, .facing = -1, .mirrored = 0},
+                         Case{.state = 0, .x = 350, .facing = 1, .mirrored = 1},
+                         Case{.state = 2, .x = 250, .facing = -1, .mirrored = 1},
+                         Case{.state = 4, .x = 350, .facing = 1, .mirrored = 0}}) {
+        e.bossState = c.state;
+        e.pos.x = c.x;
+        e.facing = c.facing;
+        const auto body = only(draw(e), "bison");
+        ASSERT_EQ(2u, body.size());
+        EXPECT_EQ(c.mirrored, keyInt(body[0], 1)) << c.state << " at " << c.x;
+    }
+}
+
+TEST_F(HandBuiltTest, PawingMovesOnlyTheNearFrontHoof) {
+    game::Enemy e = boss(kBuffalo);
+    e.bossState = 0;
+    v.time = 0.1;
+    const auto a = only(draw(e), "bisonleg");
+    v.time = 0.25;
+    const auto b = only(draw(e), "bisonleg");
+    ASSERT_EQ(4u, a.size());
+    ASSERT_EQ(4u, b.size());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(0, a[i].angle) << i;
+    EXPECT_NE(a[3].angle, b[3].angle);
+}
+
+// --- rat ---
+
+TEST_F(HandBuiltTest, RatInAManholeIsClippedAboveItAndCastsNoShadow) {
+    game::Enemy e = boss(kRat);
+    game::Vec2 holes[6];
+    game::burrowHoles(kRat, holes);
+    e.peeking = true;
+    e.targetIndex = 2;
+    e.pos = holes[2];
+    const auto ops = draw(e);
+    ASSERT_GE(ops.size(), 2u);
+    EXPECT_EQ(GpuOpKind::SetClip, ops.front().kind);
+    EXPECT_NEAR((holes[2].x - 52) * v.scale, ops.front().x, 1e-9);
+    EXPECT_NEAR(0, ops.front().y, 1e-9);
+    EXPECT_NEAR(104 * v.scale, ops.front().w, 1e-9);
+    EXPECT_NEAR((holes[2].y + 6) * v.scale, ops.front().h, 1e-9);
+    ASSERT_EQ(GpuOpKind::SetClip, ops.back().kind) << "the whole field again";
+    EXPECT_NEAR(game::kFieldW * v.scale, ops.back().w, 1e-9);
+    EXPECT_NEAR(800 * v.scale, ops.back().h, 1e-9);
+    EXPECT_TRUE(draw(e, true, true).empty());
+    e.peeking = false;
+    EXPECT_FALSE(draw(e, true, true).empty()) << "out of it, it does";
+}
+
+TEST_F(HandBuiltTest, RatWithAHoleIndexBeyondTheManholesIsDrawnWhole) {
+    game::Enemy e = boss(kRat);
+    e.peeking = true;
+    for (int index : {5, 6, 99}) {
+        e.targetIndex = index;
+        const auto ops = draw(e);
+        ASSERT_FALSE(ops.empty());
+        EXPECT_TRUE(std::none_of(ops.begin(), ops.end(), [](const GpuOp& op) { return op.kind == GpuOpKind::SetClip; }))
+            << index;
+    }
+}
+
+TEST_F(HandBuiltTest, RatTailSegmentsFollowItsLength) {
+    struct Case {
+        double length;
+        std::size_t segments;
+        std::size_t marked;
+    };
+    for (const Case c : {Case{.length = 1, .segments = 44, .marked = 11}, Case{.length = 0.5, .segments = 22, .marked = 5},
+                         Case{.length = 1.4, .segments = 61, .marked = 15}, Case{.length = 0, .segments = 0, .marked = 0}}) {
+        const auto ops = record([&] {
+            gfx::drawRat(v, {300, 300}, 1, 1, 220, 0, false, 0, {.wag = 0, .length = c.length, .curl = 0}, 0,
+                         false, false, false, nullptr);
+        });
+        const auto tail = only(ops, "rattail");
+        EXPECT_EQ(c.segments, tail.size()) << c.length;
+        EXPECT_EQ(c.marked, static_cast<std::size_t>(std::count_if(tail.begin(), tail.end(), [](const GpuOp& op) {
+                      return keyInt(op, 0) == 4;
+                  }))) << c.length;
+    }
+}
+
+TEST_F(HandBuiltTest, RatTailSwungAllTheWayHasNoRipple) {
+    const auto tailAt = [&](double time) {
+        v.time = time;
+        return only(record([&] {
+                        gfx::drawRat(v, {300, 300}, 1, 1, 220, 0, true, 0, {.wag = 1, .length = 1, .curl = 0}, 0,
+                                     false, false, false, nullptr);
+                    }),
+                    "rattail");
+    };
+    const auto a = tailAt(0.2), b = tailAt(1.7);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_NEAR(a[i].x, b[i].x, 1e-9) << i;
+        EXPECT_NEAR(a[i].y, b[i].y, 1e-9) << i;
+    }
+}
+
+// --- raccoon, cat, crow ---
+
+TEST_F(HandBuiltTest, StandingRaccoonKeepsItsLegsStraight) {
+    game::Enemy e = boss(kRaccoon);
+    e.animPhase = 0.3;
+    for (double speed : {0.0, 12.0, 30.0}) {
+        e.vel = {speed, 0};
+        const auto legs = only(draw(e), "coonleg");
+        ASSERT_EQ(4u, legs.size());
+        const bool straight = std::all_of(legs.begin(), legs.end(), [](const GpuOp& op) { return op.angle == 0; });
+        EXPECT_EQ(speed <= 12, straight) << speed;
+    }
+}
+
+TEST_F(HandBuiltTest, HopActionLiftsTheNearFrontPawAlone) {
+    game::Enemy e = boss(kRaccoon);
+    e.bossState = 1;
+    e.styleValue = 0;
+    e.stateTime = 0.25;  // the top of the lift
+    e.facing = 1;
+    const auto legs = only(draw(e), "coonleg");
+    ASSERT_EQ(4u, legs.size());
+    EXPECT_NEAR(-40, legs[2].angle, 1e-9);
+    for (int i : {0, 1, 3}) EXPECT_EQ(0, legs[i].angle) << i;
+}
+
+TEST_F(HandBuiltTest, CatPupilsFollowTheHeadsTurn) {
+    game::Enemy e = boss(kCat);
+    v.time = 0;  // eyes open
+    const auto shift = [&](double turn) {
+        e.rotation = turn;
+        const auto pupils = only(draw(e), "catpupil");
+        EXPECT_EQ(2u, pupils.size());
+        // Undo the head's turn: what is left is the pupils' own shift.
+        const double mid = (pupils[0].x + pupils[1].x) / 2 / v.scale - e.pos.x;
+        const double midY = (pupils[0].y + pupils[1].y) / 2 / v.scale - (e.pos.y + 10 - 1.2 * std::sin(0.0));
+        const double r = -turn * game::kRad;
+        return mid * std::cos(r) - midY * std::sin(r);
+    };
+    EXPECT_NEAR(0, shift(0), 1e-9);
+    EXPECT_NEAR(-6, shift(28), 1e-9);
+    EXPECT_NEAR(-6, shift(45), 1e-9);
+    EXPECT_NEAR(6, shift(-30), 1e-9);
+    EXPECT_NEAR(-3, shift(14), 1e-9);
+}
+
+TEST_F(HandBuiltTest, CatPawsShowOnlyWithItsGlow) {
+    game::Enemy e = boss(kCat);
+    const auto paws = [&](double pose) {
+        e.pose = pose;
+        std::vector<GpuOp> out;
+        for (const GpuOp& op : only(draw(e), "catl"))
+            if (keyInt(op, 0) == 3) out.push_back(op);
+        return out;
+    };
+    EXPECT_TRUE(paws(0).empty());
+    const auto full = paws(1);
+    ASSERT_EQ(1u, full.size());
+    const auto head = only(draw(e), "catl")[1];
+    EXPECT_NEAR(head.x, full[0].x, 1e-9) << "at pose 1 the paws sit on the head";
+    EXPECT_NEAR(head.y, full[0].y, 1e-9);
+}
+
+TEST_F(HandBuiltTest, CrowShowsLegsOnTheGroundAndWingsInFlight) {
+    game::Enemy e = boss(kCrow);
+    e.flight = 0;
+    auto ops = draw(e);
+    EXPECT_EQ(1u, only(ops, "crowlegs").size());
+    EXPECT_TRUE(only(ops, "crowwing").empty());
+    e.flight = 1;
+    ops = draw(e);
+    EXPECT_TRUE(only(ops, "crowlegs").empty());
+    EXPECT_EQ(2u, only(ops, "crowwing").size());
+    // The shadow falls 110 below it (before the shadow's own offset) at 70 %.
+    const auto shadow = draw(e, true, true);
+    ASSERT_EQ(1u, shadow.size());
+    EXPECT_NEAR((e.pos.y + 110 + 26) * v.scale, shadow[0].y, 1e-9);
+    EXPECT_NEAR(0.7 * game::beastFor(kCrow).size * 0.9 * v.scale, shadow[0].w, 1e-9);
+}
+
+TEST_F(HandBuiltTest, RunnersAreSmallCopiesFacingWhereTheyRun) {
+    struct Case {
+        int beast;
+        const char* body;
+        double scale;
+    };
+    for (const Case c : {Case{.beast = kBuffalo, .body = "bison", .scale = 0.38},
+                         Case{.beast = kRat, .body = "ratp", .scale = 0.36}}) {
+        game::Enemy m;
+        m.id = 9;
+        m.type = game::EnemyType::Minion;
+        m.kind = c.beast;
+        m.pos = {100, 300};
+        for (double vx : {-200.0, 200.0}) {
+            m.vel = {vx, 0};
+            const auto body = only(draw(m), c.body);
+            ASSERT_FALSE(body.empty()) << c.body;
+            EXPECT_EQ(vx < 0 ? 1 : 0, keyInt(body[0], 1)) << c.body;
+            EXPECT_NEAR(c.scale * game::beastFor(c.beast).size * v.scale, body[0].w, 1e-9) << c.body;
+        }
+    }
+}
+
+}  // namespace
