@@ -202,7 +202,7 @@ void crowStyle(World& w, Enemy& e, BossAim& aim) {
                 Enemy& bomb = w.spawnEnemy(EnemyType::Small, {aim.target.x + 123 * d, aim.target.y + 11});
                 if (bomb.alive) {
                     bomb.move = Move::Drift;
-                    bomb.kind = 4;  // crow bomb
+                    bomb.kind = int(SmallKind::CrowBomb);
                     bomb.moveParam = 0;
                     bomb.vel = {70 * d, -40};
                     bomb.ground = true;

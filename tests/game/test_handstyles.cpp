@@ -437,7 +437,7 @@ TEST(Crow, SwoopDropsABombAndCirclesFiringFans) {
     stepUntil(*w, id, kCrowStyle, [&] { return e->stateTime >= 0.6; }, 1);
     const game::Enemy* bomb = nullptr;
     for (const game::Enemy& s : w->enemies)
-        if (s.alive && s.type == EnemyType::Small && s.kind == 4) bomb = &s;
+        if (s.alive && s.type == EnemyType::Small && game::smallKind(s) == game::SmallKind::CrowBomb) bomb = &s;
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(game::Move::Drift, bomb->move);
     EXPECT_DOUBLE_EQ(70, bomb->vel.x);
