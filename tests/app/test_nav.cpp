@@ -98,13 +98,24 @@ TEST_F(Nav, EveryIdReachesItsFactoryWithItsArgument) {
         const char* made;
     };
     const Case cases[] = {
-        {0, 5, "Menu"},          {1, 5, "Settings"},     {2, 5, "About"},
-        {3, 5, "Licenses"},      {4, 17, "Hangar17"},    {5, -1, "Scores-1"},
-        {6, 3, "Play3"},         {7, 5, "Levels"},       {8, 5, "Debug"},
-        {9, 0x23, "Tunnel35"},   {10, 5, "TouchSetup"},  {11, 0x1012, "Map4114"},
-        {12, 5, "Ending0"},      {13, 5, "Ending1"},
+        {.id = 0, .arg = 5, .made = "Menu"},
+        {.id = 1, .arg = 5, .made = "Settings"},
+        {.id = 2, .arg = 5, .made = "About"},
+        {.id = 3, .arg = 5, .made = "Licenses"},
+        {.id = 4, .arg = 17, .made = "Hangar17"},
+        {.id = 5, .arg = -1, .made = "Scores-1"},
+        {.id = 6, .arg = 3, .made = "Play3"},
+        {.id = 7, .arg = 5, .made = "Levels"},
+        {.id = 8, .arg = 5, .made = "Debug"},
+        {.id = 9, .arg = 0x23, .made = "Tunnel35"},
+        {.id = 10, .arg = 5, .made = "TouchSetup"},
+        {.id = 11, .arg = 0x1012, .made = "Map4114"},
+        {.id = 12, .arg = 5, .made = "Ending0"},
+        {.id = 13, .arg = 5, .made = "Ending1"},
         // Outside the table: the Menu.
-        {14, 5, "Menu"},         {99, 5, "Menu"},        {-1, 5, "Menu"},
+        {.id = 14, .arg = 5, .made = "Menu"},
+        {.id = 99, .arg = 5, .made = "Menu"},
+        {.id = -1, .arg = 5, .made = "Menu"},
     };
     for (const Case& c : cases) {
         reset();
@@ -122,25 +133,23 @@ TEST_F(Nav, RequestsApplyAfterTheTopScreensFrame) {
         Log stackAfter;  // top screen of the next frame
     };
     const Case cases[] = {
-        {"push then pop in one frame: only the pop",
-         [] { nav::push(nav::Settings, 0); nav::pop(); },
-         {"update About", "destroy About", "resumed Menu"},
-         {"update Menu"}},
-        {"push", [] { nav::push(nav::Scores, 4); },
-         {"update About", "make Scores4"},
-         {"update Scores4"}},
-        {"replace destroys the old screen before the new one exists",
-         [] { nav::replace(nav::Levels, 0); },
-         {"update About", "destroy About", "make Levels"},
-         {"update Levels"}},
-        {"root destroys bottom first before constructing",
-         [] { nav::root(nav::Map, 2); },
-         {"update About", "destroy Menu", "destroy About", "make Map2"},
-         {"update Map2"}},
-        {"overMenu from a stack of two",
-         [] { nav::overMenu(nav::Play, 0); },
-         {"update About", "destroy Menu", "destroy About", "make Menu", "make Play0"},
-         {"update Play0"}},
+        {.note = "push then pop in one frame: only the pop",
+         .request = [] { nav::push(nav::Settings, 0); nav::pop(); },
+         .expected = {"update About", "destroy About", "resumed Menu"},
+         .stackAfter = {"update Menu"}},
+        {.note = "push", .request = [] { nav::push(nav::Scores, 4); },
+         .expected = {"update About", "make Scores4"}, .stackAfter = {"update Scores4"}},
+        {.note = "replace destroys the old screen before the new one exists",
+         .request = [] { nav::replace(nav::Levels, 0); },
+         .expected = {"update About", "destroy About", "make Levels"},
+         .stackAfter = {"update Levels"}},
+        {.note = "root destroys bottom first before constructing",
+         .request = [] { nav::root(nav::Map, 2); },
+         .expected = {"update About", "destroy Menu", "destroy About", "make Map2"},
+         .stackAfter = {"update Map2"}},
+        {.note = "overMenu from a stack of two", .request = [] { nav::overMenu(nav::Play, 0); },
+         .expected = {"update About", "destroy Menu", "destroy About", "make Menu", "make Play0"},
+         .stackAfter = {"update Play0"}},
     };
     for (const Case& c : cases) {
         reset();

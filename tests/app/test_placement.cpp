@@ -33,28 +33,36 @@ TEST(Placement, Cases) {
         app::Placement expected;
     };
     const Case cases[] = {
-        {"full HD usable area, nothing stored", {0, 0, 1920, 1040}, {}, 0, 0,
-         {462, 240, 995, 560, false}},
-        {"4K usable area", {0, 0, 3840, 2110}, {}, 0, 0, {998, 537, 1843, 1036, false}},
-        {"display unreadable", {0, 0, 0, 0}, stored(1500, 900), 0, 0, {0, 0, 1280, 720, true}},
-        {"accepted --size wins over everything", {0, 0, 1920, 1040}, storedAt(1500, 900, 5, 5),
-         800, 600, {0, 0, 800, 600, true}},
-        {"stored 0x0 gives the default size", {0, 0, 1920, 1040}, stored(0, 0), 0, 0,
-         {462, 240, 995, 560, false}},
-        {"stored oversize is cut to W-20 x H-80", {0, 0, 1280, 720}, stored(4000, 3000), 0, 0,
-         {10, 40, 1260, 640, false}},
-        {"small display: h = H - 80, w capped by W - 40", {0, 0, 900, 600}, {}, 0, 0,
-         {20, 40, 860, 520, false}},
-        {"default never below 820 x 460 before the cut", {0, 0, 700, 500}, {}, 0, 0,
-         {10, 40, 680, 420, false}},
-        {"area off the origin centres inside it", {100, 50, 1920, 1040}, stored(1000, 600), 0, 0,
-         {560, 270, 1000, 600, false}},
-        {"stored position far right and below is clamped in", {0, 0, 1920, 1040},
-         storedAt(1000, 600, 5000, 4000), 0, 0, {920, 440, 1000, 600, false}},
-        {"stored position far left and above: top 30 px below the area", {0, 0, 1920, 1040},
-         storedAt(1000, 600, -3000, -500), 0, 0, {0, 30, 1000, 600, false}},
-        {"stored position inside is kept", {0, 0, 1920, 1040}, storedAt(1000, 600, 300, 200), 0,
-         0, {300, 200, 1000, 600, false}},
+        {.note = "full HD usable area, nothing stored", .usable = {0, 0, 1920, 1040},
+         .settings = {}, .sizeW = 0, .sizeH = 0, .expected = {462, 240, 995, 560, false}},
+        {.note = "4K usable area", .usable = {0, 0, 3840, 2110}, .settings = {}, .sizeW = 0,
+         .sizeH = 0, .expected = {998, 537, 1843, 1036, false}},
+        {.note = "display unreadable", .usable = {0, 0, 0, 0}, .settings = stored(1500, 900),
+         .sizeW = 0, .sizeH = 0, .expected = {0, 0, 1280, 720, true}},
+        {.note = "accepted --size wins over everything", .usable = {0, 0, 1920, 1040},
+         .settings = storedAt(1500, 900, 5, 5), .sizeW = 800, .sizeH = 600,
+         .expected = {0, 0, 800, 600, true}},
+        {.note = "stored 0x0 gives the default size", .usable = {0, 0, 1920, 1040},
+         .settings = stored(0, 0), .sizeW = 0, .sizeH = 0, .expected = {462, 240, 995, 560, false}},
+        {.note = "stored oversize is cut to W-20 x H-80", .usable = {0, 0, 1280, 720},
+         .settings = stored(4000, 3000), .sizeW = 0, .sizeH = 0,
+         .expected = {10, 40, 1260, 640, false}},
+        {.note = "small display: h = H - 80, w capped by W - 40", .usable = {0, 0, 900, 600},
+         .settings = {}, .sizeW = 0, .sizeH = 0, .expected = {20, 40, 860, 520, false}},
+        {.note = "default never below 820 x 460 before the cut", .usable = {0, 0, 700, 500},
+         .settings = {}, .sizeW = 0, .sizeH = 0, .expected = {10, 40, 680, 420, false}},
+        {.note = "area off the origin centres inside it", .usable = {100, 50, 1920, 1040},
+         .settings = stored(1000, 600), .sizeW = 0, .sizeH = 0,
+         .expected = {560, 270, 1000, 600, false}},
+        {.note = "stored position far right and below is clamped in", .usable = {0, 0, 1920, 1040},
+         .settings = storedAt(1000, 600, 5000, 4000), .sizeW = 0, .sizeH = 0,
+         .expected = {920, 440, 1000, 600, false}},
+        {.note = "stored position far left and above: top 30 px below the area",
+         .usable = {0, 0, 1920, 1040}, .settings = storedAt(1000, 600, -3000, -500), .sizeW = 0,
+         .sizeH = 0, .expected = {0, 30, 1000, 600, false}},
+        {.note = "stored position inside is kept", .usable = {0, 0, 1920, 1040},
+         .settings = storedAt(1000, 600, 300, 200), .sizeW = 0, .sizeH = 0,
+         .expected = {300, 200, 1000, 600, false}},
     };
     for (const Case& c : cases) {
         const app::Placement p = app::placeWindow(c.usable, c.settings, c.sizeW, c.sizeH);
@@ -76,10 +84,14 @@ TEST(Placement, FrameOffsetIsMeasuredOnlyWhenPlausible) {
         int offX, offY;
     };
     const Case cases[] = {
-        {100, 100, false, 100, 130, 0, 30},
-        {100, 100, false, 20, 20, -80, -80},   // the edge still counts
-        {100, 100, false, 100, 181, 0, 0},     // moved elsewhere
-        {100, 100, true, 452, 260, 0, 0},      // centred requests give none
+        {.reqX = 100, .reqY = 100, .centred = false, .actualX = 100, .actualY = 130, .offX = 0,
+         .offY = 30},
+        {.reqX = 100, .reqY = 100, .centred = false, .actualX = 20, .actualY = 20, .offX = -80,
+         .offY = -80},   // the edge still counts
+        {.reqX = 100, .reqY = 100, .centred = false, .actualX = 100, .actualY = 181, .offX = 0,
+         .offY = 0},     // moved elsewhere
+        {.reqX = 100, .reqY = 100, .centred = true, .actualX = 452, .actualY = 260, .offX = 0,
+         .offY = 0},      // centred requests give none
     };
     for (const Case& c : cases) {
         app::GeometryTracker g;
@@ -134,11 +146,14 @@ TEST(Placement, MaximisedMinimisedOrFullscreenStoreNothing) {
         const char* line;
     };
     const Case cases[] = {
-        {false, {false, false, true, 0, 0}, "[window] not stored (maximized) 900x500 at 40|50\n"},
-        {false, {false, true, false, 0, 0}, "[window] not stored (maximized) 900x500 at 40|50\n"},
-        {false, {true, false, false, 0, 0}, "[window] not stored (maximized) 900x500 at 40|50\n"},
-        {true, {false, false, false, 0, 0},
-         "[window] not stored (maximized) 900x500 at 40|50 fullscreen\n"},
+        {.settingsFullscreen = false, .win = {false, false, true, 0, 0},
+         .line = "[window] not stored (maximized) 900x500 at 40|50\n"},
+        {.settingsFullscreen = false, .win = {false, true, false, 0, 0},
+         .line = "[window] not stored (maximized) 900x500 at 40|50\n"},
+        {.settingsFullscreen = false, .win = {true, false, false, 0, 0},
+         .line = "[window] not stored (maximized) 900x500 at 40|50\n"},
+        {.settingsFullscreen = true, .win = {false, false, false, 0, 0},
+         .line = "[window] not stored (maximized) 900x500 at 40|50 fullscreen\n"},
     };
     for (const Case& c : cases) {
         app::GeometryTracker g;

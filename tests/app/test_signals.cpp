@@ -14,10 +14,10 @@ TEST(Signals, FirstAsksToEndSecondExitsAtOnce) {
         int status;
     };
     const Case cases[] = {
-        {SIGINT, SIGINT, 130},
-        {SIGTERM, SIGTERM, 143},
-        {SIGHUP, SIGHUP, 129},
-        {SIGTERM, SIGINT, 130},
+        {.first = SIGINT, .second = SIGINT, .status = 130},
+        {.first = SIGTERM, .second = SIGTERM, .status = 143},
+        {.first = SIGHUP, .second = SIGHUP, .status = 129},
+        {.first = SIGTERM, .second = SIGINT, .status = 130},
     };
     for (const Case& c : cases) {
         const pid_t pid = fork();

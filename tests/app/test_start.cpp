@@ -145,10 +145,10 @@ TEST(Start, StartScreenSwitch) {
         bool usage;
     };
     const Case cases[] = {
-        {"tunnel:0", "[screen] tunnel", false},
-        {"play:250", "[screen] play", false},
-        {"menu", nullptr, false},
-        {"nonsense", nullptr, true},
+        {.value = "tunnel:0", .screen = "[screen] tunnel", .usage = false},
+        {.value = "play:250", .screen = "[screen] play", .usage = false},
+        {.value = "menu", .screen = nullptr, .usage = false},
+        {.value = "nonsense", .screen = nullptr, .usage = true},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;

@@ -27,22 +27,31 @@ TEST(Switches, CommandLine) {
         int w, h;
     };
     const Case cases[] = {
-        {"nothing", {}, false, false, false, 0, 0},
-        {"height below 400 is ignored and its value skipped", {"--size", "800x300", "--fullscreen"},
-         false, false, true, 0, 0},
-        {"the smallest accepted size", {"--size", "640x400"}, false, false, false, 640, 400},
-        {"width below 640", {"--size", "639x480"}, false, false, false, 0, 0},
-        {"a later accepted size overrides", {"--size", "800x600", "--size", "1024x768"}, false,
-         false, false, 1024, 768},
-        {"a later rejected size keeps the earlier", {"--size", "800x600", "--size", "big"}, false,
-         false, false, 800, 600},
-        {"--size as the last argument is ignored", {"--size"}, false, false, false, 0, 0},
-        {"--version after other arguments", {"--fullscreen", "x", "--version"}, true, false, true,
-         0, 0},
-        {"--version consumed as the value of --size", {"--size", "--version"}, false, false, false,
-         0, 0},
-        {"--help stops the scan", {"--help", "--version"}, false, true, false, 0, 0},
-        {"unknown arguments are ignored", {"-f", "--sizes", "1x1"}, false, false, false, 0, 0},
+        {.note = "nothing", .args = {}, .version = false, .help = false, .fullscreen = false,
+         .w = 0, .h = 0},
+        {.note = "height below 400 is ignored and its value skipped",
+         .args = {"--size", "800x300", "--fullscreen"}, .version = false, .help = false,
+         .fullscreen = true, .w = 0, .h = 0},
+        {.note = "the smallest accepted size", .args = {"--size", "640x400"}, .version = false,
+         .help = false, .fullscreen = false, .w = 640, .h = 400},
+        {.note = "width below 640", .args = {"--size", "639x480"}, .version = false, .help = false,
+         .fullscreen = false, .w = 0, .h = 0},
+        {.note = "a later accepted size overrides",
+         .args = {"--size", "800x600", "--size", "1024x768"}, .version = false, .help = false,
+         .fullscreen = false, .w = 1024, .h = 768},
+        {.note = "a later rejected size keeps the earlier",
+         .args = {"--size", "800x600", "--size", "big"}, .version = false, .help = false,
+         .fullscreen = false, .w = 800, .h = 600},
+        {.note = "--size as the last argument is ignored", .args = {"--size"}, .version = false,
+         .help = false, .fullscreen = false, .w = 0, .h = 0},
+        {.note = "--version after other arguments", .args = {"--fullscreen", "x", "--version"},
+         .version = true, .help = false, .fullscreen = true, .w = 0, .h = 0},
+        {.note = "--version consumed as the value of --size", .args = {"--size", "--version"},
+         .version = false, .help = false, .fullscreen = false, .w = 0, .h = 0},
+        {.note = "--help stops the scan", .args = {"--help", "--version"}, .version = false,
+         .help = true, .fullscreen = false, .w = 0, .h = 0},
+        {.note = "unknown arguments are ignored", .args = {"-f", "--sizes", "1x1"},
+         .version = false, .help = false, .fullscreen = false, .w = 0, .h = 0},
     };
     for (const Case& c : cases) {
         const app::Options o = parse(c.args);
@@ -59,8 +68,14 @@ TEST(Switches, EnvOn) {
         const char* value;  // null: unset
         bool on;
     };
-    const Case cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true},
-                          {"00", true},     {"no", true}};
+    const Case cases[] = {
+        {.value = nullptr, .on = false},
+        {.value = "", .on = false},
+        {.value = "0", .on = false},
+        {.value = "1", .on = true},
+                          {.value = "00", .on = true},
+        {.value = "no", .on = true},
+    };
     for (const Case& c : cases) {
         if (c.value) setenv("OVMOLTAVEN_TESTFLAG", c.value, 1);
         else unsetenv("OVMOLTAVEN_TESTFLAG");
@@ -97,7 +112,14 @@ TEST(Switches, TouchSwitch) {
         const char* value;
         int mode;
     };
-    const Case cases[] = {{nullptr, 2}, {"", 2}, {"0", 2}, {"01", 2}, {"1", 1}, {"yes", 1}};
+    const Case cases[] = {
+        {.value = nullptr, .mode = 2},
+        {.value = "", .mode = 2},
+        {.value = "0", .mode = 2},
+        {.value = "01", .mode = 2},
+        {.value = "1", .mode = 1},
+        {.value = "yes", .mode = 1},
+    };
     for (const Case& c : cases) {
         if (c.value) setenv("OVMOLTAVEN_TOUCH", c.value, 1);
         else unsetenv("OVMOLTAVEN_TOUCH");
@@ -145,49 +167,55 @@ TEST(Switches, GameSwitches) {
         bool (*check)(const TS&);
     };
     const Case cases[] = {
-        {"nothing set keeps the defaults", {},
-         [](const TS& t) {
+        {.note = "nothing set keeps the defaults", .env = {},
+         .check = [](const TS& t) {
              return t.at == 0 && !t.god && !t.fire && t.cheatMask == 0 && t.world == -1 &&
                     t.weapon == -1 && t.reelFrom == 0 && t.reelTo == 99 && t.bossReelDir.empty();
          }},
-        {"AT reads seconds", {{"OVMOLTAVEN_AT", "95.5"}}, [](const TS& t) { return t.at == 95.5; }},
-        {"AT negative gives 0", {{"OVMOLTAVEN_AT", "-4"}}, [](const TS& t) { return t.at == 0; }},
-        {"AT nan gives 0", {{"OVMOLTAVEN_AT", "nan"}}, [](const TS& t) { return t.at == 0; }},
-        {"GOD=0 is off but marks the cheat", {{"OVMOLTAVEN_GOD", "0"}},
-         [](const TS& t) { return !t.god && t.cheatMask == 1; }},
-        {"GOD=1", {{"OVMOLTAVEN_GOD", "1"}}, [](const TS& t) { return t.god && t.cheatMask == 1; }},
-        {"AUTOWIN and FIRE bits", {{"OVMOLTAVEN_AUTOWIN", "1"}, {"OVMOLTAVEN_FIRE", "1"}},
-         [](const TS& t) { return t.autowin && t.fire && t.cheatMask == 12; }},
-        {"GEAR=max", {{"OVMOLTAVEN_GEAR", "max"}},
-         [](const TS& t) { return t.gearMax && t.cheatMask == 2; }},
-        {"GEAR anything else marks only", {{"OVMOLTAVEN_GEAR", "1"}},
-         [](const TS& t) { return !t.gearMax && t.cheatMask == 2; }},
-        {"BOSSTEST and BOT", {{"OVMOLTAVEN_BOSSTEST", "1"}, {"OVMOLTAVEN_BOT", "0"}},
-         [](const TS& t) { return t.bossTest && !t.bot; }},
-        {"REEL without BOSSREEL is not read", {{"OVMOLTAVEN_REEL", "30"}},
-         [](const TS& t) { return t.reelFrom == 0 && t.reelTo == 99 && !t.god; }},
-        {"BOSSREEL alone: every level, god and fire", {{"OVMOLTAVEN_BOSSREEL", "/tmp/reel"}},
-         [](const TS& t) {
+        {.note = "AT reads seconds", .env = {{"OVMOLTAVEN_AT", "95.5"}},
+         .check = [](const TS& t) { return t.at == 95.5; }},
+        {.note = "AT negative gives 0", .env = {{"OVMOLTAVEN_AT", "-4"}},
+         .check = [](const TS& t) { return t.at == 0; }},
+        {.note = "AT nan gives 0", .env = {{"OVMOLTAVEN_AT", "nan"}},
+         .check = [](const TS& t) { return t.at == 0; }},
+        {.note = "GOD=0 is off but marks the cheat", .env = {{"OVMOLTAVEN_GOD", "0"}},
+         .check = [](const TS& t) { return !t.god && t.cheatMask == 1; }},
+        {.note = "GOD=1", .env = {{"OVMOLTAVEN_GOD", "1"}},
+         .check = [](const TS& t) { return t.god && t.cheatMask == 1; }},
+        {.note = "AUTOWIN and FIRE bits",
+         .env = {{"OVMOLTAVEN_AUTOWIN", "1"}, {"OVMOLTAVEN_FIRE", "1"}},
+         .check = [](const TS& t) { return t.autowin && t.fire && t.cheatMask == 12; }},
+        {.note = "GEAR=max", .env = {{"OVMOLTAVEN_GEAR", "max"}},
+         .check = [](const TS& t) { return t.gearMax && t.cheatMask == 2; }},
+        {.note = "GEAR anything else marks only", .env = {{"OVMOLTAVEN_GEAR", "1"}},
+         .check = [](const TS& t) { return !t.gearMax && t.cheatMask == 2; }},
+        {.note = "BOSSTEST and BOT", .env = {{"OVMOLTAVEN_BOSSTEST", "1"}, {"OVMOLTAVEN_BOT", "0"}},
+         .check = [](const TS& t) { return t.bossTest && !t.bot; }},
+        {.note = "REEL without BOSSREEL is not read", .env = {{"OVMOLTAVEN_REEL", "30"}},
+         .check = [](const TS& t) { return t.reelFrom == 0 && t.reelTo == 99 && !t.god; }},
+        {.note = "BOSSREEL alone: every level, god and fire",
+         .env = {{"OVMOLTAVEN_BOSSREEL", "/tmp/reel"}}, .check = [](const TS& t) {
              return t.bossReelDir == "/tmp/reel" && t.god && t.fire && t.reelFrom == 0 &&
                     t.reelTo == 99 && t.cheatMask == 0;
          }},
-        {"REEL 30 alone", {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "30"}},
-         [](const TS& t) { return t.reelFrom == 29 && t.reelTo == 29; }},
-        {"REEL 150-3", {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "150-3"}},
-         [](const TS& t) { return t.reelFrom == 99 && t.reelTo == 99; }},
-        {"REEL 5-20", {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "5-20"}},
-         [](const TS& t) { return t.reelFrom == 4 && t.reelTo == 19; }},
-        {"REEL negative never ends before it starts",
-         {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "-5"}},
-         [](const TS& t) { return t.reelFrom == 0 && t.reelTo == 0; }},
-        {"WORLD 12 gives 9", {{"OVMOLTAVEN_WORLD", "12"}}, [](const TS& t) { return t.world == 9; }},
-        {"WORLD -3 gives 0", {{"OVMOLTAVEN_WORLD", "-3"}}, [](const TS& t) { return t.world == 0; }},
-        {"WORLD beyond long", {{"OVMOLTAVEN_WORLD", "99999999999999999999"}},
-         [](const TS& t) { return t.world == 9; }},
-        {"the loadout switches clamp",
-         {{"OVMOLTAVEN_WEAPON", "8"}, {"OVMOLTAVEN_STYLE", "2"}, {"OVMOLTAVEN_SUB", "-1"},
-          {"OVMOLTAVEN_FORM", "x"}},
-         [](const TS& t) { return t.weapon == 7 && t.style == 2 && t.sub == 0 && t.form == 0; }},
+        {.note = "REEL 30 alone", .env = {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "30"}},
+         .check = [](const TS& t) { return t.reelFrom == 29 && t.reelTo == 29; }},
+        {.note = "REEL 150-3", .env = {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "150-3"}},
+         .check = [](const TS& t) { return t.reelFrom == 99 && t.reelTo == 99; }},
+        {.note = "REEL 5-20", .env = {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "5-20"}},
+         .check = [](const TS& t) { return t.reelFrom == 4 && t.reelTo == 19; }},
+        {.note = "REEL negative never ends before it starts",
+         .env = {{"OVMOLTAVEN_BOSSREEL", "d"}, {"OVMOLTAVEN_REEL", "-5"}},
+         .check = [](const TS& t) { return t.reelFrom == 0 && t.reelTo == 0; }},
+        {.note = "WORLD 12 gives 9", .env = {{"OVMOLTAVEN_WORLD", "12"}},
+         .check = [](const TS& t) { return t.world == 9; }},
+        {.note = "WORLD -3 gives 0", .env = {{"OVMOLTAVEN_WORLD", "-3"}},
+         .check = [](const TS& t) { return t.world == 0; }},
+        {.note = "WORLD beyond long", .env = {{"OVMOLTAVEN_WORLD", "99999999999999999999"}},
+         .check = [](const TS& t) { return t.world == 9; }},
+        {.note = "the loadout switches clamp",
+         .env = {{"OVMOLTAVEN_WEAPON", "8"}, {"OVMOLTAVEN_STYLE", "2"}, {"OVMOLTAVEN_SUB", "-1"}, {"OVMOLTAVEN_FORM", "x"}},
+         .check = [](const TS& t) { return t.weapon == 7 && t.style == 2 && t.sub == 0 && t.form == 0; }},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.check(read(c.env))) << c.note;
     setSwitches({});
@@ -198,7 +226,12 @@ TEST(Switches, Credits) {
         const char* value;  // null: unset
         std::int64_t credits;
     };
-    const Case cases[] = {{nullptr, 77}, {"5000", 5000}, {"-10", 0}, {"12345678901", 12345678901}};
+    const Case cases[] = {
+        {.value = nullptr, .credits = 77},
+        {.value = "5000", .credits = 5000},
+        {.value = "-10", .credits = 0},
+        {.value = "12345678901", .credits = 12345678901},
+    };
     for (const Case& c : cases) {
         if (c.value) setSwitches({{"OVMOLTAVEN_CREDITS", c.value}});
         else setSwitches({});
@@ -218,27 +251,27 @@ TEST(Switches, StartScreenRequests) {
         int arg;
     };
     const Case cases[] = {
-        {"menu", false, nav::Menu, 0},
-        {"play", true, nav::Play, 0},
-        {"hangar", true, nav::Hangar, 0},
-        {"hangar:12", true, nav::Hangar, 12},
-        {"hangar:500", true, nav::Hangar, 99},
-        {"levels", true, nav::Levels, 0},
-        {"tunnel", true, nav::Tunnel, 0x20},
-        {"tunnel:0", true, nav::Tunnel, 0x20},
-        {"tunnel:4", true, nav::Tunnel, 3 | 0x20},
-        {"tunnel:11", true, nav::Tunnel, 9 | 0x20},
-        {"map", true, nav::Map, 2},
-        {"map:0", true, nav::Map, 0},
-        {"touch", true, nav::TouchSetup, 0},
-        {"debug", true, nav::Debug, 0},
-        {"scores", true, nav::Scores, -1},
-        {"scores:-4", true, nav::Scores, -1},
-        {"settings", true, nav::Settings, 0},
-        {"about", true, nav::About, 0},
-        {"licenses", true, nav::Licenses, 0},
-        {"levels:2", false, nav::Menu, 0},  // compared whole
-        {"Menu", false, nav::Menu, 0},
+        {.value = "menu", .push = false, .id = nav::Menu, .arg = 0},
+        {.value = "play", .push = true, .id = nav::Play, .arg = 0},
+        {.value = "hangar", .push = true, .id = nav::Hangar, .arg = 0},
+        {.value = "hangar:12", .push = true, .id = nav::Hangar, .arg = 12},
+        {.value = "hangar:500", .push = true, .id = nav::Hangar, .arg = 99},
+        {.value = "levels", .push = true, .id = nav::Levels, .arg = 0},
+        {.value = "tunnel", .push = true, .id = nav::Tunnel, .arg = 0x20},
+        {.value = "tunnel:0", .push = true, .id = nav::Tunnel, .arg = 0x20},
+        {.value = "tunnel:4", .push = true, .id = nav::Tunnel, .arg = 3 | 0x20},
+        {.value = "tunnel:11", .push = true, .id = nav::Tunnel, .arg = 9 | 0x20},
+        {.value = "map", .push = true, .id = nav::Map, .arg = 2},
+        {.value = "map:0", .push = true, .id = nav::Map, .arg = 0},
+        {.value = "touch", .push = true, .id = nav::TouchSetup, .arg = 0},
+        {.value = "debug", .push = true, .id = nav::Debug, .arg = 0},
+        {.value = "scores", .push = true, .id = nav::Scores, .arg = -1},
+        {.value = "scores:-4", .push = true, .id = nav::Scores, .arg = -1},
+        {.value = "settings", .push = true, .id = nav::Settings, .arg = 0},
+        {.value = "about", .push = true, .id = nav::About, .arg = 0},
+        {.value = "licenses", .push = true, .id = nav::Licenses, .arg = 0},
+        {.value = "levels:2", .push = false, .id = nav::Menu, .arg = 0},  // compared whole
+        {.value = "Menu", .push = false, .id = nav::Menu, .arg = 0},
     };
     setSwitches({});
     for (const Case& c : cases) {

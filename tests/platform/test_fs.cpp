@@ -79,11 +79,11 @@ TEST(Fs, PathQueries) {
         bool ensureDir;
     };
     const Case cases[] = {
-        {d / "file", true, false, 3, false},  // a regular file is no directory
-        {d / "link", true, false, 3, false},  // links are followed
-        {d / "dir", false, true, -1, true},   // existing directory
-        {d / "missing", false, false, -1, true},
-        {"", false, false, -1, false},
+        {.path = d / "file", .isFile = true, .isDir = false, .size = 3, .ensureDir = false},  // a regular file is no directory
+        {.path = d / "link", .isFile = true, .isDir = false, .size = 3, .ensureDir = false},  // links are followed
+        {.path = d / "dir", .isFile = false, .isDir = true, .size = -1, .ensureDir = true},   // existing directory
+        {.path = d / "missing", .isFile = false, .isDir = false, .size = -1, .ensureDir = true},
+        {.path = "", .isFile = false, .isDir = false, .size = -1, .ensureDir = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -17,31 +17,31 @@ TEST(Input, KeyboardTable) {
         std::uint32_t bits;
     };
     const Case cases[] = {
-        {{}, 0},
-        {{SDL_SCANCODE_UP}, ActUp},
-        {{SDL_SCANCODE_W, SDL_SCANCODE_UP}, ActUp},  // two keys, one bit
-        {{SDL_SCANCODE_S}, ActDown},
-        {{SDL_SCANCODE_A}, ActLeft},
-        {{SDL_SCANCODE_RIGHT}, ActRight},
+        {.held = {}, .bits = 0},
+        {.held = {SDL_SCANCODE_UP}, .bits = ActUp},
+        {.held = {SDL_SCANCODE_W, SDL_SCANCODE_UP}, .bits = ActUp},  // two keys, one bit
+        {.held = {SDL_SCANCODE_S}, .bits = ActDown},
+        {.held = {SDL_SCANCODE_A}, .bits = ActLeft},
+        {.held = {SDL_SCANCODE_RIGHT}, .bits = ActRight},
         // Opposite directions both stay; the simulation resolves them.
-        {{SDL_SCANCODE_LEFT, SDL_SCANCODE_D}, ActLeft | ActRight},
-        {{SDL_SCANCODE_W, SDL_SCANCODE_S}, ActUp | ActDown},
-        {{SDL_SCANCODE_SPACE}, ActFire},
-        {{SDL_SCANCODE_Z}, ActFire},
-        {{SDL_SCANCODE_J}, ActFire},
-        {{SDL_SCANCODE_E}, ActBomb},
-        {{SDL_SCANCODE_V}, ActBomb},
-        {{SDL_SCANCODE_B}, ActBomb},
-        {{SDL_SCANCODE_N}, ActBomb},
-        {{SDL_SCANCODE_X}, ActBomb},
-        {{SDL_SCANCODE_K}, ActBomb},
-        {{SDL_SCANCODE_LSHIFT}, ActFocus},
-        {{SDL_SCANCODE_RSHIFT}, ActFocus},
-        {{SDL_SCANCODE_C}, ActFocus},
-        {{SDL_SCANCODE_L}, ActFocus},
-        {{SDL_SCANCODE_F}, ActHyper},
-        {{SDL_SCANCODE_Q}, ActHyper},
-        {{SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P}, 0},
+        {.held = {SDL_SCANCODE_LEFT, SDL_SCANCODE_D}, .bits = ActLeft | ActRight},
+        {.held = {SDL_SCANCODE_W, SDL_SCANCODE_S}, .bits = ActUp | ActDown},
+        {.held = {SDL_SCANCODE_SPACE}, .bits = ActFire},
+        {.held = {SDL_SCANCODE_Z}, .bits = ActFire},
+        {.held = {SDL_SCANCODE_J}, .bits = ActFire},
+        {.held = {SDL_SCANCODE_E}, .bits = ActBomb},
+        {.held = {SDL_SCANCODE_V}, .bits = ActBomb},
+        {.held = {SDL_SCANCODE_B}, .bits = ActBomb},
+        {.held = {SDL_SCANCODE_N}, .bits = ActBomb},
+        {.held = {SDL_SCANCODE_X}, .bits = ActBomb},
+        {.held = {SDL_SCANCODE_K}, .bits = ActBomb},
+        {.held = {SDL_SCANCODE_LSHIFT}, .bits = ActFocus},
+        {.held = {SDL_SCANCODE_RSHIFT}, .bits = ActFocus},
+        {.held = {SDL_SCANCODE_C}, .bits = ActFocus},
+        {.held = {SDL_SCANCODE_L}, .bits = ActFocus},
+        {.held = {SDL_SCANCODE_F}, .bits = ActHyper},
+        {.held = {SDL_SCANCODE_Q}, .bits = ActHyper},
+        {.held = {SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P}, .bits = 0},
     };
     for (const Case& c : cases) {
         std::uint8_t keys[SDL_NUM_SCANCODES] = {};
@@ -66,27 +66,38 @@ TEST(Input, PadTable) {
         std::uint32_t bits;
     };
     const Case cases[] = {
-        {"at rest", {}, 0},
-        {"stick X exactly at the dead zone edge", with([](PadState& p) { p.leftX = -12000; }), 0},
-        {"one past the edge", with([](PadState& p) { p.leftX = -12001; }), ActLeft},
-        {"right edge", with([](PadState& p) { p.leftX = 12000; }), 0},
-        {"right past it", with([](PadState& p) { p.leftX = 12001; }), ActRight},
-        {"stick full up", with([](PadState& p) { p.leftY = -32768; }), ActUp},
-        {"stick down", with([](PadState& p) { p.leftY = 12001; }), ActDown},
-        {"diagonal", with([](PadState& p) { p.leftX = 20000; p.leftY = -20000; }),
-         ActRight | ActUp},
-        {"d-pad and stick in opposite directions", with([](PadState& p) { p.left = true; p.leftX = 30000; }),
-         ActLeft | ActRight},
-        {"d-pad", with([](PadState& p) { p.up = p.down = true; }), ActUp | ActDown},
-        {"A fires", with([](PadState& p) { p.a = true; }), ActFire},
-        {"right trigger at half is not pulled", with([](PadState& p) { p.rightTrigger = 16000; }), 0},
-        {"right trigger past half fires", with([](PadState& p) { p.rightTrigger = 16001; }), ActFire},
-        {"B bombs", with([](PadState& p) { p.b = true; }), ActBomb},
-        {"X and Y overdrive", with([](PadState& p) { p.x = true; }), ActHyper},
-        {"Y", with([](PadState& p) { p.y = true; }), ActHyper},
-        {"shoulders focus", with([](PadState& p) { p.leftShoulder = true; }), ActFocus},
-        {"right shoulder", with([](PadState& p) { p.rightShoulder = true; }), ActFocus},
-        {"left trigger past half focuses", with([](PadState& p) { p.leftTrigger = 16001; }), ActFocus},
+        {.note = "at rest", .pad = {}, .bits = 0},
+        {.note = "stick X exactly at the dead zone edge",
+         .pad = with([](PadState& p) { p.leftX = -12000; }), .bits = 0},
+        {.note = "one past the edge", .pad = with([](PadState& p) { p.leftX = -12001; }),
+         .bits = ActLeft},
+        {.note = "right edge", .pad = with([](PadState& p) { p.leftX = 12000; }), .bits = 0},
+        {.note = "right past it", .pad = with([](PadState& p) { p.leftX = 12001; }),
+         .bits = ActRight},
+        {.note = "stick full up", .pad = with([](PadState& p) { p.leftY = -32768; }), .bits = ActUp},
+        {.note = "stick down", .pad = with([](PadState& p) { p.leftY = 12001; }), .bits = ActDown},
+        {.note = "diagonal", .pad = with([](PadState& p) { p.leftX = 20000; p.leftY = -20000; }),
+         .bits = ActRight | ActUp},
+        {.note = "d-pad and stick in opposite directions",
+         .pad = with([](PadState& p) { p.left = true; p.leftX = 30000; }),
+         .bits = ActLeft | ActRight},
+        {.note = "d-pad", .pad = with([](PadState& p) { p.up = p.down = true; }),
+         .bits = ActUp | ActDown},
+        {.note = "A fires", .pad = with([](PadState& p) { p.a = true; }), .bits = ActFire},
+        {.note = "right trigger at half is not pulled",
+         .pad = with([](PadState& p) { p.rightTrigger = 16000; }), .bits = 0},
+        {.note = "right trigger past half fires",
+         .pad = with([](PadState& p) { p.rightTrigger = 16001; }), .bits = ActFire},
+        {.note = "B bombs", .pad = with([](PadState& p) { p.b = true; }), .bits = ActBomb},
+        {.note = "X and Y overdrive", .pad = with([](PadState& p) { p.x = true; }),
+         .bits = ActHyper},
+        {.note = "Y", .pad = with([](PadState& p) { p.y = true; }), .bits = ActHyper},
+        {.note = "shoulders focus", .pad = with([](PadState& p) { p.leftShoulder = true; }),
+         .bits = ActFocus},
+        {.note = "right shoulder", .pad = with([](PadState& p) { p.rightShoulder = true; }),
+         .bits = ActFocus},
+        {.note = "left trigger past half focuses",
+         .pad = with([](PadState& p) { p.leftTrigger = 16001; }), .bits = ActFocus},
     };
     for (const Case& c : cases) EXPECT_EQ(padActions(c.pad), c.bits) << c.note;
 }
@@ -97,13 +108,13 @@ TEST(Input, ForcedText) {
         std::uint32_t bits;
     };
     const Case cases[] = {
-        {nullptr, 0},
-        {"", 0},
-        {"up,fire", ActUp | ActFire},
-        {"left right", ActLeft | ActRight},
-        {"downfocus", ActDown | ActFocus},
-        {"bomb,hyper", 0},  // cannot be forced
-        {"UP", 0},          // names are lower case
+        {.text = nullptr, .bits = 0},
+        {.text = "", .bits = 0},
+        {.text = "up,fire", .bits = ActUp | ActFire},
+        {.text = "left right", .bits = ActLeft | ActRight},
+        {.text = "downfocus", .bits = ActDown | ActFocus},
+        {.text = "bomb,hyper", .bits = 0},  // cannot be forced
+        {.text = "UP", .bits = 0},          // names are lower case
     };
     for (const Case& c : cases) EXPECT_EQ(forcedFromText(c.text), c.bits) << (c.text ? c.text : "null");
 }

@@ -95,17 +95,28 @@ TEST_F(Touch, LayoutAt1280x720) {
         double x, y, r;
     };
     const Case cases[] = {
-        {"stick", &kWide, false, touch::Stick, 185, 562.8, 74},
-        {"fire", &kWide, false, touch::FireButton, 1153.68, 589.84, 52},
-        {"bomb left of fire", &kWide, false, touch::BombButton, 1010.68, 605.44, 36},
-        {"overdrive above", &kWide, false, touch::HyperButton, 1106.88, 457.24, 36},
-        {"precise up left", &kWide, false, touch::FocusButton, 1034.08, 514.44, 36},
-        {"swapped stick on the right", &kWide, true, touch::Stick, 1095, 562.8, 74},
-        {"swapped fire on the left", &kWide, true, touch::FireButton, 126.32, 589.84, 52},
-        {"swapped bomb mirrored", &kWide, true, touch::BombButton, 269.32, 605.44, 36},
-        {"swapped precise mirrored", &kWide, true, touch::FocusButton, 245.92, 514.44, 36},
-        {"narrow stick kept inside its zone", &kNarrow, false, touch::Stick, 288, 646, 74},
-        {"narrow fire kept inside its zone", &kNarrow, false, touch::FireButton, 1095.68, 660, 52},
+        {.note = "stick", .view = &kWide, .swap = false, .ctl = touch::Stick, .x = 185, .y = 562.8,
+         .r = 74},
+        {.note = "fire", .view = &kWide, .swap = false, .ctl = touch::FireButton, .x = 1153.68,
+         .y = 589.84, .r = 52},
+        {.note = "bomb left of fire", .view = &kWide, .swap = false, .ctl = touch::BombButton,
+         .x = 1010.68, .y = 605.44, .r = 36},
+        {.note = "overdrive above", .view = &kWide, .swap = false, .ctl = touch::HyperButton,
+         .x = 1106.88, .y = 457.24, .r = 36},
+        {.note = "precise up left", .view = &kWide, .swap = false, .ctl = touch::FocusButton,
+         .x = 1034.08, .y = 514.44, .r = 36},
+        {.note = "swapped stick on the right", .view = &kWide, .swap = true, .ctl = touch::Stick,
+         .x = 1095, .y = 562.8, .r = 74},
+        {.note = "swapped fire on the left", .view = &kWide, .swap = true, .ctl = touch::FireButton,
+         .x = 126.32, .y = 589.84, .r = 52},
+        {.note = "swapped bomb mirrored", .view = &kWide, .swap = true, .ctl = touch::BombButton,
+         .x = 269.32, .y = 605.44, .r = 36},
+        {.note = "swapped precise mirrored", .view = &kWide, .swap = true,
+         .ctl = touch::FocusButton, .x = 245.92, .y = 514.44, .r = 36},
+        {.note = "narrow stick kept inside its zone", .view = &kNarrow, .swap = false,
+         .ctl = touch::Stick, .x = 288, .y = 646, .r = 74},
+        {.note = "narrow fire kept inside its zone", .view = &kNarrow, .swap = false,
+         .ctl = touch::FireButton, .x = 1095.68, .y = 660, .r = 52},
     };
     Canvas c;
     for (const Case& k : cases) {
@@ -152,13 +163,15 @@ TEST_F(Touch, StickDeadZoneAndDiagonals) {
     const double c70 = 0.5 * std::cos(70 * M_PI / 180), s70 = 0.5 * std::sin(70 * M_PI / 180);
     const double c60 = 0.5 * std::cos(60 * M_PI / 180), s60 = 0.5 * std::sin(60 * M_PI / 180);
     const Case cases[] = {
-        {"inside the dead zone", 0, -0.19, 0},
-        {"straight up", 0, -0.5, input::ActUp},
-        {"straight left", -0.5, 0, input::ActLeft},
-        {"45 degrees down right", a45, a45, input::ActDown | input::ActRight},
-        {"60 degrees from the x axis still both", c60, s60, input::ActDown | input::ActRight},
-        {"70 degrees only down", c70, s70, input::ActDown},
-        {"outside the ring still counts", 0, 1.5, input::ActDown},
+        {.note = "inside the dead zone", .dx = 0, .dy = -0.19, .bits = 0},
+        {.note = "straight up", .dx = 0, .dy = -0.5, .bits = input::ActUp},
+        {.note = "straight left", .dx = -0.5, .dy = 0, .bits = input::ActLeft},
+        {.note = "45 degrees down right", .dx = a45, .dy = a45,
+         .bits = input::ActDown | input::ActRight},
+        {.note = "60 degrees from the x axis still both", .dx = c60, .dy = s60,
+         .bits = input::ActDown | input::ActRight},
+        {.note = "70 degrees only down", .dx = c70, .dy = s70, .bits = input::ActDown},
+        {.note = "outside the ring still counts", .dx = 0, .dy = 1.5, .bits = input::ActDown},
     };
     Canvas c;
     goLive(c);
@@ -198,12 +211,15 @@ TEST_F(Touch, ButtonsAndTheCatchCircles) {
     const double mx = (bx + px) / 2, my = (by + py) / 2;
     const double ux = (px - bx) * 0.05, uy = (py - by) * 0.05;
     const Case cases[] = {
-        {"fire centre", fx, fy, input::ActFire},
-        {"just inside fire's catch circle", fx + 1.24 * fr, fy, input::ActFire},
-        {"just outside it", fx + 1.26 * fr, fy, 0},
-        {"between bomb and precise, nearer bomb", mx - ux, my - uy, input::ActBomb},
-        {"between bomb and precise, nearer precise", mx + ux, my + uy, input::ActFocus},
-        {"the middle of the field", 640, 360, 0},
+        {.note = "fire centre", .x = fx, .y = fy, .bits = input::ActFire},
+        {.note = "just inside fire's catch circle", .x = fx + 1.24 * fr, .y = fy,
+         .bits = input::ActFire},
+        {.note = "just outside it", .x = fx + 1.26 * fr, .y = fy, .bits = 0},
+        {.note = "between bomb and precise, nearer bomb", .x = mx - ux, .y = my - uy,
+         .bits = input::ActBomb},
+        {.note = "between bomb and precise, nearer precise", .x = mx + ux, .y = my + uy,
+         .bits = input::ActFocus},
+        {.note = "the middle of the field", .x = 640, .y = 360, .bits = 0},
     };
     for (const Case& k : cases) {
         finger(SDL_FINGERDOWN, 7, k.x, k.y);
@@ -284,10 +300,11 @@ TEST_F(Touch, MouseActsAsAFingerOnlyInTouchMode1) {
         std::uint32_t bits;
     };
     const Case cases[] = {
-        {"touch mode 1", 1, 0, input::ActFire},
-        {"automatic mode", 0, 0, 0},
-        {"touch off", 2, 0, 0},
-        {"mouse events SDL made from a touch", 1, SDL_TOUCH_MOUSEID, 0},
+        {.note = "touch mode 1", .mode = 1, .which = 0, .bits = input::ActFire},
+        {.note = "automatic mode", .mode = 0, .which = 0, .bits = 0},
+        {.note = "touch off", .mode = 2, .which = 0, .bits = 0},
+        {.note = "mouse events SDL made from a touch", .mode = 1, .which = SDL_TOUCH_MOUSEID,
+         .bits = 0},
     };
     Canvas c;
     double fx, fy, fr;
@@ -333,9 +350,10 @@ TEST_F(Touch, PaintsTheSameTwiceInsideItsControls) {
         int highlight;
     };
     const Case cases[] = {
-        {"play, live", false, true, -1},
-        {"faded, not live", false, false, -1},
-        {"setup with the fire button selected", true, true, touch::FireButton},
+        {.note = "play, live", .setup = false, .live = true, .highlight = -1},
+        {.note = "faded, not live", .setup = false, .live = false, .highlight = -1},
+        {.note = "setup with the fire button selected", .setup = true, .live = true,
+         .highlight = touch::FireButton},
     };
     for (const Case& k : cases) {
         Canvas a, b;

@@ -132,11 +132,12 @@ TEST(StoreFiles, BrokenSealIsMovedAside) {
         std::string bytes;
     };
     const Row rows[] = {
-        {"changed tag byte", "saves.dat", flipped},
-        {"cut to 44 bytes", "saves.dat", good.substr(0, 44)},
-        {"plain text", "saves.dat", "format=1\ncredits=99999\n"},
-        {"other key material", "saves.dat", sealedUnderOtherKey("format=1\ncredits=99999\n")},
-        {"broken settings", "settings.dat", flipped},
+        {.note = "changed tag byte", .file = "saves.dat", .bytes = flipped},
+        {.note = "cut to 44 bytes", .file = "saves.dat", .bytes = good.substr(0, 44)},
+        {.note = "plain text", .file = "saves.dat", .bytes = "format=1\ncredits=99999\n"},
+        {.note = "other key material", .file = "saves.dat",
+         .bytes = sealedUnderOtherKey("format=1\ncredits=99999\n")},
+        {.note = "broken settings", .file = "settings.dat", .bytes = flipped},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.note);

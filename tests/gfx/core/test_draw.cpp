@@ -26,11 +26,11 @@ TEST(DrawShapes, RoundedRectLimitsItsRadius) {
         double k;
     };
     const Case cases[] = {
-        {{4, 6, 30, 100}, 20, 15},
-        {{4, 6, 100, 30}, 20, 15},
-        {{4, 6, 100, 100}, 20, 20},
-        {{4, 6, 100, 100}, 0, 0},
-        {{4, 6, 100, 100}, -5, 0},
+        {.r = {4, 6, 30, 100}, .radius = 20, .k = 15},
+        {.r = {4, 6, 100, 30}, .radius = 20, .k = 15},
+        {.r = {4, 6, 100, 100}, .radius = 20, .k = 20},
+        {.r = {4, 6, 100, 100}, .radius = 0, .k = 0},
+        {.r = {4, 6, 100, 100}, .radius = -5, .k = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.r.w << "x" << c.r.h << " radius " << c.radius);
@@ -61,32 +61,30 @@ TEST(DrawShapes, FillAndStrokeWhereAsked) {
         int outX, outY;  // must stay empty
     };
     const Case cases[] = {
-        {"fillRect", [](cairo_t* cr) { gfx::fillRect(cr, {2, 2, 10, 6}, 0x336699, 1.0); }, 5, 5, 0xFF336699, 13, 5},
-        {"fillRoundedRect", [](cairo_t* cr) { gfx::fillRoundedRect(cr, {10, 10, 20, 20}, 5, 0xFF0000, 1.0); }, 20, 20,
-         0xFFFF0000, 10, 10},
-        {"strokeRoundedRect",
-         [](cairo_t* cr) { gfx::strokeRoundedRect(cr, {10, 10, 20, 20}, 5, 2, 0x00FF00, 1.0); }, 20, 9, 0xFF00FF00, 20,
-         20},
-        {"fillCircle starts its own sub-path",
-         [](cairo_t* cr) {
+        {.name = "fillRect",
+         .draw = [](cairo_t* cr) { gfx::fillRect(cr, {2, 2, 10, 6}, 0x336699, 1.0); }, .inX = 5,
+         .inY = 5, .inside = 0xFF336699, .outX = 13, .outY = 5},
+        {.name = "fillRoundedRect",
+         .draw = [](cairo_t* cr) { gfx::fillRoundedRect(cr, {10, 10, 20, 20}, 5, 0xFF0000, 1.0); },
+         .inX = 20, .inY = 20, .inside = 0xFFFF0000, .outX = 10, .outY = 10},
+        {.name = "strokeRoundedRect",
+         .draw = [](cairo_t* cr) { gfx::strokeRoundedRect(cr, {10, 10, 20, 20}, 5, 2, 0x00FF00, 1.0); },
+         .inX = 20, .inY = 9, .inside = 0xFF00FF00, .outX = 20, .outY = 20},
+        {.name = "fillCircle starts its own sub-path", .draw = [](cairo_t* cr) {
              cairo_move_to(cr, 0, 0);
              gfx::fillCircle(cr, 20, 20, 8, 0x0000FF, 1.0);
-         },
-         20, 20, 0xFF0000FF, 8, 8},
-        {"strokeCircle", [](cairo_t* cr) { gfx::strokeCircle(cr, 20, 20, 8, 4, 0xFFFFFF, 1.0); }, 27, 20, 0xFFFFFFFF,
-         20, 20},
-        {"drawLine keeps a square cap",
-         [](cairo_t* cr) {
+         }, .inX = 20, .inY = 20, .inside = 0xFF0000FF, .outX = 8, .outY = 8},
+        {.name = "strokeCircle",
+         .draw = [](cairo_t* cr) { gfx::strokeCircle(cr, 20, 20, 8, 4, 0xFFFFFF, 1.0); }, .inX = 27,
+         .inY = 20, .inside = 0xFFFFFFFF, .outX = 20, .outY = 20},
+        {.name = "drawLine keeps a square cap", .draw = [](cairo_t* cr) {
              cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
              gfx::drawLine(cr, 10, 20, 30, 20, 4, 0xFFFF00, 1.0);
-         },
-         8, 19, 0xFFFFFF00, 5, 19},
-        {"drawLine keeps a butt cap",
-         [](cairo_t* cr) {
+         }, .inX = 8, .inY = 19, .inside = 0xFFFFFF00, .outX = 5, .outY = 19},
+        {.name = "drawLine keeps a butt cap", .draw = [](cairo_t* cr) {
              cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
              gfx::drawLine(cr, 10, 20, 30, 20, 4, 0xFFFF00, 1.0);
-         },
-         10, 19, 0xFFFFFF00, 8, 19},
+         }, .inX = 10, .inY = 19, .inside = 0xFFFFFF00, .outX = 8, .outY = 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,11 +23,13 @@ TEST(Noise, ValueMatchesReference) {
         const char* note;
     };
     const Case cases[] = {
-        {0, 0, 0, 0.0, "seed 0 at the origin hashes to 0"},
-        {0, 0, 1, 0.20443756606802738, "lattice point: the corner value"},
-        {1, 0, 0, 0.25895531528921817, "next column"},
-        {0.5, 0.5, 7, 0.32338931103881063, "cell centre"},
-        {-0.25, 2.75, 42, 0.7563710948896061, "negative x lies in cell -1"},
+        {.x = 0, .y = 0, .seed = 0, .expected = 0.0, .note = "seed 0 at the origin hashes to 0"},
+        {.x = 0, .y = 0, .seed = 1, .expected = 0.20443756606802738,
+         .note = "lattice point: the corner value"},
+        {.x = 1, .y = 0, .seed = 0, .expected = 0.25895531528921817, .note = "next column"},
+        {.x = 0.5, .y = 0.5, .seed = 7, .expected = 0.32338931103881063, .note = "cell centre"},
+        {.x = -0.25, .y = 2.75, .seed = 42, .expected = 0.7563710948896061,
+         .note = "negative x lies in cell -1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -80,10 +82,10 @@ TEST(NoiseFill, ClampsChannelsAndTreatsNaNAsZero) {
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {{1.2, -0.1, 0.5}, 0xFFFF0080u},
-        {{nan, 1.0, nan}, 0xFF00FF00u},
-        {{0.0, 1.0 / 255.0 * 0.49, 254.6 / 255.0}, 0xFF0000FFu},
-        {{-1e300, 1e300, 0.25}, 0xFF00FF40u},
+        {.colour = {1.2, -0.1, 0.5}, .expected = 0xFFFF0080u},
+        {.colour = {nan, 1.0, nan}, .expected = 0xFF00FF00u},
+        {.colour = {0.0, 1.0 / 255.0 * 0.49, 254.6 / 255.0}, .expected = 0xFF0000FFu},
+        {.colour = {-1e300, 1e300, 0.25}, .expected = 0xFF00FF40u},
     };
     for (const Case& c : cases) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);

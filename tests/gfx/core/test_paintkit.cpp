@@ -34,25 +34,28 @@ TEST(PaintKitColour, ArithmeticTable) {
         unsigned got, expected;
     };
     const Case cases[] = {
-        {"black-white half way rounds 127.5 up", pk::mix(0x000000, 0xFFFFFF, 0.5), 0x808080},
-        {"quarter way per channel", pk::mix(0x204060, 0xA0C0E0, 0.25), 0x406080},
-        {"t above 1 is b", pk::mix(0x123456, 0xABCDEF, 2.0), 0xABCDEF},
-        {"t below 0 is a", pk::mix(0x123456, 0xABCDEF, -1.0), 0x123456},
-        {"NaN t is a", pk::mix(0x123456, 0xABCDEF, nan), 0x123456},
-        {"top byte ignored", pk::mix(0xFF000000u, 0x7F0000FFu, 1.0), 0x0000FF},
-        {"light", pk::light(0x102030, 0.3), 0x58636E},
-        {"dark", pk::dark(0x102030, 0.3), 0x0B1622},
-        {"light 1 is white", pk::light(0x3C8A2E, 1.0), 0xFFFFFF},
-        {"dark 1 is black", pk::dark(0x3C8A2E, 1.0), 0x000000},
-        {"light clamps t", pk::light(0x3C8A2E, 7.0), 0xFFFFFF},
-        {"dark clamps t", pk::dark(0x3C8A2E, -7.0), 0x3C8A2E},
-        {"hue 0 keeps red", pk::hue(0xFF0000, 0), 0xFF0000},
-        {"hue 90 turns red to violet", pk::hue(0xFF0000, 90), 0x7700FF},
-        {"hue 180 clamps channels", pk::hue(0xFF0000, 180), 0x009899},
-        {"hue -40", pk::hue(0x20A0F0, -40), 0x5F6FFF},
-        {"hue 35", pk::hue(0x3C8A2E, 35), 0x57830B},
-        {"grey has no hue", pk::hue(0x808080, 123), 0x808080},
-        {"a full turn", pk::hue(0x3C8A2E, 395), pk::hue(0x3C8A2E, 35)},
+        {.note = "black-white half way rounds 127.5 up", .got = pk::mix(0x000000, 0xFFFFFF, 0.5),
+         .expected = 0x808080},
+        {.note = "quarter way per channel", .got = pk::mix(0x204060, 0xA0C0E0, 0.25),
+         .expected = 0x406080},
+        {.note = "t above 1 is b", .got = pk::mix(0x123456, 0xABCDEF, 2.0), .expected = 0xABCDEF},
+        {.note = "t below 0 is a", .got = pk::mix(0x123456, 0xABCDEF, -1.0), .expected = 0x123456},
+        {.note = "NaN t is a", .got = pk::mix(0x123456, 0xABCDEF, nan), .expected = 0x123456},
+        {.note = "top byte ignored", .got = pk::mix(0xFF000000u, 0x7F0000FFu, 1.0),
+         .expected = 0x0000FF},
+        {.note = "light", .got = pk::light(0x102030, 0.3), .expected = 0x58636E},
+        {.note = "dark", .got = pk::dark(0x102030, 0.3), .expected = 0x0B1622},
+        {.note = "light 1 is white", .got = pk::light(0x3C8A2E, 1.0), .expected = 0xFFFFFF},
+        {.note = "dark 1 is black", .got = pk::dark(0x3C8A2E, 1.0), .expected = 0x000000},
+        {.note = "light clamps t", .got = pk::light(0x3C8A2E, 7.0), .expected = 0xFFFFFF},
+        {.note = "dark clamps t", .got = pk::dark(0x3C8A2E, -7.0), .expected = 0x3C8A2E},
+        {.note = "hue 0 keeps red", .got = pk::hue(0xFF0000, 0), .expected = 0xFF0000},
+        {.note = "hue 90 turns red to violet", .got = pk::hue(0xFF0000, 90), .expected = 0x7700FF},
+        {.note = "hue 180 clamps channels", .got = pk::hue(0xFF0000, 180), .expected = 0x009899},
+        {.note = "hue -40", .got = pk::hue(0x20A0F0, -40), .expected = 0x5F6FFF},
+        {.note = "hue 35", .got = pk::hue(0x3C8A2E, 35), .expected = 0x57830B},
+        {.note = "grey has no hue", .got = pk::hue(0x808080, 123), .expected = 0x808080},
+        {.note = "a full turn", .got = pk::hue(0x3C8A2E, 395), .expected = pk::hue(0x3C8A2E, 35)},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.note << std::hex << " got " << c.got;
 }
@@ -269,7 +272,13 @@ TEST(PaintKitParts, RivetsSitAtTheirPlaces) {
         int n;
         std::vector<int> dotsAt;  // x of each dot on the segment y = 20, x 10..50
     };
-    const Case cases[] = {{0, {}}, {-3, {}}, {1, {30}}, {2, {10, 50}}, {5, {10, 20, 30, 40, 50}}};
+    const Case cases[] = {
+        {.n = 0, .dotsAt = {}},
+        {.n = -3, .dotsAt = {}},
+        {.n = 1, .dotsAt = {30}},
+        {.n = 2, .dotsAt = {10, 50}},
+        {.n = 5, .dotsAt = {10, 20, 30, 40, 50}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n = " << c.n);
         Canvas cv(64, 40);
@@ -296,14 +305,17 @@ TEST(PaintKitMirrored, BuildsTheClosedSymmetricOutline) {
         PathPoints expected;
     };
     const Case cases[] = {
-        {"one point", [](cairo_t* cr) { pk::mirrored(cr, {3, 4}); }, {{M, 3, 4}, {L, -3, 4}, {Z, 0, 0}, {M, 3, 4}}},
+        {.note = "one point", .build = [](cairo_t* cr) { pk::mirrored(cr, {3, 4}); },
+         .expected = {{M, 3, 4}, {L, -3, 4}, {Z, 0, 0}, {M, 3, 4}}},
         // cairo drops the repeated axis points, so the outline closes with no gap
-        {"points on the axis",
-         [](cairo_t* cr) { pk::mirrored(cr, {0, -5, 4, 0, 0, 5}); },
-         {{M, 0, -5}, {L, 4, 0}, {L, 0, 5}, {L, -4, 0}, {Z, 0, 0}, {M, 0, -5}}},
-        {"an odd trailing value is ignored", [](cairo_t* cr) { pk::mirrored(cr, {3, 4, 9}); },
-         {{M, 3, 4}, {L, -3, 4}, {Z, 0, 0}, {M, 3, 4}}},
-        {"an empty list adds nothing", [](cairo_t* cr) { pk::mirrored(cr, {}); }, {}},
+        {.note = "points on the axis",
+         .build = [](cairo_t* cr) { pk::mirrored(cr, {0, -5, 4, 0, 0, 5}); },
+         .expected = {{M, 0, -5}, {L, 4, 0}, {L, 0, 5}, {L, -4, 0}, {Z, 0, 0}, {M, 0, -5}}},
+        {.note = "an odd trailing value is ignored",
+         .build = [](cairo_t* cr) { pk::mirrored(cr, {3, 4, 9}); },
+         .expected = {{M, 3, 4}, {L, -3, 4}, {Z, 0, 0}, {M, 3, 4}}},
+        {.note = "an empty list adds nothing", .build = [](cairo_t* cr) { pk::mirrored(cr, {}); },
+         .expected = {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

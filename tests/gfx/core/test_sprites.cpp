@@ -41,14 +41,22 @@ TEST_F(GpuTest, KeyCarriesNameArgumentsExtentAndEdge) {
         int px;
     };
     const Case cases[] = {
-        {"reference", 2, "glow", 0, 0, 64, 1, "spr:glow:0:0:640:128", 128},
-        {"density 0 gives the smallest texture", 1, "glow", 0, 0, 64, 0, "spr:glow:0:0:640:4", 4},
-        {"below 3 device pixels", 1, "spark", 0, 0, 2, 1, "spr:spark:0:0:20:4", 4},
-        {"a NaN density", 1, "ring", 0, 0, 128, nan, "spr:ring:0:0:1280:4", 4},
-        {"the edge is even: 24.75 rounds to 25, twice", 1.5, "opt", 3, 0, 30, 1.1, "spr:opt:3:0:300:50", 50},
-        {"half rounds away from zero", 1, "bul", 7, 2, 32, 0.78125, "spr:bul:7:2:320:26", 26},
-        {"negative arguments", 1, "item", -3, -1, 40, 1, "spr:item:-3:-1:400:40", 40},
-        {"the extent is truncated", 1, "debris", 1, 0, 24.99, 2, "spr:debris:1:0:249:50", 50},
+        {.note = "reference", .gpuScale = 2, .name = "glow", .a = 0, .b = 0, .size = 64,
+         .density = 1, .key = "spr:glow:0:0:640:128", .px = 128},
+        {.note = "density 0 gives the smallest texture", .gpuScale = 1, .name = "glow", .a = 0,
+         .b = 0, .size = 64, .density = 0, .key = "spr:glow:0:0:640:4", .px = 4},
+        {.note = "below 3 device pixels", .gpuScale = 1, .name = "spark", .a = 0, .b = 0, .size = 2,
+         .density = 1, .key = "spr:spark:0:0:20:4", .px = 4},
+        {.note = "a NaN density", .gpuScale = 1, .name = "ring", .a = 0, .b = 0, .size = 128,
+         .density = nan, .key = "spr:ring:0:0:1280:4", .px = 4},
+        {.note = "the edge is even: 24.75 rounds to 25, twice", .gpuScale = 1.5, .name = "opt",
+         .a = 3, .b = 0, .size = 30, .density = 1.1, .key = "spr:opt:3:0:300:50", .px = 50},
+        {.note = "half rounds away from zero", .gpuScale = 1, .name = "bul", .a = 7, .b = 2,
+         .size = 32, .density = 0.78125, .key = "spr:bul:7:2:320:26", .px = 26},
+        {.note = "negative arguments", .gpuScale = 1, .name = "item", .a = -3, .b = -1, .size = 40,
+         .density = 1, .key = "spr:item:-3:-1:400:40", .px = 40},
+        {.note = "the extent is truncated", .gpuScale = 1, .name = "debris", .a = 1, .b = 0,
+         .size = 24.99, .density = 2, .key = "spr:debris:1:0:249:50", .px = 50},
     };
     for (const Case& c : cases) {
         gfx::gpuSetScale(c.gpuScale);
@@ -90,8 +98,8 @@ TEST_F(GpuTest, PainterErrorsAreLoggedAndNotCached) {
         const char* key;
     };
     const Case cases[] = {
-        {"unbalanced save", leavesSave, "spr:bad:1:2:640:64"},
-        {"cairo error", badArgument, "spr:bad:1:2:640:64"},
+        {.note = "unbalanced save", .p = leavesSave, .key = "spr:bad:1:2:640:64"},
+        {.note = "cairo error", .p = badArgument, .key = "spr:bad:1:2:640:64"},
     };
     for (const Case& c : cases) {
         const int before = gfx::gpuTextureCount();
@@ -177,9 +185,9 @@ TEST_F(GpuTest, BlockySpritesSampleNearestAndRestoreTheHint) {
         const char* after;
     };
     const Case cases[] = {
-        {nullptr, 1, "blk:pix:0:0:100:2", 2, "1"},
-        {"2", 16, "blk:pix:0:0:100:16", 16, "2"},
-        {"linear", 5, "blk:pix:0:0:100:5", 5, "linear"},
+        {.before = nullptr, .px = 1, .key = "blk:pix:0:0:100:2", .edge = 2, .after = "1"},
+        {.before = "2", .px = 16, .key = "blk:pix:0:0:100:16", .edge = 16, .after = "2"},
+        {.before = "linear", .px = 5, .key = "blk:pix:0:0:100:5", .edge = 5, .after = "linear"},
     };
     for (const Case& c : cases) {
         if (c.before) {
@@ -225,10 +233,13 @@ TEST_F(GpuTest, WorldBlitsPlaceSpritesThroughTheView) {
     };
     const Want want[] = {
         // ((100 + 5) x 2 + 10, (200 - 3) x 2 + 20) = (220, 414)
-        {gfx::GpuOpKind::BlitRotated, 220, 414, 90, 30, 45, 0xFFFFFF, 0.5},
-        {gfx::GpuOpKind::BlitAdditiveRotated, 220, 414, 120, 60, -10, 0xFF8020, 0.7},
+        {.kind = gfx::GpuOpKind::BlitRotated, .x = 220, .y = 414, .w = 90, .h = 30, .angle = 45,
+         .rgb = 0xFFFFFF, .alpha = 0.5},
+        {.kind = gfx::GpuOpKind::BlitAdditiveRotated, .x = 220, .y = 414, .w = 120, .h = 60,
+         .angle = -10, .rgb = 0xFF8020, .alpha = 0.7},
         // Shadow at (116, 226) field units: (121 x 2 + 10, 223 x 2 + 20).
-        {gfx::GpuOpKind::BlitTintedRotated, 252, 466, 48, 48, 90, 0x000000, 0.4},
+        {.kind = gfx::GpuOpKind::BlitTintedRotated, .x = 252, .y = 466, .w = 48, .h = 48,
+         .angle = 90, .rgb = 0x000000, .alpha = 0.4},
     };
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(gfx::gpuOpText(ops[i]));
@@ -251,13 +262,20 @@ TEST(SpriteTables, ColoursClampTheirIndex) {
         unsigned got, want;
     };
     const Case cases[] = {
-        {"weapon 0", gfx::weaponColor(0), 0xFF5A3C},     {"weapon 4", gfx::weaponColor(4), 0x9AF0FF},
-        {"weapon 7", gfx::weaponColor(7), 0xFF6AD8},     {"weapon -3", gfx::weaponColor(-3), 0xFF5A3C},
-        {"weapon 12", gfx::weaponColor(12), 0xFF6AD8},   {"bullet 0", gfx::bulletColor(0), 0xFF4F9A},
-        {"bullet 3", gfx::bulletColor(3), 0x6CFF6A},     {"bullet -1", gfx::bulletColor(-1), 0xFF4F9A},
-        {"bullet 5", gfx::bulletColor(5), 0xC77DFF},     {"world 0", gfx::worldGlow(0), 0xFF6A3A},
-        {"world 5", gfx::worldGlow(5), 0xFF5020},        {"world 9", gfx::worldGlow(9), 0x9AFF70},
-        {"world 10", gfx::worldGlow(10), 0x9AFF70},      {"world -1", gfx::worldGlow(-1), 0xFF6A3A},
+        {.note = "weapon 0", .got = gfx::weaponColor(0), .want = 0xFF5A3C},
+        {.note = "weapon 4", .got = gfx::weaponColor(4), .want = 0x9AF0FF},
+        {.note = "weapon 7", .got = gfx::weaponColor(7), .want = 0xFF6AD8},
+        {.note = "weapon -3", .got = gfx::weaponColor(-3), .want = 0xFF5A3C},
+        {.note = "weapon 12", .got = gfx::weaponColor(12), .want = 0xFF6AD8},
+        {.note = "bullet 0", .got = gfx::bulletColor(0), .want = 0xFF4F9A},
+        {.note = "bullet 3", .got = gfx::bulletColor(3), .want = 0x6CFF6A},
+        {.note = "bullet -1", .got = gfx::bulletColor(-1), .want = 0xFF4F9A},
+        {.note = "bullet 5", .got = gfx::bulletColor(5), .want = 0xC77DFF},
+        {.note = "world 0", .got = gfx::worldGlow(0), .want = 0xFF6A3A},
+        {.note = "world 5", .got = gfx::worldGlow(5), .want = 0xFF5020},
+        {.note = "world 9", .got = gfx::worldGlow(9), .want = 0x9AFF70},
+        {.note = "world 10", .got = gfx::worldGlow(10), .want = 0x9AFF70},
+        {.note = "world -1", .got = gfx::worldGlow(-1), .want = 0xFF6A3A},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.note << std::hex << " got " << c.got;
 }
