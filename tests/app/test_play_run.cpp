@@ -7,9 +7,11 @@
 #include <cairo.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "game_run.h"
 #include "platform/fs.h"
@@ -37,6 +39,20 @@ Rgb pixel(cairo_surface_t* s, int x, int y) {
     const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
     const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+// The mean colour of the field (x 370..910 at 1280x720) on a coarse grid.
+Rgb fieldMean(cairo_surface_t* s) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = 10; y < 710; y += 10)
+        for (int x = 380; x < 900; x += 10) {
+            const Rgb p = pixel(s, x, y);
+            r += p.r;
+            g += p.g;
+            b += p.b;
+            ++n;
+        }
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
 }
 
 }  // namespace
@@ -136,4 +152,55 @@ TEST(PlayRun, BossReelOfTheLaterBeasts) {
 // The hand-built fights of worlds 1 and 2.
 TEST(PlayRun, BossReelOfTheHandBuiltBeasts) {
     expectReel(18, 26, {"hyena", "buffalo", "rat", "raccoon", "alleycat", "crow"});
+}
+
+// The first level of worlds 2-4 in flight: each world's ground, layers and
+// morning light give its field a colour of its own.
+TEST(PlayRun, EachWorldFliesOverItsOwnGround) {
+    std::vector<Rgb> means;
+    for (const char* screen : {"play:11", "play:21", "play:31"}) {
+        testsupport::TempDir dir;
+        auto o = playEnv(dir, 60);
+        o.env["OVMOLTAVEN_SCREEN"] = screen;
+        o.env["OVMOLTAVEN_AT"] = "0";
+        o.env["OVMOLTAVEN_GOD"] = "1";
+        o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+        o.env["OVMOLTAVEN_SHOT_AT"] = "4";
+        const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
+        EXPECT_EQ(r.status, 0) << screen << r.out << r.err;
+        cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "shot.png").c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << screen << r.out;
+        means.push_back(fieldMean(s));
+        cairo_surface_destroy(s);
+    }
+    for (std::size_t i = 0; i < means.size(); ++i)
+        for (std::size_t j = i + 1; j < means.size(); ++j) {
+            const int d = std::abs(means[i].r - means[j].r) + std::abs(means[i].g - means[j].g) +
+                          std::abs(means[i].b - means[j].b);
+            EXPECT_GT(d, 30) << "worlds " << i + 1 << " and " << j + 1 << " look alike";
+        }
+    // The red canyon is warm, the asteroid belt dark.
+    EXPECT_GT(means[0].r, means[0].b + 30);
+    EXPECT_LT(means[2].r + means[2].g + means[2].b, 150);
+}
+
+// The meerkat's arena: its burrow holes open dark in the canyon floor.
+TEST(PlayRun, TheMeerkatsBurrowsShowInItsArena) {
+    testsupport::TempDir dir;
+    auto o = playEnv(dir, 100);
+    o.env["OVMOLTAVEN_AT"] = std::nullopt;
+    o.env["OVMOLTAVEN_BOSSREEL"] = dir.path();
+    o.env["OVMOLTAVEN_REEL"] = "17";
+    const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "boss_017.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << r.out;
+    int black = 0;
+    for (int y = 0; y < 720; y += 2)
+        for (int x = 370; x < 910; x += 2) {
+            const Rgb p = pixel(s, x, y);
+            black += p.r + p.g + p.b < 40;
+        }
+    EXPECT_GT(black, 200) << "no hole in the ground";
+    cairo_surface_destroy(s);
 }

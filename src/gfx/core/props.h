@@ -12,8 +12,8 @@ namespace gfx {
 
 // Stone and accent colour of a world (negative: world 0, above 9: world 9).
 void worldStone(int world, unsigned* stone, unsigned* accent);
-// A stone-shaded fill of the current path (kept) for a shape of radius r
-// centred on (x, y), then its outline.
+// Fills the current path as stone lit from the top left, for a shape of
+// radius r centred on (x, y), then outlines it; the path is consumed.
 void stoneAt(cairo_t* cr, double x, double y, double r, unsigned c);
 
 // "tower" 80/240/420: a world; b the part: 1 obelisk, 2 spike nest, 3 hare

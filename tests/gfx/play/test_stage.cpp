@@ -264,4 +264,143 @@ TEST(StageTileJob, EqualJobsPaintEqualTiles) {
     }
 }
 
+// ---- layers and moods -----------------------------------------------------
+
+std::vector<std::string> texts(const std::vector<GpuOp>& ops) {
+    std::vector<std::string> out;
+    for (const GpuOp& op : ops) out.push_back(gfx::gpuOpText(op));
+    return out;
+}
+
+enum class Layer { Low, High };
+
+std::vector<GpuOp> recordLayer(Layer layer, int world, double scroll, double scale = 0.5) {
+    gfx::View v;
+    v.ox = 7;
+    v.scale = scale;
+    gfx::gpuRecordStart(false);
+    if (layer == Layer::Low)
+        gfx::drawStageLowLayer(v, world, scroll);
+    else
+        gfx::drawStageHighLayer(v, world, scroll);
+    gfx::gpuRecordStop();
+    return gfx::gpuRecordLog();
+}
+
+std::vector<GpuOp> recordMood(int world, int mood, double t) {
+    gfx::View v;
+    v.scale = 0.5;
+    gfx::gpuRecordStart(false);
+    gfx::drawMood(v, world, mood, t);
+    gfx::gpuRecordStop();
+    return gfx::gpuRecordLog();
+}
+
+TEST_F(StageTest, LayersBelongToTheirWorlds) {
+    for (int world = -1; world <= 10; ++world) {
+        const bool low = world >= 0 && world <= 9 && world != 2 && world != 4 && world != 6;
+        const bool high = world >= 0 && world <= 9 && world != 2 && world != 3 && world != 7 && world != 9;
+        for (const double scroll : {0.0, 1234.5}) {
+            const auto lows = recordLayer(Layer::Low, world, scroll), highs = recordLayer(Layer::High, world, scroll);
+            EXPECT_EQ(!lows.empty(), low) << "low layer of world " << world;
+            EXPECT_EQ(!highs.empty(), high) << "high layer of world " << world;
+            // The same scroll always shows the same sky.
+            EXPECT_EQ(texts(lows), texts(recordLayer(Layer::Low, world, scroll))) << world;
+            EXPECT_EQ(texts(highs), texts(recordLayer(Layer::High, world, scroll))) << world;
+        }
+    }
+}
+
+TEST_F(StageTest, StreakFieldsAreVerticalAdditiveStreaks) {
+    struct Case {
+        int world;
+        double r, stretch;  // the texture's size and how much taller it is drawn
+    };
+    for (const Case c : {Case{.world = 3, .r = 5, .stretch = 2.44}, Case{.world = 9, .r = 7, .stretch = 3.56},
+                         Case{.world = 5, .r = 6, .stretch = 2.28}, Case{.world = 7, .r = 8, .stretch = 3}}) {
+        int found = 0;
+        for (const GpuOp& op : recordLayer(Layer::Low, c.world, 300)) {
+            ASSERT_EQ(op.kind, GpuOpKind::BlitAdditiveRotated) << c.world;
+            EXPECT_EQ(op.key.rfind("spr:glow:", 0), 0u) << op.key;
+            if (std::abs(op.w - c.r * 0.5) < 1e-9 && std::abs(op.h / op.w - c.stretch) < 1e-9) ++found;
+        }
+        EXPECT_GT(found, 0) << "world " << c.world;
+    }
+}
+
+TEST_F(StageTest, CloudsScrollAtTheirLayersSpeed) {
+    // World 0's low clouds move 1.25 times the scroll: 400 units of scroll
+    // take every cloud one 500-unit band down the screen.
+    const auto before = recordLayer(Layer::Low, 0, 0, 1), after = recordLayer(Layer::Low, 0, 400, 1);
+    ASSERT_FALSE(before.empty());
+    int matched = 0;
+    for (const GpuOp& a : before)
+        for (const GpuOp& b : after)
+            if (a.key == b.key && a.x == b.x && a.angle == b.angle && std::abs(b.y - (a.y + 500)) < 1e-6) ++matched;
+    EXPECT_GE(matched, 3) << "the clouds of three bands seen at both scrolls";
+    for (const GpuOp& op : before) {
+        EXPECT_EQ(op.kind, GpuOpKind::BlitTintedRotated);
+        EXPECT_EQ(op.rgb, 0xffffffu);
+        EXPECT_LE(op.alpha, 0.1 + 1e-12);
+    }
+}
+
+TEST_F(StageTest, MoodsArePureFunctionsOfTime) {
+    for (int mood = 0; mood <= 9; ++mood)
+        for (const double t : {0.0, 3.7, 61.25}) {
+            const auto ops = recordMood(4, mood, t);
+            EXPECT_FALSE(ops.empty()) << mood;
+            EXPECT_EQ(texts(ops), texts(recordMood(4, mood, t))) << mood << " at " << t;
+        }
+    EXPECT_NE(texts(recordMood(4, 3, 1)), texts(recordMood(4, 3, 2))) << "fireflies move";
+}
+
+TEST_F(StageTest, MoodsAboveEightAreTheLastStand) {
+    for (const int mood : {9, 10, 42, -1}) {
+        const auto ops = recordMood(0, mood, 0.25);
+        ASSERT_EQ(ops.size(), 1u) << mood;
+        EXPECT_EQ(ops[0].kind, GpuOpKind::FillRect);
+        EXPECT_EQ(ops[0].rgb, 0x400010u);
+        EXPECT_DOUBLE_EQ(ops[0].alpha, 0.22 + 0.06 * std::sin(0.5));
+        EXPECT_DOUBLE_EQ(ops[0].w, 300);
+        EXPECT_DOUBLE_EQ(ops[0].h, 400);
+    }
+}
+
+TEST_F(StageTest, FlakesFallInTheColdWorldsAndRainElsewhere) {
+    struct Case {
+        int world;
+        bool flakes;
+        unsigned colour;
+    };
+    for (const Case c : {Case{.world = 0, .flakes = false, .colour = 0xb0d8ff},
+                         Case{.world = 3, .flakes = true, .colour = 0xd0c0ff},
+                         Case{.world = 5, .flakes = true, .colour = 0xff8a40},
+                         Case{.world = 6, .flakes = false, .colour = 0xb0ffb0},
+                         Case{.world = 12, .flakes = false, .colour = 0x9aff80},  // clamped to world 9
+                         Case{.world = -4, .flakes = false, .colour = 0xb0d8ff}}) {
+        const auto ops = recordMood(c.world, 5, 2.5);
+        ASSERT_EQ(ops.size(), 91u) << c.world;
+        for (std::size_t i = 0; i < 90; ++i) {
+            EXPECT_EQ(ops[i].kind, GpuOpKind::BlitAdditiveRotated);
+            EXPECT_EQ(ops[i].rgb, c.colour) << c.world;
+            EXPECT_EQ(ops[i].angle, c.flakes ? 0 : 8) << c.world;
+            EXPECT_DOUBLE_EQ(ops[i].h, c.flakes ? 3.5 : 13) << c.world;
+        }
+        EXPECT_EQ(ops[90].kind, GpuOpKind::FillRect);
+        EXPECT_DOUBLE_EQ(ops[90].alpha, c.flakes ? 0.08 : 0.18) << c.world;
+    }
+}
+
+TEST_F(StageTest, TheStormFlashesTwiceEvery63Seconds) {
+    for (const auto& [t, flash] : {std::pair{0.05, true}, std::pair{0.15, false}, std::pair{0.23, true},
+                                   std::pair{0.3, false}, std::pair{6.35, true}, std::pair{3.0, false}}) {
+        const auto ops = recordMood(2, 6, t);
+        EXPECT_EQ(ops.size(), flash ? 2u : 1u) << t;
+        if (flash) {
+            EXPECT_EQ(ops[1].rgb, 0xe0e8ffu);
+        }
+    }
+}
+
 }  // namespace
