@@ -5,6 +5,7 @@ namespace screens {
 namespace {
 
 std::vector<CueCall>* g_record = nullptr;
+double (*g_songClock)(audio::Song) = nullptr;
 
 void play(Cue c, double value, int arg) {
     switch (c) {
@@ -35,6 +36,7 @@ void play(Cue c, double value, int arg) {
         case Cue::Song: audio::playSong(static_cast<audio::Song>(arg)); break;
         case Cue::PauseSfx: audio::pauseSfx(arg != 0); break;
         case Cue::BeastCall: break;  // needs the beast: beastCry()
+        case Cue::Chime: audio::chime(arg, value); break;
     }
 }
 
@@ -54,8 +56,11 @@ void beastCry(const char* key, double size, audio::Call call, double intensity) 
     else audio::beastCall(key, size, call, intensity);
 }
 
+double songTime(audio::Song s) { return g_songClock ? g_songClock(s) : audio::songTime(s); }
+
 namespace testing {
 void recordCues(std::vector<CueCall>* log) { g_record = log; }
+void setSongClock(double (*clock)(audio::Song)) { g_songClock = clock; }
 }  // namespace testing
 
 }  // namespace screens

@@ -40,6 +40,7 @@ enum class Cue : int {
     Song,        // arg: audio::Song
     PauseSfx,    // arg: 1 paused
     BeastCall,   // arg: audio::Call, value: intensity
+    Chime,       // arg: note, value: gain
 };
 
 struct CueCall {
@@ -55,10 +56,16 @@ void pauseSfx(bool on);
 // A cry of the beast with that key and size (field units).
 void beastCry(const char* key, double size, audio::Call call, double intensity);
 
+// Seconds played of that song (audio::songTime): -1 while it is not
+// audible, or what the test's clock says while one is installed.
+double songTime(audio::Song s);
+
 namespace testing {
 // While log is not null every request is appended to it instead of being
 // played.
 void recordCues(std::vector<CueCall>* log);
+// While clock is not null songTime asks it instead of the audio module.
+void setSongClock(double (*clock)(audio::Song));
 }  // namespace testing
 
 }  // namespace screens
