@@ -1,8 +1,9 @@
 // The whole program plays the first world on its own: from start-up with
 // the menu as root, ten levels (unhittable, won once the beast is up,
 // flown by the autoplayer), the nest between them, the map's flights, and
-// the world-cleared map into the bonus tunnel. Real time, so it runs for
-// minutes and is labelled apart.
+// the world-cleared map into the bonus tunnel, the tunnel flown and its
+// bonus paid, the flight to the second world, its nest and its first level.
+// Real time, so it runs for minutes and is labelled apart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,8 +27,10 @@ std::size_t after(const std::string& out, const std::string& line, std::size_t f
 TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     testsupport::TempDir dir;
     // About 50 s a level with its tally, nest and flight: 8.5 minutes in
-    // all on a loaded machine, 12 under a full test run beside it.
-    testsupport::RunOptions o = apptest::gameEnv(dir, 1400);
+    // all on a loaded machine, 12 under a full test run beside it; then
+    // about 2 minutes from the tunnel to level 11 (60 s of flight, 20 s of
+    // results, the flight and the nest), 3 under a full run.
+    testsupport::RunOptions o = apptest::gameEnv(dir, 1600);
     o.env["OVMOLTAVEN_KEEPFOCUS"] = "1";
     o.env["OVMOLTAVEN_SCREEN"] = "play:1";
     o.env["OVMOLTAVEN_BOT"] = "1";
@@ -36,9 +39,9 @@ TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     o.env["OVMOLTAVEN_AT"] = "95";
     o.env["DISPLAY"] = std::nullopt;
     o.env["WAYLAND_DISPLAY"] = std::nullopt;
-    // The run does not end by itself: the tunnel waits for Back. SIGTERM
-    // saves and ends it.
-    const std::string script = apptest::signalOnceLogged("TERM", "0.5", "screen\\] tunnel", 1300);
+    // The run does not end by itself: SIGTERM saves and ends it once the
+    // second world has begun.
+    const std::string script = apptest::signalOnceLogged("TERM", "0.5", "stage\\] start stage 11", 1500);
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
     const std::string out = testsupport::readText(dir / "out.txt");
     EXPECT_NE(r.out.find("status=0"), std::string::npos) << r.out << out;
@@ -58,7 +61,20 @@ TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     }
     at = after(out, "[map] mode 4 world 1", at);
     ASSERT_NE(at, std::string::npos) << "no world-cleared map\n" << out;
-    EXPECT_NE(after(out, "[screen] tunnel", at), std::string::npos) << out;
+    const char* onward[] = {
+        "[screen] tunnel",
+        "[tunnel] start world 1 loop 0",
+        "[tunnel] cleared world 1 gates ",
+        "[tunnel] done world 1: score +",
+        "[map] mode 1 world 1",
+        "[screen] hangar",
+        "[bot] nest done",
+        "[stage] start stage 11 ",
+    };
+    for (const char* line : onward) {
+        at = after(out, line, at);
+        ASSERT_NE(at, std::string::npos) << line << " (in this order)\n" << out;
+    }
 
     game::Progress p;
     std::string plain;
@@ -67,4 +83,5 @@ TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     EXPECT_EQ(p.stagesCleared, 10);
     EXPECT_TRUE(p.runActive);
     EXPECT_EQ(p.runStage, 10);
+    EXPECT_GT(p.runScore, 0);  // the levels' score and the tunnel's bonus
 }

@@ -83,34 +83,3 @@ TEST(TunnelRun, AutopilotMidFlightShowsGatesDragonflyAndHud) {
     EXPECT_GT(shot.count(520, 12, 760, 48, gold), 300);
     EXPECT_GT(shot.count(25, 45, 200, 75, gold), 100);
 }
-
-// The autoplayer clears the last level of the first world, flies through
-// the gate into the tunnel, flies it on the song's clock, continues,
-// crosses to the second world, shops in the nest and starts level 11. The
-// run takes about 50 s to the tunnel, 60 s of flight, 20 s of results and
-// 35 s more to the level on a busy machine.
-TEST(TunnelRun, AutoplayerGoesOnThroughTheTunnelToTheNextWorld) {
-    testsupport::TempDir dir;
-    auto o = apptest::gameEnv(dir, 360);
-    o.env["OVMOLTAVEN_MUTE"] = std::nullopt;
-    o.env["DISPLAY"] = std::nullopt;
-    o.env["WAYLAND_DISPLAY"] = std::nullopt;
-    o.env["OVMOLTAVEN_SCREEN"] = "play:10";
-    o.env["OVMOLTAVEN_AT"] = "95";
-    o.env["OVMOLTAVEN_BOT"] = "1";
-    o.env["OVMOLTAVEN_AUTOWIN"] = "1";
-    const std::string script = apptest::signalOnceLogged("TERM", "0.2", "stage\\] start stage 11", 330);
-    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
-    const std::string out = testsupport::readText(dir / "out.txt");
-    EXPECT_NE(r.out.find("status=0"), std::string::npos) << r.out << out;
-    const char* lines[] = {"[stage] cleared stage 10",         "[screen] tunnel",
-                           "[tunnel] start world 1 loop 0",    "[tunnel] cleared world 1 gates ",
-                           "[tunnel] done world 1: score +",   "[map] mode 1 world 1",
-                           "[screen] hangar",                  "[stage] start stage 11"};
-    std::size_t at = 0;
-    for (const char* line : lines) {
-        const std::size_t found = out.find(line, at);
-        EXPECT_NE(found, std::string::npos) << line << " (in this order)\n" << out;
-        if (found != std::string::npos) at = found;
-    }
-}
