@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <cairo-script.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -218,6 +221,38 @@ inline void expectStateKept(gfx::SpritePainter painter, int a, int b, double siz
     cairo_pattern_destroy(source);
     cairo_destroy(cr);
     cairo_surface_destroy(s);
+}
+
+// The drawing operations a piece of cairo code issues, read from a cairo
+// script of it: each stroke, fill, paint and mask, preserving or not.
+struct Ops {
+    int strokes = 0, fills = 0, paints = 0, masks = 0;
+};
+inline Ops countOps(const std::function<void(cairo_t*)>& draw) {
+    std::string script;
+    auto sink = [](void* closure, const unsigned char* data, unsigned int n) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), n);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_device_t* dev = cairo_script_create_for_stream(sink, &script);
+    cairo_surface_t* s = cairo_script_surface_create(dev, CAIRO_CONTENT_COLOR_ALPHA, 400, 400);
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, 200, 200);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
+    cairo_device_finish(dev);
+    cairo_device_destroy(dev);
+    Ops ops;
+    std::istringstream words(script);
+    for (std::string w; words >> w;) {
+        ops.strokes += w == "stroke" || w == "stroke+";
+        ops.fills += w == "fill" || w == "fill+";
+        ops.paints += w == "paint" || w == "paint-with-alpha";
+        ops.masks += w == "mask";
+    }
+    return ops;
 }
 
 // Counts the random numbers the painter kits draw on this thread while it

@@ -1,0 +1,113 @@
+// The sea-world painting kit of beasts_w0.cpp, declared for that file and
+// its tests only: no other painter file includes it. The desert file has a
+// kit of its own with some of the same names and other behaviour, hence the
+// namespace. Pure functions of their arguments on the caller's context;
+// functions that take an Rng continue the caller's sequence, and the number
+// and order of their draws are part of the picture.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace gfx::sea {
+
+struct Pt {
+    double x = 0, y = 0;
+};
+using Curve = std::vector<Pt>;
+
+// Xorshift32; every draw counts toward gfx::beastKitDraws.
+struct Rng {
+    std::uint32_t x;
+    explicit Rng(std::uint32_t seed) : x(seed) {}
+    std::uint32_t next();
+    // (next() & 0xFFFFFF) / 16777215: 0 and 1 both reachable.
+    double unit();
+    double range(double lo, double hi);
+};
+
+// ---- curves and strokes -----------------------------------------------------
+
+// n + 1 points of a cubic from p0.
+Curve bez(Pt p0, Pt c1, Pt c2, Pt p3, int n);
+// Appends n points of a cubic from the curve's last point (which must
+// exist); the last one is p3 itself.
+void addBez(Curve& curve, Pt c1, Pt c2, Pt p3, int n);
+// Uniform Catmull-Rom through the points, `steps` points per segment plus
+// the last input point: (n - 1) steps + 1 points; one point gives itself.
+Curve spline(const Curve& points, int steps);
+// Unit normal at point i from its neighbours (the zero vector when they
+// coincide).
+Pt normalAt(const Curve& points, int i);
+// The closed outline of a right half mirrored about x = 0.
+void symPath(cairo_t* cr, const Curve& half);
+// A shaded tube tapering r0 -> r1 and shading c0 -> c1 along a polyline;
+// outlined when lineWidth > 0; nothing for fewer than 2 points.
+void tube(cairo_t* cr, const Curve& points, double r0, double r1, unsigned c0, unsigned c1, double lineWidth);
+// A translucent ribbed fin between a base line and a rim line.
+void finFan(cairo_t* cr, const Curve& base, const Curve& rim, unsigned colour, double alpha);
+// One feather of half width w from its quill at (x0, y0) to its tip.
+void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, unsigned c1, unsigned c2, double t);
+// A branching coral twig: 2^(depth+1) - 1 segments, 4 (2^depth - 1) draws.
+void coralTwig(cairo_t* cr, double x, double y, double angle, double length, int depth, unsigned colour, Rng& rng);
+// Rows of small shaded scale ellipses over the box.
+void scaleSkin(cairo_t* cr, double x0, double y0, double x1, double y1, double size, unsigned colour, Rng& rng);
+
+// ---- shading, jewellery, eyes (no random draws) ------------------------------
+
+// Fills (and, lineWidth > 0, outlines) the current path as a soft body lit
+// from the upper left; consumes the path.
+void skin(cairo_t* cr, unsigned colour, double cx, double cy, double rx, double ry, double lineWidth);
+void bump(cairo_t* cr, double x, double y, double r, unsigned colour);
+// A soft shadow down and right of the current path, which stays current.
+void dropShadow(cairo_t* cr, double d, double alpha);
+// Rim light and shade inside the current path, which stays current.
+void rim(cairo_t* cr, double w);
+// Strokes and consumes the current path as a gold line.
+void goldStroke(cairo_t* cr, double w);
+void pearl(cairo_t* cr, double x, double y, double r);
+void mount(cairo_t* cr, double x, double y, double r, unsigned colour);
+void scallop(cairo_t* cr, double x, double y, double r, double angle, unsigned colour);
+void barnacle(cairo_t* cr, double x, double y, double r);
+// Pupil kind 1 is a slit lying across the eye, every other kind round.
+void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, int pupilKind, double glowAlpha);
+
+// ---- what a few painters build before they draw, for their tests -------------
+
+struct Spine {
+    double x, y, angle, length;
+    int kind;  // 0 plain, 1 red tip, 2 glowing tip
+    unsigned colour;
+};
+// The hedgehog's back spines from its generator as it stands after the ruff
+// and face fur, sorted for drawing; `candidates` gets the number offered.
+std::vector<Spine> hedgehogSpines(Rng& rng, int* candidates);
+
+struct Wart {
+    double x, y, size;
+    bool red, glow;
+};
+// The toad's warts that are drawn, from its generator as it stands after the
+// blotches and pale spots.
+std::vector<Wart> toadWarts(Rng& rng);
+
+// The seahorse's centre line with its running length and half widths.
+struct SeahorseLine {
+    Curve p;
+    std::vector<double> len, halfWidth;
+    double total = 0;
+};
+SeahorseLine seahorseLine();
+// Half width at normalised arc length u.
+double seahorseHalfWidth(double u);
+// Indices of the armour rings and of the side-spike pairs.
+std::vector<int> seahorseRings(const SeahorseLine& line);
+std::vector<int> seahorseSpikes(const SeahorseLine& line);
+
+// One attempt at a pufferfish spot: 0 skipped in a keep-out, 1 a ring, 2 an
+// ellipse.
+int pufferSpot(cairo_t* cr, Rng& rng);
+
+}  // namespace gfx::sea
