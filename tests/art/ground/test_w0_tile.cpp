@@ -1,0 +1,158 @@
+// The Coral Coast tile: reach, grade, determinism across threads, seams,
+// and the strips a person looks at.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "art/ground/tile_bench.h"
+#include "art/ground/w0_internal.h"
+
+namespace {
+
+using namespace gfx::w0;
+
+TEST(W0Tile, BuildsTheTwoSectionsInReach) {
+    struct Case {
+        int tile, first;
+    };
+    const Case cases[] = {{.tile = 0, .first = -1}, {.tile = 1, .first = 0}, {.tile = 3, .first = 0},
+                          {.tile = 4, .first = 1},  {.tile = -3, .first = -2}, {.tile = 2, .first = 0}};
+    for (const Case& c : cases) {
+        const World w = worldOf(4, c.tile);
+        EXPECT_EQ(w.first, c.first) << "tile " << c.tile;
+        ASSERT_EQ(w.sections.size(), 2u) << "tile " << c.tile;
+        EXPECT_EQ(w.sections[0].index, c.first) << "tile " << c.tile;
+        EXPECT_EQ(w.sections[1].index, c.first + 1) << "tile " << c.tile;
+    }
+}
+
+TEST(W0Tile, GradeByPlaceInTheWorld) {
+    struct Case {
+        int level;
+        std::uint32_t grade;
+    };
+    const Case cases[] = {{.level = 0, .grade = 0xf4f0e8},  {.level = 9, .grade = 0xe4e8ee},
+                          {.level = 13, .grade = 0xe6eef2}, {.level = -3, .grade = 0xe8f0ea},
+                          {.level = -10, .grade = 0xf4f0e8}, {.level = 99, .grade = 0xe4e8ee}};
+    for (const Case& c : cases) EXPECT_EQ(gradeOf(c.level), c.grade) << "level " << c.level;
+}
+
+// Without pixels to write, the tile is the grade alone, and nothing fails.
+TEST(W0Tile, RecordingSurfaceGetsOnlyTheDrawing) {
+    cairo_rectangle_t extent{0, 0, 600, 400};
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent);
+    cairo_t* cr = cairo_create(rec);
+    gfx::paintGroundW0(cr, 13, 2, 1);
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 400);
+    cairo_t* out = cairo_create(img);
+    cairo_set_source_surface(out, rec, 0, 0);
+    cairo_paint(out);
+    cairo_destroy(out);
+    cairo_surface_flush(img);
+    const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(img));
+    EXPECT_EQ(px[0], 0xFF000000u | gradeOf(13));
+    EXPECT_EQ(px[600 * 200 + 300], 0xFF000000u | gradeOf(13));
+    cairo_surface_destroy(img);
+    cairo_surface_destroy(rec);
+}
+
+TEST(W0Tile, SamePixelsTwiceAndOnSeveralThreads) {
+    struct Case {
+        int level, tile;
+        double view, device;
+    };
+    const Case cases[] = {{.level = 0, .tile = 0, .view = 1, .device = 1},
+                          {.level = 3, .tile = 5, .view = 1.35, .device = 1},
+                          {.level = 7, .tile = -1, .view = 0.75, .device = 2}};
+    for (const Case& c : cases) {
+        const tilebench::Tile a = tilebench::paint(gfx::paintGroundW0, c.level, c.tile, c.view, c.device);
+        EXPECT_EQ(a.status, CAIRO_STATUS_SUCCESS);
+        EXPECT_TRUE(a.opaque()) << "level " << c.level << " tile " << c.tile;
+        const std::uint64_t h = tilebench::hash(a);
+        EXPECT_EQ(tilebench::hash(tilebench::paint(gfx::paintGroundW0, c.level, c.tile, c.view, c.device)), h);
+        for (std::uint64_t t : tilebench::paintTogether(gfx::paintGroundW0, c.level, c.tile, 3, c.view, c.device))
+            EXPECT_EQ(t, h) << "level " << c.level << " tile " << c.tile;
+    }
+}
+
+// Paints the pixel pass alone of `tile` from a hand-made world.
+tilebench::Tile fillOnly(const World& w, int tile, int margin) {
+    tilebench::Tile t;
+    t.w = 600;
+    t.h = 400;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t.w, t.h);
+    cairo_t* cr = cairo_create(s);
+    fillPixels(cr, w, tile, 1, 0, margin);
+    cairo_surface_flush(s);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
+    t.px.assign(data, data + 600 * 400);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return t;
+}
+
+// A cliff whose foot lies 13 units above the join of tiles 0 and 1 casts
+// its shadow across the join. The lower tile must see that cliff too, or
+// the shadow stops short at the tile's edge.
+TEST(W0Tile, ShadowsCrossTheJoin) {
+    Section rock;
+    rock.seed = 77;
+    rock.coastNoise = 0;
+    rock.rise = 1;  // a cliff: full height a unit inside its foot
+    rock.blobs.push_back({.ax = -200, .ay = 480, .bx = 800, .by = 480, .r = 67, .flags = Land | Rock});
+    const World w{.first = 0, .sections = {rock}};
+    const tilebench::Tile narrowLower = fillOnly(w, 0, 12), wideLower = fillOnly(w, 0, kGridMargin);
+    const tilebench::Tile upper = fillOnly(w, 1, kGridMargin);
+    EXPECT_EQ(fillOnly(w, 1, 12).px, upper.px) << "the upper tile's edge has nothing to clamp";
+    // Only the top rows, whose shadow samples reach 16 units up, change.
+    for (int y = 4; y < 400; ++y)
+        for (int x = 0; x < 600; ++x) ASSERT_EQ(narrowLower.at(x, y), wideLower.at(x, y)) << x << "," << y;
+    auto diff = [](std::uint32_t p, std::uint32_t q) {
+        int d = 0;
+        for (int sh = 0; sh <= 16; sh += 8) d += std::abs(static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((q >> sh) & 0xFF));
+        return d;
+    };
+    // Along the clamped pixels of the join: a step before, none after.
+    double narrowJoin = 0, wideJoin = 0;
+    int clamped = 0;
+    for (int x = 0; x < 600; ++x) {
+        if (narrowLower.at(x, 0) == wideLower.at(x, 0)) continue;
+        ++clamped;
+        narrowJoin += diff(upper.at(x, 399), narrowLower.at(x, 0));
+        wideJoin += diff(upper.at(x, 399), wideLower.at(x, 0));
+    }
+    EXPECT_GE(clamped, 10);
+    EXPECT_GT(narrowJoin, 3 * wideJoin);
+    EXPECT_TRUE(tilebench::seam(upper, wideLower).seamless());
+}
+
+TEST(W0Tile, NoSeamsBetweenTiles) {
+    constexpr int kLevels = 10, kTiles = 24;
+    std::vector<tilebench::Tile> tiles(kLevels * kTiles);
+    std::atomic<int> next{0};
+    std::vector<std::thread> pool;
+    for (int k = 0; k < 4; ++k)
+        pool.emplace_back([&] {
+            for (int i = next++; i < kLevels * kTiles; i = next++)
+                tiles[i] = tilebench::paint(gfx::paintGroundW0, i / kTiles, i % kTiles);
+        });
+    for (std::thread& t : pool) t.join();
+    for (int level = 0; level < kLevels; ++level)
+        for (int t = 0; t + 1 < kTiles; ++t) {
+            const tilebench::Seam s = tilebench::seam(tiles[level * kTiles + t + 1], tiles[level * kTiles + t]);
+            EXPECT_TRUE(s.seamless()) << "level " << level << " tiles " << t << "/" << t + 1 << ": join " << s.join
+                                      << ", near " << s.near << ", whole " << s.whole;
+        }
+}
+
+TEST(W0Tile, StripsToLookAt) {
+    const std::string path = tilebench::sheetPath("ground_w0_strips.png");
+    tilebench::writeStrips(path, gfx::paintGroundW0, {0, 4, 9}, 0, 23);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The bench any world's ground painter is tried on: a tile painted as the
+// stage-tile job paints it (a fresh transparent ARGB32 surface of
+// lround(device x 600 x view) by lround(device x 400 x view) pixels, the
+// context scaled to field units, pixelSize = 1 / (view x device)), a pixel
+// hash, the seam measure between stacked tiles, a painter run on several
+// threads at once and a contact sheet of tile strips. Header-only; pure
+// cairo, no SDL.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "art/ground/ground.h"
+
+namespace tilebench {
+
+// One painted tile: row 0 is its far edge (the larger stage distance).
+struct Tile {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> px;  // opaque ARGB, row by row
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+
+    std::uint32_t at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
+    bool opaque() const {
+        for (std::uint32_t p : px)
+            if ((p >> 24) != 0xFF) return false;
+        return true;
+    }
+};
+
+inline int tilePixels(double units, double viewScale, double deviceScale) {
+    return static_cast<int>(std::lround(deviceScale * units * viewScale));
+}
+
+// Paints `tile` of `level` with `paint` as the stage job does.
+inline Tile paint(gfx::GroundPainter paint, int level, int tile, double viewScale = 1, double deviceScale = 1) {
+    Tile t;
+    t.w = tilePixels(600, viewScale, deviceScale);
+    t.h = tilePixels(400, viewScale, deviceScale);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t.w, t.h);
+    cairo_surface_set_device_scale(s, deviceScale, deviceScale);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, viewScale, viewScale);
+    paint(cr, level, tile, 1 / (viewScale * deviceScale));
+    t.status = cairo_status(cr);
+    cairo_surface_flush(s);
+    t.px.resize(static_cast<std::size_t>(t.w) * t.h);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < t.h; ++y) std::memcpy(&t.px[static_cast<std::size_t>(y) * t.w], data + y * stride, 4u * t.w);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return t;
+}
+
+// FNV-1a over the pixels.
+inline std::uint64_t hash(const Tile& t) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint32_t v : t.px)
+        for (int k = 0; k < 4; ++k) {
+            h ^= (v >> (8 * k)) & 0xFFu;
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+// Mean absolute channel difference of two pixel rows.
+inline double rowDiff(const Tile& a, int ya, const Tile& b, int yb) {
+    double sum = 0;
+    for (int x = 0; x < a.w; ++x) {
+        const std::uint32_t p = a.at(x, ya), q = b.at(x, yb);
+        for (int shift = 0; shift <= 16; shift += 8)
+            sum += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
+    }
+    return sum / (3.0 * a.w);
+}
+
+// The join of `upper` (tile t + 1) over `lower` (tile t): the difference of
+// the two rows that meet there, against the mean difference of neighbouring
+// rows, both near the join (`band` pairs either side) and over both whole
+// tiles. Ground changes from place to place, so a busy shore at the join
+// is judged by its own rows, and a calm sea by the tiles' mean: a seamless
+// join stays within twice the larger.
+struct Seam {
+    double join = 0, near = 0, whole = 0;
+    bool seamless() const { return join <= 2 * std::max(near, whole); }
+};
+inline Seam seam(const Tile& upper, const Tile& lower, int band = 4) {
+    Seam s;
+    s.join = rowDiff(upper, upper.h - 1, lower, 0);
+    double sum = 0;
+    for (int k = 0; k < band; ++k)
+        sum += rowDiff(lower, k, lower, k + 1) + rowDiff(upper, upper.h - 2 - k, upper, upper.h - 1 - k);
+    s.near = sum / (2 * band);
+    sum = 0;
+    int n = 0;
+    for (const Tile* t : {&upper, &lower})
+        for (int y = 0; y + 1 < t->h; ++y, ++n) sum += rowDiff(*t, y, *t, y + 1);
+    s.whole = sum / n;
+    return s;
+}
+
+// Paints the same tile on `threads` threads at once; the hashes, in thread order.
+inline std::vector<std::uint64_t> paintTogether(gfx::GroundPainter painter, int level, int tile, int threads,
+                                                double viewScale = 1, double deviceScale = 1) {
+    std::vector<std::uint64_t> out(threads);
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i)
+        pool.emplace_back([&, i] { out[i] = hash(paint(painter, level, tile, viewScale, deviceScale)); });
+    for (std::thread& t : pool) t.join();
+    return out;
+}
+
+// Where tests put the pictures a person looks at: <build>/art/<name>.
+inline std::string sheetPath(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(TM_BINARY_DIR) / "art";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// A contact sheet of tile strips: for each level, tiles first..last, stacked
+// as the stage scrolls (a higher tile above a lower one), wrapped into
+// columns of `perColumn` tiles; painted at `viewScale` pixels per unit.
+inline void writeStrips(const std::string& path, gfx::GroundPainter painter, const std::vector<int>& levels, int first,
+                        int last, int perColumn = 8, double viewScale = 0.5) {
+    const int tw = tilePixels(600, viewScale, 1), th = tilePixels(400, viewScale, 1), gap = 6;
+    const int count = last - first + 1, columns = (count + perColumn - 1) / perColumn;
+    const int W = static_cast<int>(levels.size()) * columns * (tw + gap), H = perColumn * th;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_paint(cr);
+    for (std::size_t l = 0; l < levels.size(); ++l)
+        for (int i = 0; i < count; ++i) {
+            const Tile t = paint(painter, levels[l], first + i, viewScale);
+            cairo_surface_t* img = cairo_image_surface_create_for_data(
+                reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(t.px.data())), CAIRO_FORMAT_ARGB32, t.w,
+                t.h, 4 * t.w);
+            const int col = static_cast<int>(l) * columns + i / perColumn;
+            const int row = perColumn - 1 - i % perColumn;
+            cairo_set_source_surface(cr, img, col * (tw + gap), row * th);
+            cairo_paint(cr);
+            cairo_surface_destroy(img);
+        }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(sheet, path.c_str());
+    cairo_surface_destroy(sheet);
+}
+
+}  // namespace tilebench
