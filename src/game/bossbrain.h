@@ -106,6 +106,16 @@ void raccoonStyle(World& world, Enemy& e, BossAim& aim);
 void catStyle(World& world, Enemy& e, const BeastSpec& spec, BossAim& aim);
 void crowStyle(World& world, Enemy& e, BossAim& aim);
 
+// --- hand-built styles: opossum, bulldog (bossyard.cpp) ---
+void opossumStyle(World& world, Enemy& e, BossAim& aim);
+void bulldogStyle(World& world, Enemy& e, BossAim& aim);
+// p moved so that both 500-unit chains from the collar to the posts reach.
+Vec2 bulldogChains(Vec2 p);
+
+// --- hand-built styles: meteor rhino, star stag (bosshorns.cpp) ---
+void rhinoStyle(World& world, Enemy& e, BossAim& aim);
+void stagStyle(World& world, Enemy& e, const BeastSpec& spec, double c, BossAim& aim);
+
 // --- signature moves (bosssignature.cpp) ---
 // Seconds the move lasts (0 for None or an unknown value).
 double signatureDuration(int move);

@@ -136,11 +136,15 @@ void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& ai
     case BMove::TrashBins: return raccoonStyle(w, e, aim);
     case BMove::Lurk: return catStyle(w, e, spec, aim);
     case BMove::HopSwoop: return crowStyle(w, e, aim);
+    case BMove::PlayDead: return opossumStyle(w, e, aim);
+    case BMove::Chained: return bulldogStyle(w, e, aim);
+    case BMove::Charge: return rhinoStyle(w, e, aim);
+    case BMove::Antlers: return stagStyle(w, e, spec, c, aim);
     default: break;
     }
-    if (style >= 16) {
-        // stub: the opossum, bulldog, otter, rhino and stag styles (16..20)
-        // sway and attack whenever their timer allows until they are built.
+    if (spec.bmove == BMove::Lake) {
+        // stub: the otter's lake style sways and attacks whenever its timer
+        // allows until it is built.
         e.attackWindow = 1;
         aim.snap = false;
         style = 0;
