@@ -20,7 +20,8 @@ using game::kFieldW;
 using game::kTick;
 using game::Vec2;
 
-constexpr int kHyena = 17, kBuffalo = 18, kRat = 20, kRaccoon = 21, kCat = 23, kCrow = 25;
+constexpr int kHyena = 17, kBuffalo = 18, kRat = 20, kRaccoon = 21, kCat = 23, kCrow = 25, kOpossum = 27,
+              kBulldog = 28, kRhino = 37, kStag = 38;
 
 game::Enemy& placedBoss(game::World& w, int stage, Vec2 at) {
     game::Enemy& e = w.spawnEnemy(EnemyType::Boss, at);
@@ -51,6 +52,12 @@ const Style kRaccoonStyle = [](game::World& w, game::Enemy& e, game::BossAim& a)
     game::raccoonStyle(w, e, a);
 };
 const Style kCrowStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::crowStyle(w, e, a); };
+const Style kOpossumStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::opossumStyle(w, e, a); };
+const Style kBulldogStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::bulldogStyle(w, e, a); };
+const Style kRhinoStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::rhinoStyle(w, e, a); };
+const Style stagWithPairs(const game::BeastSpec& spec) {
+    return [&spec](game::World& w, game::Enemy& e, game::BossAim& a) { game::stagStyle(w, e, spec, 1, a); };
+}
 
 // Steps until `done` holds, at most `limit` seconds; the seconds taken.
 double stepUntil(game::World& w, int id, const Style& style, const std::function<bool()>& done,
@@ -467,6 +474,227 @@ TEST(Crow, ComesInAnewAfterAFlight) {
     EXPECT_EQ(440, e->styleValue) << "row 210 above the ship, at most 440";
     EXPECT_NEAR(e->pos.x < kFieldW / 2 ? -90 : kFieldW + 90, e->pos.x, 2);
     EXPECT_TRUE(e->hidden) << "still outside the field";
+}
+
+// --- opossum ---
+
+TEST(Opossum, ANewSpotNearByMovesAway) {
+    // One draw puts the spot at 110 + r (W - 220); nearer than 120 it moves
+    // 160 away (right from the left half, else left), then is clamped.
+    const double W = kFieldW;
+    int near = 0;
+    for (double x : {120.0, 200.0, W / 2, 400.0, W - 120}) {
+        for (int skip = 0; skip < 12; ++skip) {
+            auto w = gametest::quietWorld({.inPlay = true});
+            for (int i = 0; i < skip; ++i) w->rng.uniform();
+            const int id = placedBoss(*w, kOpossum, {x, 400}).id;
+            game::Enemy* e = w->find(id);
+            e->pupTimer = -100;  // no pups meanwhile
+            game::Rng probe = w->rng;
+            const double spot = 110 + probe.uniform() * (W - 220);
+            stepUntil(*w, id, kOpossumStyle, [&] { return e->bossState == 1; }, 6);
+            const bool close = std::fabs(spot - x) < 120;
+            near += close;
+            const double expect = std::clamp(close ? spot + (x < W / 2 ? 160 : -160) : spot, 110.0, W - 110);
+            EXPECT_NEAR(expect, e->goalX, 1e-9) << x << " " << spot;
+            EXPECT_EQ(e->goalX > x ? 1 : -1, e->facing);
+        }
+    }
+    EXPECT_GT(near, 3) << "the close case came up";
+}
+
+TEST(Opossum, PupsComeOnlyAfterAWhileWithoutAny) {
+    auto w = gametest::quietWorld({.inPlay = true});
+    const int id = placedBoss(*w, kOpossum, {300, 400}).id;
+    game::Enemy* e = w->find(id);
+    const auto pups = [&] {
+        int n = 0;
+        for (const game::Enemy& p : w->enemies) n += p.alive && p.type == EnemyType::Minion && p.parentId == id;
+        return n;
+    };
+    const double t = stepUntil(*w, id, kOpossumStyle, [&] { return pups() > 0; }, 5);
+    EXPECT_NEAR(1.6, t, 2 * kTick);
+    EXPECT_EQ(3, pups());
+    // Shoot two of them: the timer runs only once all are gone.
+    int shot = 0;
+    for (game::Enemy& p : w->enemies)
+        if (p.alive && p.type == EnemyType::Minion && shot < 2) p.alive = false, ++shot;
+    stepUntil(*w, id, kOpossumStyle, [] { return false; }, 1);
+    EXPECT_EQ(0, e->pupTimer);
+    for (game::Enemy& p : w->enemies)
+        if (p.type == EnemyType::Minion) p.alive = false;
+    EXPECT_NEAR(1.6, stepUntil(*w, id, kOpossumStyle, [&] { return pups() > 0; }, 5), 2 * kTick);
+}
+
+TEST(Opossum, PupsJumpOffInTurnAndTurnAtTheEdges) {
+    auto w = gametest::quietWorld({.inPlay = true});
+    const int id = placedBoss(*w, kOpossum, {300, 400}).id;
+    game::Enemy* e = w->find(id);
+    e->pupTimer = 1.6;
+    stepStyle(*w, id, kOpossumStyle);
+    std::vector<int> pupIds;
+    for (const game::Enemy& p : w->enemies)
+        if (p.alive && p.type == EnemyType::Minion) pupIds.push_back(p.id);
+    ASSERT_EQ(3u, pupIds.size());
+    // Slot k jumps off after 2.6 + 0.55 k s.
+    for (int k = 0; k < 3; ++k) {
+        const double t = stepUntil(*w, id, kOpossumStyle, [&] { return w->find(pupIds[k])->bossState == 1; }, 5);
+        EXPECT_GT(t, 0) << k;
+    }
+    game::Enemy* p = w->find(pupIds[0]);
+    p->bossState = 2;
+    p->stateTime = 0;
+    p->pos = {52, 450};
+    p->facing = -1;
+    stepUntil(*w, id, kOpossumStyle, [&] { return p->facing == 1; }, 1);
+    EXPECT_EQ(1, p->facing) << "turned back at x 50";
+    EXPECT_LT(p->pos.x, 50);
+}
+
+// --- bulldog ---
+
+bool withinChains(Vec2 p) {
+    const double m = (kFieldW - 600) / 2;
+    const Vec2 L{m + 64, 96}, R{kFieldW - m - 64, 96};
+    return game::length(Vec2{p.x - 66, p.y + 62} - L) <= 500 + 1e-6 &&
+           game::length(Vec2{p.x + 66, p.y + 62} - R) <= 500 + 1e-6;
+}
+
+TEST(Bulldog, StaysOnItsChainsAndTurnsItsHeadSlowly) {
+    auto w = gametest::quietWorld({.inPlay = true});
+    const int id = placedBoss(*w, kBulldog, {kFieldW / 2, 250}).id;
+    game::Enemy* e = w->find(id);
+    int lunges = 0;
+    for (int i = 0; i < 60 * 120; ++i) {
+        // The ship darts about, far below and to the sides.
+        w->playerPos = {kFieldW * (0.5 + 0.5 * std::sin(0.37 * i * kTick)), 780};
+        const int state = e->bossState;
+        const double turn = e->rotation;
+        stepStyle(*w, id, kBulldogStyle);
+        lunges += state == 1 && e->bossState == 2;
+        ASSERT_TRUE(withinChains(e->pos)) << i * kTick;
+        ASSERT_LE(std::fabs(e->rotation), 22 + 1e-9);
+        ASSERT_LE(std::fabs(e->rotation - turn), 0.75 + 1e-9);
+    }
+    EXPECT_GT(lunges, 5);
+}
+
+TEST(Bulldog, ALungeSnapsTautAtTheChainsEndOrAfterItsTime) {
+    struct Case {
+        Vec2 lunge;    // the unit-or-less lunge direction
+        bool stopped;  // by the chains before 1.6 s
+    };
+    // A ship right on top of it gives a lunge that barely moves.
+    for (const Case c : {Case{.lunge = {0, 1}, .stopped = true}, Case{.lunge = {0.6, 0.8}, .stopped = true},
+                         Case{.lunge = {0.01, 0}, .stopped = false}}) {
+        auto w = gametest::quietWorld({.inPlay = true});
+        const int id = placedBoss(*w, kBulldog, {kFieldW / 2, 250}).id;
+        game::Enemy* e = w->find(id);
+        w->playerPos = {kFieldW / 2, 780};
+        e->bossState = 1;
+        e->moveTo = c.lunge;
+        const double t = stepUntil(*w, id, kBulldogStyle, [&] { return e->bossState == 2; }, 3);
+        EXPECT_EQ(c.stopped, t < 1.6) << t;
+        if (!c.stopped) {
+            EXPECT_NEAR(1.6, t, 2 * kTick);
+        }
+        EXPECT_EQ(5u, w->bullets.size()) << "a gas fan";
+        EXPECT_EQ(1, e->chainStrain);
+        EXPECT_TRUE(withinChains(e->pos));
+    }
+}
+
+// --- rhino ---
+
+TEST(Rhino, FireFansLeaveALaneAtTheShip) {
+    struct Case {
+        game::Difficulty difficulty;  // Hard: one extra shot
+        std::vector<double> offsets;
+    };
+    for (const Case& c : {Case{.difficulty = game::Difficulty::Normal, .offsets = {-37.5, -22.5, 22.5, 37.5}},
+                          Case{.difficulty = game::Difficulty::Hard, .offsets = {-45, -30, -15, 15, 30, 45}}}) {
+        auto w = gametest::quietWorld({.inPlay = true, .difficulty = c.difficulty});
+        const int id = placedBoss(*w, kRhino, {200, 250}).id;
+        game::Enemy* e = w->find(id);
+        e->bossState = 1;
+        e->facing = 1;
+        w->playerPos = {400, 700};
+        stepUntil(*w, id, kRhinoStyle, [&] { return !w->bullets.empty(); }, 1);
+        ASSERT_EQ(c.offsets.size(), w->bullets.size());
+        const Vec2 M{e->pos.x + 52, e->pos.y + 62};
+        const double aim = game::angleTo(M, w->playerPos);
+        for (std::size_t i = 0; i < c.offsets.size(); ++i)
+            EXPECT_NEAR(c.offsets[i], game::angleDiff(gametest::angleOf(w->bullets[i].vel), aim), 3 + 1e-9);
+    }
+}
+
+TEST(Rhino, ChargesStayFlatAndPhaseZeroWalksInAgain) {
+    auto w = gametest::quietWorld({.inPlay = true});
+    const int id = placedBoss(*w, kRhino, {-190, 250}).id;
+    game::Enemy* e = w->find(id);
+    w->playerPos = {300, 790};  // far below any row
+    for (int round = 0; round < 6; ++round) {
+        e->bossState = 3;
+        e->stateTime = 0;
+        e->facing = round % 2 ? -1 : 1;
+        stepUntil(*w, id, kRhinoStyle, [&] { return e->bossState == 4; }, 2);
+        const double slope = std::atan2(std::fabs(e->chargeDir.y), std::fabs(e->chargeDir.x)) / game::kRad;
+        EXPECT_LE(slope, 26 + 1e-9);
+        EXPECT_EQ(e->facing, e->chargeDir.x > 0 ? 1 : -1);
+        const int facing = e->facing;
+        stepUntil(*w, id, kRhinoStyle, [&] { return e->bossState != 4; }, 5);
+        EXPECT_EQ(0, e->bossState) << "phase 0 walks in again";
+        EXPECT_EQ(-facing, e->facing);
+    }
+}
+
+// --- stag ---
+
+TEST(Stag, RamsAndSweepsByItsPhasePair) {
+    game::BeastSpec ramsOnly = game::beastFor(kStag);
+    for (auto& phase : ramsOnly.attacks) phase[0] = phase[1] = game::Atk::StyleMoveA;
+    struct Case {
+        const game::BeastSpec* spec;
+        int phase;
+        std::vector<int> moves;  // the state each decision leads to
+    };
+    for (const Case& c : {Case{.spec = &game::beastFor(kStag), .phase = 0, .moves = {1, 5, 1, 5}},
+                          Case{.spec = &game::beastFor(kStag), .phase = 1, .moves = {5, 1, 5, 1}},
+                          Case{.spec = &ramsOnly, .phase = 0, .moves = {1, 1, 1, 1}}}) {
+        auto w = gametest::quietWorld({.inPlay = true});
+        const int id = placedBoss(*w, kStag, {kFieldW / 2, 300}).id;
+        game::Enemy* e = w->find(id);
+        e->fightPhase = c.phase;
+        w->playerPos = {300, 780};
+        const Style style = stagWithPairs(*c.spec);
+        std::vector<int> moves;
+        for (int i = 0; i < 4; ++i) {
+            stepUntil(*w, id, style, [&] { return e->bossState == 1 || e->bossState == 5; }, 10);
+            moves.push_back(e->bossState);
+            stepUntil(*w, id, style, [&] { return e->bossState == 0; }, 10);
+            EXPECT_GE(e->rotation, -180);
+            EXPECT_LE(e->rotation, 180);
+        }
+        EXPECT_EQ(c.moves, moves) << "phase " << c.phase;
+    }
+}
+
+TEST(Stag, TinesHitOncePerAntlerAndOnlyAfterInvulnerability) {
+    auto w = gametest::quietWorld({.inPlay = true, .vulnerable = true});
+    const int id = placedBoss(*w, kStag, {kFieldW / 2, 300}).id;
+    game::Enemy* e = w->find(id);
+    // The ship on the right antler's first tine.
+    const Vec2 tine = e->pos + Vec2{1.15 * game::kStagTines[0].x + 20, 1.15 * game::kStagTines[0].y - 48};
+    w->playerPos = tine;
+    w->invulnTimer = 1;
+    const int lives = w->lives;
+    game::BossAim aim{.target = e->pos};
+    game::stagStyle(*w, *e, game::beastFor(kStag), 1, aim);
+    EXPECT_EQ(lives, w->lives) << "still invulnerable";
+    w->invulnTimer = 0;
+    aim = {.target = e->pos};
+    game::stagStyle(*w, *e, game::beastFor(kStag), 1, aim);
+    EXPECT_EQ(lives - 1, w->lives);
 }
 
 // --- the entries ---
