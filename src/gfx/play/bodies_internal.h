@@ -51,6 +51,14 @@ void drawRatBoss(const game::Enemy& e, const View& v, bool shadowPass, bool cast
 void drawRaccoon(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawCat(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawCrow(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+// The opossum with the smoke screen of its fight's start.
+void drawOpossumBoss(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawBulldog(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawRhino(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+void drawStag(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+// The opossum at any scale (its pups too), faded by alpha.
+void drawOpossum(const View& v, game::Vec2 pos, double facing, double scale, double size, double gait,
+                 bool walking, double flash, bool enraged, bool shadowPass, bool castShadow, double alpha);
 
 // The buffalo at any scale (its runners too): facing +1 or -1, gait in
 // cycles, idle for the pawing stance whose head toss pawClock drives.

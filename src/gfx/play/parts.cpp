@@ -184,8 +184,13 @@ void drawMinion(const game::Enemy& e, const View& v, bool shadowPass, bool castS
                 castShadow, nullptr);
         return;
     }
-    // stub: the opossum's pups draw as small copies of their beast until
-    // its hand-built body lands.
+    if (spec.bmove == game::BMove::PlayDead) {
+        // A pup riding on its mother's back casts no shadow of its own.
+        const bool walking = game::length(e.vel) > 10 || e.bossState == 1;
+        drawOpossum(v, e.pos, e.facing, 0.3, spec.size, 2.6 * e.age, walking, e.hitFlash, false, shadowPass,
+                    castShadow && e.bossState != 0, 1);
+        return;
+    }
     const double q = e.slot == 1 ? 0.62 : 0.3;
     SDL_Texture* tex = painted("beast", beastPainter(e.kind), 0, e.kind, spec.size, q * v.scale);
     const double size = q * spec.size;

@@ -72,6 +72,7 @@ TEST_F(SheetTest, AllBeasts) {
         e.radius = spec.radius;
         e.hp = e.maxHp = spec.hp;
         e.fireTimer = 2;
+        e.age = 6;  // in its fight: past the entries that fade a beast in
         gfx::View v;
         v.scale = 0.85 * cell / spec.size;
         v.time = 0.3;
