@@ -204,3 +204,9 @@ TEST(PlayRun, TheMeerkatsBurrowsShowInItsArena) {
     EXPECT_GT(black, 200) << "no hole in the ground";
     cairo_surface_destroy(s);
 }
+
+// The opossum and the bulldog, the meteor rhino and the star stag.
+TEST(PlayRun, BossReelOfTheYardAndStarBeasts) {
+    expectReel(28, 29, {"opossum", "bulldog"});
+    expectReel(38, 39, {"meteorrhino", "starstag"});
+}

@@ -125,6 +125,32 @@ void BM_RatBody(benchmark::State& state) {
 }
 BENCHMARK(BM_RatBody)->Arg(22)->Arg(44)->Unit(benchmark::kMicrosecond);
 
+// The bulldog on its chains (about 60 links) and the opossum with its tail
+// and, at the start of its fight, 34 smoke puffs: shadow and body.
+void BM_YardBodies(benchmark::State& state) {
+    benchsdl::Sdl sdl(810, 1080);
+    game::Enemy e;
+    e.id = 1;
+    e.type = game::EnemyType::Boss;
+    e.kind = static_cast<int>(state.range(0));
+    e.pos = {300, 420};
+    e.hp = e.maxHp = 1000;
+    e.age = e.kind == 28 ? 3 : 1;  // the bulldog materialised, the opossum in its smoke
+    gfx::View v = fieldView();
+    gfx::drawEnemyBody(e, v, false, false);
+    int calls = 0;
+    for (auto _ : state) {
+        gfx::gpuBeginFrame();
+        v.time += 1 / 60.0;
+        gfx::drawEnemyBody(e, v, true, true);
+        gfx::drawEnemyBody(e, v, false, false);
+        calls = gfx::gpuDrawCalls();
+        SDL_RenderPresent(sdl.renderer);
+    }
+    state.counters["draw_calls"] = calls;
+}
+BENCHMARK(BM_YardBodies)->Arg(27)->Arg(28)->Unit(benchmark::kMicrosecond);
+
 // For every beast: the first frame after prewarmBoss at entry (the beast
 // and its overlays), and the first frame with its first painted part shot
 // off (the cut-out picture is painted then). Reports the worst of each.

@@ -24,7 +24,8 @@ namespace {
 using gfx::GpuOp;
 using gfx::GpuOpKind;
 
-constexpr int kHyena = 17, kBuffalo = 18, kRat = 20, kRaccoon = 21, kCat = 23, kCrow = 25;
+constexpr int kHyena = 17, kBuffalo = 18, kRat = 20, kRaccoon = 21, kCat = 23, kCrow = 25, kOpossum = 27,
+              kBulldog = 28, kRhino = 37, kStag = 38;
 
 bool named(const GpuOp& op, const char* name) { return op.key.rfind(std::string("spr:") + name + ":", 0) == 0; }
 
@@ -80,7 +81,7 @@ protected:
 };
 
 TEST_F(HandBuiltTest, EachBodyRepeatsItselfAndStaysFiniteOverItsStates) {
-    for (int beast : {kHyena, kBuffalo, kRat, kRaccoon, kCat, kCrow}) {
+    for (int beast : {kHyena, kBuffalo, kRat, kRaccoon, kCat, kCrow, kOpossum, kBulldog, kRhino, kStag}) {
         SCOPED_TRACE(game::beastFor(beast).key);
         game::Enemy e = boss(beast);
         for (int step = 0; step < 10 * 12; ++step) {
@@ -105,6 +106,12 @@ TEST_F(HandBuiltTest, EachBodyRepeatsItselfAndStaysFiniteOverItsStates) {
             e.fightPhase = step % 3;
             e.partTimers[static_cast<std::size_t>(step % 12)] = 0.05 * (step % 17);
             e.styleValue = step % 2;
+            e.age = v.time;
+            e.chainStrain = std::fmod(0.41 * step, 1.0);
+            e.antlerPitch = 200 * std::sin(0.2 * step);
+            e.chargeDir = game::fromAngle(17.0 * step);
+            e.home = {300, 300};
+            e.pos = {300 + 40 * std::sin(0.3 * step), 300 + 30 * std::cos(0.5 * step)};
             const auto body = draw(e);
             const auto shadow = draw(e, true, true);
             ASSERT_FALSE(body.empty()) << step;
@@ -363,6 +370,181 @@ TEST_F(HandBuiltTest, CrowShowsLegsOnTheGroundAndWingsInFlight) {
     ASSERT_EQ(1u, shadow.size());
     EXPECT_NEAR((e.pos.y + 110 + 26) * v.scale, shadow[0].y, 1e-9);
     EXPECT_NEAR(0.7 * game::beastFor(kCrow).size * 0.9 * v.scale, shadow[0].w, 1e-9);
+}
+
+// --- opossum, bulldog ---
+
+TEST_F(HandBuiltTest, FadedOpossumFadesEveryPieceAndItsFarLegsMore) {
+    const auto ops = record([&] {
+        gfx::drawOpossum(v, {300, 300}, 1, 0.3, 240, 0, false, 0, false, false, false, 0.5);
+    });
+    ASSERT_FALSE(ops.empty());
+    const auto legs = only(ops, "opoleg");
+    ASSERT_EQ(4u, legs.size());
+    EXPECT_DOUBLE_EQ(0.4, legs[0].alpha);
+    EXPECT_DOUBLE_EQ(0.4, legs[1].alpha);
+    EXPECT_DOUBLE_EQ(0.5, legs[2].alpha);
+    for (const GpuOp& op : only(ops, "opotail")) EXPECT_DOUBLE_EQ(0.5, op.alpha);
+    EXPECT_EQ(36u, only(ops, "opotail").size());
+    EXPECT_DOUBLE_EQ(0.5, only(ops, "opop")[0].alpha);
+}
+
+TEST_F(HandBuiltTest, OpossumSmokeClearsOverItsFirstSeconds) {
+    game::Enemy e = boss(kOpossum);
+    struct Case {
+        double age;
+        double alpha;  // -1: no smoke at all
+    };
+    for (const Case c : {Case{.age = 0.175, .alpha = 0.475}, Case{.age = 0.35, .alpha = 0.95},
+                         Case{.age = 1.4, .alpha = 0.95}, Case{.age = 3.5, .alpha = 0.475},
+                         Case{.age = 6, .alpha = -1}}) {
+        e.age = c.age;
+        const auto smoke = only(draw(e), "smoke", GpuOpKind::BlitTintedRotated);
+        if (c.alpha < 0) {
+            EXPECT_TRUE(smoke.empty()) << c.age;
+            continue;
+        }
+        ASSERT_EQ(34u, smoke.size()) << c.age;
+        for (const GpuOp& op : smoke) EXPECT_NEAR(c.alpha, op.alpha, 1e-9) << c.age;
+        EXPECT_TRUE(draw(e, true, true).size() == 1) << "no smoke in the shadow pass";
+    }
+}
+
+TEST_F(HandBuiltTest, BulldogMaterialisesInBlocks) {
+    game::Enemy e = boss(kBulldog);
+    ASSERT_EQ(300, game::beastFor(kBulldog).size);
+    e.age = 0.7;
+    auto ops = draw(e);
+    const auto body = std::find_if(ops.begin(), ops.end(),
+                                   [](const GpuOp& op) { return op.key.rfind("blk:dog:0:0:3000:", 0) == 0; });
+    ASSERT_NE(body, ops.end());
+    EXPECT_EQ("blk:dog:0:0:3000:13", body->key) << "blocks of 22 units";
+    EXPECT_DOUBLE_EQ(0.875, body->alpha);
+    e.age = 2.6;
+    ops = draw(e);
+    EXPECT_TRUE(std::none_of(ops.begin(), ops.end(), [](const GpuOp& op) { return op.key.rfind("blk:", 0) == 0; }));
+    EXPECT_FALSE(only(ops, "dog").empty());
+}
+
+TEST_F(HandBuiltTest, BulldogChainsSagWhenSlackAndRunStraightWhenLong) {
+    game::Enemy e = boss(kBulldog);
+    e.age = 3;
+    const game::Vec2 L{(game::kFieldW - 600) / 2 + 64, 96};
+    struct Case {
+        game::Vec2 hookFromPost;  // the left collar hook from its post
+        double sag;               // of the chain at its middle
+    };
+    for (const Case c : {Case{.hookFromPost = {0, 100}, .sag = 140}, Case{.hookFromPost = {300, 400}, .sag = 0},
+                         Case{.hookFromPost = {0, 300}, .sag = 4 * 0.55 * 200 / 4}}) {
+        e.pos = L + c.hookFromPost + game::Vec2{66, -62};
+        std::vector<GpuOp> links;
+        for (const GpuOp& op : only(draw(e), "dog"))
+            if (keyInt(op, 0) == 5) links.push_back(op);
+        const double dist = game::length(c.hookFromPost);
+        const std::size_t n = std::max<std::size_t>(2, static_cast<std::size_t>(dist / 17));
+        ASSERT_GT(links.size(), n);
+        for (std::size_t k = 0; k <= n; ++k) {
+            const double u = static_cast<double>(k) / n;
+            const double y = L.y + 4 * c.sag * u * (1 - u) + c.hookFromPost.y * u;
+            EXPECT_NEAR(y * v.scale, links[k].y, 1e-9) << "link " << k << " of a chain of " << dist;
+            EXPECT_DOUBLE_EQ(k % 2 ? 0.42 * 36 * v.scale : 36 * v.scale, links[k].h) << k;
+        }
+    }
+}
+
+TEST_F(HandBuiltTest, BulldogStudGrowsBack) {
+    game::Enemy e = boss(kBulldog);
+    e.age = 3;
+    e.partTimers[3] = 0.4;
+    e.partTimers[5] = 0.8;
+    std::vector<GpuOp> studs;
+    for (const GpuOp& op : only(draw(e), "dog"))
+        if (keyInt(op, 0) == 3) studs.push_back(op);
+    ASSERT_EQ(7u, studs.size());
+    EXPECT_NEAR(10 * v.scale, studs[3].w, 1e-9);
+    EXPECT_NEAR(20 * v.scale, studs[4].w, 1e-9);
+}
+
+// --- rhino, stag ---
+
+TEST_F(HandBuiltTest, RhinoLooksForTheShipWithinItsReach) {
+    game::Enemy e = boss(kRhino);
+    e.bossState = 2;  // standing: no gait, no tilt
+    e.facing = 1;
+    const double k = game::beastFor(kRhino).size / 270;
+    const game::Vec2 pivot = e.pos + game::Vec2{38.4, -28} * k;
+    const auto headTurn = [&](game::Vec2 ship) {
+        gfx::frameState().playerPos = ship;
+        const auto heads = only(draw(e), "rhino");
+        EXPECT_EQ(2u, heads.size());
+        return heads[1].angle;
+    };
+    EXPECT_NEAR(-30, headTurn(pivot + game::Vec2{200, 0}), 1e-9) << "straight ahead";
+    for (double a = -180; a < 180; a += 15) {
+        const double turn = headTurn(pivot + game::fromAngle(a) * 250);
+        EXPECT_GE(turn, -32 - 1e-9) << a;
+        EXPECT_LE(turn, 34 + 1e-9) << a;
+    }
+    e.bossState = 0;
+    EXPECT_NEAR(0, headTurn(pivot + game::Vec2{0, 200}), 1e-9) << "walking in, it looks ahead";
+}
+
+TEST_F(HandBuiltTest, RhinoHornGlowsOnlyOnceItVanishesOrCharges) {
+    game::Enemy e = boss(kRhino);
+    for (int state : {0, 1, 2, 3, 4}) {
+        e.bossState = state;
+        const auto ops = draw(e);
+        const bool glow = std::any_of(ops.begin(), ops.end(), [](const GpuOp& op) { return op.rgb == 0xFF9A40; });
+        EXPECT_EQ(state > 2, glow) << state;
+    }
+}
+
+TEST_F(HandBuiltTest, StagAntlersPitchAndForeshorten) {
+    game::Enemy e = boss(kStag);
+    e.age = 3;
+    e.home = {300, 300};
+    struct Case {
+        double pitch;
+        int picture;
+        double sy;
+        bool inFront;
+    };
+    for (const Case c : {Case{.pitch = 0, .picture = 2, .sy = 1, .inFront = false},
+                         Case{.pitch = 90, .picture = 2, .sy = 0.02, .inFront = true},
+                         Case{.pitch = 180, .picture = 3, .sy = 1, .inFront = true}}) {
+        e.antlerPitch = c.pitch;
+        const auto ops = draw(e);
+        const auto antlers = only(ops, "stagant");
+        ASSERT_EQ(2u, antlers.size()) << c.pitch;
+        EXPECT_EQ(c.picture, keyInt(antlers[0], 0)) << c.pitch;
+        EXPECT_EQ(1, keyInt(antlers[0], 1)) << "left first";
+        EXPECT_NEAR(c.sy * 345 * v.scale, antlers[0].h, 1e-9) << c.pitch;
+        const auto at = [&](const char* key, int a) {
+            for (std::size_t i = 0; i < ops.size(); ++i)
+                if (named(ops[i], key) && keyInt(ops[i], 0) == a && ops[i].kind == GpuOpKind::BlitRotated) return i;
+            return ops.size();
+        };
+        EXPECT_EQ(c.inFront, at("stagant", c.picture) > at("stag", 1)) << c.pitch;
+    }
+}
+
+TEST_F(HandBuiltTest, StagArrivesInAShrinkingFlash) {
+    game::Enemy e = boss(kStag);
+    e.home = {300, 300};
+    for (double age : {0.0, 1.1, 2.2}) {
+        e.age = age;
+        const auto ops = draw(e);
+        const auto flash = std::find_if(ops.begin(), ops.end(), [](const GpuOp& op) { return op.rgb == 0xC8D8FF; });
+        const double A = age / 2.2;
+        if (A >= 1) {
+            EXPECT_EQ(flash, ops.end());
+            continue;
+        }
+        ASSERT_NE(flash, ops.end()) << age;
+        EXPECT_NEAR(500 * (1.2 - A) * v.scale, flash->w, 1e-9);
+        EXPECT_NEAR(0.8 * (1 - A), flash->alpha, 1e-9);
+    }
+    EXPECT_TRUE(draw(e, true, true).empty()) << "no shadow";
 }
 
 TEST_F(HandBuiltTest, RunnersAreSmallCopiesFacingWhereTheyRun) {
