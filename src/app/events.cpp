@@ -56,7 +56,14 @@ void padButton(Uint8 button, Ctx& ctx) {
 
 }  // namespace
 
+bool debugGesture(const SDL_Event& e, int fingersDown) {
+    if (e.type == SDL_KEYDOWN) return e.key.keysym.sym == SDLK_F9 && e.key.repeat == 0;
+    return e.type == SDL_FINGERDOWN && fingersDown == 3;
+}
+
 EventAction applyInputEvent(const SDL_Event& e, Ctx& ctx) {
+    const int fingers = e.type == SDL_FINGERDOWN ? SDL_GetNumTouchFingers(e.tfinger.touchId) : 0;
+    if (debugGesture(e, fingers)) return EventAction::ToggleDebug;
     switch (e.type) {
         case SDL_QUIT: return EventAction::Quit;
         case SDL_MOUSEBUTTONDOWN:

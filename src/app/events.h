@@ -13,7 +13,12 @@ enum class EventAction {
     None,
     Quit,              // SDL's quit or Ctrl+Q
     ToggleFullscreen,  // F11, first press
+    ToggleDebug,       // F9, first press, or a third finger down
 };
+
+// The developer screen's gesture: F9 (not a key repeat), or a finger coming
+// down while fingersDown fingers (itself included) touch its device.
+bool debugGesture(const SDL_Event& e, int fingersDown);
 
 // Records one event in the context; returns what the loop itself must do.
 EventAction applyInputEvent(const SDL_Event& e, Ctx& ctx);

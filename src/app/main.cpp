@@ -83,6 +83,7 @@ void loadRecords() {
     const char* lang = std::getenv("OVMOLTAVEN_LANG");
     i18n::setLanguage(lang && *lang ? std::string(lang) : settings.language);
     app::applyTouchSwitch(settings);
+    if (screens::debugEnabled() && !app::envOn("OVMOLTAVEN_DEBUG_FRESH")) screens::loadDebugState();
 }
 
 int refuseSecondInstance() {

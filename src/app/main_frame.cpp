@@ -17,6 +17,7 @@
 #include "gfx/hud/hud.h"
 #include "platform/input.h"
 #include "platform/touch.h"
+#include "screens/screens.h"
 #include "store/store.h"
 
 namespace program {
@@ -113,6 +114,7 @@ void pumpEvents(const Loop& loop, Frames& f) {
                 loop.settings->fullscreen = !loop.settings->fullscreen;
                 store::saveSettings();
                 break;
+            case app::EventAction::ToggleDebug: screens::toggleDebug(); break;
             case app::EventAction::None: break;
         }
         if (e.type == SDL_APP_TERMINATING || e.type == SDL_APP_WILLENTERBACKGROUND) {

@@ -44,19 +44,7 @@ double fbm(double x, double y, int octaves, unsigned seed) { return noise::fbm(x
 
 // Sharp crests where the noise crosses its middle: canyons, cracks, lava
 // veins and rivers.
-double ridged(double x, double y, int octaves, unsigned seed) {
-    double sum = 0, norm = 0, amplitude = 0.5;
-    for (int k = 0; k < octaves; ++k) {
-        const double v = noise::value(x, y, seed + 733u * static_cast<unsigned>(k));
-        const double crest = 1 - std::fabs(2 * v - 1);
-        sum += amplitude * crest * crest;
-        norm += amplitude;
-        amplitude *= 0.5;
-        x = 2.1 * x + 3.3;
-        y = 2.1 * y + 5.9;
-    }
-    return sum / norm;
-}
+double ridged(double x, double y, int octaves, unsigned seed) { return noise::ridged(x, y, octaves, seed); }
 
 // The same hash as the noise lattice, for the ring's rocks.
 double rockHash(std::uint32_t x) {

@@ -75,6 +75,10 @@ TEST(Events, KeysAndPadButtonsOfOneFrame) {
          .keys = {}, .flags = {}, .last = app::EventAction::ToggleFullscreen},
         {.note = "F11 repeat", .events = {key(SDLK_F11, true)}, .keys = {}, .flags = {},
          .last = app::EventAction::None},
+        {.note = "F9 asks for the developer screen on its first press only, and for nothing else",
+         .events = {key(SDLK_F9)}, .keys = {}, .flags = {}, .last = app::EventAction::ToggleDebug},
+        {.note = "F9 repeat", .events = {key(SDLK_F9, true)}, .keys = {}, .flags = {},
+         .last = app::EventAction::None},
         {.note = "Ctrl+Q quits and appends nothing", .events = {key(SDLK_q, false, KMOD_RCTRL)},
          .keys = {}, .flags = {}, .last = app::EventAction::Quit},
         {.note = "Q alone is nothing here", .events = {key(SDLK_q)}, .keys = {}, .flags = {},
@@ -92,6 +96,23 @@ TEST(Events, KeysAndPadButtonsOfOneFrame) {
         EXPECT_EQ(flags(ctx), c.flags) << c.note;
         EXPECT_EQ(last, c.last) << c.note;
     }
+}
+
+// The third finger down is the gesture; the first, second and fourth are not.
+TEST(Events, ThreeFingersAreTheDeveloperGesture) {
+    SDL_Event down{};
+    down.type = SDL_FINGERDOWN;
+    SDL_Event up{};
+    up.type = SDL_FINGERUP;
+    struct Case {
+        const SDL_Event* e;
+        int fingers;
+        bool gesture;
+    };
+    const Case cases[] = {{.e = &down, .fingers = 1, .gesture = false}, {.e = &down, .fingers = 2, .gesture = false},
+                          {.e = &down, .fingers = 3, .gesture = true},  {.e = &down, .fingers = 4, .gesture = false},
+                          {.e = &up, .fingers = 3, .gesture = false}};
+    for (const Case& c : cases) EXPECT_EQ(app::debugGesture(*c.e, c.fingers), c.gesture) << c.fingers;
 }
 
 TEST(Events, MouseButtonsWheelAndQuit) {

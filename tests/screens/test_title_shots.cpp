@@ -10,31 +10,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "app/game_run.h"
+#include "game_shot.h"
 #include "screens/map.h"
-#include "support/subprocess.h"
-#include "support/tmpdir.h"
 
 namespace {
 
-struct Shot {
-    cairo_surface_t* png = nullptr;
-    int w = 0, h = 0, stride = 0;
-    const unsigned char* data = nullptr;
-    std::string out;
-
-    ~Shot() {
-        if (png) cairo_surface_destroy(png);
-    }
-    struct Rgb {
-        int r, g, b;
-    };
-    Rgb at(int x, int y) const {
-        const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x);
-        return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
-    }
-};
+using shottest::Shot;
 
 // Runs the game at 1280 x 720 on `screen` (empty: the menu) and loads the
 // frame it saved `at` seconds in; a copy goes to the build tree as name.
@@ -42,23 +25,11 @@ struct Shot {
 // the fonts to be found, both slow on a busy machine: the maps are taken
 // late enough for the screen asked for to be up and painted.
 void shoot(const std::string& screen, const std::string& name, Shot* shot, const char* at = "2") {
-    testsupport::TempDir dir;
-    auto o = apptest::gameEnv(dir, 60);
-    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-    o.env["OVMOLTAVEN_SHOT_AT"] = at;
-    if (!screen.empty()) o.env["OVMOLTAVEN_SCREEN"] = screen;
-    const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
-    ASSERT_EQ(r.status, 0) << r.out;
-    shot->out = r.out;
-    shot->png = cairo_image_surface_create_from_png((dir / "shot.png").c_str());
-    ASSERT_EQ(cairo_surface_status(shot->png), CAIRO_STATUS_SUCCESS) << r.out;
-    shot->w = cairo_image_surface_get_width(shot->png);
-    shot->h = cairo_image_surface_get_height(shot->png);
-    ASSERT_EQ(shot->w, 1280);
-    ASSERT_EQ(shot->h, 720);
-    shot->stride = cairo_image_surface_get_stride(shot->png);
-    shot->data = cairo_image_surface_get_data(shot->png);
-    cairo_surface_write_to_png(shot->png, (std::string(TM_BINARY_DIR) + "/" + name).c_str());
+    shottest::ShotRequest req;
+    req.at = at;
+    req.timeout = 60;
+    if (!screen.empty()) req.env["OVMOLTAVEN_SCREEN"] = screen;
+    shottest::shoot(req, name, shot);
 }
 
 TEST(TitleShots, MenuShowsTheLiquidLogoWithItsGlow) {
@@ -91,7 +62,12 @@ TEST(TitleShots, StarMapShowsTenPlanets) {
             }
         return best;
     };
-    const int sky = brightest(2, 100, 40, 300);
+    // The sky's usual level: the space backdrop's stars aside, it is dark.
+    std::vector<int> strip;
+    for (int y = 100; y < 300; ++y)
+        for (int x = 2; x < 40; ++x) strip.push_back(s.at(x, y).sum());
+    std::nth_element(strip.begin(), strip.begin() + strip.size() / 2, strip.end());
+    const int sky = strip[strip.size() / 2];
     EXPECT_LT(sky, 30);
     for (int k = 0; k < 10; ++k) {
         const game::Vec2 c = screens::planetCentre(k, 1280, 720);

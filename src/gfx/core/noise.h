@@ -99,6 +99,26 @@ inline double fbm(double x, double y, int octaves, unsigned seed) {
     return sum / norm;
 }
 
+// Ridged fractal sum, normalised to 0..1: squared crests where the noise
+// crosses its middle (canyons, cracks, dark lanes, craters). Octaves step
+// by 2.1 with their own shifts and a seed step of 733, so its lattice never
+// lines up with fbm's.
+inline double ridged(double x, double y, int octaves, unsigned seed) {
+    double sum = 0.0;
+    double amplitude = 0.5;
+    double norm = 0.0;
+    for (int k = 0; k < octaves; ++k) {
+        const double v = value(x, y, seed + 733u * static_cast<unsigned>(k));
+        const double crest = 1.0 - std::fabs(2.0 * v - 1.0);
+        sum += amplitude * crest * crest;
+        norm += amplitude;
+        amplitude *= 0.5;
+        x = 2.1 * x + 3.3;
+        y = 2.1 * y + 5.9;
+    }
+    return sum / norm;
+}
+
 // Writes rows rowBegin..rowEnd-1 of a 32-bit image buffer, opaque, from f
 // sampled at pixel centres: pixel (col, row) gets f((col + 0.5) step + x0,
 // (row + 0.5) step + y0), called row by row. Rows are independent, so
