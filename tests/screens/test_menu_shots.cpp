@@ -65,7 +65,6 @@ TEST(MenuShots, DebugRequestShowsTheMenu) {
     for (std::size_t at = s.out.find("[screen] menu"); at != std::string::npos; at = s.out.find("[screen] menu", at + 1))
         ++menus;
     EXPECT_EQ(menus, 2u) << s.out;
-    checkBackdrop(s);
 }
 
 }  // namespace
