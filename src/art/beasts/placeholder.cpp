@@ -11,7 +11,6 @@
 #include "art/beasts/placeholder.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
-#include "game/rig.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx {
@@ -156,44 +155,9 @@ void beast(cairo_t* cr, int variant, int beast) {
     cairo_restore(cr);
 }
 
-void bone(cairo_t* cr, int bone, int beast) {
-    const game::Skeleton* sk = game::rigFor(beast);
-    if (!sk || bone < 0 || bone >= static_cast<int>(sk->bones.size())) return;
-    const game::Bone& b = sk->bones[static_cast<std::size_t>(bone)];
-    const double hw = std::max(b.width, 4.0) / 2, hl = std::max(b.length, 4.0) / 2;
-    cairo_save(cr);
-    ellipse(cr, 0, 0, hw, hl);
-    pk::chitin(cr, bodyColour(game::beastFor(beast).world), -hw, -hl, hw, hl, 1);
-    label(cr, bone, 0, 0, std::min(hw, hl), 0xFFFFFF);
-    cairo_restore(cr);
-}
-
 }  // namespace placeholder
 
-void paintCamelLeg(cairo_t* cr, int, int) {
-    cairo_save(cr);
-    cairo_rectangle(cr, -5, -36, 10, 72);
-    pk::chitin(cr, 0xC0A070, -5, -36, 5, 36, 1);
-    cairo_restore(cr);
-}
-
 void paintRaccoonPack(cairo_t* cr, int part, int) { pieceBlob(cr, 0x6A5A4A, part, 0); }
-void paintScorpTail(cairo_t* cr, int part, int) {
-    cairo_save(cr);
-    if (part == 1) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -14, -8);
-        cairo_line_to(cr, 18, 0);
-        cairo_line_to(cr, -14, 8);
-        cairo_close_path(cr);
-        pk::chitin(cr, 0xD06A30, -14, -8, 18, 8, 1);
-    } else {
-        ellipse(cr, 0, 0, 15, 12);
-        pk::chitin(cr, 0xA05A30, -15, -12, 15, 12, 1);
-    }
-    cairo_restore(cr);
-}
-
 void paintHyenaHead(cairo_t* cr, int layer, int mirror) {
     bodyBlob(cr, 0xB09060, layer, mirror, "beast.hyena");
 }

@@ -1,4 +1,4 @@
-// stub: the beast painters of worlds 0-9 and the world-1 bones are not
+// stub: the beast painters of worlds 2-9 and two of world 1 are not
 // painted yet. Until each world's file has its painters, its selector hands
 // out these labelled silhouettes: a body in the world's colour, the beast
 // index in segment digits, the painted-in parts as marked discs, so a beast
@@ -17,8 +17,6 @@ namespace gfx::placeholder {
 // tail); the nautilus leaves out the parts of beastLostMask, as its painter
 // will.
 void beast(cairo_t* cr, int variant, int beast);
-// A labelled bone of the beast's skeleton; nothing for a bone it lacks.
-void bone(cairo_t* cr, int bone, int beast);
 
 // One painter per beast index, so every slot has a painter of its own.
 template <int Beast>

@@ -1,0 +1,118 @@
+// The desert-world painting kit of beasts_w1.cpp, declared for that file and
+// its tests only: the sea kit has functions of the same names that behave
+// otherwise, hence the namespace. Fur is its heart: hairs strewn over a box
+// along a flow, furry parts shaded, furred, rimmed and fringed. Pure
+// functions on the caller's context; the ones taking an Rng continue the
+// caller's sequence, and the number and order of their draws are part of
+// every picture.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace gfx::desert {
+
+struct Pt {
+    double x = 0, y = 0;
+};
+using Outline = std::vector<Pt>;
+
+// Used as given: a reversed box gives negative sizes (only armor reorders).
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+// Xorshift32 whose seed 0 becomes 9; every draw counts toward
+// gfx::beastKitDraws.
+struct Rng {
+    std::uint32_t x;
+    explicit Rng(std::uint32_t seed) : x(seed ? seed : 9u) {}
+    std::uint32_t next();
+    double unit();  // (next() & 0xFFFFFF) / 16777215: 0 and 1 both reachable
+    double range(double lo, double hi);
+};
+
+// The angle of the hair growing at (x, y).
+using Flow = std::function<double(double x, double y)>;
+// Hairs point down at x = 0 and lean outward with k x.
+Flow backward(double k);
+// Hairs point away from (cx, cy).
+Flow from(double cx, double cy);
+
+// Something a part paints inside its own clip; empty for nothing.
+using Inner = std::function<void()>;
+
+// ---- outlines ----------------------------------------------------------------
+
+// {1e9, 1e9, -1e9, -1e9} for no points.
+Box bbox(const Outline& pts);
+// The pairs, then the mirror images of points n-2 down to 1: a profile from
+// the top centre down the right side to the bottom centre closes
+// symmetrically. Fewer than three points come back as given.
+Outline mir(std::initializer_list<double> xy);
+// Samples of the closed smooth curve through the outline, about `step` apart
+// (at least two per segment; one point gives itself twice).
+Outline dense(const Outline& pts, int step);
+// The closed smooth curve through the outline as a new path (nothing for
+// fewer than two points).
+void smoothPath(cairo_t* cr, const Outline& pts);
+// A closed outline cut into pointed tufts about `tuft` high; 3 or 4 draws a
+// tuft.
+void tuftPath(cairo_t* cr, const Outline& pts, double tuft, Rng& rng);
+// The outline of a limb, tail or neck around a spine: start tip, left side,
+// end tip, right side back. Caps reach beyond the end points in multiples of
+// the end half widths.
+Outline taper(const Outline& spine, std::initializer_list<double> halfWidths, double startCap, double endCap);
+// Appends an ellipse turned by angle.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double angle);
+
+// ---- shading ---------------------------------------------------------------------
+
+void blot(cairo_t* cr, double x, double y, double rx, double ry, unsigned colour, double alpha, double angle = 0);
+// Darkens the edges of the current clip around the box, a lit spot up left.
+void rimShade(cairo_t* cr, Box box, double alpha);
+// Shades the current path as a solid body part over the box; runs `inner`
+// inside its clip; outlines it when lineWidth > 0. Consumes the path.
+void shaded(cairo_t* cr, unsigned colour, Box box, const Inner& inner, double lineWidth, double rimAlpha);
+// `count` hairs over the box along the flow, 9 draws each; light toward the
+// top left, dark toward the bottom right.
+void fur(cairo_t* cr, Rng& rng, Box box, int count, const Flow& flow, unsigned colour, double length, double width,
+         double alpha);
+// A whole furry part: the outline (tufted when tuft > 0), shaded, furred,
+// the inner drawing, rim shade, outline and, when tufted, edge hairs.
+void furShape(cairo_t* cr, const Outline& pts, unsigned colour, Rng& rng, double tuft, int count, const Flow& flow,
+              double length, double width, const Inner& inner = {}, double outlineWidth = 0.7);
+// Hairs across the outline's edge: one draw per skipped sample, 7 a hair.
+void edgeHair(cairo_t* cr, const Outline& pts, unsigned colour, Rng& rng, double length, double width);
+// A crescent claw from (x, y) along (dirX, dirY), its tip hooked.
+void claw(cairo_t* cr, double x, double y, double dirX, double dirY, double length, double halfWidth,
+          unsigned colour = 0x2a1e18);
+// Dots of grit: three draws a grain.
+void granules(cairo_t* cr, Rng& rng, Box box, int count = 10, double size = 0.8, unsigned colour = 0xd08038);
+// The current path as a glossy plate (the box reordered first).
+void armor(cairo_t* cr, unsigned colour, Box box, double lineWidth);
+// Rows of overlapping scale edges over the box, meant for inside a clip.
+void scaleRows(cairo_t* cr, Box box, double size, unsigned colour, double alpha);
+void stud(cairo_t* cr, double x, double y, double r, unsigned colour = 0xe8c060);
+// Strokes and consumes the current path as a gold line.
+void goldStroke(cairo_t* cr, double width, unsigned colour = 0xe8c060);
+// A glowing eye turned by angle, ry = squash r; slit > 0 a slit pupil that
+// wide, else round.
+void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, double angle, double slit, double squash);
+
+// ---- routines of single painters, for their tests ---------------------------------
+
+// The armadillo's hexagon plates over a box (size 7.5, its shell colour).
+void scutes(cairo_t* cr, Box box);
+// The vulture's feather from root to tip: 16 draws; tip colour 0 none.
+void feather(cairo_t* cr, Pt root, Pt tip, double halfWidth, unsigned colour, Rng& rng, unsigned tipColour);
+// The thorny devil's field of back spikes: one draw for each spike painted.
+void thornySpikes(cairo_t* cr, Rng& rng);
+// The fennec's bone painter behind gfx::paintRigBoneW1.
+void fennecBone(cairo_t* cr, int bone, int beast);
+
+}  // namespace gfx::desert
