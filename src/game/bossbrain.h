@@ -116,6 +116,9 @@ Vec2 bulldogChains(Vec2 p);
 void rhinoStyle(World& world, Enemy& e, BossAim& aim);
 void stagStyle(World& world, Enemy& e, const BeastSpec& spec, double c, BossAim& aim);
 
+// --- hand-built style: the space otter in its lake (bosslake.cpp) ---
+void otterStyle(World& world, Enemy& e, BossAim& aim);
+
 // --- signature moves (bosssignature.cpp) ---
 // Seconds the move lasts (0 for None or an unknown value).
 double signatureDuration(int move);

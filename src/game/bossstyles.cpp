@@ -1,6 +1,7 @@
 // Fight styles 0..9: where a beast heads each step of its fight, from its
 // style clock c. Sway, Glide, Pace, Trot, Circle and Float only aim; Burrow,
-// Hop, Slither and Dart are placed on their target by the frame.
+// Hop, Slither and Dart are placed on their target by the frame. The
+// hand-built styles 10..20 live in their own files; their entries are here.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -128,28 +129,7 @@ double dartSpot(int j) { return 140 + std::fmod(173.0 * j + 60, kFieldW - 280); 
 void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& aim) {
     const double W = kFieldW;
     const Vec2 A = e.anchor;
-    int style = static_cast<int>(spec.bmove);
     switch (spec.bmove) {
-    case BMove::Hyena: return hyenaStyle(w, e, c, aim);
-    case BMove::Bison: return bisonStyle(w, e, aim);
-    case BMove::Rat: return ratStyle(w, e, aim);
-    case BMove::TrashBins: return raccoonStyle(w, e, aim);
-    case BMove::Lurk: return catStyle(w, e, spec, aim);
-    case BMove::HopSwoop: return crowStyle(w, e, aim);
-    case BMove::PlayDead: return opossumStyle(w, e, aim);
-    case BMove::Chained: return bulldogStyle(w, e, aim);
-    case BMove::Charge: return rhinoStyle(w, e, aim);
-    case BMove::Antlers: return stagStyle(w, e, spec, c, aim);
-    default: break;
-    }
-    if (spec.bmove == BMove::Lake) {
-        // stub: the otter's lake style sways and attacks whenever its timer
-        // allows until it is built.
-        e.attackWindow = 1;
-        aim.snap = false;
-        style = 0;
-    }
-    switch (static_cast<BMove>(style)) {
     case BMove::Sway:
         aim.target = {W / 2 + 110 * std::sin(0.45 * c), A.y + 14 * std::sin(0.8 * c)};
         break;
@@ -184,6 +164,39 @@ void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& ai
         aim.target = {W / 2 + 210 * std::sin(0.55 * s), 230 + 120 * std::sin(1.1 * s)};
         break;
     }
+    case BMove::Hyena:
+        hyenaStyle(w, e, c, aim);
+        break;
+    case BMove::Bison:
+        bisonStyle(w, e, aim);
+        break;
+    case BMove::Rat:
+        ratStyle(w, e, aim);
+        break;
+    case BMove::TrashBins:
+        raccoonStyle(w, e, aim);
+        break;
+    case BMove::Lurk:
+        catStyle(w, e, spec, aim);
+        break;
+    case BMove::HopSwoop:
+        crowStyle(w, e, aim);
+        break;
+    case BMove::PlayDead:
+        opossumStyle(w, e, aim);
+        break;
+    case BMove::Chained:
+        bulldogStyle(w, e, aim);
+        break;
+    case BMove::Charge:
+        rhinoStyle(w, e, aim);
+        break;
+    case BMove::Antlers:
+        stagStyle(w, e, spec, c, aim);
+        break;
+    case BMove::Lake:
+        otterStyle(w, e, aim);
+        break;
     default: {  // Dart
         const int k = static_cast<int>(c / 5);
         const double p = std::fmod(c, 5);

@@ -15,7 +15,7 @@ namespace {
 using game::EnemyType;
 
 // The beasts with a fight of their own: statues, extras, hand-built styles.
-constexpr int kOwnFights[] = {17, 18, 20, 21, 23, 25, 27, 28, 31, 33, 36, 37, 38, 39};
+constexpr int kOwnFights[] = {17, 18, 20, 21, 23, 25, 27, 28, 31, 33, 34, 36, 37, 38, 39};
 
 // What a shot could hit this step: the beast, its parts and satellites, or
 // the moon hare's statues.

@@ -21,7 +21,7 @@ using game::kTick;
 using game::Vec2;
 
 constexpr int kHyena = 17, kBuffalo = 18, kRat = 20, kRaccoon = 21, kCat = 23, kCrow = 25, kOpossum = 27,
-              kBulldog = 28, kRhino = 37, kStag = 38;
+              kBulldog = 28, kOtter = 34, kRhino = 37, kStag = 38;
 
 game::Enemy& placedBoss(game::World& w, int stage, Vec2 at) {
     game::Enemy& e = w.spawnEnemy(EnemyType::Boss, at);
@@ -54,6 +54,7 @@ const Style kRaccoonStyle = [](game::World& w, game::Enemy& e, game::BossAim& a)
 const Style kCrowStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::crowStyle(w, e, a); };
 const Style kOpossumStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::opossumStyle(w, e, a); };
 const Style kBulldogStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::bulldogStyle(w, e, a); };
+const Style kOtterStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::otterStyle(w, e, a); };
 const Style kRhinoStyle = [](game::World& w, game::Enemy& e, game::BossAim& a) { game::rhinoStyle(w, e, a); };
 const Style stagWithPairs(const game::BeastSpec& spec) {
     return [&spec](game::World& w, game::Enemy& e, game::BossAim& a) { game::stagStyle(w, e, spec, 1, a); };
@@ -695,6 +696,100 @@ TEST(Stag, TinesHitOncePerAntlerAndOnlyAfterInvulnerability) {
     aim = {.target = e->pos};
     game::stagStyle(*w, *e, game::beastFor(kStag), 1, aim);
     EXPECT_EQ(lives - 1, w->lives);
+}
+
+// --- otter ---
+
+TEST(Otter, SurfacesThreeTimesAPhaseTwoFour) {
+    for (int phase : {0, 1, 2}) {
+        auto w = gametest::quietWorld({.inPlay = true});
+        const int id = placedBoss(*w, kOtter, {200, 556}).id;
+        game::Enemy* e = w->find(id);
+        e->fightPhase = phase;
+        e->bossState = 1;
+        int surfaced = 0, state = 1;
+        stepUntil(*w, id, kOtterStyle, [&] {
+            surfaced += e->bossState == 4 && state != 4;
+            state = e->bossState;
+            return state == 7;
+        }, 60);
+        EXPECT_EQ(phase < 2 ? 3 : 4, surfaced) << "phase " << phase;
+        EXPECT_EQ(7, e->bossState) << "then it breaches";
+    }
+}
+
+TEST(Otter, StaysUpWhileItWindsUp) {
+    auto w = gametest::quietWorld({.inPlay = true});
+    const int id = placedBoss(*w, kOtter, {200, 400}).id;
+    game::Enemy* e = w->find(id);
+    e->bossState = 4;
+    e->moveTo = {200, 400};
+    // A charge held at 0.5 up to 4 s keeps it up until it has faded below
+    // 0.3 at 0.7 a second.
+    const double held = stepUntil(*w, id, kOtterStyle, [&] {
+        if (e->stateTime < 4) e->charge = 0.5;
+        return e->bossState == 5;
+    }, 8);
+    EXPECT_NEAR(4 + 0.2 / 0.7, held, 2 * kTick);
+    e->bossState = 4;
+    e->stateTime = 0;
+    e->charge = 0;
+    EXPECT_NEAR(3, stepUntil(*w, id, kOtterStyle, [&] { return e->bossState == 5; }, 8), 2 * kTick);
+    EXPECT_EQ(2, e->surfaceCount);
+}
+
+TEST(Otter, BreachRingLeavesAGapTowardTheShip) {
+    for (game::Difficulty d : {game::Difficulty::Normal, game::Difficulty::Hard}) {
+        auto w = gametest::quietWorld({.inPlay = true, .difficulty = d});
+        const int id = placedBoss(*w, kOtter, {300, 556}).id;
+        game::Enemy* e = w->find(id);
+        e->bossState = 8;
+        stepUntil(*w, id, kOtterStyle, [&] { return !w->bullets.empty(); }, 1);
+        const int m = 2 * w->extraShots() + 16;
+        ASSERT_EQ(static_cast<std::size_t>(m - 2), w->bullets.size());
+        std::vector<double> angles;
+        for (const game::Bullet& b : w->bullets) angles.push_back(std::fmod(gametest::angleOf(b.vel) + 360, 360));
+        std::sort(angles.begin(), angles.end());
+        double widest = angles.front() + 360 - angles.back();
+        for (std::size_t i = 1; i < angles.size(); ++i) widest = std::max(widest, angles[i] - angles[i - 1]);
+        EXPECT_NEAR(3 * 360.0 / m, widest, 1e-6) << "one slot each side of the aim left out";
+    }
+}
+
+TEST(Otter, TurnsRoundAtOnceWhenItSwimsTheOtherWay) {
+    auto w = gametest::quietWorld({.inPlay = true});
+    const int id = placedBoss(*w, kOtter, {400, 450}).id;
+    game::Enemy* e = w->find(id);
+    e->bossState = 3;
+    e->facing = 1;
+    e->rotation = 10;
+    e->moveFrom = e->pos;
+    e->moveTo = {150, 460};
+    e->styleValue = 1.2;
+    game::BossAim aim{.target = e->pos};
+    game::otterStyle(*w, *e, aim);
+    EXPECT_EQ(-1, e->facing);
+    // Flipped to -170, then at most 220 deg/s of smooth turn.
+    EXPECT_NEAR(-170, e->rotation, 220 * kTick + 1e-9);
+    EXPECT_TRUE(e->hidden) << "under the surface";
+}
+
+TEST(Otter, IsHiddenWellOutsideTheField) {
+    auto w = gametest::quietWorld({.inPlay = true});
+    const int id = placedBoss(*w, kOtter, {kFieldW + 50, 556}).id;
+    game::Enemy* e = w->find(id);
+    e->bossState = 9;
+    e->facing = 1;
+    e->fightPhase = 0;
+    bool seenOutside = false;
+    stepUntil(*w, id, kOtterStyle, [&] {
+        if (e->bossState == 9) {
+            EXPECT_EQ(e->pos.x > kFieldW + 60, e->hidden) << e->pos.x;
+            seenOutside = seenOutside || e->hidden;
+        }
+        return e->bossState != 9;
+    }, 2);
+    EXPECT_TRUE(seenOutside);
 }
 
 // --- the entries ---
