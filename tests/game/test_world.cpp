@@ -246,6 +246,7 @@ TEST(WorldScroll, LakeRestPointIsKnownAheadOfTime) {
     const int stage = 34;  // the lake beast
     ASSERT_EQ(game::BMove::Lake, game::beastFor(stage).bmove);
     auto w = level(stage);
+    w->godMode = true;  // the ship outlives the fight, so the ground stays at rest
     const double bossTime = w->script.bossTime;
     w->skipTo(bossTime - 16);
     while (w->stopScroll < 0) {
