@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/ground/ground.h"
-#include "art/ground/w0_internal.h"
+#include "art/ground/w0_draw.h"
 
 namespace gfx::w0 {
 
@@ -84,22 +84,41 @@ void paintPass(cairo_t* cr, const World& w, int tile, int pass, ObjDraw draw) {
         }
 }
 
-// stub: the object painters and the wave crests come with the second part
-// of the Coral Coast ground; until then objects and crests draw nothing.
-void paintObject(cairo_t*, const Obj&, const Section&, double) {}
-void paintCrests(cairo_t*, const World&, int, int) {}
+void paintObject(cairo_t* cr, const Obj& o, const Section& s, double top) {
+    switch (o.kind) {
+        case ObjKind::BigFish: paintBigFish(cr, o); break;
+        case ObjKind::Kelp: paintKelp(cr, o); break;
+        case ObjKind::Coral: paintCoral(cr, o); break;
+        case ObjKind::Fish: paintFish(cr, o); break;
+        case ObjKind::Turtle: paintTurtle(cr, o); break;
+        case ObjKind::Starfish: paintStarfish(cr, o); break;
+        case ObjKind::Wreck: paintWreck(cr, o); break;
+        case ObjKind::Cannon: paintCannon(cr, o); break;
+        case ObjKind::Rock: paintRock(cr, o); break;
+        case ObjKind::Driftwood: paintDriftwood(cr, o); break;
+        case ObjKind::Buoy: paintBuoy(cr, o); break;
+        case ObjKind::Boat: paintBoat(cr, o); break;
+        case ObjKind::Jetty: paintJetty(cr, o); break;
+        case ObjKind::Barrel: paintBarrel(cr, o, false); break;
+        case ObjKind::Crate: paintBarrel(cr, o, true); break;
+        case ObjKind::Roots: paintRoots(cr, o, s); break;
+        case ObjKind::Path: paintPath(cr, o, top); break;
+        case ObjKind::Garden: paintGarden(cr, o); break;
+        case ObjKind::NetRack: paintNetRack(cr, o); break;
+        case ObjKind::House: paintHouse(cr, o); break;
+        case ObjKind::Tree: paintTree(cr, o); break;
+        case ObjKind::Palm: paintPalm(cr, o); break;
+        case ObjKind::Lighthouse: paintLighthouse(cr, o); break;
+        default: break;  // a kind from a later layout draws nothing
+    }
+}
 
-}  // namespace gfx::w0
-
-namespace gfx {
-
-void paintGroundW0(cairo_t* cr, int level, int tile, double pixelSize) {
-    using namespace w0;
+void paintTile(cairo_t* cr, int level, int tile, double pixelSize, ObjDraw draw) {
     const World w = worldOf(level, tile);
     fillPixels(cr, w, tile, pixelSize, level);
-    paintPass(cr, w, tile, 0, paintObject);
+    paintPass(cr, w, tile, 0, draw);
     paintCrests(cr, w, tile, level);
-    for (int pass = 1; pass <= 3; ++pass) paintPass(cr, w, tile, pass, paintObject);
+    for (int pass = 1; pass <= 3; ++pass) paintPass(cr, w, tile, pass, draw);
     const std::uint32_t grade = gradeOf(level);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
@@ -108,6 +127,14 @@ void paintGroundW0(cairo_t* cr, int level, int tile, double pixelSize) {
     cairo_rectangle(cr, 0, 0, 600, 400);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+}  // namespace gfx::w0
+
+namespace gfx {
+
+void paintGroundW0(cairo_t* cr, int level, int tile, double pixelSize) {
+    w0::paintTile(cr, level, tile, pixelSize, w0::paintObject);
 }
 
 }  // namespace gfx

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "gfx/core/noise.h"
@@ -182,6 +183,21 @@ using ObjDraw = void (*)(cairo_t* cr, const Obj& o, const Section& s, double top
 void paintPass(cairo_t* cr, const World& w, int tile, int pass, ObjDraw draw);
 // The kind's own painter; a kind above the last draws nothing.
 void paintObject(cairo_t* cr, const Obj& o, const Section& s, double top);
+// The wave crests: one may sit in each 34-unit cell of the stage, where
+// the water is deep and open and the section's wave density lets it.
+struct Crest {
+    bool drawn = false;
+    double x = 0, y = 0;  // stage centre
+    double k = 0;         // strength, 0..1
+    double L = 0, T = 0;  // half-length and tilt
+    bool fleck = false;   // a foam fleck over it
+    std::uint32_t q = 0;  // the cell's hash, whose fields pick all of the above
+};
+// The first and last rows of cells a tile's crests come from.
+std::pair<int, int> crestRows(int tile);
+Crest crestAt(const World& w, int level, int row, int col);
 void paintCrests(cairo_t* cr, const World& w, int tile, int level);
+// The whole tile, its objects drawn through `draw` (paintObject in play).
+void paintTile(cairo_t* cr, int level, int tile, double pixelSize, ObjDraw draw);
 
 }  // namespace gfx::w0

@@ -130,23 +130,67 @@ TEST(W0Tile, ShadowsCrossTheJoin) {
     EXPECT_TRUE(tilebench::seam(upper, wideLower).seamless());
 }
 
-TEST(W0Tile, NoSeamsBetweenTiles) {
-    constexpr int kLevels = 10, kTiles = 24;
-    std::vector<tilebench::Tile> tiles(kLevels * kTiles);
+// Levels 0..9, tiles 0..23, each painted twice on a pool of threads, and
+// once more carried on 4 rows past its near edge. Each join: the tile
+// below must start as the tile above carries on; and on average the rows
+// either side of a join differ no more than twice as much as neighbouring
+// rows inside a tile (a thin crest lying along one join is no seam, so
+// that measure is taken over all joins).
+TEST(W0Tile, SamePixelsTwiceAndNoSeamsBetweenTiles) {
+    constexpr int kLevels = 10, kTiles = 24, kRows = 4, kCount = kLevels * kTiles;
+    std::vector<tilebench::Tile> tiles(kCount), extended(kCount);
+    std::vector<std::uint64_t> again(kCount);
     std::atomic<int> next{0};
     std::vector<std::thread> pool;
     for (int k = 0; k < 4; ++k)
         pool.emplace_back([&] {
-            for (int i = next++; i < kLevels * kTiles; i = next++)
-                tiles[i] = tilebench::paint(gfx::paintGroundW0, i / kTiles, i % kTiles);
+            for (int i = next++; i < 3 * kCount; i = next++) {
+                const int t = i % kCount, level = t / kTiles, tile = t % kTiles;
+                if (i < kCount)
+                    tiles[t] = tilebench::paint(gfx::paintGroundW0, level, tile);
+                else if (i < 2 * kCount)
+                    again[t] = tilebench::hash(tilebench::paint(gfx::paintGroundW0, level, tile));
+                else
+                    extended[t] = tilebench::paint(gfx::paintGroundW0, level, tile, 1, 1, kRows);
+            }
         });
     for (std::thread& t : pool) t.join();
+    double joins = 0, inside = 0;
     for (int level = 0; level < kLevels; ++level)
-        for (int t = 0; t + 1 < kTiles; ++t) {
-            const tilebench::Seam s = tilebench::seam(tiles[level * kTiles + t + 1], tiles[level * kTiles + t]);
-            EXPECT_TRUE(s.seamless()) << "level " << level << " tiles " << t << "/" << t + 1 << ": join " << s.join
-                                      << ", near " << s.near << ", whole " << s.whole;
+        for (int t = 0; t < kTiles; ++t) {
+            const int i = level * kTiles + t;
+            EXPECT_EQ(tilebench::hash(tiles[i]), again[i]) << "level " << level << " tile " << t;
+            if (t == 0) continue;
+            EXPECT_LT(tilebench::continuationError(extended[i], tiles[i - 1], kRows, gradeOf(level)), 1)
+                << "level " << level << " tiles " << t - 1 << "/" << t;
+            const tilebench::Seam s = tilebench::seam(tiles[i], tiles[i - 1]);
+            joins += s.join;
+            inside += s.whole;
         }
+    EXPECT_LE(joins, 2 * inside);
+}
+
+// A lighthouse or a wreck lying across a join is drawn by both tiles, and
+// its halves meet.
+TEST(W0Tile, BigObjectsAcrossAJoinMatch) {
+    int checked = 0;
+    for (int level = 0; level < 10; ++level)
+        for (int s = 0; s < 6; ++s)
+            for (const Obj& o : buildSection(level, s).objs) {
+                if (o.kind != ObjKind::Lighthouse && o.kind != ObjKind::Wreck) continue;
+                // The join nearest the anchor, if the object's body crosses it.
+                const int join = static_cast<int>(std::lround(o.y / 400));
+                const double body = o.kind == ObjKind::Lighthouse ? 1.7 * o.size : 0.8 * o.size;
+                if (std::abs(o.y - 400.0 * join) > body) continue;
+                const tilebench::Tile lower = tilebench::paint(gfx::paintGroundW0, level, join - 1);
+                const tilebench::Tile upper = tilebench::paint(gfx::paintGroundW0, level, join);
+                const int x0 = static_cast<int>(o.x - body), x1 = static_cast<int>(o.x + body);
+                const tilebench::Seam seam = tilebench::seam(upper, lower, 4, x0, x1);
+                EXPECT_TRUE(seam.seamless()) << "level " << level << " kind " << static_cast<int>(o.kind) << " at "
+                                             << o.x << "," << o.y << ": join " << seam.join << ", near " << seam.near;
+                ++checked;
+            }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(W0Tile, StripsToLookAt) {
