@@ -13,6 +13,21 @@ namespace {
 // Paints of the boats, by seed.
 constexpr std::uint32_t kBoatPaint[5] = {0x8a4b3a, 0x3f5f7a, 0x5d7a4a, 0xa08a5a, 0x7a5a7a};
 
+// The hull at full size, filled and outlined, then its hold (the same
+// outline scaled in) filled.
+void hullAndHold(cairo_t* cr, double s, double w, std::uint32_t paint, std::uint32_t edge, double edgeAlpha,
+                 double edgeWidth, double kx, double ky, std::uint32_t hold) {
+    hullPath(cr, s, w);
+    colour(cr, paint);
+    cairo_fill_preserve(cr);
+    stroke(cr, edge, edgeAlpha, edgeWidth);
+    cairo_save(cr);
+    cairo_scale(cr, kx, ky);
+    hullPath(cr, s, w);
+    cairo_restore(cr);
+    fill(cr, hold);
+}
+
 // The sail of a sailing boat, bellying toward d (+-1), moved by (dx, dy).
 void sailPath(cairo_t* cr, double s, double d, double dx, double dy) {
     cairo_move_to(cr, dx, dy - 0.45 * s);
@@ -81,15 +96,7 @@ void wreckHalf(cairo_t* cr, const Obj& o, int p, Rng& weed) {
     hullPath(cr, s, w);
     fill(cr, 0x0f2633, 0.4);
     cairo_restore(cr);
-    hullPath(cr, s, w);
-    colour(cr, 0x5a4632);
-    cairo_fill_preserve(cr);
-    stroke(cr, 0x241c14, 0.9, 0.9);
-    cairo_save(cr);
-    cairo_scale(cr, 0.8, 0.9);
-    hullPath(cr, s, w);
-    cairo_restore(cr);
-    fill(cr, 0x2a2620);
+    hullAndHold(cr, s, w, 0x5a4632, 0x241c14, 0.9, 0.9, 0.8, 0.9, 0x2a2620);
     cairo_save(cr);
     hullPath(cr, 0.98 * s, 0.96 * w);
     cairo_clip(cr);
@@ -179,15 +186,7 @@ void paintBoat(cairo_t* cr, const Obj& o) {
     hullPath(cr, s, w);
     fill(cr, 0x0f2633, v == 2 ? 0.3 : 0.38);
     cairo_restore(cr);
-    hullPath(cr, s, w);
-    colour(cr, paint);
-    cairo_fill_preserve(cr);
-    stroke(cr, 0x2a221a, 0.85, 0.7);
-    cairo_save(cr);
-    cairo_scale(cr, 0.76, 0.86);
-    hullPath(cr, s, w);
-    cairo_restore(cr);
-    fill(cr, dugout ? 0x4a3a2a : 0x7d6447);
+    hullAndHold(cr, s, w, paint, 0x2a221a, 0.85, 0.7, 0.76, 0.86, dugout ? 0x4a3a2a : 0x7d6447);
     if (!dugout) {
         for (int i = -1; i <= 1; ++i) segment(cr, -0.62 * w, 0.38 * i * s, 0.62 * w, 0.38 * i * s);
         stroke(cr, 0x9a805c, 1, 1.3);

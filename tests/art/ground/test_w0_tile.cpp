@@ -41,23 +41,10 @@ TEST(W0Tile, GradeByPlaceInTheWorld) {
 
 // Without pixels to write, the tile is the grade alone, and nothing fails.
 TEST(W0Tile, RecordingSurfaceGetsOnlyTheDrawing) {
-    cairo_rectangle_t extent{0, 0, 600, 400};
-    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent);
-    cairo_t* cr = cairo_create(rec);
-    gfx::paintGroundW0(cr, 13, 2, 1);
-    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
-    cairo_destroy(cr);
-    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 400);
-    cairo_t* out = cairo_create(img);
-    cairo_set_source_surface(out, rec, 0, 0);
-    cairo_paint(out);
-    cairo_destroy(out);
-    cairo_surface_flush(img);
-    const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(img));
+    const std::vector<std::uint32_t> px =
+        tilebench::drawnWithoutPixels(600, 400, [](cairo_t* cr) { gfx::paintGroundW0(cr, 13, 2, 1); });
     EXPECT_EQ(px[0], 0xFF000000u | gradeOf(13));
     EXPECT_EQ(px[600 * 200 + 300], 0xFF000000u | gradeOf(13));
-    cairo_surface_destroy(img);
-    cairo_surface_destroy(rec);
 }
 
 TEST(W0Tile, SamePixelsTwiceAndOnSeveralThreads) {

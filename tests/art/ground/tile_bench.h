@@ -210,6 +210,31 @@ inline int colourDistance(std::uint32_t a, std::uint32_t b) {
     return std::max({std::abs(red(a) - red(b)), std::abs(green(a) - green(b)), std::abs(blue(a) - blue(b))});
 }
 
+// What `draw` leaves on a surface without pixels (a recording surface of
+// w x h units), replayed onto a clear w x h image: the vector drawing alone.
+template <class F>
+std::vector<std::uint32_t> drawnWithoutPixels(int w, int h, F&& draw) {
+    cairo_rectangle_t extent{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent);
+    cairo_t* cr = cairo_create(rec);
+    draw(cr);
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* out = cairo_create(img);
+    cairo_set_source_surface(out, rec, 0, 0);
+    cairo_paint(out);
+    cairo_destroy(out);
+    cairo_surface_flush(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) std::memcpy(&px[static_cast<std::size_t>(y) * w], data + y * stride, 4u * w);
+    cairo_surface_destroy(img);
+    cairo_surface_destroy(rec);
+    return px;
+}
+
 // Where tests put the pictures a person looks at: <build>/art/<name>.
 inline std::string sheetPath(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(TM_BINARY_DIR) / "art";

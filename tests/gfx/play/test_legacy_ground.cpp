@@ -1,0 +1,121 @@
+// The older single ground painter: the colour field per world, the
+// objects of worlds 0, 2, 7 and 9, and its tiles' joins.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "art/ground/tile_bench.h"
+#include "gfx/play/stagebg_legacy.h"
+
+namespace {
+
+void legacy(cairo_t* cr, int world, int tile, double px) { gfx::paintLegacyGround(cr, world, tile, px); }
+
+// The objects alone: drawn on a surface without pixels.
+std::vector<std::uint32_t> objectsOnly(int world, int tile) {
+    return tilebench::drawnWithoutPixels(300, 200, [&](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        gfx::paintLegacyGround(cr, world, tile, 2);
+    });
+}
+
+bool blank(const std::vector<std::uint32_t>& px) {
+    return std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p == 0; });
+}
+
+TEST(LegacyGround, HiveForEveryWorldPastTheLast) {
+    for (int world : {10, 99, -1})
+        for (double y : {-300.0, 17.0, 9000.0})
+            for (double x : {3.0, 300.0, 598.0}) {
+                const gfx::noise::RGB a = gfx::legacy::colourAt(9, x, y), b = gfx::legacy::colourAt(world, x, y);
+                EXPECT_EQ(a.r, b.r) << "world " << world;
+                EXPECT_EQ(a.g, b.g) << "world " << world;
+                EXPECT_EQ(a.b, b.b) << "world " << world;
+            }
+    // Only world 9 itself gets ridges and glows.
+    const tilebench::Tile nine = tilebench::paint(legacy, 9, 2, 0.5);
+    const tilebench::Tile ten = tilebench::paint(legacy, 10, 2, 0.5);
+    EXPECT_NE(nine.px, ten.px);
+    EXPECT_EQ(tilebench::paint(legacy, 99, 2, 0.5).px, ten.px);
+    EXPECT_EQ(tilebench::paint(legacy, -1, 2, 0.5).px, ten.px);
+}
+
+TEST(LegacyGround, ObjectsOnlyForTheirWorldsAndWithoutPixels) {
+    struct Case {
+        int world;
+        bool objects;
+    };
+    const Case cases[] = {{.world = 0, .objects = true},  {.world = 1, .objects = false}, {.world = 2, .objects = true},
+                          {.world = 3, .objects = false}, {.world = 4, .objects = false}, {.world = 5, .objects = false},
+                          {.world = 6, .objects = false}, {.world = 7, .objects = true},  {.world = 8, .objects = false},
+                          {.world = 9, .objects = true},  {.world = 10, .objects = false}};
+    for (const Case& c : cases) {
+        // World 0's boats keep to open water: find a tile that has some.
+        auto inside = [](int t) {
+            for (const gfx::legacy::Boat& b : gfx::legacy::boats(t))
+                if (b.y > 400.0 * t + 10 && b.y < 400.0 * t + 390) return true;
+            return false;
+        };
+        int tile = 0;
+        while (c.world == 0 && !inside(tile)) ++tile;
+        EXPECT_EQ(!blank(objectsOnly(c.world, tile)), c.objects) << "world " << c.world;
+    }
+}
+
+TEST(LegacyGround, BoatsOnlyOnOpenWater) {
+    int boats = 0, dropped = 0;
+    for (int tile = -3; tile < 30; tile += 3) {
+        const std::vector<gfx::legacy::Boat> b = gfx::legacy::boats(tile);
+        boats += static_cast<int>(b.size());
+        dropped += 9 - static_cast<int>(b.size());
+        for (const gfx::legacy::Boat& boat : b) {
+            const gfx::noise::RGB c = gfx::legacy::colourAt(0, boat.x, boat.y);
+            EXPECT_GT(c.b, c.r) << "a boat on land at " << boat.x << "," << boat.y;
+            EXPECT_LE(std::abs(boat.angle), 0.4);
+        }
+    }
+    EXPECT_GT(boats, 0);
+    EXPECT_GT(dropped, 0);
+}
+
+// A star is at most one full step brighter than the sky beside it.
+TEST(LegacyGround, StarsAddAtMostOne) {
+    int stars = 0;
+    for (int iy = 0; iy < 400 && stars < 20; ++iy)
+        for (int ix = 0; ix < 600; ++ix) {
+            const double u = (gfx::noise::latticeHash(ix, iy, 415) & 0xFFFFFFu) / 16777215.0;
+            if (u <= 0.9975) continue;
+            const double x = (ix + 0.5) / 1.3, y = (iy + 0.5) / 1.3;
+            const gfx::noise::RGB star = gfx::legacy::colourAt(3, x, y);
+            // The cell beside it, if not a star itself, is the sky alone.
+            const double v = (gfx::noise::latticeHash(ix + 1, iy, 415) & 0xFFFFFFu) / 16777215.0;
+            if (v > 0.9975) continue;
+            const gfx::noise::RGB sky = gfx::legacy::colourAt(3, x + 1 / 1.3, y);
+            EXPECT_LE(star.r - sky.r, 1.0 + 1e-3);
+            ++stars;
+        }
+    EXPECT_GT(stars, 0);
+}
+
+TEST(LegacyGround, TilesJoinInEveryWorld) {
+    for (int world = 0; world <= 9; ++world) {
+        double joins = 0, inside = 0;
+        tilebench::Tile lower = tilebench::paint(legacy, world, 0, 0.5);
+        for (int t = 1; t < 6; ++t) {
+            tilebench::Tile upper = tilebench::paint(legacy, world, t, 0.5);
+            const tilebench::Seam s = tilebench::seam(upper, lower);
+            joins += s.join;
+            inside += s.whole;
+            lower = std::move(upper);
+        }
+        EXPECT_LE(joins, 2 * inside) << "world " << world;
+    }
+}
+
+TEST(LegacyGround, SheetToLookAt) {
+    const std::string path = tilebench::sheetPath("ground_legacy.png");
+    tilebench::writeStrips(path, legacy, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 3, 1, 0.5);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace
