@@ -68,6 +68,7 @@ namespace {
 // leaves the signals to our own handlers.
 void guardProcess() {
     platform::ensureStdDescriptors();
+    platform::logHoldEarly();  // the log, once it starts, holds the lines before it
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     app::installTerminationHandlers();
     app::ignoreBrokenPipes();
@@ -147,12 +148,13 @@ struct RunEnd {
 
 // SDL, the window, the renderer, the overlay and the services, taken in
 // this order and given back in the reverse one on every way out.
-RunEnd runWindowed(const app::Options& opt, const app::LoopSwitches& sw) {
+RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
     const program::SdlSession sdl;
     if (!sdl.ok()) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return {.status = 1};
     }
+    const app::Options opt = program::boundWindowSize(args);
     game::Settings& settings = store::settings();
     app::GeometryTracker geo;
     const program::WindowPtr window(program::createWindow(opt, sw, settings, geo));

@@ -67,6 +67,8 @@ public:
 
 // The window placed from the settings and "--size"; geo learns where it was
 // asked to be. Null on failure, with SDL's error left for the caller.
+// The options with a "--size" the displays cannot hold refused.
+app::Options boundWindowSize(const app::Options& opt);
 SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
                          const game::Settings& settings, app::GeometryTracker& geo);
 // Logs the offered drivers and takes the best renderer that can be made.

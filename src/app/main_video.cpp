@@ -2,6 +2,7 @@
 // about them.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,6 +73,19 @@ app::WindowNow windowNow(SDL_Window* w) {
 }
 
 }  // namespace
+
+app::Options boundWindowSize(const app::Options& opt) {
+    // Without any display (or its bounds) a generous fixed bound stands in.
+    int w = 0, h = 0;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect u{};
+        if (SDL_GetDisplayUsableBounds(i, &u) != 0 || u.w <= 0) continue;
+        w = std::max(w, u.w);
+        h = std::max(h, u.h);
+    }
+    if (w <= 0 || h <= 0) w = h = 8192;
+    return app::boundSize(opt, w, h);
+}
 
 SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
                          const game::Settings& settings, app::GeometryTracker& geo) {

@@ -45,6 +45,15 @@ Options parseArgs(int argc, const char* const* argv) {
     return o;
 }
 
+Options boundSize(Options o, int maxW, int maxH) {
+    if (o.sizeW <= maxW && o.sizeH <= maxH) return o;
+    std::fprintf(stderr, "[window] --size %dx%d refused: larger than the screen allows (%dx%d)\n",
+                 o.sizeW, o.sizeH, maxW, maxH);
+    std::fflush(stderr);
+    o.sizeW = o.sizeH = 0;
+    return o;
+}
+
 void printVersion() {
     std::printf("%s %s (Build %d)\n", platform::kTitle, platform::kVersion, platform::kBuild);
 }

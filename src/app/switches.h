@@ -26,6 +26,11 @@ struct Options {
 
 // Scans the arguments in order; "--version" or "--help" ends the scan.
 Options parseArgs(int argc, const char* const* argv);
+
+// An accepted "--size" wider or taller than maxW x maxH (the largest
+// display's usable area) is refused with a line on standard error: such a
+// window fails to open or costs gigabytes. The options come back without it.
+Options boundSize(Options o, int maxW, int maxH);
 void printVersion();
 void printHelp();
 

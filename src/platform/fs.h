@@ -4,6 +4,7 @@
 // thread may call it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,17 @@ namespace platform::fs {
 // Whole file into *out. False when it cannot be opened (*out untouched) or
 // when a read error occurred (*out then holds what came before it).
 bool readFile(const std::string& path, std::string* out);
+
+// readFile for files that have a known use: one larger than maxBytes is not
+// read (TooLarge, *out untouched), so a stray huge file costs neither time
+// nor memory.
+enum class ReadResult { Ok, Failed, TooLarge };
+ReadResult readFileAtMost(const std::string& path, std::size_t maxBytes, std::string* out);
+
+// Writes data into a file created at path, synced before it is closed. Fails
+// when anything is already there, a link included: nothing outside the
+// path itself is ever written through it.
+bool writeNewFile(const std::string& path, const std::string& data);
 
 // Creates or truncates path and writes all of data. True only when every
 // byte was written and the file closed cleanly.

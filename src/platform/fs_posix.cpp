@@ -1,11 +1,13 @@
 #include "platform/fs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::fs {
@@ -25,6 +27,55 @@ bool readFile(const std::string& path, std::string* out) {
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     return !failed;
+}
+
+ReadResult readFileAtMost(const std::string& path, std::size_t maxBytes, std::string* out) {
+    // Non-blocking, so a fifo in its place fails instead of waiting.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ReadResult::Failed;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uint64_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
+    // The size can grow while it is read: the bound holds for what is read.
+    std::string bytes;
+    char buf[65536];
+    ReadResult r = ReadResult::Ok;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) r = ReadResult::Failed;
+        if (n <= 0) break;
+        if (bytes.size() + std::size_t(n) > maxBytes) {
+            r = ReadResult::TooLarge;
+            break;
+        }
+        bytes.append(buf, std::size_t(n));
+    }
+    ::close(fd);
+    if (r == ReadResult::Ok) *out = std::move(bytes);
+    return r;
+}
+
+bool writeNewFile(const std::string& path, const std::string& data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const char* p = data.data();
+    std::size_t left = data.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t w = ::write(fd, p, left);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            ok = false;
+            break;
+        }
+        p += w;
+        left -= std::size_t(w);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 bool writeFile(const std::string& path, const std::string& data) {

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <mutex>
 #include <thread>
 
@@ -63,6 +65,51 @@ void teeLoop(std::shared_ptr<Tee> t) {
 
 int dupCloexec(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 3); }
 
+// What was printed before the log started. stdout and stderr are swapped for
+// streams that write through to the same descriptors and keep a copy, so
+// the order of the lines is the order they were printed in.
+struct Early {
+    std::FILE* realOut = nullptr;
+    std::FILE* realErr = nullptr;
+    std::string text;
+};
+
+Early* g_early = nullptr;
+
+// Far more than a start-up prints; a runaway library is cut off here.
+constexpr std::size_t kEarlyLimit = 256 * 1024;
+
+ssize_t earlyWrite(void* cookie, const char* buf, std::size_t n) {
+    writeAll(static_cast<int>(reinterpret_cast<std::intptr_t>(cookie)), buf, ssize_t(n));
+    if (g_early && g_early->text.size() + n <= kEarlyLimit) g_early->text.append(buf, n);
+    return ssize_t(n);
+}
+
+std::FILE* earlyStream(int fd, int mode) {
+    cookie_io_functions_t io{};
+    io.write = earlyWrite;
+    std::FILE* f = ::fopencookie(reinterpret_cast<void*>(std::intptr_t(fd)), "w", io);
+    if (f) std::setvbuf(f, nullptr, mode, 0);
+    return f;
+}
+
+// Puts the real streams back; returns what was kept.
+std::string endEarly() {
+    if (!g_early) return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+    stdout = g_early->realOut;
+    stderr = g_early->realErr;
+    std::fclose(out);
+    std::fclose(err);
+    std::string text = std::move(g_early->text);
+    delete g_early;
+    g_early = nullptr;
+    return text;
+}
+
 }  // namespace
 
 void ensureStdDescriptors() {
@@ -76,11 +123,31 @@ void ensureStdDescriptors() {
     }
 }
 
+void logHoldEarly() {
+    if (g_early) return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::FILE* out = earlyStream(1, _IOLBF);
+    std::FILE* err = earlyStream(2, _IONBF);
+    if (!out || !err) {
+        if (out) std::fclose(out);
+        if (err) std::fclose(err);
+        return;
+    }
+    g_early = new Early{.realOut = stdout, .realErr = stderr, .text = {}};
+    stdout = out;
+    stderr = err;
+}
+
 void logStart(const std::string& dataDir) {
+    const std::string early = endEarly();
     g_logPath = dataDir + "/ovTarnwickMoltaven.log";
     ovcrash::rotate_log(g_logPath);
 
-    const int log = ::open(g_logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Not through a link: the game never makes one, so one there is planted.
+    const int log =
+        ::open(g_logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (log >= 0) writeAll(log, early.data(), ssize_t(early.size()));
     int fds[2] = {-1, -1};
     if (log >= 0 && !g_tee && ::pipe2(fds, O_CLOEXEC) == 0) {
         auto t = std::make_shared<Tee>();

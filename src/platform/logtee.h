@@ -14,6 +14,12 @@ namespace platform {
 // program opens later takes their place. Call first thing at start-up.
 void ensureStdDescriptors();
 
+// From now until logStart, a copy of everything printed through stdout and
+// stderr is kept in memory (the lines still appear as they are printed);
+// logStart writes it to the log first, so the log holds the whole start-up.
+// Call right after ensureStdDescriptors, before any other thread starts.
+void logHoldEarly();
+
 // Rotates the old log, redirects descriptors 1 and 2 into the tee, points
 // the crash reporter at the log and the data directory and prints the
 // "[start]" line. When the log or the pipe cannot be made, output stays

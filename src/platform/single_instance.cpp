@@ -6,18 +6,32 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/fs.h"
 
 namespace platform {
 
+namespace {
+
+void warnUnlocked(const std::string& path, int err) {
+    std::fprintf(stderr, "[lock] %s cannot be locked (%s) - a second copy of the game would not be noticed\n",
+                 path.c_str(), std::strerror(err));
+    std::fflush(stderr);
+}
+
+}  // namespace
+
 SingleInstance::SingleInstance(const std::string& p) : path(p) {
     const std::size_t sep = path.find_last_of("/\\");
     if (sep != std::string::npos && sep > 0) fs::ensureDir(path.substr(0, sep));
 
-    const int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Not through a link: the game never makes one.
+    const int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (f < 0) {
-        // An unusable data directory must not keep the player out.
+        // An unusable data directory must not keep the player out, but a
+        // second copy would then go unnoticed: say so.
+        warnUnlocked(path, errno);
         acquired = true;
         return;
     }
@@ -27,7 +41,9 @@ SingleInstance::SingleInstance(const std::string& p) : path(p) {
     if (rc != 0) {
         // Only another holder refuses the start; a file system without
         // locks runs unlocked like an unopenable file.
-        acquired = errno != EWOULDBLOCK;
+        const int err = errno;
+        acquired = err != EWOULDBLOCK;
+        if (acquired) warnUnlocked(path, err);
         ::close(f);
         return;
     }

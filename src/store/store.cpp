@@ -63,26 +63,40 @@ bool moveAside(const std::string& from, const std::string& to, bool* vanished) {
     return false;
 }
 
-// A file that is there but cannot be read is the player's progress all the
-// same: keep it under a free name, or refuse to save over it.
-void setAsideUnreadable(const std::string& path) {
+// Moves a file the game cannot use to the first free name of <path><suffix>,
+// <path><suffix>.1, ... so that no earlier copy is lost. Returns the suffix
+// taken; "" when the file vanished meanwhile (*kept false) or could not be
+// moved (*kept true: it stays where it is, and nothing is saved over it).
+std::string setAside(const std::string& path, const std::string& suffix, bool* kept) {
+    *kept = false;
     for (int i = 0; i < 100; ++i) {
-        const std::string to = path + ".unreadable" + (i ? "." + std::to_string(i) : "");
+        const std::string taken = suffix + (i ? "." + std::to_string(i) : "");
         bool vanished = false;
-        if (moveAside(path, to, &vanished)) {
-            std::fprintf(stderr, "[store] %s could not be read - moved aside as %s\n", path.c_str(),
-                         to.c_str());
-            std::fflush(stderr);
-            return;
-        }
-        if (vanished) return;
+        if (moveAside(path, path + taken, &vanished)) return taken;
+        if (vanished) return {};
         if (errno != EEXIST || g_faults.moveFails) break;
     }
+    *kept = true;
     g_keepOut.insert(path);
-    std::fprintf(stderr, "[store] %s could not be read nor moved aside - not saving over it\n",
-                 path.c_str());
+    return {};
+}
+
+void storeLine(const std::string& line) {
+    std::fprintf(stderr, "[store] %s\n", line.c_str());
     std::fflush(stderr);
 }
+
+// A file that is there but cannot be read is the player's progress all the
+// same: keep it under a free name, or refuse to save over it.
+void setAsideUnreadable(const std::string& path, const char* why) {
+    bool kept = false;
+    const std::string taken = setAside(path, ".unreadable", &kept);
+    if (!taken.empty()) storeLine(path + " " + why + " - moved aside as " + path + taken);
+    if (kept) storeLine(path + " " + why + " nor moved aside - not saving over it");
+}
+
+// Real records are a few hundred bytes; anything near this bound is not one.
+constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 std::string readSealed(const std::string& path) {
     std::error_code ec;
@@ -90,43 +104,57 @@ std::string readSealed(const std::string& path) {
     if (st.type() == std::filesystem::file_type::not_found) return {};
     std::string bytes;
     // Only regular files are opened: a fifo would block the start-up.
-    const bool ok = st.type() == std::filesystem::file_type::regular && !g_faults.readFails &&
-                    platform::fs::readFile(path, &bytes);
-    if (!ok) {
-        setAsideUnreadable(path);
+    auto read = platform::fs::ReadResult::Failed;
+    if (st.type() == std::filesystem::file_type::regular && !g_faults.readFails)
+        read = platform::fs::readFileAtMost(path, kMaxRecordBytes, &bytes);
+    if (read == platform::fs::ReadResult::TooLarge) {
+        setAsideUnreadable(path, "is larger than 1 MB");
+        return {};
+    }
+    if (read != platform::fs::ReadResult::Ok) {
+        setAsideUnreadable(path, "could not be read");
         return {};
     }
     if (bytes.empty()) return {};
     std::string plain;
     if (platform::saveDecrypt(bytes, &plain) != 0) {
-        platform::fs::replaceAtomic(path, path + ".manipuliert");
-        std::fprintf(stderr,
-                     "[store] %s could not be opened (seal broken) - moved aside as .manipuliert\n",
-                     path.c_str());
-        std::fflush(stderr);
+        bool kept = false;
+        const std::string taken = setAside(path, ".manipuliert", &kept);
+        if (!taken.empty())
+            storeLine(path + " could not be opened (seal broken) - moved aside as " + taken);
+        if (kept) storeLine(path + " could not be opened (seal broken) nor moved aside - not saving over it");
         return {};
     }
     return plain;
 }
 
+// The temporary is always made afresh: whatever is in its place, a link
+// someone planted included, goes first, so the write reaches no other file.
+bool clearTemporary(const std::string& temp) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(temp, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return true;
+    if (st.type() != std::filesystem::file_type::directory) return platform::fs::remove(temp);
+    bool kept = false;
+    const std::string taken = setAside(temp, ".unreadable", &kept);
+    g_keepOut.erase(temp);  // nothing of the player's: only this save fails
+    if (!taken.empty()) storeLine(temp + " was in the way - moved aside as " + temp + taken);
+    return !taken.empty();
+}
+
 void writeSealed(const std::string& path, const std::string& text) {
     if (g_keepOut.count(path)) {
-        std::fprintf(stderr, "[store] could not write %s (unreadable file kept)\n", path.c_str());
-        std::fflush(stderr);
+        storeLine("could not write " + path + " (unreadable file kept)");
         return;
     }
     const std::string sealed = platform::saveEncrypt(text);
     const std::string temp = path + ".neu";
-    bool ok = platform::fs::writeFile(temp, sealed);
+    bool ok = clearTemporary(temp) && platform::fs::writeNewFile(temp, sealed);
     if (ok) {
-        platform::fs::syncFile(temp);
         if (g_faults.beforeRename) g_faults.beforeRename(path);
         ok = platform::fs::replaceAtomic(temp, path);
     }
-    if (!ok) {
-        std::fprintf(stderr, "[store] could not write %s\n", path.c_str());
-        std::fflush(stderr);
-    }
+    if (!ok) storeLine("could not write " + path);
 }
 
 // ---- key=value text ----------------------------------------------------

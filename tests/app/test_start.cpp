@@ -100,6 +100,57 @@ TEST(Start, LogFileRotatesAndHoldsEverything) {
     EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
 }
 
+// Lines printed before the log starts (the records are read and the lock
+// taken first) are in the log too, ahead of the start line; before, they
+// reached the terminal only.
+TEST(Start, EarlyLinesReachTheLog) {
+    struct Case {
+        const char* note;
+        void (*plant)(const std::string& data);
+        const char* line;  // after "<data>/"
+    };
+    const Case cases[] = {
+        {.note = "broken seal", .plant = [](const std::string& d) {
+             testsupport::writeText(d + "/saves.dat", "format=1\ncredits=5000\n");
+         }, .line = "saves.dat could not be opened (seal broken) - moved aside as .manipuliert\n"},
+        {.note = "oversized settings", .plant = [](const std::string& d) {
+             testsupport::writeText(d + "/settings.dat", std::string((1 << 20) + 1, 'x'));
+         }, .line = "settings.dat is larger than 1 MB - moved aside as "},
+        {.note = "lock file replaced by a directory", .plant = [](const std::string& d) {
+             platform::fs::ensureDir(d + "/.lock");
+         }, .line = ".lock cannot be locked (Is a directory) - a second copy of the game would not "
+                    "be noticed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testsupport::TempDir dir;
+        const std::string data = dataDir(dir);
+        ASSERT_TRUE(platform::fs::ensureDir(data));
+        c.plant(data);
+        const auto r = testsupport::run({TM_GAME_BIN}, gameEnv(dir));
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+        const std::string line = data + "/" + c.line;
+        const std::string text = readText(data + "/ovTarnwickMoltaven.log");
+        const std::size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << text;
+        EXPECT_LT(at, text.find(kStart)) << text;
+        EXPECT_TRUE(contains(r.err, line)) << "still shown as it happens: " << r.err;
+    }
+}
+
+// A "--size" no display can hold is refused, and the game starts as without it.
+TEST(Start, HugeSizeIsRefused) {
+    testsupport::TempDir dir;
+    const auto r = testsupport::run({TM_GAME_BIN, "--size", "99999x99999"}, gameEnv(dir));
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    // Printed on standard error once the log runs, so the tee shows it.
+    EXPECT_TRUE(std::regex_search(
+        r.out, std::regex("\\[window\\] --size 99999x99999 refused: larger than the screen allows "
+                          "\\([0-9]+x[0-9]+\\)\n")))
+        << r.out;
+    EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
+}
+
 TEST(Start, UnwritableDataDirectoryStillRuns) {
     testsupport::TempDir dir;
     testsupport::writeText(dir / "file", "not a directory");

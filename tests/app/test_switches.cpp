@@ -363,3 +363,34 @@ TEST(Switches, UnknownStartScreenPrintsTheUsage) {
               "OVMOLTAVEN_SCREEN: menu play[:N] hangar[:N] tunnel[:N] map[:N] debug scores "
               "settings about licenses\n");
 }
+
+// A size no display can hold is refused with a line; one that fits stays.
+TEST(Switches, SizeBoundByTheDisplay) {
+    struct Case {
+        int w, h, maxW, maxH;
+        bool kept;
+    };
+    const Case cases[] = {
+        {.w = 1920, .h = 1080, .maxW = 1920, .maxH = 1080, .kept = true},
+        {.w = 1921, .h = 1080, .maxW = 1920, .maxH = 1080, .kept = false},
+        {.w = 1280, .h = 1081, .maxW = 1920, .maxH = 1080, .kept = false},
+        {.w = 99999, .h = 99999, .maxW = 8192, .maxH = 8192, .kept = false},
+        {.w = 0, .h = 0, .maxW = 640, .maxH = 400, .kept = true},  // no size asked for
+    };
+    for (const Case& c : cases) {
+        app::Options o;
+        o.fullscreen = true;
+        o.sizeW = c.w;
+        o.sizeH = c.h;
+        testing::internal::CaptureStderr();
+        const app::Options b = app::boundSize(o, c.maxW, c.maxH);
+        const std::string err = testing::internal::GetCapturedStderr();
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_TRUE(b.fullscreen);
+        EXPECT_EQ(b.sizeW, c.kept ? c.w : 0);
+        EXPECT_EQ(b.sizeH, c.kept ? c.h : 0);
+        EXPECT_EQ(err, c.kept ? "" : "[window] --size " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                                         " refused: larger than the screen allows (" +
+                                         std::to_string(c.maxW) + "x" + std::to_string(c.maxH) + ")\n");
+    }
+}

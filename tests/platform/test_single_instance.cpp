@@ -70,12 +70,39 @@ TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {
     EXPECT_EQ(readText(path), pidLine(getpid()));
 }
 
-TEST(SingleInstance, UnopenableFileRunsUnlocked) {
-    testsupport::TempDir dir;
-    testsupport::writeText(dir / "file", "x");
-    platform::SingleInstance lock(dir / "file/.lock");  // a file where the directory should be
-    EXPECT_TRUE(lock.acquired);
-    EXPECT_EQ(lock.fd, -1);
+// A lock file that cannot be opened runs the game unlocked, and says so:
+// before, a second copy then ran silently and the later save won.
+TEST(SingleInstance, UnopenableFileRunsUnlockedAndSaysSo) {
+    struct Case {
+        const char* note;
+        const char* lock;  // below the scratch directory
+        void (*plant)(const testsupport::TempDir&);
+    };
+    const Case cases[] = {
+        {.note = "a file where the directory should be", .lock = "file/.lock",
+         .plant = [](const testsupport::TempDir& d) { testsupport::writeText(d / "file", "x"); }},
+        {.note = "a directory in its place", .lock = ".lock",
+         .plant = [](const testsupport::TempDir& d) { platform::fs::ensureDir(d / ".lock"); }},
+        {.note = "a link someone planted", .lock = ".lock",
+         .plant = [](const testsupport::TempDir& d) {
+             ASSERT_EQ(symlink((d / "elsewhere").c_str(), (d / ".lock").c_str()), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testsupport::TempDir dir;
+        c.plant(dir);
+        const std::string path = dir / c.lock;
+        testing::internal::CaptureStderr();
+        platform::SingleInstance lock(path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(lock.acquired);
+        EXPECT_EQ(lock.fd, -1);
+        EXPECT_EQ(err.rfind("[lock] " + path + " cannot be locked (", 0), 0u) << err;
+        EXPECT_NE(err.find(") - a second copy of the game would not be noticed\n"), std::string::npos)
+            << err;
+        EXPECT_FALSE(platform::fs::isFile(dir / "elsewhere")) << "nothing made through the link";
+    }
 }
 
 TEST(SingleInstance, PathWithoutDirectoryMakesNone) {

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,8 +156,9 @@ TEST(StoreFiles, BrokenSealIsMovedAside) {
         });
         EXPECT_EQ(c.out, "credits=0 language=auto\n");
         EXPECT_EQ(c.err, "[store] " + path +
-                             " could not be opened (seal broken) - moved aside as .manipuliert\n");
-        EXPECT_EQ(readText(path + ".manipuliert"), r.bytes);
+                             " could not be opened (seal broken) - moved aside as .manipuliert.1\n");
+        EXPECT_EQ(readText(path + ".manipuliert"), "an earlier rejected file") << "kept, not replaced";
+        EXPECT_EQ(readText(path + ".manipuliert.1"), r.bytes);
         std::string plain;
         EXPECT_EQ(platform::saveDecrypt(readText(path), &plain), 0) << "no fresh file written";
     }
@@ -164,14 +166,129 @@ TEST(StoreFiles, BrokenSealIsMovedAside) {
 
 TEST(StoreFiles, FailedWriteKeepsTheOldFile) {
     // Root writes through permissions, so the temporary file's name is
-    // taken by a directory instead.
+    // taken by a directory that cannot be moved out of the way either.
     TempDir home;
     const std::string dir = dataDir(home), path = dir + "/saves.dat";
     inChild(home.path(), [] { saveCredits(5); });
     fs::create_directory(path + ".neu");
-    Child c = inChild(home.path(), [] { saveCredits(9); });
+    Child c = inChild(home.path(), [] {
+        store::testing::setFaults({.moveFails = true});
+        saveCredits(9);
+    });
     EXPECT_EQ(c.err, "[store] could not write " + path + "\n");
     EXPECT_EQ(openSaves(path).credits, 5);
+}
+
+// The temporary is made afresh whatever stands in its place. Before, a
+// planted link was written through (a file outside the data directory
+// overwritten, saves.dat turned into the link) and a directory failed
+// every save of every run.
+TEST(StoreFiles, TemporaryIsMadeAfresh) {
+    struct Row {
+        const char* note;
+        std::function<void(const std::string& temp, const std::string& outside)> plant;
+        const char* line;  // after "[store] <temp>", "" for none
+    };
+    const Row rows[] = {
+        {.note = "stale temporary", .plant = [](const std::string& t, const std::string&) {
+             testsupport::writeText(t, "left by a killed save");
+         }, .line = ""},
+        {.note = "link to a file outside", .plant = [](const std::string& t, const std::string& o) {
+             testsupport::writeText(o, "not the game's");
+             fs::create_symlink(o, t);
+         }, .line = ""},
+        {.note = "link to nothing yet", .plant = [](const std::string& t, const std::string& o) {
+             fs::create_symlink(o, t);
+         }, .line = ""},
+        {.note = "directory", .plant = [](const std::string& t, const std::string&) {
+             fs::create_directory(t);
+             testsupport::writeText(t + "/inside", "x");
+         }, .line = " was in the way - moved aside as "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.note);
+        TempDir home, elsewhere;
+        const std::string dir = dataDir(home), path = dir + "/saves.dat";
+        const std::string outside = elsewhere / "target";
+        inChild(home.path(), [] { saveCredits(5); });
+        r.plant(path + ".neu", outside);
+        const std::string before = readText(outside);
+
+        Child c = inChild(home.path(), [] { saveCredits(9); });
+        const std::string temp = path + ".neu";
+        EXPECT_EQ(c.err, *r.line ? "[store] " + temp + r.line + temp + ".unreadable\n" : "");
+        EXPECT_EQ(openSaves(path).credits, 9);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "saves.dat is no link";
+        EXPECT_EQ(readText(outside), before) << "nothing written outside";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        if (*r.line) {
+            EXPECT_EQ(readText(temp + ".unreadable/inside"), "x");
+        }
+    }
+}
+
+// Files far larger than any record are not read. Before, the whole file
+// was read first: under an address-space limit a 600 MB saves.dat aborted
+// every start with bad_alloc and stayed where it was.
+TEST(StoreFiles, OversizedRecordIsMovedAsideUnread) {
+    struct Row {
+        const char* note;
+        off_t size;
+        const char* suffix;  // where it ends up
+        const char* line;
+    };
+    const Row rows[] = {
+        {.note = "600 MB", .size = off_t(600) << 20, .suffix = ".unreadable",
+         .line = " is larger than 1 MB - moved aside as "},
+        {.note = "one byte over", .size = (off_t(1) << 20) + 1, .suffix = ".unreadable",
+         .line = " is larger than 1 MB - moved aside as "},
+        {.note = "at the bound: read, and its seal fails", .size = off_t(1) << 20,
+         .suffix = ".manipuliert", .line = " could not be opened (seal broken) - moved aside as "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.note);
+        TempDir home;
+        const std::string dir = dataDir(home), path = dir + "/saves.dat";
+        fs::create_directories(dir);
+        {
+            const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(ftruncate(fd, r.size), 0);  // sparse: no disk, all zeros
+            close(fd);
+        }
+        Child c = inChild(home.path(), [] {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+            // The sanitizers reserve more address space than this allows.
+            const rlimit limit{.rlim_cur = rlim_t(1536) << 20, .rlim_max = rlim_t(1536) << 20};
+            setrlimit(RLIMIT_AS, &limit);
+#endif
+            saveCredits(4);
+        });
+        EXPECT_FALSE(c.killed) << "signal " << c.code;
+        EXPECT_EQ(c.code, 0);
+        const std::string shown = std::string(r.suffix) == ".manipuliert" ? r.suffix : path + r.suffix;
+        EXPECT_EQ(c.err, "[store] " + path + r.line + shown + "\n");
+        EXPECT_EQ(fs::file_size(path + r.suffix), std::uintmax_t(r.size));
+        EXPECT_EQ(openSaves(path).credits, 4);
+    }
+}
+
+// A broken seal that cannot be moved aside: before, the line said it was
+// moved and the next save wrote over the original.
+TEST(StoreFiles, BrokenSealThatCannotMoveIsNeverSavedOver) {
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    fs::create_directories(dir);
+    testsupport::writeText(path, "format=1\ncredits=99999\n");
+    Child c = inChild(home.path(), [] {
+        store::testing::setFaults({.moveFails = true});
+        saveCredits(1);
+    });
+    EXPECT_EQ(c.err, "[store] " + path +
+                         " could not be opened (seal broken) nor moved aside - not saving over it\n"
+                         "[store] could not write " + path + " (unreadable file kept)\n");
+    EXPECT_EQ(readText(path), "format=1\ncredits=99999\n");
+    EXPECT_FALSE(fs::exists(path + ".manipuliert"));
 }
 
 TEST(StoreFiles, ReadOnlyDataDirectory) {
