@@ -76,8 +76,13 @@ app::WindowNow windowNow(SDL_Window* w) {
 
 app::Options boundWindowSize(const app::Options& opt) {
     // Without any display (or its bounds) a generous fixed bound stands in.
+    // The headless drivers' made-up display is none: windows of any sane
+    // size are what screenshots there ask for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless =
+        !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
     int w = 0, h = 0;
-    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    for (int i = 0; !headless && i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect u{};
         if (SDL_GetDisplayUsableBounds(i, &u) != 0 || u.w <= 0) continue;
         w = std::max(w, u.w);
