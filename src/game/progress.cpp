@@ -134,6 +134,20 @@ void insertScore(Progress& p, const ScoreEntry& e) {
     if (p.scores.size() > 10) p.scores.resize(10);
 }
 
+int recordRunScore(Progress& p, int stage, std::int64_t time) {
+    const int at = scoreRank(p, p.runScore);
+    if (at < 0) return -1;
+    ScoreEntry e;
+    e.score = p.runScore;
+    e.stage = stage;
+    e.loop = p.runLoop;
+    e.difficulty = p.runDifficulty;
+    e.time = time;
+    e.name = "---";
+    insertScore(p, e);
+    return at;
+}
+
 // The skill functions that read a progress record live here beside the
 // other progress rules; the table itself is in skills.cpp.
 

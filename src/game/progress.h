@@ -102,5 +102,9 @@ int worldReached(const Progress& p);
 int scoreRank(const Progress& p, std::int64_t score);
 // Puts a copy of e at scoreRank's index; the table keeps ten entries at most.
 void insertScore(Progress& p, const ScoreEntry& e);
+// Enters the running game's score (runScore on runLoop and runDifficulty)
+// as a run that got as far as `stage` (counted from 1), named "---" and
+// dated `time` (Unix seconds); returns its place, -1 when it does not rank.
+int recordRunScore(Progress& p, int stage, std::int64_t time);
 
 }  // namespace game

@@ -28,7 +28,6 @@ constexpr double kPace = 0.35;  // radians of the figure per second
 constexpr double kLap = 2 * std::numbers::pi / kPace;
 
 // The credits: names, not translated.
-constexpr const char* kDevelopers = "The Tarnwick Moltaven team";
 constexpr const char* kStudio = "Moltaven Works";
 constexpr const char* kSmallLine = "Every picture painted and every sound synthesised as you play";
 constexpr const char* kMusic = "Songs composed note by note by the game itself";
@@ -126,7 +125,7 @@ void About::texts(app::Ctx& ctx) {
     y += 36 * u + 18 * u;
     line(y, i18n::T("about.made_by"), 12 * u, false, 0x9AA6BD);
     y += 20 * u;
-    line(y, kDevelopers, 22 * u, true, 0xFFFFFF);
+    line(y, kDevelopersLine, 22 * u, true, 0xFFFFFF);
     y += 32 * u;
     line(y, kStudio, 15 * u, true, 0xEEF3FB);
     y += 22 * u;

@@ -21,4 +21,8 @@ double aboutFlash(double t);
 // "Version 1.0.3 · Build 1293" in the current language.
 std::string aboutVersionLine();
 
+// The people who made the game, as the about screen and the closing
+// credits name them; not translated.
+inline constexpr const char* kDevelopersLine = "The Tarnwick Moltaven team";
+
 }  // namespace screens

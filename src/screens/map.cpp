@@ -276,18 +276,8 @@ Map::Map(int code) {
         // The released campaign ends here. The run's score is recorded as
         // a finished run's would be, before the run is closed: ending it
         // without that lost the score for good.
-        if (p.runActive) {
-            scoreRank = game::scoreRank(p, p.runScore);
-            if (scoreRank >= 0) {
-                game::ScoreEntry e;
-                e.score = p.runScore;
-                e.stage = 10 * (world + 1);
-                e.loop = p.runLoop;
-                e.difficulty = p.runDifficulty;
-                e.time = static_cast<std::int64_t>(std::time(nullptr));
-                game::insertScore(p, e);
-            }
-        }
+        if (p.runActive)
+            scoreRank = game::recordRunScore(p, 10 * (world + 1), static_cast<std::int64_t>(std::time(nullptr)));
         p.runActive = false;
         store::saveProgress();
     }

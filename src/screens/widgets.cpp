@@ -155,19 +155,30 @@ void dropCutCharacter(std::string& s) {
 
 }  // namespace
 
-std::string fmt(const char* key, int n) {
+namespace {
+
+// printf of the translation of key with its one argument, at most 255
+// bytes, cut between characters.
+template <class Arg>
+std::string formatKey(const char* key, Arg arg) {
     char buf[256];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     // The translation tables are checked at build time to keep each text's
-    // conversions as in English, so the format takes one int.
-    const int len = std::snprintf(buf, sizeof buf, i18n::T(key), n);
+    // conversions as in English, so the format takes the one argument.
+    const int len = std::snprintf(buf, sizeof buf, i18n::T(key), arg);
 #pragma GCC diagnostic pop
     if (len < 0) return {};
     std::string out(buf);
     if (static_cast<std::size_t>(len) >= sizeof buf) dropCutCharacter(out);
     return out;
 }
+
+}  // namespace
+
+std::string fmt(const char* key, int n) { return formatKey(key, n); }
+
+std::string fmt(const char* key, const std::string& s) { return formatKey(key, s.c_str()); }
 
 std::string decimal1(double v) {
     char buf[48];

@@ -96,6 +96,8 @@ void rowLabel(app::Ctx& ctx, const gfx::Rect& r, const std::string& text, double
 // argument (the key's text must have exactly one int conversion). At most
 // 255 bytes, cut between characters.
 std::string fmt(const char* key, int n);
+// The same for a text whose one conversion is a string (%s).
+std::string fmt(const char* key, const std::string& s);
 // One decimal with the language's separator; |v| < 0.05 is "0.0", never "-0.0".
 std::string decimal1(double v);
 // Whole seconds, rounded, as minutes:seconds ("62:05"); <= 0 is "0:00".

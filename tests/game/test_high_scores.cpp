@@ -83,3 +83,22 @@ TEST(Scores, RankPredictsWhereInsertPuts) {
             ASSERT_GE(p.scores[k - 1].score, p.scores[k].score);
     }
 }
+
+TEST(Scores, TheRunningGamesScoreEntersAsAnUnnamedRun) {
+    game::Progress p = table({500, 300});
+    p.runScore = 400;
+    p.runLoop = 2;
+    p.runDifficulty = 4;
+    EXPECT_EQ(game::recordRunScore(p, 100, 1700000000), 1);
+    EXPECT_EQ(names(p), (std::vector<std::string>{"E0", "---", "E1"}));
+    const game::ScoreEntry& e = p.scores[1];
+    EXPECT_EQ(e.score, 400);
+    EXPECT_EQ(e.stage, 100);
+    EXPECT_EQ(e.loop, 2);
+    EXPECT_EQ(e.difficulty, 4);
+    EXPECT_EQ(e.time, 1700000000);
+
+    p.runScore = 0;
+    EXPECT_EQ(game::recordRunScore(p, 100, 0), -1) << "no score, no entry";
+    EXPECT_EQ(p.scores.size(), 3u);
+}
