@@ -2,7 +2,13 @@
 // middle, and the crests and culling of a tile through a recording dispatch.
 #include <gtest/gtest.h>
 
+#include <cairo-script.h>
+
 #include <cmath>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "art/ground/tile_bench.h"
@@ -107,6 +113,48 @@ TEST(W0Rock, FacetsLitFromTheUpperLeft) {
         EXPECT_LT(brightness(dark), brightness(0x6c675e) - 30) << "seed " << seed;
         EXPECT_GE(brightness(dark), brightness(0x34312d) - 3) << "seed " << seed;
     }
+}
+
+// What `draw` asks of cairo, as CairoScript text (paths in device units).
+std::string traced(const std::function<void(cairo_t*)>& draw) {
+    std::string text;
+    auto sink = [](void* out, const unsigned char* data, unsigned int n) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), n);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_device_t* script = cairo_script_create_for_stream(sink, &text);
+    cairo_surface_t* s = cairo_script_surface_create(script, CAIRO_CONTENT_COLOR_ALPHA, 512, 512);
+    cairo_t* cr = cairo_create(s);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
+    cairo_device_finish(script);
+    cairo_device_destroy(script);
+    return text;
+}
+
+// The outline, stroked last, has 6 to 8 corners, each seed its own.
+TEST(W0Rock, SixToEightCorners) {
+    std::set<int> counts;
+    for (std::uint32_t k = 1; k <= 24; ++k) {
+        const std::uint32_t seed = 2654435761u * k;  // spread like the builders' seeds
+        const std::string text = traced([&](cairo_t* cr) {
+            cairo_translate(cr, 256, 256);
+            paintObject(cr, {.kind = ObjKind::Rock, .size = 20, .angle = 0.1 * k, .seed = seed}, kOpenWater, 0);
+        });
+        // The last path before the last stroke: "n x y m x y l ... h".
+        const std::size_t stroke = text.rfind("stroke");
+        const std::size_t from = text.rfind("\nn ", stroke);
+        ASSERT_NE(from, std::string::npos) << text;
+        std::istringstream path(text.substr(from, stroke - from));
+        int corners = 0;
+        for (std::string token; path >> token && token != "h";) corners += token == "m" || token == "l";
+        EXPECT_GE(corners, 6) << "seed " << seed;
+        EXPECT_LE(corners, 8) << "seed " << seed;
+        counts.insert(corners);
+    }
+    EXPECT_EQ(counts, (std::set<int>{6, 7, 8}));
 }
 
 TEST(W0Fish, BodiesSwimUpLeftOfTheirShadows) {

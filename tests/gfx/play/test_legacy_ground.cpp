@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "art/ground/tile_bench.h"
 #include "gfx/play/stagebg_legacy.h"
@@ -78,6 +80,48 @@ TEST(LegacyGround, BoatsOnlyOnOpenWater) {
     EXPECT_GT(dropped, 0);
 }
 
+// A candidate on land is dropped before its turn is drawn, so the next
+// candidate of its block takes the very next draws. Replays each block's
+// stream (the seed and generator as the painter's) against what was kept.
+TEST(LegacyGround, DroppedBoatTakesNoTurnDraw) {
+    struct Stream {
+        std::uint32_t s;
+        double u() {
+            s ^= s << 13;
+            s ^= s >> 17;
+            s ^= s << 5;
+            return (s & 0xFFFFFFu) * (1.0 / 16777216.0);
+        }
+    };
+    auto seedOf = [](int block) {
+        const std::uint32_t h = ((static_cast<std::uint32_t>(block) + 0x30ACE117u) ^ 0x99B02578u) * 16777619u;
+        const std::uint32_t s = (h ^ ((h << 6) + (h >> 2) + 0x9E3779B9u + 1u)) * 16777619u;
+        return s == 0 ? 1u : s;
+    };
+    int droppedBeforeAKeptOne = 0;
+    for (int block = -4; block < 40; ++block) {
+        std::vector<gfx::legacy::Boat> kept;
+        for (const gfx::legacy::Boat& b : gfx::legacy::boats(block))
+            if (b.y >= 400.0 * block && b.y < 400.0 * block + 400) kept.push_back(b);
+        Stream st{seedOf(block)};
+        std::size_t next = 0;
+        bool dropped = false;
+        for (int k = 0; k < 3; ++k) {
+            const double x = 40 + 520 * st.u();
+            const double y = 400.0 * block + 400 * st.u();
+            if (next < kept.size() && kept[next].x == x && kept[next].y == y) {
+                EXPECT_EQ(kept[next].angle, 0.8 * st.u() - 0.4) << "block " << block;
+                droppedBeforeAKeptOne += dropped;
+                ++next;
+            } else {
+                dropped = true;
+            }
+        }
+        EXPECT_EQ(next, kept.size()) << "block " << block << ": a boat off the stream";
+    }
+    EXPECT_GT(droppedBeforeAKeptOne, 0) << "no block shows the skipped draw";
+}
+
 // A star is at most one full step brighter than the sky beside it.
 TEST(LegacyGround, StarsAddAtMostOne) {
     int stars = 0;
@@ -92,6 +136,8 @@ TEST(LegacyGround, StarsAddAtMostOne) {
             if (v > 0.9975) continue;
             const gfx::noise::RGB sky = gfx::legacy::colourAt(3, x + 1 / 1.3, y);
             EXPECT_LE(star.r - sky.r, 1.0 + 1e-3);
+            EXPECT_LE(star.g - sky.g, 1.0 + 1e-3);
+            EXPECT_LE(star.b - sky.b, 1.0 + 1e-3);
             ++stars;
         }
     EXPECT_GT(stars, 0);
