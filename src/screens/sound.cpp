@@ -37,6 +37,8 @@ void play(Cue c, double value, int arg) {
         case Cue::PauseSfx: audio::pauseSfx(arg != 0); break;
         case Cue::BeastCall: break;  // needs the beast: beastCry()
         case Cue::Chime: audio::chime(arg, value); break;
+        case Cue::EffectsVolume: audio::setMasterVolume(value); break;
+        case Cue::MusicVolume: audio::setMusicVolume(value); break;
     }
 }
 

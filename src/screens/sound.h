@@ -1,5 +1,5 @@
-// The sound requests of the play screen and the level-end tally, passed to
-// the audio module through one function per kind of request. Without a
+// The sound requests of the screens (cues, songs, the mixer's volumes),
+// passed to the audio module through one function per kind of request. Without a
 // device the audio module is silent, so tests install a recorder here to
 // see which cues a screen asked for, in order. Main thread only.
 #pragma once
@@ -41,6 +41,8 @@ enum class Cue : int {
     PauseSfx,    // arg: 1 paused
     BeastCall,   // arg: audio::Call, value: intensity
     Chime,       // arg: note, value: gain
+    EffectsVolume,  // value: 0..1
+    MusicVolume,    // value: 0..1
 };
 
 struct CueCall {

@@ -18,6 +18,23 @@ inline testsupport::RunOptions gameEnv(const testsupport::TempDir& dir, double t
     return o;
 }
 
+// The autoplayer on its own from the start screen `screen` ("play:N"):
+// unhittable, each level from its mid-boss, the beast falling once it is
+// up, playing on when the window loses focus, never on a real display.
+inline testsupport::RunOptions autoplayEnv(const testsupport::TempDir& dir, double timeoutSeconds,
+                                           const std::string& screen) {
+    testsupport::RunOptions o = gameEnv(dir, timeoutSeconds);
+    o.env["OVMOLTAVEN_KEEPFOCUS"] = "1";
+    o.env["OVMOLTAVEN_SCREEN"] = screen;
+    o.env["OVMOLTAVEN_BOT"] = "1";
+    o.env["OVMOLTAVEN_GOD"] = "1";
+    o.env["OVMOLTAVEN_AUTOWIN"] = "1";
+    o.env["OVMOLTAVEN_AT"] = "95";
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    return o;
+}
+
 // A script for /bin/sh -c with the game as $0 and the scratch directory as
 // $1: starts the game with its output in $1/out.txt, waits until a line
 // matching the grep pattern `waitFor` shows (at most `waitSeconds`), lets it

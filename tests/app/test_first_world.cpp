@@ -30,15 +30,7 @@ TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     // all on a loaded machine, 12 under a full test run beside it; then
     // about 2 minutes from the tunnel to level 11 (60 s of flight, 20 s of
     // results, the flight and the nest), 3 under a full run.
-    testsupport::RunOptions o = apptest::gameEnv(dir, 1600);
-    o.env["OVMOLTAVEN_KEEPFOCUS"] = "1";
-    o.env["OVMOLTAVEN_SCREEN"] = "play:1";
-    o.env["OVMOLTAVEN_BOT"] = "1";
-    o.env["OVMOLTAVEN_GOD"] = "1";
-    o.env["OVMOLTAVEN_AUTOWIN"] = "1";
-    o.env["OVMOLTAVEN_AT"] = "95";
-    o.env["DISPLAY"] = std::nullopt;
-    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    const testsupport::RunOptions o = apptest::autoplayEnv(dir, 1600, "play:1");
     // The run does not end by itself: SIGTERM saves and ends it once the
     // second world has begun.
     const std::string script = apptest::signalOnceLogged("TERM", "0.5", "stage\\] start stage 11", 1500);

@@ -16,15 +16,7 @@
 
 TEST(VictoryRun, TheLastTunnelLeadsToTheCreditsAndTheScoreIsKept) {
     testsupport::TempDir dir;
-    testsupport::RunOptions o = apptest::gameEnv(dir, 400);
-    o.env["OVMOLTAVEN_KEEPFOCUS"] = "1";
-    o.env["OVMOLTAVEN_SCREEN"] = "play:100";
-    o.env["OVMOLTAVEN_BOT"] = "1";
-    o.env["OVMOLTAVEN_GOD"] = "1";
-    o.env["OVMOLTAVEN_AUTOWIN"] = "1";
-    o.env["OVMOLTAVEN_AT"] = "95";
-    o.env["DISPLAY"] = std::nullopt;
-    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    const testsupport::RunOptions o = apptest::autoplayEnv(dir, 400, "play:100");
     // The credits roll for minutes: SIGTERM ends the run once they begin.
     const std::string script = apptest::signalOnceLogged("TERM", "0.5", "ending\\] mode 0", 360);
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
