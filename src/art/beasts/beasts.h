@@ -99,17 +99,27 @@ void paintRatProfile(cairo_t* cr, int part, int mirror);      // body, front leg
 void paintRaccoonProfile(cairo_t* cr, int part, int mirror);  // body, front leg, hind leg, tail
 void paintCatLying(cairo_t* cr, int part, int b);             // body, head, pupil, paws
 void paintCrowProfile(cairo_t* cr, int part, int mirror);     // body, head, legs, wing
-void paintOpossumProfile(cairo_t* cr, int part, int mirror);  // body, front, hind, bare tail, furred tail
-// 0 body, 1 head, 2 head overlay, 3 collar stud, 4 collar, 5 chain link,
-// 6 post, 7 leg (b -1 left, +1 right).
+// 0 body with head, 1 front leg, 2 hind leg, 3 pink and 4 dark tail disc
+// (the discs never mirrored by the play field); any other part the body.
+void paintOpossumProfile(cairo_t* cr, int part, int mirror);
+// Seen from the front, never mirrored: 0 body with chest, 1 head, 2 open jaw,
+// 3 collar spike, 4 collar, 5 chain link, 6 post, 7 leg (b < 0 the one on
+// the -x side, else the +x one); any other part the body. Seeded with
+// part + b, so b also varies the body's and head's hair.
 void paintBulldogFront(cairo_t* cr, int part, int b);
-// 0 body, 5 open mouth, 6 surfacing, 7 surfacing open mouth, 1 front leg,
-// 2 hind leg, 3 tail.
+// 0 body with head (any part not listed too), 5 the same with the mouth
+// open, 6 and 7 head and shoulders only (right of x = 14), closed and open,
+// 1 front leg, 2 hind leg, 3 tail.
 void paintOtterProfile(cairo_t* cr, int part, int mirror);
-void paintOtterFront(cairo_t* cr, int part, int b);           // body, head, open head, paw
-void paintRhinoProfile(cairo_t* cr, int part, int mirror);    // body, head, front leg, hind leg
-// 0 torso, 1 head, 4 neck, 5 leg; 2 and 3 the antlers from above and below,
-// b 1 left, 0 right.
-void paintStagFront(cairo_t* cr, int part, int b);
+// Standing, seen from the front: 0 torso, 2 open head, 3 paw, any other
+// part the closed head; b is ignored.
+void paintOtterFront(cairo_t* cr, int part, int b);
+// 0 body with tail, 1 head with horns (both about the neck point (38.4, -28)
+// of the 270-unit sprite), 2 near leg, 3 far leg (80 units, hip at (0, -28)).
+void paintRhinoProfile(cairo_t* cr, int part, int mirror);
+// 0 body (any part not listed too), 1 head, 4 neck, 5 foreleg; 2 the antler
+// and 3 the same upside down, their base at (-100, 110) and (-100, -110),
+// mirror 1 the left one.
+void paintStagFront(cairo_t* cr, int part, int mirror);
 
 }  // namespace gfx

@@ -27,9 +27,6 @@ using pk::dark;
 using pk::light;
 using pk::mix;
 
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 double length(Pt a) { return std::hypot(a.x, a.y); }
 
 Pt wrap(const Outline& p, int i) {
@@ -66,6 +63,25 @@ Pt outward(Pt a, Pt b, int s) {
     return {s * d.y / l, -s * d.x / l};
 }
 
+// The body gradient every solid and furry part opens with.
+void bodyFill(cairo_t* cr, unsigned c, Box b) {
+    const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+    radialSource(cr, b.x0 + 0.32 * w, b.y0 + 0.26 * h, 0, b.x0 + 0.42 * w, b.y0 + 0.40 * h, 0.8 * std::max(w, h),
+                 {{0, light(c, 0.3), 1}, {0.45, c, 1}, {1, dark(c, 0.38), 1}});
+    cairo_fill_preserve(cr);
+}
+
+void strokeOutline(cairo_t* cr, const cairo_path_t* path, unsigned c, double width) {
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    strokeWith(cr, dark(c, 0.75), 0.9, width);
+}
+
+}  // namespace
+
+// ---- small drawing helpers ---------------------------------------------------------
+
 void fillWith(cairo_t* cr, unsigned c, double alpha) {
     pk::src(cr, c, alpha);
     cairo_fill(cr);
@@ -84,8 +100,7 @@ void fillCircle(cairo_t* cr, double x, double y, double r, unsigned c, double al
     circle(cr, x, y, r);
     fillWith(cr, c, alpha);
 }
-// An ellipse as the whole current path.
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
     cairo_new_path(cr);
     ellipsePath(cr, cx, cy, rx, ry, angle);
 }
@@ -102,11 +117,6 @@ void polygon(cairo_t* cr, std::initializer_list<Pt> pts) {
     cairo_close_path(cr);
 }
 
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
 void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
@@ -120,23 +130,6 @@ void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, doubl
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
 }
-
-// The body gradient every solid and furry part opens with.
-void bodyFill(cairo_t* cr, unsigned c, Box b) {
-    const double w = b.x1 - b.x0, h = b.y1 - b.y0;
-    radialSource(cr, b.x0 + 0.32 * w, b.y0 + 0.26 * h, 0, b.x0 + 0.42 * w, b.y0 + 0.40 * h, 0.8 * std::max(w, h),
-                 {{0, light(c, 0.3), 1}, {0.45, c, 1}, {1, dark(c, 0.38), 1}});
-    cairo_fill_preserve(cr);
-}
-
-void strokeOutline(cairo_t* cr, const cairo_path_t* path, unsigned c, double width) {
-    cairo_new_path(cr);
-    cairo_append_path(cr, path);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    strokeWith(cr, dark(c, 0.75), 0.9, width);
-}
-
-}  // namespace
 
 // ---- generator and flows ----------------------------------------------------------
 

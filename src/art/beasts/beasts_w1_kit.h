@@ -104,6 +104,32 @@ void goldStroke(cairo_t* cr, double width, unsigned colour = 0xe8c060);
 // wide, else round.
 void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, double angle, double slit, double squash);
 
+// ---- small drawing helpers of every desert painter file -------------------------
+
+inline Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+inline Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+
+// A gradient stop: offset, colour, alpha.
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha;
+};
+// Gradients set as the source (the pattern is released at once).
+void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                  std::initializer_list<Stop> stops);
+// Fill or stroke the current path in a flat colour, consuming it.
+void fillWith(cairo_t* cr, unsigned c, double alpha);
+void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+// A circle, an ellipse turned by angle, a closed polygon: each the whole
+// current path.
+void circle(cairo_t* cr, double x, double y, double r);
+void fillCircle(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
+void polygon(cairo_t* cr, std::initializer_list<Pt> pts);
+
 // ---- routines of single painters, for their tests ---------------------------------
 
 // The armadillo's hexagon plates over a box (size 7.5, its shell colour).
@@ -114,5 +140,15 @@ void feather(cairo_t* cr, Pt root, Pt tip, double halfWidth, unsigned colour, Rn
 void thornySpikes(cairo_t* cr, Rng& rng);
 // The fennec's bone painter behind gfx::paintRigBoneW1.
 void fennecBone(cairo_t* cr, int bone, int beast);
+// The side-view otter's open mouth, painted before its head covers the
+// upper edge: the opening, the lower jaw turned down and its teeth; the
+// jaw's draws.
+void otterOpenMouth(cairo_t* cr, Rng& rng);
+// Whisker i (0..7) of the side-view otter, four draws; its tip stops at
+// x = 121, where the sprite's edge cuts the snout.
+struct OtterWhisker {
+    Pt root, c1, c2, tip;
+};
+OtterWhisker otterWhisker(Rng& rng, int i);
 
 }  // namespace gfx::desert

@@ -190,26 +190,5 @@ void paintCrowProfile(cairo_t* cr, int part, int mirror) {
     else
         pieceBlob(cr, 0x2A2A3A, part, mirror);
 }
-void paintOpossumProfile(cairo_t* cr, int part, int mirror) {
-    if (part == 0)
-        bodyBlob(cr, 0xA8A0A0, part, mirror, "beast.opossum");
-    else
-        pieceBlob(cr, 0xA8A0A0, part, mirror);
-}
-void paintBulldogFront(cairo_t* cr, int part, int b) {
-    if (part == 0)
-        bodyBlob(cr, 0xC8A080, part, 0, "beast.bulldog");
-    else
-        pieceBlob(cr, 0xC8A080, part, b < 0);
-}
-void paintOtterProfile(cairo_t* cr, int part, int mirror) { pieceBlob(cr, 0x6A4A30, part, mirror); }
-void paintOtterFront(cairo_t* cr, int part, int) { pieceBlob(cr, 0x7A5A40, part, 0); }
-void paintRhinoProfile(cairo_t* cr, int part, int mirror) {
-    if (part <= 1)
-        bodyBlob(cr, 0x8A8A90, part, mirror, "beast.meteorrhino");
-    else
-        pieceBlob(cr, 0x8A8A90, part, mirror);
-}
-void paintStagFront(cairo_t* cr, int part, int b) { pieceBlob(cr, 0x9A6A40, part, b == 1); }
 
 }  // namespace gfx

@@ -223,12 +223,9 @@ inline void expectStateKept(gfx::SpritePainter painter, int a, int b, double siz
     cairo_surface_destroy(s);
 }
 
-// The drawing operations a piece of cairo code issues, read from a cairo
-// script of it: each stroke, fill, paint and mask, preserving or not.
-struct Ops {
-    int strokes = 0, fills = 0, paints = 0, masks = 0;
-};
-inline Ops countOps(const std::function<void(cairo_t*)>& draw) {
+// The cairo script of a piece of cairo code drawn with its origin at the
+// middle of a 400 x 400 surface.
+inline std::string scriptOf(const std::function<void(cairo_t*)>& draw) {
     std::string script;
     auto sink = [](void* closure, const unsigned char* data, unsigned int n) {
         static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), n);
@@ -244,8 +241,17 @@ inline Ops countOps(const std::function<void(cairo_t*)>& draw) {
     cairo_surface_destroy(s);
     cairo_device_finish(dev);
     cairo_device_destroy(dev);
+    return script;
+}
+
+// The drawing operations a piece of cairo code issues, read from a cairo
+// script of it: each stroke, fill, paint and mask, preserving or not.
+struct Ops {
+    int strokes = 0, fills = 0, paints = 0, masks = 0;
+};
+inline Ops countOps(const std::function<void(cairo_t*)>& draw) {
     Ops ops;
-    std::istringstream words(script);
+    std::istringstream words(scriptOf(draw));
     for (std::string w; words >> w;) {
         ops.strokes += w == "stroke" || w == "stroke+";
         ops.fills += w == "fill" || w == "fill+";
