@@ -9,7 +9,7 @@
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/cutout.h"
-#include "first_paint.h"
+#include "art/first_paint.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
 #include "heap_meter.h"

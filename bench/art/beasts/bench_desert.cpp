@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/beasts/beasts.h"
-#include "first_paint.h"
+#include "art/first_paint.h"
 #include "game/bestiary.h"
 #include "game/rig.h"
 

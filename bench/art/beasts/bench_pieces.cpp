@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/beasts/beasts.h"
-#include "first_paint.h"
+#include "art/first_paint.h"
 
 namespace {
 

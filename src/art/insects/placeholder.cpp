@@ -1,5 +1,5 @@
-// stub: the insect painters of worlds 0-9 are not painted yet. Until they
-// are, every world's table holds placeholder looks: a segmented body in the
+// stub: the insect painters of worlds 1-9 are not painted yet. Until they
+// are, each of those worlds' tables holds placeholder looks: a segmented body in the
 // world's colour shaped by the insect's role (crawler, flier, hoverer,
 // shooter, guard), its index in dots, and plain wings. The signatures and
 // the index rules are the ones the real tables keep.
@@ -56,7 +56,6 @@ InsectLook stubLook(int world, int index, int fallback) {
 
 }  // namespace
 
-InsectLook insectLookW0(int index) { return stubLook(0, index, 4); }
 InsectLook insectLookW1(int index) { return stubLook(1, index, 4); }
 InsectLook insectLookW2(int index) { return stubLook(2, index, 4); }
 InsectLook insectLookW3(int index) { return stubLook(3, index, 4); }

@@ -1,13 +1,15 @@
-// A beast sprite's first paint as a cache miss on the main thread pays it:
-// a fresh ARGB32 surface of the pixel size gfx::painted picks for `size`
-// units at view scale 1.35 (the play field at 1080 lines) and device scale
-// 1 or 2, the sprite transform, the paint.
+// A sprite's first paint as a cache miss on the main thread pays it: a
+// fresh ARGB32 surface of the pixel size gfx::painted picks for `size`
+// units at view scale 1.35 (the play field at 1080 lines) or another
+// density and device scale 1 or 2, the sprite transform, the paint. Shared
+// by the beast and insect painter benchmarks.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/core/sprites.h"

@@ -1,0 +1,1377 @@
+// The insects of the Coral Coast: fifteen pond and shore creatures, from the
+// midge and the diving beetle to the caddisfly in its pebble case, each
+// painted in one still pose seen from above, head toward -y. The play field
+// adds the flying wings, the beat and the sway from the look record; a body
+// painter draws only what belongs to the resting body (wing cases, foam,
+// ripples). Every painter ignores its two ints and takes its detail from
+// the stateless unitHash, so each picture is the same on every call and
+// thread.
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "art/insects/insects.h"
+#include "gfx/core/paintkit.h"
+
+namespace gfx {
+
+namespace {
+
+// ---- kit ---------------------------------------------------------------------
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The coast's six accent tones; each painter adds a body colour or two.
+constexpr unsigned kTeal = 0x1FA8A0;   // water strokes, glows, gems, eyes
+constexpr unsigned kDeep = 0x135A78;   // legs and bands of the slender flyers
+constexpr unsigned kPearl = 0xF2ECF6;  // glints, hairs, foam, band lines
+constexpr unsigned kCoral = 0xFF6F5E;  // eyes, tail and tip glows
+constexpr unsigned kSand = 0xE8D0A0;   // legs and spines of the shore insects
+constexpr unsigned kGold = 0xE8C060;   // filigree, swimming hairs, bristles
+
+using pk::dark;
+using pk::hue;
+using pk::light;
+using pk::mix;
+
+// The finalised 32-bit hash of (seed, i); unitHash scales its low 16 bits.
+std::uint32_t hashBits(std::uint32_t seed, std::uint32_t i) {
+    const std::uint32_t k = seed * 0x9E3779B1u;
+    const std::uint32_t m = 0x165667B1u + i * 0x85EBCA77u;
+    std::uint32_t x = k ^ m;
+    x ^= x >> 15;
+    x *= 0x2C1B3C6Du;
+    x ^= x >> 12;
+    x *= 0x297A2D39u;
+    x ^= x >> 15;
+    return x;
+}
+
+// 0..1, both ends included. Stateless: every detail is its own (seed, i)
+// pair, so no picture depends on the order of its draws.
+double unitHash(std::uint32_t seed, std::uint32_t i) { return (hashBits(seed, i) & 0xFFFFu) / 65535.0; }
+
+struct Pt {
+    double x, y;
+};
+
+// Point t of the cubic p0 p1 p2 p3.
+Pt bezier(Pt p0, Pt p1, Pt p2, Pt p3, double t) {
+    const double u = 1 - t;
+    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y};
+}
+
+// Adds the ellipse as a sub-path; built on the unit circle so that the
+// stroke that follows, after the restore, keeps a uniform width.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double t = 0) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, t);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+// Adds the arc of an ellipse from angle `from` to `to` (radians).
+void ellipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}
+
+void disc(cairo_t* cr, double x, double y, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+}
+
+// A closed path: the first pair is the start, every further six numbers
+// are the two controls and the end of one cubic.
+void curves(cairo_t* cr, std::initializer_list<double> xy) {
+    const double* p = xy.begin();
+    cairo_move_to(cr, p[0], p[1]);
+    for (p += 2; p + 6 <= xy.end(); p += 6) cairo_curve_to(cr, p[0], p[1], p[2], p[3], p[4], p[5]);
+    cairo_close_path(cr);
+}
+
+// An open cubic from p0 to p3.
+void cubic(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3) {
+    cairo_move_to(cr, p0.x, p0.y);
+    cairo_curve_to(cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+}
+
+void fill(cairo_t* cr, unsigned c, double alpha) {
+    pk::src(cr, c, alpha);
+    cairo_fill(cr);
+}
+
+void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
+    pk::src(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha;
+};
+
+// Paints the whole clip with a linear gradient from (x0, y0) to (x1, y1).
+void paintLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+// Fills the current path with a radial gradient from the circle (x0, y0,
+// r0) to the circle (x1, y1, r1).
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// ---- strokes -------------------------------------------------------------------
+
+// A translucent bubble with a rim, an inner glint and a highlight.
+void bubble(cairo_t* cr, double x, double y, double r, unsigned c) {
+    disc(cr, x, y, r);
+    fillRadial(cr, x - .25 * r, y - .3 * r, 0, x, y, r,
+               {{0, 0xFFFFFF, .08}, {.65, c, .16}, {1, light(c, .6), .55}});
+    disc(cr, x, y, r);
+    stroke(cr, 0xFFFFFF, .55, std::max(.1 * r, .25));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, .7 * r, .15 * kPi, .6 * kPi);
+    stroke(cr, hue(c, 60), .45, std::max(.08 * r, .2));
+    disc(cr, x - .38 * r, y - .38 * r, .2 * r);
+    fill(cr, 0xFFFFFF, .9);
+}
+
+// A glinting arc of water: a wide teal halo under a thin pearl line.
+// Leaves round caps set.
+void waterArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to, double width,
+              double alpha) {
+    ellipseArc(cr, cx, cy, rx, ry, from, to);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, light(kTeal, .45), .45 * alpha, 2.4 * width);
+    ellipseArc(cr, cx, cy, rx, ry, from, to);
+    stroke(cr, kPearl, alpha, .7 * width);
+}
+
+// n hairs around the ellipse (cx, cy, rx, ry), each from .65-.9 to
+// 1-1.25 of the radius at a jittered angle.
+void fuzz(cairo_t* cr, double cx, double cy, double rx, double ry, int n, unsigned c, double alpha,
+          std::uint32_t seed) {
+    for (int i = 0; i < n; ++i) {
+        const auto u = static_cast<std::uint32_t>(i);
+        const double t = (i + .8 * unitHash(seed, u)) * 2 * kPi / n;
+        const double f0 = .65 + .25 * unitHash(seed + 7, u);
+        const double f1 = 1 + .25 * unitHash(seed + 13, u);
+        pk::line(cr, cx + f0 * rx * std::cos(t), cy + f0 * ry * std::sin(t), cx + f1 * rx * std::cos(t),
+                 cy + f1 * ry * std::sin(t), .28, c, alpha);
+    }
+}
+
+// A jointed leg through the x, y pairs of `points`, x mirrored by side,
+// tapering from w0 to w1: outline, colour and shine passes over separate
+// segments, then a dark disc on each joint. Fewer than two points draw
+// nothing and touch nothing. Leaves round caps set.
+void limb(cairo_t* cr, double side, std::initializer_list<double> points, double w0, double w1, unsigned c) {
+    const int m = static_cast<int>(points.size() / 2);
+    if (m < 2) return;
+    const double* p = points.begin();
+    auto at = [&](int k) { return Pt{side * p[2 * k], p[2 * k + 1]}; };
+    auto width = [&](int k) { return m > 2 ? w0 + (w1 - w0) * k / (m - 2) : w0; };
+    auto segment = [&](int k, double shift) {
+        const Pt a = at(k), b = at(k + 1);
+        cairo_move_to(cr, a.x + shift, a.y + shift);
+        cairo_line_to(cr, b.x + shift, b.y + shift);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k + 1 < m; ++k) {
+        segment(k, 0);
+        stroke(cr, dark(c, .75), .95, width(k) + .7);
+    }
+    for (int k = 0; k + 1 < m; ++k) {
+        segment(k, 0);
+        stroke(cr, c, 1, width(k));
+    }
+    // The shift comes after mirroring: the shine lies up-left on both sides.
+    for (int k = 0; k + 1 < m; ++k) {
+        segment(k, -.18 * width(k));
+        stroke(cr, light(c, .55), .7, .32 * width(k));
+    }
+    for (int k = 1; k + 1 < m; ++k) {
+        const Pt j = at(k);
+        disc(cr, j.x, j.y, .45 * w0);
+        fill(cr, dark(c, .55), 1);
+    }
+}
+
+// The dimple a leg tip presses into the water: three rings and a glow.
+void ripple(cairo_t* cr, double x, double y, double r) {
+    struct Ring {
+        int k;
+        unsigned c;
+        double alpha;
+    };
+    for (const Ring g : {Ring{3, light(kTeal, .5), .18}, Ring{2, light(kTeal, .5), .38}, Ring{1, kPearl, .58}}) {
+        ellipse(cr, x, y, g.k * r / 3, .62 * g.k * r / 3);
+        stroke(cr, g.c, g.alpha, .45);
+    }
+    pk::glowDot(cr, x, y, .45 * r, light(kTeal, .6), .35);
+}
+
+// Sides of a mirrored step: right first.
+constexpr double kSides[] = {1, -1};
+
+// ---- bodies 0-4 ------------------------------------------------------------------
+
+// A pond midge: thin legs, a slim abdomen with a coral tail light, plumed
+// antennae.
+void paintSeemuecke(cairo_t* cr, int, int) {
+    cairo_new_path(cr);
+    const unsigned legs = mix(kTeal, kDeep, .4);
+    for (double s : kSides) limb(cr, s, {1.4, -7.5, 5.5, -12, 8.5, -17.5}, .95, .5, legs);
+    for (double s : kSides) limb(cr, s, {2, -5, 9, -3.5, 16.5, -6.5}, 1, .5, legs);
+    for (double s : kSides) limb(cr, s, {1.6, -3, 7.5, 4, 13.5, 15.5}, 1, .5, legs);
+    for (double s : kSides)
+        for (Pt k : {Pt{5.5, -12}, Pt{9, -3.5}, Pt{7.5, 4}}) pk::glowDot(cr, k.x * s, k.y, 1, kPearl, .6);
+    for (int n = 6; n >= 0; --n)
+        pk::segment(cr, 0, 2.3 * n + .2, 2.5 - .2 * n, 1.55, n % 2 ? kTeal : mix(kTeal, kPearl, .45), 0);
+    pk::glowDot(cr, 0, 15.6, 1.8, kCoral, .8);
+    pk::segment(cr, 0, -5.8, 3.7, 4.1, mix(kTeal, kDeep, .3), 0);
+    for (double s : kSides) pk::filigree(cr, .8 * s, -8.5, 3 * s, -4, .3 * s, kPearl);
+    pk::gem(cr, 0, -5.6, 1.15, kPearl);
+    pk::segment(cr, 0, -11, 2.3, 1.9, dark(kTeal, .2), 0);
+    pk::eye(cr, 1.9, -11.6, 1.75, kCoral);
+    pk::eye(cr, -1.9, -11.6, 1.75, kCoral);
+    pk::line(cr, 0, -12.8, 0, -17.2, .5, dark(kTeal, .6), 1);
+    pk::glowDot(cr, 0, -17.2, 1, kCoral, .8);
+    for (double s : kSides) {
+        for (int i = 1; i <= 5; ++i) {
+            const Pt p{.8 * s + 4.4 * s * i / 6, -12.8 - 4.4 * i / 6};
+            const double l = 1.6 - .15 * i;
+            pk::line(cr, p.x, p.y, p.x + .75 * l * s, p.y + .65 * l, .25, kPearl, .75);
+            pk::line(cr, p.x, p.y, p.x - .65 * l * s, p.y - .75 * l, .25, kPearl, .75);
+        }
+        pk::antenna(cr, .8 * s, -12.8, 5.2 * s, -17.2, .6 * s, kTeal, kPearl);
+    }
+}
+
+// A clearwing: a slender body banded deep blue and coral, a fan of tail
+// filaments, pearly shoulder scales, clubbed antennae.
+void paintGlasfluegler(cairo_t* cr, int, int) {
+    cairo_new_path(cr);
+    const unsigned legs = dark(kDeep, .2);
+    for (double s : kSides) limb(cr, s, {2, -9.5, 4.5, -12, 5.5, -14.5}, .7, .45, legs);
+    for (double s : kSides) limb(cr, s, {2.4, -6, 6, -5, 8.5, -7}, .75, .45, legs);
+    for (double s : kSides) limb(cr, s, {2.2, -3.5, 6.5, 0, 8, 5.5}, .8, .5, legs);
+    for (double s : kSides)
+        for (int j = 0; j < 4; ++j) pk::line(cr, 7 * s, 1.5 + j, (8.6 + .2 * j) * s, 2.4 + 1.1 * j, .5, kCoral, .85);
+    for (int k = -3; k <= 3; ++k)
+        pk::line(cr, 0, 13, 5.6 * std::sin(.18 * k), 13 + 5 * std::cos(.18 * k), .9, k % 2 ? kCoral : kPearl, .9);
+    for (int n = 5; n >= 0; --n) {
+        const double rx = 3.2 - .28 * std::fabs(n - 1.5);
+        if (n % 2) {
+            pk::segment(cr, 0, 2.5 * n, rx, 1.8, kDeep, 0);
+        } else {
+            pk::segment(cr, 0, 2.5 * n, rx, 1.8, kCoral, 0);
+            pk::line(cr, -.8 * rx, 2.5 * n - 1.25, .8 * rx, 2.5 * n - 1.25, .5, kPearl, .8);
+        }
+    }
+    pk::segment(cr, 0, -6.2, 3.6, 4, kDeep, 0);
+    for (double s : kSides) {
+        ellipse(cr, 2.3 * s, -6.8, 1, 2.1, .25 * s);
+        pk::chitin(cr, mix(kPearl, kTeal, .45), s, -9, 3.4 * s, -4.5, .4);
+    }
+    pk::line(cr, -2.4, -9.6, 2.4, -9.6, .9, kCoral, .95);
+    pk::gem(cr, 0, -5.8, 1.1, kTeal);
+    pk::segment(cr, 0, -11.3, 2.6, 2, dark(kDeep, .15), 0);
+    pk::eye(cr, 2, -11.8, 1.9, kTeal);
+    pk::eye(cr, -2, -11.8, 1.9, kTeal);
+    for (double s : kSides) {
+        cubic(cr, {.9 * s, -13}, {2 * s, -16}, {3.8 * s, -16.8}, {5 * s, -17.8});
+        stroke(cr, dark(kDeep, .2), 1, .6);
+        ellipse(cr, 4.4 * s, -17.3, 1.3, .6, -.6 * s);
+        fill(cr, kCoral, .95);
+        pk::glowDot(cr, 5.2 * s, -18, 1.3, kCoral, .7);
+    }
+}
+
+// A great diving beetle: a dark sea-green shell with a yellow rim and an
+// iridescent sheen, hair-fringed paddles at the rear, an air bubble under
+// the tail.
+void paintGelbrand(cairo_t* cr, int, int) {
+    constexpr unsigned kShell = 0x1D5A52, kRim = 0xF2C445;
+    cairo_new_path(cr);
+    const unsigned legs = mix(0x6A5A30, kSand, .25);
+    for (double s : kSides) limb(cr, s, {9, -14, 13, -18, 15.5, -23.5}, 1.4, .8, legs);
+    for (double s : kSides) limb(cr, s, {11, -1, 17, -3, 21, -8}, 1.5, .9, legs);
+    for (double s : kSides) {
+        limb(cr, s, {11, 8.5, 19.5, 12.5}, 2.6, 2.6, legs);
+        cairo_save(cr);
+        cairo_translate(cr, 22.6 * s, 17.2);
+        // The paddle lies along the femur's line, atan(10/7) below the axis.
+        cairo_rotate(cr, s > 0 ? -.96007 : kPi + .96007);
+        ellipse(cr, 0, 0, 7.5, 2.3);
+        pk::chitin(cr, legs, -7, -2, 7, 2, .6);
+        for (int k = 0; k < 10; ++k) {
+            const double x = -5.5 + 1.3 * k;
+            pk::line(cr, x, -2, x + .7, -4.2, .35, kGold, .75);
+            pk::line(cr, x, 2, x + .7, 4.2, .35, kGold, .75);
+        }
+        cairo_restore(cr);
+        limb(cr, s, {19, 12, 20.4, 14.2}, 2.2, 2.2, legs);
+    }
+    bubble(cr, 0, 26, 3.2, 0xBFE8FF);
+    ellipse(cr, 0, 4.5, 17, 21);
+    pk::chitin(cr, kShell, -17, -16, 17, 26, 1);
+    cairo_save(cr);
+    ellipse(cr, 0, 4.5, 17, 21);
+    cairo_clip(cr);
+    ellipse(cr, 0, 4.5, 17, 21);
+    stroke(cr, kRim, 1, 4.2);  // only its inner half shows
+    ellipse(cr, 0, 4.5, 15, 19);
+    stroke(cr, dark(kRim, .55), .6, .5);
+    for (double s : kSides) {
+        for (int k = 1; k <= 3; ++k) {
+            const double x = 3.6 * k * s;
+            cubic(cr, {.85 * x, -9}, {1.08 * x, 0}, {1.05 * x, 12}, {.6 * x, 21.5});
+            stroke(cr, light(kShell, .35), .35, .45);
+        }
+        pk::filigree(cr, 1.6 * s, -2, 9.5 * s, 8, .32 * s, kPearl);
+        pk::filigree(cr, 1.6 * s, 12, 7.5 * s, 19, -.3 * s, kPearl);
+    }
+    paintLinear(cr, -17, -10, 17, 22,
+                {{0, kTeal, 0}, {.45, light(kTeal, .3), .25}, {.6, hue(kTeal, 70), .18}, {1, kTeal, 0}});
+    cairo_restore(cr);
+    ellipse(cr, 0, 4.5, 17, 21);
+    stroke(cr, dark(kShell, .8), .95, .9);
+    pk::line(cr, 0, -9, 0, 25, .7, dark(kShell, .6), .9);
+    pk::gem(cr, 5, 4, 1.5, kCoral);
+    pk::gem(cr, -5, 4, 1.5, kCoral);
+    curves(cr, {-13.5, -9.5, -12.5, -15, -8, -18.5, 0, -19, 8, -18.5, 12.5, -15, 13.5, -9.5, 8, -8.2, -8, -8.2,
+                -13.5, -9.5});
+    pk::chitin(cr, kShell, -13, -19, 13, -8, .8);
+    for (double s : kSides) {
+        cubic(cr, {13.2 * s, -9.8}, {12.4 * s, -14.5}, {8 * s, -18.2}, {3 * s, -18.8});
+        stroke(cr, kRim, 1, 1.8);
+    }
+    pk::line(cr, -6, -18.6, 6, -18.6, 1.1, kRim, .9);
+    pk::gem(cr, 0, -13.6, 2.2, kPearl);
+    for (double s : kSides) pk::filigree(cr, 2.5 * s, -12, 9 * s, -12.5, .3 * s, kGold);
+    curves(cr, {-8, -18.5, -8, -24.5, -4, -26.5, 0, -26.5, 4, -26.5, 8, -24.5, 8, -18.5});
+    pk::chitin(cr, dark(kShell, .1), -8, -27, 8, -18, .7);
+    cubic(cr, {-5, -25.6}, {-2, -24}, {2, -24}, {5, -25.6});
+    stroke(cr, kRim, .9, .9);
+    for (double s : kSides) {
+        pk::eye(cr, 5.6 * s, -22, 2.4, kTeal);
+        pk::antenna(cr, 3.2 * s, -25.5, 9.5 * s, -28.5, -1.2 * s, legs, kCoral);
+    }
+}
+
+// Bubbles of a froghopper's foam, behind and in front of it: centre, radius.
+struct Bubble {
+    double x, y, r;
+};
+constexpr Bubble kFoamBack[] = {{-9.5, 13, 3.6}, {-5.5, 17.5, 3.2}, {0, 19.5, 2.8},   {5.8, 17.2, 3.4},
+                                {10, 12.5, 3},   {13, 7, 2.6},      {-13, 7.5, 2.8},  {-14.5, 1.5, 2},
+                                {15, 1.5, 2.2},  {-11, 18, 1.8},    {11.5, 18, 2},    {-3, 21, 1.5},
+                                {3.5, 21, 1.4},  {-16.5, 11, 1.6},  {16.5, 11, 1.7},  {-7.5, 21, 1.2},
+                                {8, 21.2, 1.3},  {-14, -4, 1.4},    {14.6, -4.2, 1.3}};
+constexpr Bubble kFoamFront[] = {{-6.5, 13.8, 2}, {6, 14.2, 1.7}, {-1.5, 16, 1.3}, {9, 9, 1.2}, {-9.8, 8.6, 1.1}};
+
+// The outline of one folded red fore wing of the froghopper.
+void foreWing(cairo_t* cr, double s) {
+    cairo_move_to(cr, 0, -6.5);
+    cairo_curve_to(cr, 6 * s, -7.5, 10.5 * s, -5.5, 10 * s, 0);
+    cairo_curve_to(cr, 9.2 * s, 7, 5 * s, 13.5, .6 * s, 17);
+    cairo_line_to(cr, 0, 16);
+    cairo_close_path(cr);
+}
+
+// A froghopper resting in its foam: red fore wings with dark spots and
+// bands, a dark pronotum with gold filigree, spined hind legs.
+void paintSchaumzikade(cairo_t* cr, int, int) {
+    constexpr unsigned kRed = 0xE8483C, kInk = 0x241A2A;
+    cairo_new_path(cr);
+    pk::glowDot(cr, 0, 9, 14.5, light(kTeal, .5), .22);
+    for (const Bubble& b : kFoamBack) bubble(cr, b.x, b.y, b.r, kPearl);
+    const unsigned legs = dark(kRed, .5);
+    for (double s : kSides) limb(cr, s, {2.5, -10, 6, -13, 8.5, -15.5}, 1, .6, legs);
+    for (double s : kSides) limb(cr, s, {3.5, -6.5, 9.5, -7, 12.5, -10}, 1.1, .6, legs);
+    for (double s : kSides) {
+        limb(cr, s, {5, 1, 11.5, 4, 13.5, 11.5}, 1.8, 1, dark(kRed, .45));
+        for (int i = 0; i < 3; ++i) {
+            const double j = .3 + .25 * i;
+            pk::line(cr, (11.5 + 2 * j) * s, 4 + 7.5 * j, (13 + 2 * j) * s, 3.6 + 7.5 * j, .45, kSand, .9);
+        }
+    }
+    for (double s : kSides) {
+        foreWing(cr, s);
+        pk::chitin(cr, kRed, -2 * s, -7, 11 * s, 17, .8);
+        cairo_save(cr);
+        foreWing(cr, s);
+        cairo_clip(cr);
+        ellipse(cr, 5.5 * s, -1.5, 3, 2.2, .2 * s);
+        fill(cr, kInk, .9);
+        cairo_move_to(cr, 0, 6.5);
+        cairo_curve_to(cr, 4 * s, 4.5, 8 * s, 5, 11 * s, 3);
+        cairo_line_to(cr, 11 * s, 7.5);
+        cairo_curve_to(cr, 8 * s, 9.5, 4 * s, 9.5, 0, 11.5);
+        cairo_close_path(cr);
+        fill(cr, kInk, .9);
+        ellipse(cr, 2.5 * s, 15, 4, 2.8);
+        fill(cr, dark(kRed, .5), .8);
+        for (int j = 0; j < 3; ++j) {
+            cubic(cr, {(1.5 + 2.5 * j) * s, -5.5}, {(2.5 + 2.8 * j) * s, 3}, {(2 + 2.2 * j) * s, 9},
+                  {(1 + 1.2 * j) * s, 15.5});
+            stroke(cr, light(kRed, .4), .35, .35);
+        }
+        cairo_restore(cr);
+        pk::gem(cr, 6.6 * s, 3.2, 1, kPearl);
+    }
+    pk::line(cr, 0, -5, 0, 16.2, .6, dark(kRed, .7), .9);
+    pk::mirrored(cr, {0, -6.8, 3.4, -6.8, 0, -.5});
+    pk::chitin(cr, kInk, -3, -7, 3, -.5, .5);
+    pk::mirrored(cr, {0, -14.2, 4.5, -13.8, 9.2, -10, 10.2, -6.6, 6.5, -5.8, 0, -6.4});
+    pk::chitin(cr, dark(kRed, .1), -10, -14, 10, -6, .8);
+    for (double s : kSides) {
+        ellipse(cr, 4.2 * s, -9.6, 2.2, 1.5, .3 * s);
+        fill(cr, kInk, .85);
+        pk::filigree(cr, s, -12.5, 7.5 * s, -8.5, .3 * s, kGold);
+    }
+    curves(cr, {-8, -13.4, -7.5, -17.5, -3, -18.4, 0, -18.4, 3, -18.4, 7.5, -17.5, 8, -13.4, 4, -14.4, -4, -14.4,
+                -8, -13.4});
+    pk::chitin(cr, kInk, -8, -18.5, 8, -13, .7);
+    for (double s : kSides) {
+        pk::eye(cr, 6.6 * s, -14.6, 2, kTeal);
+        pk::glowDot(cr, 1.6 * s, -16.6, .9, kCoral, .9);
+        pk::antenna(cr, 4.5 * s, -17.2, 6.5 * s, -19.6, .4 * s, kInk, kCoral);
+    }
+    for (const Bubble& b : kFoamFront) bubble(cr, b.x, b.y, b.r, kPearl);
+}
+
+// A pond skater standing on the water: long legs pressing dimples into the
+// surface, a slim dark body with silver stripes and a glowing midline.
+void paintWasserlaeufer(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x2F6E72;
+    cairo_new_path(cr);
+    for (double s : kSides) {
+        ripple(cr, 21.5 * s, -15.5, 3.2);
+        ripple(cr, 12.5 * s, 21, 3);
+        ripple(cr, 6 * s, -16.5, 2);
+    }
+    ellipse(cr, 1.2, 3, 4.2, 11.5);  // the shadow falls a little to the right
+    fill(cr, light(kTeal, .3), .12);
+    const unsigned legs = mix(kBody, 0x9A8A58, .45);
+    for (double s : kSides) limb(cr, s, {2, -3, 11, -2.5, 21.5, -15.5}, 1.2, .5, legs);
+    for (double s : kSides) limb(cr, s, {1.8, 1, 8.5, 10, 12.5, 21}, 1.2, .5, legs);
+    for (double s : kSides) limb(cr, s, {1.6, -8, 4.5, -12, 6, -16.5}, 1, .65, legs);
+    for (double s : kSides) {
+        pk::glowDot(cr, 11 * s, -2.5, 1.3, kPearl, .7);
+        pk::glowDot(cr, 8.5 * s, 10, 1.3, kPearl, .7);
+        for (int j = 0; j < 4; ++j) {
+            const double k = .25 + .18 * j;
+            pk::line(cr, (11 + 10.5 * k) * s, -2.5 - 13 * k, (12.1 + 10.5 * k) * s, -1.8 - 13 * k, .3, kPearl, .75);
+            pk::line(cr, (8.5 + 4 * k) * s, 10 + 11 * k, (9.7 + 4 * k) * s, 9.7 + 11 * k, .3, kPearl, .75);
+        }
+    }
+    curves(cr, {0, -1, 3.4, 0, 3, 10, 0, 15.5, -3, 10, -3.4, 0, 0, -1});
+    pk::chitin(cr, kBody, -3, -1, 3, 15.5, .6);
+    for (int i = 0; i < 4; ++i) pk::line(cr, -2, 3 + 2.6 * i, 2, 3 + 2.6 * i, .35, dark(kBody, .5), .7);
+    ellipse(cr, 0, -3.5, 3.5, 5.6);
+    pk::chitin(cr, kBody, -3.5, -9.1, 3.5, 2.1, .6);
+    for (double s : kSides) {
+        cubic(cr, {2.6 * s, -7.5}, {3.2 * s, -2}, {2.8 * s, 6}, {.8 * s, 13.5});
+        stroke(cr, kPearl, .85, .6);
+        pk::filigree(cr, .6 * s, -7.5, 2.4 * s, -1.5, .3 * s, kGold);
+    }
+    pk::energyLine(cr, 0, -7.5, 0, 12.5, kCoral, .45);
+    pk::gem(cr, 0, -3.5, 1.4, kPearl);
+    pk::segment(cr, 0, -10.2, 2, 2.3, dark(kBody, .2), 0);
+    for (double s : kSides) {
+        pk::eye(cr, 2 * s, -10.8, 1.4, kCoral);
+        pk::antenna(cr, .9 * s, -12.3, 3.8 * s, -17, .5 * s, legs, kTeal);
+    }
+}
+
+// ---- bodies 5-9 ------------------------------------------------------------------
+
+// Pebble colours of the caddisfly's case. Three are mixed from the sand
+// tone; the table is built on the first paint, which C++ guards against a
+// second thread making it at the same moment.
+using Stones = std::array<unsigned, 5>;
+Stones buildStones() {
+    return {kSand, light(kSand, .35), mix(kSand, kCoral, .45), kPearl, mix(kSand, kTeal, .35)};
+}
+const Stones& stones() {
+    static const Stones kStones = buildStones();
+    return kStones;
+}
+
+// The case the caddisfly larva builds of sand.
+void caseOutline(cairo_t* cr) {
+    curves(cr, {-3.5, -2.2, -4.3, 4, -3.6, 12, -2.4, 17.6, -1.2, 18.6, 1.2, 18.6, 2.4, 17.6, 3.6, 12, 4.3, 4, 3.5,
+                -2.2});
+}
+
+// The pebbles studding the case: 13 rows of alternately 6 and 5, each
+// keyed by its column number plus 31 per row.
+void pebbles(cairo_t* cr, const Stones& kStones) {
+    constexpr int kEvenCols[] = {7, 24, 41, 57, 74, 90};
+    constexpr int kOddCols[] = {15, 32, 48, 65, 82};
+    for (int r = 0; r < 13; ++r) {
+        const double y = -1.6 + 1.55 * r;
+        const bool odd = r % 2;
+        const int* col = odd ? kOddCols : kEvenCols;
+        int n = 0;
+        for (double x = odd ? -3.4 : -4.2; x < 4.4; x += 1.65, ++n) {
+            const auto k = static_cast<std::uint32_t>(col[n] + 31 * r);
+            const double size = .62 + .38 * unitHash(k, 1);
+            const unsigned c = kStones[static_cast<int>(4.99 * unitHash(k, 2))];
+            const Pt at{x + .6 * (unitHash(k, 3) - .5), y + .5 * (unitHash(k, 4) - .5)};
+            const double turn = 3 * unitHash(k, 5);
+            ellipse(cr, at.x, at.y, 1.1 * size, .8 * size, turn);
+            pk::src(cr, c, 1);
+            cairo_fill_preserve(cr);
+            stroke(cr, dark(c, .6), .8, .22);
+            disc(cr, at.x - .35 * size, at.y - .3 * size, .28 * size);
+            fill(cr, 0xFFFFFF, .55);
+        }
+    }
+}
+
+// A beaded antenna along the cubic b: a dark stroke under a light one,
+// then `beads` alternating pearl and dark beads at b(m / (beads + 1)).
+void beadedAntenna(cairo_t* cr, const Pt (&b)[4], int beads, unsigned c) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cubic(cr, b[0], b[1], b[2], b[3]);
+    stroke(cr, dark(c, .6), .95, .82);
+    cubic(cr, b[0], b[1], b[2], b[3]);
+    stroke(cr, c, 1, .42);
+    for (int m = 1; m <= beads; ++m) {
+        const Pt p = bezier(b[0], b[1], b[2], b[3], static_cast<double>(m) / (beads + 1));
+        disc(cr, p.x, p.y, m % 2 ? .2604 : .21);
+        fill(cr, m % 2 ? kPearl : dark(c, .4), .9);
+    }
+}
+
+// A caddisfly whose abdomen is its pebble case, with a snail shell and a
+// coral twig stuck on; hairy thorax and head, long beaded antennae.
+void paintKoecherfliege(cairo_t* cr, int, int) {
+    const Stones& kStones = stones();
+    cairo_new_path(cr);
+    const unsigned legs = mix(kSand, 0x6A5038, .5);
+    const unsigned thorax = mix(kDeep, 0x3A2C22, .45);
+    for (double s : kSides) limb(cr, s, {1.8, -8, 4.6, -10.6, 6.2, -14.2}, .7, .42, legs);
+    for (double s : kSides) limb(cr, s, {2.3, -5.6, 7, -6.4, 10.4, -3}, .75, .42, legs);
+    for (double s : kSides) limb(cr, s, {2.1, -3.6, 6.6, .8, 9, 8.6}, .8, .45, legs);
+    for (double s : kSides) {
+        pk::line(cr, 9.2 * s, -4, 10.6 * s, -5.4, .35, kPearl, .85);
+        pk::line(cr, 8.4 * s, 6, 9.9 * s, 5.4, .35, kPearl, .85);
+        pk::line(cr, 8.7 * s, 7.4, 10.2 * s, 7, .35, kPearl, .85);
+    }
+    caseOutline(cr);
+    pk::chitin(cr, kSand, -4, -2, 4, 18, .9);
+    cairo_save(cr);
+    caseOutline(cr);
+    cairo_clip(cr);
+    pebbles(cr, kStones);
+    paintLinear(cr, -4, 0, 4, 0, {{0, 0xFFFFFF, .22}, {.35, 0xFFFFFF, 0}, {.7, 0x000000, 0}, {1, 0x000000, .45}});
+    cairo_restore(cr);
+    caseOutline(cr);
+    stroke(cr, dark(kSand, .7), .95, .7);
+    for (int j = 0; j < 18; ++j) {
+        const double p = .25 + .09 * j;
+        const double x = 1.4 + p * std::cos(.55 * j), y = 7.2 + p * std::sin(.55 * j);
+        if (j == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    stroke(cr, dark(kSand, .55), .95, .32);
+    pk::glowDot(cr, 1.2, 7, 1.3, kPearl, .45);
+    pk::line(cr, -1.8, 11.5, -.6, 13.6, .55, kCoral, .95);
+    pk::line(cr, -1.2, 12.6, -2.6, 13.4, .4, kCoral, .95);
+    pk::glowDot(cr, -.6, 13.6, .9, kCoral, .7);
+    ellipse(cr, 0, 17.9, 2, .85);
+    fill(cr, 0x081820, 1);
+    pk::glowDot(cr, 0, 18, 2.8, kCoral, .75);
+    pk::segment(cr, 0, -5.6, 3.5, 3.4, thorax, 0);
+    fuzz(cr, 0, -5.6, 3.6, 3.5, 26, light(kSand, .3), .7, 11);
+    for (double s : kSides) {
+        ellipse(cr, 1.7 * s, -6.4, 1.2, 1.9, .3 * s);
+        fill(cr, light(thorax, .25), .7);
+    }
+    pk::gem(cr, 0, -5.4, 1, kTeal);
+    pk::segment(cr, 0, -10, 2.4, 2, dark(thorax, .2), 0);
+    fuzz(cr, 0, -10.6, 2.3, 1.6, 12, light(kSand, .3), .65, 23);
+    for (double s : kSides) {
+        limb(cr, s, {.9, -11.6, 2.2, -13, 1.6, -14.6}, .5, .35, legs);
+        pk::eye(cr, 2.1 * s, -10.4, 1.5, kGold);
+    }
+    for (double s : kSides) {
+        const Pt b[4] = {{.9 * s, -11.8}, {2.6 * s, -17.4}, {8 * s, -19.2}, {17.4 * s, -17.6}};
+        beadedAntenna(cr, b, 13, legs);
+        pk::glowDot(cr, 17.4 * s, -17.6, 1.6, kTeal, .85);
+    }
+}
+
+// A backswimmer: a pale keeled boat of a body with a dark blue rear, long
+// fringed oar legs sweeping forward, a coral beak.
+void paintRueckenschwimmer(cairo_t* cr, int, int) {
+    cairo_new_path(cr);
+    const unsigned body = mix(kPearl, kSand, .25);
+    const unsigned legs = mix(kSand, kDeep, .3);
+    for (double s : kSides) {
+        limb(cr, s, {3.2, .5, 8.8, -3.6, 18.4, -13.2}, 1.1, .75, legs);
+        for (int i = 0; i < 9; ++i) {
+            const double t = .12 + .1 * i;
+            const Pt p{(8.8 + 9.6 * t) * s, -3.6 - 9.6 * t};
+            pk::line(cr, p.x, p.y, p.x + 1.3 * s, p.y + 1.4, .3, kPearl, .8);
+            pk::line(cr, p.x, p.y, p.x - 1.2 * s, p.y - 1.2, .25, kPearl, .45);
+        }
+        pk::glowDot(cr, 18.4 * s, -13.2, 1.5, kTeal, .75);
+    }
+    for (double s : kSides) limb(cr, s, {3.6, -5.5, 7.2, -7, 8.6, -10.4}, .7, .45, legs);
+    for (double s : kSides) limb(cr, s, {3, -9.5, 5.2, -12.6, 4.6, -15.4}, .65, .4, legs);
+    for (double s : kSides) {
+        cubic(cr, {4.8 * s, -7}, {5.6 * s, 0}, {4.4 * s, 9}, {s, 16.5});
+        stroke(cr, light(kTeal, .6), .35, 1.6);
+    }
+    auto outline = [cr] {
+        curves(cr, {0, -9.5, 3.6, -9.5, 5.2, -6, 5, -1, 4.8, 6, 2.6, 12.5, 0, 16.5, -2.6, 12.5, -4.8, 6, -5, -1,
+                    -5.2, -6, -3.6, -9.5, 0, -9.5});
+    };
+    outline();
+    pk::chitin(cr, body, -5, -9.5, 5, 16.5, .8);
+    cairo_save(cr);
+    outline();
+    cairo_clip(cr);
+    cairo_move_to(cr, -6, 7.5);
+    cairo_curve_to(cr, -2, 9.5, 2, 9.5, 6, 7.5);
+    cairo_line_to(cr, 6, 18);
+    cairo_line_to(cr, -6, 18);
+    cairo_close_path(cr);
+    fill(cr, kDeep, .8);
+    for (double s : kSides) {
+        cubic(cr, {.6 * s, 9.2}, {2 * s, 11.5}, {2.4 * s, 13.5}, {.6 * s, 16});
+        stroke(cr, light(kTeal, .4), .55, .3);
+    }
+    paintLinear(cr, -5, 0, 5, 0, {{0, kTeal, .45}, {.3, kTeal, 0}, {.7, kTeal, 0}, {1, kDeep, .6}});
+    cairo_restore(cr);
+    pk::line(cr, 0, -3.5, 0, 9, .7, light(body, .6), .95);
+    pk::line(cr, .4, -3.5, .4, 9, .3, dark(body, .4), .6);
+    pk::mirrored(cr, {0, -4, 2.8, -4, 0, 1.2});
+    pk::chitin(cr, 0x1A2830, -2.8, -4, 2.8, 1.2, .5);
+    pk::gem(cr, 0, -2.4, .8, kCoral);
+    curves(cr, {-4.6, -4.2, -4.6, -8, -2.6, -9, 0, -9, 2.6, -9, 4.6, -8, 4.6, -4.2, 2, -3.6, -2, -3.6, -4.6, -4.2});
+    pk::chitin(cr, mix(body, kSand, .3), -4.6, -9, 4.6, -3.6, .6);
+    for (double s : kSides) pk::filigree(cr, .6 * s, -6.6, 3.6 * s, -5, .3 * s, kGold);
+    curves(cr, {-5, -9.6, -4.6, -12.8, -2, -13.6, 0, -13.6, 2, -13.6, 4.6, -12.8, 5, -9.6, 2, -8.8, -2, -8.8, -5,
+                -9.6});
+    pk::chitin(cr, mix(body, kSand, .5), -5, -13.6, 5, -8.8, .6);
+    pk::eye(cr, 3.4, -11.2, 1.9, kCoral);
+    pk::eye(cr, -3.4, -11.2, 1.9, kCoral);
+    pk::line(cr, 0, -13.4, 0, -15.6, .7, dark(kSand, .4), .95);
+    pk::glowDot(cr, 0, -15.8, 1, kCoral, .7);
+}
+
+// One raptorial foreleg of the water scorpion: spined femur, curved claw,
+// glowing knee.
+void raptorialLeg(cairo_t* cr, double s, unsigned legs) {
+    curves(cr, {3.2 * s, -14, 6.8 * s, -16, 11.6 * s, -21, 11.6 * s, -29.4, 10.6 * s, -29.8, 9.8 * s, -29.4,
+                9.4 * s, -28.6, 8.6 * s, -22.6, 6.2 * s, -18.4, 3 * s, -16.8});
+    pk::chitin(cr, legs, 3 * s, -30, 12 * s, -14, .8);
+    pk::line(cr, 4.6 * s, -15.6, 10.6 * s, -27.6, .4, light(legs, .5), .6);
+    for (int k = 0; k < 6; ++k) {
+        const double t = .15 + .14 * k;
+        const double x = 3.4 + 6 * t + 1.4 * std::sin(kPi * t);
+        pk::line(cr, x * s, -17 - 11.4 * t, (x - 1.3) * s, -16.7 - 11.4 * t, .38, kSand, .95);
+    }
+    const Pt claw[4] = {{10.4 * s, -29.2}, {8.2 * s, -27.6}, {7 * s, -24}, {6.6 * s, -20.6}};
+    cubic(cr, claw[0], claw[1], claw[2], claw[3]);
+    stroke(cr, dark(legs, .5), 1, 1.5);
+    cubic(cr, claw[0], claw[1], claw[2], claw[3]);
+    stroke(cr, light(legs, .2), 1, .9);
+    cubic(cr, {6.6 * s, -20.6}, {6.4 * s, -19.2}, {6.9 * s, -18.4}, {7.8 * s, -18.2});
+    stroke(cr, kPearl, .95, .6);
+    pk::glowDot(cr, 11.2 * s, -29.4, 2.2, kCoral, .65);
+}
+
+// A water scorpion: a flat brown body whose fore wings cover a banded
+// abdomen, raptorial forelegs, a long breathing tube ending in a coral
+// glow that the texture's lower edge cuts on purpose.
+void paintWasserskorpion(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x7A4436;
+    cairo_new_path(cr);
+    const unsigned legs = mix(kBody, kSand, .35);
+    for (double s : kSides) {
+        const Pt tube[4] = {{.8 * s, 17}, {1.3 * s, 22}, {.3 * s, 26}, {1.2 * s, 30.6}};
+        cubic(cr, tube[0], tube[1], tube[2], tube[3]);
+        stroke(cr, dark(legs, .5), 1, 1.2);
+        cubic(cr, tube[0], tube[1], tube[2], tube[3]);
+        stroke(cr, legs, 1, .6);
+    }
+    pk::glowDot(cr, 0, 30.6, 3, kCoral, .8);
+    pk::glowDot(cr, 0, 30.6, 1.2, kPearl, .9);
+    for (double s : kSides) limb(cr, s, {6.2, -3, 15, -1.4, 22.4, 5.8}, 1.3, .7, legs);
+    for (double s : kSides) limb(cr, s, {6, 7, 13.6, 14, 19.6, 24.4}, 1.3, .7, legs);
+    for (double s : kSides)
+        for (int j = 0; j < 4; ++j) {
+            const double t = .2 + .2 * j;
+            pk::line(cr, (15 + 7.4 * t) * s, -1.4 + 7.2 * t, (14.4 + 7.4 * t) * s, -.2 + 7.2 * t, .3, kSand, .8);
+            pk::line(cr, (13.6 + 6 * t) * s, 14 + 10.4 * t, (12.5 + 6 * t) * s, 14.6 + 10.4 * t, .3, kSand, .8);
+        }
+    for (double s : kSides) raptorialLeg(cr, s, legs);
+    cairo_save(cr);
+    ellipse(cr, 0, 5, 9, 14.2);
+    cairo_clip(cr);
+    for (int i = 0; i < 10; ++i) {
+        cairo_rectangle(cr, -10, 3 * i - 9, 20, 1.5);
+        fill(cr, i % 2 ? kSand : dark(kBody, .2), 1);
+    }
+    cairo_restore(cr);
+    ellipse(cr, 0, 5, 9, 14.2);
+    stroke(cr, dark(kBody, .7), .8, .6);
+    auto wings = [cr] {
+        curves(cr, {-6.2, -8.4, -8.2, -2, -8.4, 8, -6.4, 13, -4.6, 17, -2.2, 18.6, 0, 18.6, 2.2, 18.6, 4.6, 17, 6.4,
+                    13, 8.4, 8, 8.2, -2, 6.2, -8.4});
+    };
+    wings();
+    pk::chitin(cr, kBody, -8, -8, 8, 18, 1);
+    cairo_save(cr);
+    wings();
+    cairo_clip(cr);
+    pk::line(cr, 0, -8, 0, 19, .8, dark(kBody, .55), .95);
+    for (double s : kSides)
+        for (int j = 0; j < 5; ++j) {
+            const double y = 3.8 * j - 6;
+            cubic(cr, {0, y}, {2.4 * s, y + .6}, {5 * s, y + 2}, {7.8 * s, y + 4.6});
+            stroke(cr, light(kBody, .4), .55, .45);
+        }
+    cairo_move_to(cr, -9, 10);
+    cairo_curve_to(cr, -3.5, 13, 3.5, 13, 9, 10);
+    cairo_line_to(cr, 9, 19);
+    cairo_line_to(cr, -9, 19);
+    cairo_close_path(cr);
+    fill(cr, mix(kDeep, kBody, .3), .75);
+    for (double s : kSides)
+        for (int j = 0; j < 3; ++j) pk::line(cr, (.8 + 1.9 * j) * s, 12.2, (.6 + 1.3 * j) * s, 17.6, .3, kTeal, .65);
+    cairo_restore(cr);
+    for (double s : kSides) {
+        pk::filigree(cr, s, -5, 5.8 * s, 1, .32 * s, kGold);
+        pk::gem(cr, 3.6 * s, 5.6, 1.3, kCoral);
+    }
+    pk::gem(cr, 0, 8.4, 1.7, kPearl);
+    pk::mirrored(cr, {0, -17.6, 3, -17.4, 5.2, -14.4, 6.6, -8, 0, -7.4});
+    pk::chitin(cr, dark(kBody, .1), -6.6, -17.6, 6.6, -7.4, .8);
+    for (double s : kSides) {
+        pk::line(cr, 3.2 * s, -17, 6.2 * s, -8.4, .8, kSand, .85);
+        ellipse(cr, 2.4 * s, -12.2, 1.3, 2.4, .2 * s);
+        fill(cr, dark(kBody, .45), .6);
+    }
+    pk::line(cr, -5.6, -11.2, 5.6, -11.2, .4, kSand, .55);
+    pk::segment(cr, 0, -19.2, 3, 2.3, dark(kBody, .25), 0);
+    pk::eye(cr, 2.9, -19.6, 1.6, kTeal);
+    pk::eye(cr, -2.9, -19.6, 1.6, kTeal);
+    pk::line(cr, 0, -21, 0, -24, 1, dark(legs, .3), .95);
+    pk::glowDot(cr, 0, -24.2, 1.4, kCoral, .8);
+}
+
+// Rising air bubbles of the diving-bell spider: centre, radius.
+constexpr Bubble kRise[] = {{-11.5, 19, 1}, {-13, 14.6, .7}, {12.4, 18.2, .9},
+                            {14, 13.4, .6},  {-9.6, 22, .6},  {9.4, 21.8, .7}};
+// Root, knee and tip of the spider's four right legs, front to back, and
+// the root width of each.
+constexpr Pt kRoot[] = {{2.8, -9.4}, {3.8, -7.6}, {4.2, -5.2}, {3.6, -3.4}};
+constexpr Pt kKnee[] = {{8.4, -15}, {12, -10.4}, {12.6, -2.4}, {10.4, 5}};
+constexpr Pt kTip[] = {{10.6, -22.4}, {19.6, -15.6}, {20.6, 2}, {15.4, 16.2}};
+constexpr double kRootWidth[] = {1.05, 1.05, 1.05, 1.1};
+
+// A diving-bell spider under its silvery air bell: eight hairy legs, a
+// velvety abdomen with pearl chevrons, coral eyes and fangs.
+void paintGlockenspinne(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x3A3A48;
+    cairo_new_path(cr);
+    const unsigned legs = mix(kBody, kDeep, .35);
+    for (const Bubble& b : kRise) bubble(cr, b.x, b.y, b.r, kPearl);
+    for (int i = 0; i < 4; ++i)
+        for (double s : kSides)
+            limb(cr, s, {kRoot[i].x, kRoot[i].y, kKnee[i].x, kKnee[i].y, kTip[i].x, kTip[i].y}, kRootWidth[i], .5,
+                 legs);
+    for (double s : kSides)
+        for (int i = 0; i < 4; ++i) {
+            const Pt k = kKnee[i], t = kTip[i];
+            pk::glowDot(cr, k.x * s, k.y, 1.2, kPearl, .65);
+            for (int q = 1; q <= 3; ++q) {
+                const Pt p{k.x + (t.x - k.x) * q / 4, k.y + (t.y - k.y) * q / 4};
+                pk::line(cr, p.x * s, p.y, (p.x + .9) * s, p.y + .9, .25, kPearl, .7);
+                pk::line(cr, p.x * s, p.y, (p.x - .8) * s, p.y + .9, .25, kPearl, .5);
+            }
+        }
+    ellipse(cr, 0, 6.8, 6, 7.8);
+    pk::chitin(cr, kBody, -6, -1, 6, 14.6, .8);
+    fuzz(cr, 0, 6.8, 6, 7.8, 34, light(kBody, .4), .6, 51);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, -(3 - .5 * i), 2.4 + 3 * i);
+        cairo_line_to(cr, 0, 3.8 + 3 * i);
+        cairo_line_to(cr, 3 - .5 * i, 2.4 + 3 * i);
+        stroke(cr, kPearl, .65 - .1 * i, .55);
+    }
+    pk::gem(cr, 0, 4, 1.2, kCoral);
+    // The bell's gradient is fixed in the painter's frame, not the ellipse's.
+    ellipse(cr, 0, 6.6, 9, 10.4);
+    fillRadial(cr, -2.4, 3.2, .5, 0, 6.6, 9.4,
+               {{0, 0xFFFFFF, .04}, {.7, light(kTeal, .5), .12}, {.92, kPearl, .5}, {1, kPearl, 0}});
+    ellipse(cr, 0, 6.6, 8.4, 9.8);
+    stroke(cr, 0xFFFFFF, .6, .5);
+    ellipseArc(cr, 0, 6.6, 7.2, 8.6, 1.05 * kPi, 1.45 * kPi);
+    stroke(cr, 0xFFFFFF, .85, .9);
+    ellipseArc(cr, 0, 6.6, 7.6, 9, .1 * kPi, .45 * kPi);
+    stroke(cr, hue(kTeal, 60), .5, .5);
+    disc(cr, -4.6, 1.2, .9);
+    fill(cr, 0xFFFFFF, .9);
+    ellipse(cr, 0, -6, 4.6, 5);
+    pk::chitin(cr, mix(kBody, kDeep, .25), -4.6, -11, 4.6, -1, .8);
+    pk::line(cr, 0, -9.8, 0, -3.4, .5, dark(kBody, .5), .8);
+    for (double s : kSides)
+        for (int n = 0; n < 3; ++n) pk::line(cr, .6 * s, -6, 3.8 * s, -8.6 + 2.6 * n, .3, light(kBody, .4), .55);
+    pk::filigree(cr, -2.8, -3.2, 2.8, -3.2, .3, kGold);
+    for (double s : kSides) {
+        pk::eye(cr, 1.2 * s, -9.2, .9, kCoral);
+        pk::glowDot(cr, 2.6 * s, -9, .9, kCoral, .9);
+        pk::glowDot(cr, 3.2 * s, -8, .8, kCoral, .8);
+        pk::glowDot(cr, 1.8 * s, -7.6, .7, kCoral, .7);
+    }
+    for (double s : kSides) {
+        pk::segment(cr, 1.4 * s, -11.4, 1.2, 1.7, dark(kBody, .2), 0);
+        cubic(cr, {1.6 * s, -12.8}, {1.7 * s, -13.8}, {1.3 * s, -14.3}, {.7 * s, -14.2});
+        stroke(cr, mix(kCoral, kBody, .3), .95, .5);
+        limb(cr, s, {2.6, -11, 4.4, -13.2, 4.2, -15}, .8, .7, legs);
+    }
+}
+
+// A horseshoe crab: a wide speckled carapace with an iridescent sheen, a
+// spined abdominal shield, claws peeking out, a long tail spine.
+void paintPfeilschwanz(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x4E6250;
+    cairo_new_path(cr);
+    const unsigned legs = mix(kBody, kSand, .35);
+    pk::mirrored(cr, {0, 12, 1.3, 13.4, .9, 20, 0, 25.6});
+    pk::chitin(cr, kBody, -1.3, 12, 1.3, 25.6, .6);
+    pk::line(cr, 0, 14, 0, 24, .35, light(kBody, .5), .7);
+    pk::glowDot(cr, 0, 25, 2, kTeal, .75);
+    for (int i = 0; i < 5; ++i) {
+        for (double s : kSides)
+            limb(cr, s, {6, 1.9 * i - 4, 11.4 + .2 * i, 2.4 * i - 1.4, 13.8 + .6 * i, 3.3 * i + 1.2}, .9, .6, legs);
+        for (double s : kSides) {
+            const Pt t{(13.8 + .6 * i) * s, 3.3 * i + 1.2};
+            pk::line(cr, t.x, t.y, t.x + .8 * s, t.y + .9, .4, kSand, .9);
+            pk::line(cr, t.x, t.y, t.x - .3 * s, t.y + 1.1, .4, kSand, .9);
+        }
+    }
+    for (double s : kSides)
+        for (int j = 0; j < 6; ++j) {
+            const double x = 11.2 - .8 * j, y = 2.2 + 1.8 * j;
+            pk::line(cr, x * s, y, (x + 2.6) * s, y + .9, .55, dark(kBody, .3), .95);
+            pk::line(cr, x * s, y, (x + 2.4) * s, y + .8, .25, kSand, .8);
+        }
+    pk::mirrored(cr, {0, -.8, 11.6, .8, 11, 6, 6.8, 13, 0, 13.8});
+    pk::chitin(cr, kBody, -11.6, -.8, 11.6, 13.8, .8);
+    for (double s : kSides) {
+        pk::line(cr, 3 * s, .6, 2.6 * s, 12.8, .5, dark(kBody, .45), .8);
+        for (int j = 0; j < 4; ++j) {
+            disc(cr, (5.8 - .5 * j) * s, 3 + 2.4 * j, .7);
+            fill(cr, dark(kBody, .4), .8);
+        }
+    }
+    pk::line(cr, 0, .6, 0, 12.6, .6, light(kBody, .3), .6);
+    auto carapace = [cr] {
+        curves(cr, {-19.6, 1.6, -20.4, -10, -12.4, -21.6, 0, -21.6, 12.4, -21.6, 20.4, -10, 19.6, 1.6, 15, -.4, 7,
+                    -1.6, 0, -1, -7, -1.6, -15, -.4, -19.6, 1.6});
+    };
+    carapace();
+    pk::chitin(cr, kBody, -19, -21.6, 19, 1.6, 1);
+    cairo_save(cr);
+    carapace();
+    cairo_clip(cr);
+    for (std::uint32_t j = 0; j < 70; ++j) {
+        disc(cr, (unitHash(j, 61) - .5) * 38, unitHash(j, 62) * 22 - 21, .2 + .25 * unitHash(j, 63));
+        fill(cr, kSand, .45);
+    }
+    paintLinear(cr, -19, -20, 19, 2,
+                {{0, kPearl, 0}, {.4, light(kTeal, .4), .2}, {.55, hue(kTeal, 70), .14}, {.75, kPearl, 0}});
+    carapace();
+    stroke(cr, light(kBody, .35), .5, 2.4);  // only its inner half shows
+    cairo_restore(cr);
+    pk::line(cr, 0, -20.4, 0, -1.6, .9, light(kBody, .4), .8);
+    for (double s : kSides) {
+        cubic(cr, {4 * s, -19}, {8.6 * s, -15.6}, {10 * s, -8.6}, {9.6 * s, -1.4});
+        stroke(cr, dark(kBody, .45), .8, .8);
+        cubic(cr, {3.6 * s, -19.2}, {8.2 * s, -15.8}, {9.6 * s, -8.8}, {9.2 * s, -1.6});
+        stroke(cr, light(kBody, .45), .6, .4);
+        ellipse(cr, 8.8 * s, -11, 1.2, 2, -.25 * s);
+        fill(cr, 0x101418, 1);
+        pk::glowDot(cr, 8.8 * s, -11, 2.4, kTeal, .55);
+        pk::eye(cr, 8.8 * s, -11, 1, kTeal);
+        pk::filigree(cr, 2.2 * s, -6, 7.6 * s, -4, -.3 * s, kGold);
+    }
+    pk::glowDot(cr, .9, -17, .9, kCoral, .9);
+    pk::glowDot(cr, -.9, -17, .9, kCoral, .9);
+    pk::gem(cr, 0, -9, 1.6, kCoral);
+    for (int i = 0; i < 3; ++i) {
+        pk::mirrored(cr, {0, 4.0 * i - 14, .7, 4.0 * i - 12.8, 0, 4.0 * i - 12.2});
+        fill(cr, kSand, .9);
+    }
+}
+
+// ---- bodies 10-14 ----------------------------------------------------------------
+
+// A whirligig beetle circling on the water: broken rings of water arcs, a
+// glossy blue-black shell, divided eyes, short paddle legs.
+void paintTaumelkaefer(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x1C2A3E;
+    cairo_new_path(cr);
+    const unsigned legs = mix(kSand, kGold, .4);
+    waterArc(cr, 0, 2, 17.6, 17, .35, 2.6, .45, .55);
+    waterArc(cr, 0, 2, 17.6, 17, 3.4, 5.6, .45, .55);
+    waterArc(cr, 0, 2, 13.4, 13.6, 1.1, 3.3, .4, .4);
+    waterArc(cr, 0, 2, 13.4, 13.6, 4.4, 6, .4, .4);
+    for (double s : kSides)
+        for (int k = 0; k < 2; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, 9.2 * s, 2 + 4.4 * k);
+            cairo_rotate(cr, (.45 + .25 * k) * s);
+            ellipse(cr, 0, 0, 3.2, 1.3);
+            pk::chitin(cr, legs, -3, -1.3, 3, 1.3, .5);
+            // The same hairs in the frame of either side: they trail behind.
+            for (int n = 0; n < 6; ++n) {
+                const double x = -2.4 + .8 * n;
+                pk::line(cr, x, 1, x + .3, 2.2, .25, kPearl, .75);
+            }
+            cairo_restore(cr);
+        }
+    for (double s : kSides) limb(cr, s, {4.2, -6.6, 8.4, -10.4, 7.6, -15}, .75, .5, legs);
+    ellipse(cr, 0, 2.2, 7.8, 10.6);
+    pk::chitin(cr, kBody, -7.8, -8.4, 7.8, 12.8, .9);
+    cairo_save(cr);
+    ellipse(cr, 0, 2.2, 7.8, 10.6);
+    cairo_clip(cr);
+    for (double s : kSides)
+        for (int k = 1; k <= 3; ++k) {
+            const double x = k * s;
+            cubic(cr, {1.8 * x, -6}, {2.2 * x, 0}, {2.1 * x, 7}, {1.2 * x, 12});
+            stroke(cr, light(kBody, .4), .3, .3);
+        }
+    paintLinear(cr, -8, 12, 8, -6,
+                {{0, kGold, 0}, {.4, kGold, 0}, {.62, mix(kGold, kCoral, .4), .28}, {.8, kTeal, .2}, {1, kTeal, 0}});
+    cairo_restore(cr);
+    ellipse(cr, 0, 2.2, 7.8, 10.6);
+    stroke(cr, kPearl, .55, .45);
+    pk::line(cr, 0, -5.6, 0, 12.6, .5, dark(kBody, .6), .9);
+    ellipse(cr, -3.4, -2.2, 1.6, 3.4, .25);
+    fill(cr, 0xFFFFFF, .5);
+    disc(cr, -2.6, -4, .7);
+    fill(cr, 0xFFFFFF, .95);
+    ellipse(cr, 4, 7, .9, 1.8, -.3);
+    fill(cr, light(kTeal, .5), .35);
+    curves(cr, {-7.2, -5.6, -6.4, -8.6, -3, -9.4, 0, -9.4, 3, -9.4, 6.4, -8.6, 7.2, -5.6, 3, -6.6, -3, -6.6, -7.2,
+                -5.6});
+    pk::chitin(cr, light(kBody, .08), -7.2, -9.4, 7.2, -5.6, .6);
+    pk::gem(cr, 0, -7.4, .9, kGold);
+    curves(cr, {-5.6, -8.8, -5.4, -12.2, -2.6, -13.2, 0, -13.2, 2.6, -13.2, 5.4, -12.2, 5.6, -8.8});
+    pk::chitin(cr, kBody, -5.6, -13.2, 5.6, -8.8, .6);
+    for (double s : kSides) {
+        pk::eye(cr, 4.4 * s, -11.6, 1.3, kTeal);  // above the water
+        pk::eye(cr, 5 * s, -9.2, 1, kCoral);      // below it
+        pk::line(cr, 3.6 * s, -10.4, 6 * s, -10.4, .45, dark(kBody, .3), .95);
+        pk::line(cr, 2 * s, -12.8, 3 * s, -14.6, .5, legs, .95);
+        ellipse(cr, 3.3 * s, -15.2, .7, 1, .4 * s);
+        fill(cr, legs, 1);
+        pk::glowDot(cr, 3.3 * s, -15.4, 1.2, kGold, .6);
+    }
+}
+
+// A dark bristle from p to q with a pearl bead on its end.
+void beadedBristle(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
+    pk::line(cr, x0, y0, x1, y1, w, 0x101818, .95);
+    disc(cr, x1, y1, .55 * w);
+    fill(cr, kPearl, .9);
+}
+
+// A kelp fly: bristly legs, an olive abdomen with sand bands and teal glow
+// spots, beaded bristles, large coral eyes.
+void paintTangfliege(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x3C5E4E, kBristle = 0x101818;
+    cairo_new_path(cr);
+    const unsigned legs = mix(dark(kBody, .2), kSand, .2);
+    for (double s : kSides) limb(cr, s, {3.2, -7.4, 6.8, -10, 8.4, -14.2}, .95, .6, legs);
+    for (double s : kSides) limb(cr, s, {3.8, -4, 9, -3.6, 12.6, -6.6}, 1, .6, legs);
+    for (double s : kSides) limb(cr, s, {3.6, -1, 8.4, 4, 10.6, 10.4}, 1.05, .65, legs);
+    for (double s : kSides)
+        for (int i = 0; i < 3; ++i) {
+            pk::line(cr, (6.8 + .5 * i) * s, -10 - 1.3 * i, (8.2 + .5 * i) * s, -10.4 - 1.3 * i, .3, kBristle, .9);
+            pk::line(cr, (9 + 1.2 * i) * s, -3.6 - i, (9.4 + 1.2 * i) * s, -2.2 - i, .3, kBristle, .9);
+            pk::line(cr, (8.4 + .7 * i) * s, 4 + 2.1 * i, (9.8 + .7 * i) * s, 3.8 + 2.1 * i, .3, kBristle, .9);
+        }
+    auto abdomen = [cr] { curves(cr, {-4.4, -1.2, -6.6, 2, -6.2, 9.6, 0, 13.6, 6.2, 9.6, 6.6, 2, 4.4, -1.2}); };
+    abdomen();
+    pk::chitin(cr, kBody, -6, -1, 6, 13.6, .8);
+    cairo_save(cr);
+    abdomen();
+    cairo_clip(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 1.4 + 3 * i;
+        cubic(cr, {-7, y + 1.4}, {-3, y - .2}, {3, y - .2}, {7, y + 1.4});
+        stroke(cr, mix(kSand, kBody, .25), .75, .9);
+    }
+    cairo_restore(cr);
+    for (int i = 0; i < 3; ++i)
+        for (double s : kSides) pk::glowDot(cr, (2.2 - .4 * i) * s, 3 + 3 * i, 1.4, light(kTeal, .3), .85);
+    pk::glowDot(cr, 0, 12.6, 1.6, kTeal, .8);
+    for (double s : kSides)
+        for (int i = 0; i < 4; ++i) {
+            const double x = 5.4 - .7 * i, y = 1.2 + 3 * i;
+            beadedBristle(cr, x * s, y, (x + 2.2) * s, y + 1.2, .45);
+        }
+    pk::segment(cr, 0, -4.8, 4.6, 4.2, mix(kBody, kDeep, .3), 0);
+    for (double s : kSides) {
+        pk::line(cr, 1.4 * s, -8.4, 1.6 * s, -1.6, .6, kSand, .55);
+        beadedBristle(cr, 3.4 * s, -7.2, 6 * s, -9.8, .48);
+        beadedBristle(cr, 4.2 * s, -5, 7.4 * s, -6, .48);
+        beadedBristle(cr, 3.8 * s, -2.4, 6.8 * s, -1, .48);
+        beadedBristle(cr, 1.8 * s, -1.4, 2.6 * s, .6, .32);
+    }
+    pk::gem(cr, 0, -4.6, 1.1, kCoral);
+    ellipse(cr, 0, -10.6, 4.8, 2.8);
+    pk::chitin(cr, dark(kBody, .2), -4.8, -13.4, 4.8, -7.8, .6);
+    pk::eye(cr, 2.8, -11, 2.6, kCoral);
+    pk::eye(cr, -2.8, -11, 2.6, kCoral);
+    pk::line(cr, 0, -13, 0, -9, .7, dark(kBody, .4), .9);
+    for (double s : kSides) {
+        pk::line(cr, .6 * s, -13.2, s, -14.6, .6, kSand, .95);
+        pk::line(cr, s, -14.6, 2.8 * s, -16.6, .25, kPearl, .9);  // the arista
+        beadedBristle(cr, 1.4 * s, -12.8, 2.4 * s, -15, .3);
+    }
+    pk::glowDot(cr, 0, -13.2, .9, kGold, .8);
+}
+
+// One antenna of the dune beetle: a stalk and a fan of seven gold lamellae.
+void lamellaFan(cairo_t* cr, double s, unsigned stalk) {
+    pk::line(cr, 3 * s, -19, 5.6 * s, -21.4, .8, stalk, .95);
+    const Pt p0{5.6 * s, -21.4};
+    for (int k = 0; k < 7; ++k) {
+        const double l = 8.4 + 1.6 * std::sin(.45 * k);
+        const double f = .19 * k - 1.75;
+        const Pt e{p0.x + s * l * std::cos(f), p0.y + l * std::sin(f)};
+        const Pt c1{p0.x + .4 * (e.x - p0.x) + .8 * s, p0.y + .3 * (e.y - p0.y)};
+        const Pt c2{e.x - .2 * s, e.y + .8};
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cubic(cr, p0, c1, c2, e);
+        stroke(cr, dark(kSand, .45), .95, 1.3);
+        cubic(cr, p0, c1, c2, e);
+        stroke(cr, mix(kSand, kGold, .5), 1, .8);
+        pk::glowDot(cr, e.x, e.y, 1, kGold, .6);
+    }
+}
+
+// The dune beetle's abdomen, crusted with sand.
+void duneAbdomen(cairo_t* cr) {
+    curves(cr, {-11.8, -5.6, -13.6, 4, -12.8, 15, -6.6, 22, -3.6, 24.2, 3.6, 24.2, 6.6, 22, 12.8, 15, 13.6, 4, 11.8,
+                -5.6});
+}
+
+// The sand crust: 80 cells of three grains each; about 3 in 10 cells stay
+// bare.
+void sandCrust(cairo_t* cr) {
+    for (int a = 0; a < 10; ++a)
+        for (int col = 0; col < 8; ++col) {
+            const auto c = static_cast<std::uint32_t>(8 * a + col);
+            if (unitHash(c, 80) < .3) continue;
+            const Pt centre{3 * col - 10.5 + 1.6 * (unitHash(c, 81) - .5), 2.9 * a - 4 + 1.4 * (unitHash(c, 82) - .5)};
+            for (std::uint32_t g = 3 * c; g < 3 * c + 3; ++g) {
+                ellipse(cr, centre.x + 1.8 * (unitHash(g, 83) - .5), centre.y + 1.5 * (unitHash(g, 84) - .5),
+                        .35 + .65 * unitHash(g, 85), .3 + .45 * unitHash(g, 86), 3.1 * unitHash(g, 87));
+                fill(cr, light(kPearl, .3), .8 + .2 * unitHash(g, 88));
+            }
+        }
+}
+
+// A dune beetle: strong sand-brown legs, a sand-crusted abdomen with gold
+// rings, a hairy pronotum, antennae ending in fans of gold lamellae.
+void paintDuenenwalker(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x6A3E2A;
+    cairo_new_path(cr);
+    const unsigned legs = mix(kBody, kSand, .3);
+    for (double s : kSides) limb(cr, s, {7.6, -11, 14.2, -16.4, 18, -24.6}, 2.2, 1.4, legs);
+    for (double s : kSides) limb(cr, s, {10.6, 0, 19.4, -1.6, 24.6, 4.6}, 2.3, 1.4, legs);
+    for (double s : kSides) limb(cr, s, {10.4, 10, 18.6, 16.6, 22.6, 27}, 2.4, 1.4, legs);
+    for (double s : kSides)
+        for (int i = 0; i < 3; ++i) {
+            pk::line(cr, (14.8 + i) * s, -17.2 - 2.4 * i, (16.8 + i) * s, -17.4 - 2.4 * i, .5, kSand, .9);
+            pk::line(cr, (20.2 + 1.4 * i) * s, 1.8 * i - 1, (20.6 + 1.4 * i) * s, 1.8 * i + 1.2, .5, kSand, .9);
+            pk::line(cr, (19.2 + i) * s, 18.4 + 2.6 * i, (21.2 + i) * s, 17.8 + 2.6 * i, .5, kSand, .9);
+        }
+    pk::mirrored(cr, {0, 19, 5.6, 21, 0, 30});
+    pk::chitin(cr, dark(kBody, .1), -5.6, 19, 5.6, 30, .7);
+    fuzz(cr, 0, 24, 4, 5, 16, kPearl, .5, 71);
+    for (double s : kSides)
+        for (int k = 0; k < 5; ++k) {
+            const double y = 4.4 * k;
+            const double l = 13 - .7 * k - (k > 2 ? 1.2 * (k - 2) : 0);  // the rear spines shrink faster
+            cairo_new_path(cr);
+            cairo_move_to(cr, (l - 1.4) * s, y);
+            cairo_line_to(cr, (l + 1) * s, y + 1.8);
+            cairo_line_to(cr, (l - 1.4) * s, y + 3.4);
+            cairo_close_path(cr);
+            pk::src(cr, kPearl, .95);
+            cairo_fill_preserve(cr);
+            stroke(cr, dark(kBody, .5), .8, .35);
+        }
+    duneAbdomen(cr);
+    pk::chitin(cr, kBody, -13, -6, 13, 24, 1.1);
+    cairo_save(cr);
+    duneAbdomen(cr);
+    cairo_clip(cr);
+    sandCrust(cr);
+    for (double s : kSides)
+        for (int k = 1; k <= 3; ++k) {
+            const double x = k * s;
+            cubic(cr, {3 * x, -5}, {3.5 * x, 4}, {3.3 * x, 14}, {1.9 * x, 22.4});
+            stroke(cr, dark(kBody, .4), .6, .55);
+        }
+    paintLinear(cr, -13, -6, 13, 22,
+                {{0, kTeal, 0}, {.4, light(kTeal, .3), .16}, {.55, hue(kCoral, 30), .12}, {.75, kTeal, 0}});
+    cairo_restore(cr);
+    duneAbdomen(cr);
+    stroke(cr, dark(kBody, .75), .95, 1);
+    pk::line(cr, 0, -5.4, 0, 23.6, .8, dark(kBody, .65), .95);
+    for (double s : kSides) {
+        disc(cr, 6.2 * s, 8, 3.4);
+        stroke(cr, kGold, .75, .55);
+        pk::gem(cr, 6.2 * s, 8, 1.6, kTeal);
+    }
+    pk::mirrored(cr, {0, -5.6, 3, -5.6, 0, -1});
+    pk::chitin(cr, dark(kBody, .2), -3, -5.6, 3, -1, .5);
+    curves(cr, {-11.6, -5, -12.4, -10.4, -9, -14.6, 0, -14.8, 9, -14.6, 12.4, -10.4, 11.6, -5, 6, -4.2, -6, -4.2,
+                -11.6, -5});
+    pk::chitin(cr, dark(kBody, .15), -12, -14.8, 12, -4.2, .9);
+    fuzz(cr, 0, -9.8, 11.4, 5, 46, light(kSand, .3), .55, 73);
+    for (double s : kSides) {
+        cubic(cr, {2.2 * s, -13.6}, {3.6 * s, -11}, {3.2 * s, -8}, {2 * s, -5.4});
+        stroke(cr, kPearl, .75, .9);
+        cubic(cr, {7.4 * s, -12.4}, {8.8 * s, -10}, {9.4 * s, -7.4}, {8.6 * s, -5.2});
+        stroke(cr, kPearl, .6, .7);
+    }
+    pk::gem(cr, 0, -10, 1.6, kCoral);
+    curves(cr, {-5.4, -14, -5.8, -18.6, -3, -20, 0, -20, 3, -20, 5.8, -18.6, 5.4, -14});
+    pk::chitin(cr, dark(kBody, .25), -5.4, -20, 5.4, -14, .7);
+    fuzz(cr, 0, -17, 4.6, 2.6, 14, light(kSand, .3), .5, 79);
+    pk::eye(cr, 4.4, -16.2, 1.5, kTeal);
+    pk::eye(cr, -4.4, -16.2, 1.5, kTeal);
+    for (double s : kSides) lamellaFan(cr, s, legs);
+}
+
+// Segments of the surf springtail, tail first so that each overlaps the one
+// behind it: centre height and radii.
+struct Seg {
+    double y, rx, ry;
+};
+constexpr Seg kSeg[] = {{14, 2.6, 1.5}, {11.4, 3.8, 1.7}, {8.6, 4.8, 1.8}, {5.6, 5.4, 1.9}, {2.4, 5.8, 2},
+                        {-.8, 5.8, 2},  {-4, 5.6, 2},     {-7.2, 5.2, 1.9}, {-10.2, 4.8, 1.8}};
+// Beads of its right antenna, base first: centre and radius.
+constexpr Bubble kAnt[] = {{1.6, -17, .9}, {2.6, -18.6, .85}, {3.6, -20, .8}, {4.6, -21.6, 1.05}};
+
+// A surf springtail: nine blue-violet segments with rows of pearl beads, a
+// springing fork at the tail, beaded antennae. No wings.
+void paintBrandungsspringer(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x3A4A8A;
+    cairo_new_path(cr);
+    const unsigned pale = mix(kBody, kPearl, .3);
+    for (double s : kSides) {
+        limb(cr, s, {.8, 13, 2.4, 17.6, 3.2, 22.2}, 1.3, .8, pale);
+        pk::glowDot(cr, 3.2 * s, 22.2, 1.8, kTeal, .85);
+    }
+    pk::segment(cr, 0, 13.6, 1.8, 1.4, pale, 0);
+    for (double s : kSides) limb(cr, s, {4.4, -9.2, 7.6, -11, 9.4, -13.6}, 1.2, .85, pale);
+    for (double s : kSides) limb(cr, s, {4.8, -5.6, 8.6, -5.4, 10.6, -7.2}, 1.2, .85, pale);
+    for (double s : kSides) limb(cr, s, {4.8, -1.8, 8.4, .4, 9.8, 3.4}, 1.2, .85, pale);
+    for (int i = 0; i < 9; ++i) {
+        const Seg g = kSeg[i];
+        ellipse(cr, 0, g.y, g.rx, g.ry);
+        pk::chitin(cr, i % 2 ? kBody : mix(kBody, 0x5A3A8A, .4), -g.rx, g.y - g.ry, g.rx, g.y + g.ry, .6);
+        const int n = g.rx > 5 ? 5 : g.rx > 3.5 ? 4 : 3;
+        const int last = n - 1;
+        for (int j = 0; j <= last; ++j) {
+            const double x = (j - last / 2.0) * 1.6 * g.rx / last;
+            const double r = j == 0 || j == last ? .67 : .55;
+            disc(cr, x, g.y - .3, r);
+            fillRadial(cr, x - .3 * r, g.y - .3 - .3 * r, 0, x, g.y - .3, r,
+                       {{0, 0xFFFFFF, 1}, {.5, kPearl, 1}, {1, mix(kPearl, kBody, .5), 1}});
+        }
+        const unsigned glow = i % 3 == 0 ? kCoral : kTeal;
+        pk::glowDot(cr, g.rx - .7, g.y + .2, 1, glow, .6);
+        pk::glowDot(cr, -(g.rx - .7), g.y + .2, 1, glow, .6);
+    }
+    pk::energyLine(cr, 0, -9, 0, 13.6, light(kTeal, .2), .35);
+    ellipse(cr, 0, -14.2, 4.2, 3.4);
+    pk::chitin(cr, mix(kBody, kDeep, .3), -4.2, -17.6, 4.2, -10.8, .7);
+    for (double s : kSides) {
+        for (int j = 0; j < 4; ++j) {
+            disc(cr, (2.6 + .8 * (j % 2)) * s, -15.2 + .9 * (j / 2), .38);
+            fill(cr, 0x101018, 1);
+        }
+        pk::glowDot(cr, 3 * s, -14.8, 1.5, kCoral, .55);
+        for (int k = 0; k < 4; ++k) {
+            const Bubble b = kAnt[k];
+            ellipse(cr, b.x * s, b.y, b.r, 1.15 * b.r, -.55 * s);
+            pk::chitin(cr, k == 3 ? light(pale, .2) : pale, b.x * s - 1, b.y - 1, b.x * s + 1, b.y + 1, .4);
+        }
+        pk::glowDot(cr, 4.8 * s, -21.9, 1.5, kTeal, .7);
+    }
+    pk::gem(cr, 0, -13.6, 1, kTeal);
+}
+
+// One mandible of the salt beetle; the left one ends `d` lower, so the two
+// cross instead of meeting.
+void mandible(cairo_t* cr, double s, double d) {
+    curves(cr, {3.6 * s, -15.8, 6 * s, -19, 5 * s, d - 24, -s, d - 24.8, 2 * s, d - 22.6, 2.4 * s, -19.4,
+                s, -16.4});
+    pk::chitin(cr, mix(kPearl, kSand, .4), -s, -25, 6 * s, -15.8, .6);
+    cubic(cr, {4.4 * s, -17.4}, {5 * s, -20.4}, {3.8 * s, d - 23.2}, {.6 * s, d - 24.2});
+    stroke(cr, 0xFFFFFF, .5, .35);
+    for (int j = 0; j < 3; ++j) {
+        const double a = 1.9 + .1 * j, b = -18 - 1.6 * j;
+        cairo_new_path(cr);
+        cairo_move_to(cr, (a + .4) * s, b - .5);
+        cairo_line_to(cr, (a - .9) * s, b + .1);
+        cairo_line_to(cr, (a + .4) * s, b + .6);
+        cairo_close_path(cr);
+        fill(cr, dark(kSand, .3), 1);
+    }
+    pk::glowDot(cr, -.6 * s, d - 24.6, 1, kCoral, .6);
+}
+
+// The salt beetle's body outline.
+void saltBody(cairo_t* cr) {
+    curves(cr, {-6.6, -5.2, -8.4, 1, -8, 10, -2.2, 15.4, -1, 16.4, 1, 16.4, 2.2, 15.4, 8, 10, 8.4, 1, 6.6, -5.2});
+}
+
+// A salt beetle: long thin legs, a speckled sea-green body with sand marks,
+// large gold eyes, crossed pale sickle mandibles. No wings.
+void paintSalzkaefer(cairo_t* cr, int, int) {
+    constexpr unsigned kBody = 0x1F8A6A;
+    cairo_new_path(cr);
+    const unsigned legs = mix(kBody, kSand, .35);
+    for (double s : kSides) limb(cr, s, {4, -10, 11.4, -14.6, 15.4, -22.4}, .95, .5, legs);
+    for (double s : kSides) limb(cr, s, {5.6, -4, 15, -6.6, 22.6, -1.6}, .95, .5, legs);
+    for (double s : kSides) limb(cr, s, {5.4, 1.6, 15, 9, 21.8, 21.4}, 1, .5, legs);
+    for (double s : kSides)
+        for (int i = 0; i < 4; ++i) {
+            const double t = .2 + .2 * i;
+            pk::line(cr, (11.4 + 4 * t) * s, -14.6 - 7.8 * t, (12.4 + 4 * t) * s, -14.2 - 7.8 * t, .25, kPearl, .85);
+            pk::line(cr, (15 + 7.6 * t) * s, 5 * t - 6.6, (15.3 + 7.6 * t) * s, 5 * t - 7.6, .25, kPearl, .85);
+            pk::line(cr, (15 + 6.8 * t) * s, 9 + 12.4 * t, (16 + 6.8 * t) * s, 8.7 + 12.4 * t, .25, kPearl, .85);
+        }
+    saltBody(cr);
+    pk::chitin(cr, kBody, -8, -5, 8, 16, .9);
+    cairo_save(cr);
+    saltBody(cr);
+    cairo_clip(cr);
+    for (std::uint32_t j = 0; j < 40; ++j) {
+        disc(cr, (unitHash(j, 31) - .5) * 15, unitHash(j, 32) * 19 - 4, .22);
+        fill(cr, light(kBody, .5), .5);
+    }
+    for (double s : kSides) {
+        // Only the centres are mirrored; both sides sweep the same angles.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 6.6 * s, -3.2, 2.2, .35 * kPi, 1.15 * kPi);
+        stroke(cr, kSand, 1, 1);
+        cairo_move_to(cr, 8 * s, 3);
+        cairo_curve_to(cr, 5.6 * s, 3.4, 4.4 * s, 5.2, 5.4 * s, 6.4);
+        cairo_curve_to(cr, 3.6 * s, 7.2, 2.6 * s, 6.4, 2.2 * s, 7.6);
+        stroke(cr, kSand, 1, 1);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 4.2 * s, 12.2, 1.6, .1 * kPi, kPi);
+        stroke(cr, kSand, 1, .9);
+        cubic(cr, {6.6 * s, -5.2}, {8.4 * s, 1}, {8 * s, 10}, {2.2 * s, 15.4});
+        stroke(cr, mix(kCoral, kGold, .5), .75, .8);
+    }
+    cairo_restore(cr);
+    pk::line(cr, 0, -5, 0, 15.6, .5, dark(kBody, .6), .9);
+    ellipse(cr, 0, -8, 4, 3.2);
+    pk::chitin(cr, mix(kBody, kCoral, .25), -4, -11.2, 4, -4.8, .7);
+    pk::line(cr, 0, -10.6, 0, -5.4, .35, kGold, .7);
+    fuzz(cr, 0, -8, 4, 3.2, 14, kPearl, .45, 41);
+    ellipse(cr, 0, -13.6, 4.6, 3);
+    pk::chitin(cr, kBody, -4.6, -16.6, 4.6, -10.6, .7);
+    pk::eye(cr, 4.8, -14, 2.6, kGold);
+    pk::eye(cr, -4.8, -14, 2.6, kGold);
+    mandible(cr, 1, 0);
+    mandible(cr, -1, .8);
+    for (double s : kSides) {
+        const Pt b[4] = {{3.4 * s, -15.8}, {6.4 * s, -18.4}, {8.8 * s, -21.6}, {10.8 * s, -25.4}};
+        beadedAntenna(cr, b, 10, legs);
+    }
+}
+
+// ---- looks -----------------------------------------------------------------------
+
+// The fifteen looks of the coast, by index (role L, F, H, S, G by index
+// mod 5). Every field not named keeps the record's default: a wingless
+// insect keeps the default wing colour, unused slots (0, 0, 30, 1, 0, 0).
+constexpr InsectLook kLooks[15] = {
+    {.paint = paintSeemuecke, .size = 40, .wingKind = 1, .wingColor = 0x9FE8E0, .wingCount = 1,
+     .wings = {{2.4, -6, 15, .55, 22, 0}}, .flapRate = 30, .flapDepth = .55, .wobble = .03},
+    {.paint = paintGlasfluegler, .size = 40, .wingKind = 6, .wingColor = 0x8FE6EC, .wingCount = 2,
+     .wings = {{2.6, -8, 17, .62, -16, 0}, {2.6, -5, 12, .72, 14, .15}}, .flapRate = 24, .flapDepth = .5,
+     .wobble = .03},
+    {.paint = paintGelbrand, .size = 64, .wingKind = 3, .wingColor = 0x7FD0C8, .wingCount = 1,
+     .wings = {{9, -6, 30, .85, 30, 0}}, .flapRate = 14, .flapDepth = .4, .wobble = .03},
+    {.paint = paintSchaumzikade, .size = 48, .wingKind = 3, .wingColor = 0xFFA898, .wingCount = 1,
+     .wings = {{6, -6, 17, .8, 38, 0}}, .flapRate = 20, .flapDepth = .5, .wobble = .03},
+    {.paint = paintWasserlaeufer, .size = 52},
+    {.paint = paintKoecherfliege, .size = 40, .wingKind = 2, .wingColor = 0xB89A70, .wingCount = 2,
+     .wings = {{2.4, -7, 16, .5, 24, 0}, {2.4, -4.6, 13, .62, 40, .12}}, .flapRate = 26, .flapDepth = .5,
+     .wobble = .025},
+    {.paint = paintRueckenschwimmer, .size = 40, .wingKind = 3, .wingColor = 0xC8ECF0, .wingCount = 1,
+     .wings = {{3.2, -4, 15, .7, 34, 0}}, .flapRate = 28, .flapDepth = .55, .wobble = .015},
+    {.paint = paintWasserskorpion, .size = 64, .wingKind = 3, .wingColor = 0xD8A088, .wingCount = 1,
+     .wings = {{7, -6, 24, .7, 36, 0}}, .flapRate = 16, .flapDepth = .45, .wobble = .02},
+    {.paint = paintGlockenspinne, .size = 48, .wobble = .01},
+    {.paint = paintPfeilschwanz, .size = 52, .wobble = .015},
+    {.paint = paintTaumelkaefer, .size = 40, .wingKind = 3, .wingColor = 0xA8D8E8, .wingCount = 1,
+     .wings = {{5, -3, 14, .75, 30, 0}}, .flapRate = 30, .flapDepth = .55, .wobble = .01},
+    {.paint = paintTangfliege, .size = 40, .wingKind = 3, .wingColor = 0x8FB8A8, .wingCount = 1,
+     .wings = {{3.4, -6, 16, .72, 34, 0}}, .flapRate = 32, .flapDepth = .6, .wobble = .03},
+    {.paint = paintDuenenwalker, .size = 64, .wingKind = 3, .wingColor = 0xD0B088, .wingCount = 1,
+     .wings = {{10, -4, 28, .85, 30, 0}}, .flapRate = 12, .flapDepth = .4, .wobble = .01},
+    {.paint = paintBrandungsspringer, .size = 48, .wobble = .02},
+    {.paint = paintSalzkaefer, .size = 52, .wobble = .015},
+};
+
+}  // namespace
+
+InsectLook insectLookW0(int index) {
+    // The pond skater stands in for any index out of range.
+    InsectLook look = kLooks[index >= 0 && index < 15 ? index : 4];
+    look.a = index;
+    return look;
+}
+
+}  // namespace gfx

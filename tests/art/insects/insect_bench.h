@@ -1,0 +1,157 @@
+// The bench every world's insect painters are tried on, through the world's
+// look function (the painters themselves are file-local): each body painted
+// headless as gfx::painted paints it (artbench::paint), its pixel hash, its
+// alpha box in body units, the sound-body checks every painter must pass,
+// the look table compared row by row, and the symbols a world's object file
+// exports. Header-only; pure cairo, no SDL. The contact sheet drawn through
+// the play field is in insect_sheet.h.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "art/insects/look.h"
+#include "art/painter_bench.h"
+
+namespace insectbench {
+
+using LookFn = gfx::InsectLook (*)(int);
+
+constexpr int kBodies = 15;
+
+// "L0" .. "G2": the role letter of index mod 5 and the tier index / 5, as
+// the contact sheet labels an insect (after its world).
+inline std::string roleLabel(int index) {
+    static const char* const kRoles[] = {"L", "F", "H", "S", "G"};
+    return std::string(kRoles[((index % 5) + 5) % 5]) + std::to_string(index / 5);
+}
+
+// The body of look `index` painted with the look's own ints at `px` device
+// pixels across (device scale `scale`), as the sprite cache paints it.
+inline artbench::Picture body(LookFn looks, int index, int px, double scale = 1) {
+    const gfx::InsectLook look = looks(index);
+    return artbench::paint(look.paint, look.a, look.b, look.size, static_cast<int>(px / scale), scale);
+}
+
+// The box of a body's pixels with alpha above `minAlpha` at 512 px, in
+// body units (pixel edges; a pixel is size / 512 units).
+inline artbench::Box alphaBox(LookFn looks, int index, int minAlpha = 8) {
+    return artbench::inkBox(body(looks, index, 512), minAlpha);
+}
+
+// What every body of a world must do: paint through paintSprite without an
+// error or an unpaired save at 128 and 256 px, show something, give the
+// same pixels for any ints and on a repeat call, and stay off the texture's
+// rim at 512 px unless its index is in `touchesRim` (a glow cut on
+// purpose).
+inline void expectBodiesSound(LookFn looks, std::initializer_list<int> touchesRim = {}) {
+    const std::set<int> rim(touchesRim);
+    for (int i = 0; i < kBodies; ++i) {
+        const gfx::InsectLook look = looks(i);
+        const std::string what = roleLabel(i) + " (index " + std::to_string(i) + ")";
+        ASSERT_NE(look.paint, nullptr) << what;
+        for (int px : {128, 256}) {
+            const artbench::Picture first = artbench::paint(look.paint, 0, 0, look.size, px);
+            EXPECT_FALSE(first.blank()) << what << " at " << px;
+            const std::uint64_t h = artbench::hash(first);
+            EXPECT_EQ(h, artbench::hash(artbench::paint(look.paint, 0, 0, look.size, px))) << what << " repeated";
+            EXPECT_EQ(h, artbench::hash(artbench::paint(look.paint, 7, -3, look.size, px))) << what << " (7, -3)";
+            EXPECT_EQ(h, artbench::hash(artbench::paint(look.paint, INT_MAX, INT_MIN, look.size, px)))
+                << what << " (INT_MAX, INT_MIN)";
+        }
+        EXPECT_EQ(artbench::inkOnRim(body(looks, i, 512)), rim.count(i) > 0) << what << " on the texture's rim";
+    }
+}
+
+// Every column of one look-table row against the look a world gives. The
+// slots beyond wingCount must be the record's template (0, 0, 30, 1, 0, 0),
+// spelled out here so that a changed default in the record shows too.
+inline void expectLook(const gfx::InsectLook& got, const gfx::InsectLook& want, const std::string& what) {
+    EXPECT_DOUBLE_EQ(got.size, want.size) << what;
+    EXPECT_EQ(got.wingKind, want.wingKind) << what;
+    EXPECT_EQ(got.wingColor, want.wingColor) << what;
+    EXPECT_EQ(got.wingCount, want.wingCount) << what;
+    for (int k = 0; k < 4; ++k) {
+        const gfx::WingSlot& g = got.wings[k];
+        const gfx::WingSlot w = k < want.wingCount ? want.wings[k] : gfx::WingSlot{0, 0, 30, 1, 0, 0};
+        const std::string slot = what + " slot " + std::to_string(k);
+        EXPECT_DOUBLE_EQ(g.x, w.x) << slot;
+        EXPECT_DOUBLE_EQ(g.y, w.y) << slot;
+        EXPECT_DOUBLE_EQ(g.length, w.length) << slot;
+        EXPECT_DOUBLE_EQ(g.aspect, w.aspect) << slot;
+        EXPECT_DOUBLE_EQ(g.angle, w.angle) << slot;
+        EXPECT_DOUBLE_EQ(g.phase, w.phase) << slot;
+    }
+    EXPECT_DOUBLE_EQ(got.flapRate, want.flapRate) << what;
+    EXPECT_DOUBLE_EQ(got.flapDepth, want.flapDepth) << what;
+    EXPECT_DOUBLE_EQ(got.wobble, want.wobble) << what;
+    EXPECT_EQ(got.rigid, want.rigid) << what;
+    EXPECT_EQ(got.b, 0) << what << ": the play field puts the world there";
+}
+
+// A world's whole look table: row i for index i with `a` = i, fifteen
+// distinct painters, and for every index outside 0..14 the row
+// `fallbackRow` with `a` still the index passed.
+inline void expectLookTable(LookFn looks, const gfx::InsectLook (&rows)[kBodies], int fallbackRow) {
+    std::set<gfx::SpritePainter> painters;
+    for (int i = 0; i < kBodies; ++i) {
+        const gfx::InsectLook got = looks(i);
+        expectLook(got, rows[i], roleLabel(i) + " (index " + std::to_string(i) + ")");
+        EXPECT_EQ(got.a, i);
+        EXPECT_NE(got.paint, nullptr) << i;
+        painters.insert(got.paint);
+    }
+    EXPECT_EQ(painters.size(), static_cast<std::size_t>(kBodies)) << "every insect has its own painter";
+    for (int index : {15, -1, 16, 100, INT_MAX, INT_MIN}) {
+        const gfx::InsectLook got = looks(index);
+        expectLook(got, rows[fallbackRow], "index " + std::to_string(index));
+        EXPECT_EQ(got.paint, looks(fallbackRow).paint) << index;
+        EXPECT_EQ(got.a, index);
+    }
+}
+
+// The demangled names of the strong symbols (code and data) that the
+// member `object` (such as "insects_w0.cpp.o") of the insect library
+// defines for other files; weak copies of inline library code are left
+// out. Read with nm from the archive the build passes as
+// TM_INSECT_ARCHIVE.
+inline std::set<std::string> exportedSymbols(const std::string& object) {
+    std::set<std::string> names;
+#ifdef TM_INSECT_ARCHIVE
+    const std::string cmd = std::string("nm -g --defined-only -C '") + TM_INSECT_ARCHIVE + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    if (!pipe) return names;
+    bool inObject = false;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe.get())) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        if (!s.empty() && s.back() == ':') {
+            inObject = s == object + ":";
+            continue;
+        }
+        if (!inObject || s.size() < 20) continue;
+        // "<address> <type> <name>"
+        std::istringstream in(s);
+        std::string address, type;
+        in >> address >> type;
+        std::string name;
+        std::getline(in >> std::ws, name);
+        if (type.size() == 1 && std::string("TDBRG").find(type[0]) != std::string::npos) names.insert(name);
+    }
+#else
+    (void)object;
+    ADD_FAILURE() << "TM_INSECT_ARCHIVE is not defined for this test";
+#endif
+    return names;
+}
+
+}  // namespace insectbench
