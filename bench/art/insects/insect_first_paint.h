@@ -6,7 +6,8 @@
 // so --benchmark_filter='W1-' picks world 0. SummaryReporter prints, after
 // the usual table, each world's total and worst five per size and device
 // scale, and names every play-size body over a quarter frame (4 ms) at
-// device scale 2.
+// device scale 2. The summary counts CPU time: on this shared machine the
+// real time carries the waits of other programs' builds.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "art/first_paint.h"
 #include "art/insects/look.h"
@@ -51,9 +54,13 @@ inline void registerWorld(int world, LookFn looks) {
 }
 
 // The console table, then per world, size and device scale the total of
-// the fifteen first paints and the worst five (mean real time, ms).
+// the fifteen first paints and the worst five (mean CPU time, ms).
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    // Colour only on a terminal, so that the summary lines of a piped or
+    // logged run start clean.
+    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -65,7 +72,7 @@ public:
             const std::string body = name.substr(a + 1, b - a - 1);
             const std::string group = body.substr(0, body.find('-')) + " " + name.substr(b + 1);
             Sample& s = groups_[group][body];
-            s.ms += r.GetAdjustedRealTime();
+            s.ms += r.GetAdjustedCPUTime();
             ++s.n;
         }
     }
