@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "art/insects/insects.h"
+#include "gfx/core/noise.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx {
@@ -42,13 +43,7 @@ using pk::mix;
 std::uint32_t hashBits(std::uint32_t seed, std::uint32_t i) {
     const std::uint32_t k = seed * 0x9E3779B1u;
     const std::uint32_t m = 0x165667B1u + i * 0x85EBCA77u;
-    std::uint32_t x = k ^ m;
-    x ^= x >> 15;
-    x *= 0x2C1B3C6Du;
-    x ^= x >> 12;
-    x *= 0x297A2D39u;
-    x ^= x >> 15;
-    return x;
+    return noise::fmix(k ^ m);
 }
 
 // 0..1, both ends included. Stateless: every detail is its own (seed, i)
@@ -99,6 +94,15 @@ void curves(cairo_t* cr, std::initializer_list<double> xy) {
     const double* p = xy.begin();
     cairo_move_to(cr, p[0], p[1]);
     for (p += 2; p + 6 <= xy.end(); p += 6) cairo_curve_to(cr, p[0], p[1], p[2], p[3], p[4], p[5]);
+    cairo_close_path(cr);
+}
+
+// A new path holding just the closed triangle p0 p1 p2.
+void triangle(cairo_t* cr, Pt p0, Pt p1, Pt p2) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, p0.x, p0.y);
+    cairo_line_to(cr, p1.x, p1.y);
+    cairo_line_to(cr, p2.x, p2.y);
     cairo_close_path(cr);
 }
 
@@ -1134,11 +1138,7 @@ void paintDuenenwalker(cairo_t* cr, int, int) {
         for (int k = 0; k < 5; ++k) {
             const double y = 4.4 * k;
             const double l = 13 - .7 * k - (k > 2 ? 1.2 * (k - 2) : 0);  // the rear spines shrink faster
-            cairo_new_path(cr);
-            cairo_move_to(cr, (l - 1.4) * s, y);
-            cairo_line_to(cr, (l + 1) * s, y + 1.8);
-            cairo_line_to(cr, (l - 1.4) * s, y + 3.4);
-            cairo_close_path(cr);
+            triangle(cr, {(l - 1.4) * s, y}, {(l + 1) * s, y + 1.8}, {(l - 1.4) * s, y + 3.4});
             pk::src(cr, kPearl, .95);
             cairo_fill_preserve(cr);
             stroke(cr, dark(kBody, .5), .8, .35);
@@ -1257,11 +1257,7 @@ void mandible(cairo_t* cr, double s, double d) {
     stroke(cr, 0xFFFFFF, .5, .35);
     for (int j = 0; j < 3; ++j) {
         const double a = 1.9 + .1 * j, b = -18 - 1.6 * j;
-        cairo_new_path(cr);
-        cairo_move_to(cr, (a + .4) * s, b - .5);
-        cairo_line_to(cr, (a - .9) * s, b + .1);
-        cairo_line_to(cr, (a + .4) * s, b + .6);
-        cairo_close_path(cr);
+        triangle(cr, {(a + .4) * s, b - .5}, {(a - .9) * s, b + .1}, {(a + .4) * s, b + .6});
         fill(cr, dark(kSand, .3), 1);
     }
     pk::glowDot(cr, -.6 * s, d - 24.6, 1, kCoral, .6);

@@ -16,11 +16,9 @@ struct RGB {
     double r, g, b;
 };
 
-namespace detail {
-
-// The lattice hash of the seed and a point's pre-multiplied coordinates.
-inline std::uint32_t mixHash(std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
-    std::uint32_t h = seed ^ x ^ y;
+// The 32-bit finaliser every hash of the painters ends in: each input bit
+// reaches every output bit.
+inline std::uint32_t fmix(std::uint32_t h) {
     h = h ^ (h >> 15);
     h = h * 0x2C1B3C6Du;
     h = h ^ (h >> 12);
@@ -28,6 +26,11 @@ inline std::uint32_t mixHash(std::uint32_t seed, std::uint32_t x, std::uint32_t 
     h = h ^ (h >> 15);
     return h;
 }
+
+namespace detail {
+
+// The lattice hash of the seed and a point's pre-multiplied coordinates.
+inline std::uint32_t mixHash(std::uint32_t seed, std::uint32_t x, std::uint32_t y) { return fmix(seed ^ x ^ y); }
 
 // Pseudo-random height at a lattice point, from the seed and the point's
 // pre-multiplied coordinates; in 0..1 with 24 bits of resolution.
