@@ -402,14 +402,13 @@ bool drawHandBuilt(const game::Enemy& e, const View& view, bool shadowPass, bool
     case BMove::Chained: drawBulldog(e, view, shadowPass, castShadow); return true;
     case BMove::Charge: drawRhino(e, view, shadowPass, castShadow); return true;
     case BMove::Antlers: drawStag(e, view, shadowPass, castShadow); return true;
+    case BMove::Lake: drawOtter(e, view, shadowPass, castShadow); return true;
     default: return false;
     }
 }
 
 void drawBeast(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
     if (drawHandBuilt(e, view, shadowPass, castShadow)) return;
-    // stub: the otter's hand-built body (fight style 18) is drawn as its
-    // painted picture until its drawer lands.
     if (const game::Skeleton* sk = game::rigFor(e.kind))
         rigged(e, view, *sk, shadowPass, castShadow);
     else

@@ -56,6 +56,9 @@ void drawOpossumBoss(const game::Enemy& e, const View& v, bool shadowPass, bool 
 void drawBulldog(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawRhino(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawStag(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
+// The otter in profile, under water as a silhouette, or from the front split
+// at its water line (which clips, then restores the field clip).
+void drawOtter(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 // The opossum at any scale (its pups too), faded by alpha.
 void drawOpossum(const View& v, game::Vec2 pos, double facing, double scale, double size, double gait,
                  bool walking, double flash, bool enraged, bool shadowPass, bool castShadow, double alpha);

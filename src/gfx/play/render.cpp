@@ -15,6 +15,7 @@
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
 #include "gfx/play/fx.h"
+#include "gfx/play/lake.h"
 #include "gfx/play/playkit.h"
 #include "gfx/core/props.h"
 #include "gfx/play/render_internal.h"
@@ -307,7 +308,8 @@ void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, cons
     const int level = o.world >= 0 ? 10 * S : w.stage;
     gpuSetClip(v.ox, v.oy, game::kFieldW * v.scale, game::kFieldH * v.scale);
     drawStageGround(v, S, level, w.scroll);
-    // The boss lake comes with the otter's fight (not drawn yet).
+    if (o.world < 0 && game::beastFor(w.stage).bmove == game::BMove::Lake)
+        drawLake(v, w.stopScroll < 0 ? -1e9 : w.scroll - w.stopScroll, t);
     fx.drawGround(v, t);
     drawBurrowHoles(w, v);
 

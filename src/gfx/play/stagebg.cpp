@@ -8,6 +8,7 @@
 
 #include "game/field.h"
 #include "gfx/core/sprites.h"
+#include "gfx/play/lake.h"
 
 namespace gfx {
 
@@ -111,6 +112,9 @@ void drawStageGround(const View& v, int world, int level, double scroll) {
 
 void dropStageTiles() {
     gpuDropPrefix("bg:");
+    // A lake picture of another scale is never drawn again: keeping it
+    // until eviction would hold a whole-field texture per window size.
+    dropLakePictures();
     passed().level = -1;
 }
 

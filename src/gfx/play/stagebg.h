@@ -15,8 +15,9 @@ namespace gfx {
 // in the background ("bg:<level>:<i>:<device width>"); the visible tiles
 // are asked for first, three more ahead, and a tile is drawn once ready.
 void drawStageGround(const View& v, int world, int level, double scroll);
-// Forgets every tile texture and queued tile job ("bg:"); the play screen
-// calls it when a level begins and whenever the View scale changes.
+// Forgets every tile texture and queued tile job ("bg:") and the lake
+// pictures with theirs; the play screen calls it when a level begins and
+// whenever the View scale changes.
 void dropStageTiles();
 // True when every visible tile is cached at v's size.
 bool stageTilesReady(const View& v, int level, double scroll);

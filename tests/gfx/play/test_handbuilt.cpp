@@ -1,5 +1,5 @@
-// The hand-built bodies of the hyena, buffalo, rat, raccoon, alley cat and
-// crow as the GPU layer records them: which pieces show, where, how big and
+// The hand-built bodies (hyena, buffalo, rat, raccoon, alley cat, crow,
+// opossum, bulldog, otter, rhino, stag) as the GPU layer records them: which pieces show, where, how big and
 // at what angle.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/anatomy.h"
@@ -25,7 +27,7 @@ using gfx::GpuOp;
 using gfx::GpuOpKind;
 
 constexpr int kHyena = 17, kBuffalo = 18, kRat = 20, kRaccoon = 21, kCat = 23, kCrow = 25, kOpossum = 27,
-              kBulldog = 28, kRhino = 37, kStag = 38;
+              kBulldog = 28, kOtter = 34, kRhino = 37, kStag = 38;
 
 bool named(const GpuOp& op, const char* name) { return op.key.rfind(std::string("spr:") + name + ":", 0) == 0; }
 
@@ -81,7 +83,7 @@ protected:
 };
 
 TEST_F(HandBuiltTest, EachBodyRepeatsItselfAndStaysFiniteOverItsStates) {
-    for (int beast : {kHyena, kBuffalo, kRat, kRaccoon, kCat, kCrow, kOpossum, kBulldog, kRhino, kStag}) {
+    for (int beast : {kHyena, kBuffalo, kRat, kRaccoon, kCat, kCrow, kOpossum, kBulldog, kOtter, kRhino, kStag}) {
         SCOPED_TRACE(game::beastFor(beast).key);
         game::Enemy e = boss(beast);
         for (int step = 0; step < 10 * 12; ++step) {
@@ -111,6 +113,11 @@ TEST_F(HandBuiltTest, EachBodyRepeatsItselfAndStaysFiniteOverItsStates) {
             e.antlerPitch = 200 * std::sin(0.2 * step);
             e.chargeDir = game::fromAngle(17.0 * step);
             e.home = {300, 300};
+            e.fightClock = 0.5 * step;
+            e.waterLine = step % 3 == 0 ? 0 : 330;
+            e.surfacing = std::fmod(0.29 * step, 1.0);
+            e.pawSwipe = step % 5 == 1 ? 0.6 : 0;
+            e.moveTo = {250, 350};
             e.pos = {300 + 40 * std::sin(0.3 * step), 300 + 30 * std::cos(0.5 * step)};
             const auto body = draw(e);
             const auto shadow = draw(e, true, true);
@@ -568,6 +575,230 @@ TEST_F(HandBuiltTest, RunnersAreSmallCopiesFacingWhereTheyRun) {
             EXPECT_NEAR(c.scale * game::beastFor(c.beast).size * v.scale, body[0].w, 1e-9) << c.body;
         }
     }
+}
+
+// --- otter ---
+
+// The otter's pieces of one name, drawn plainly or as silhouettes (not the
+// additive flashes).
+std::vector<GpuOp> pieces(const std::vector<GpuOp>& ops, const char* name) {
+    std::vector<GpuOp> out;
+    for (const GpuOp& op : ops)
+        if (named(op, name) && op.kind != GpuOpKind::BlitAdditiveRotated) out.push_back(op);
+    return out;
+}
+
+TEST_F(HandBuiltTest, OtterViewAndLookFollowItsStateAndTheFightClock) {
+    enum class Seen { Profile, Front, Nothing };
+    struct Case {
+        int state;
+        double clock;
+        Seen seen;
+        double body = 0;                     // body angle
+        double nearFront = 0, nearHind = 0;  // leg angles
+        int facing = 1;
+        double time = 0;
+    };
+    // A gait a quarter cycle in: paddling swings the legs by +-32 and rocks
+    // the body by 2 degrees.
+    const double gait = 0.25 / 1.3;
+    const double shake = std::numbers::pi / 92;  // the shaking at its widest
+    for (const Case c : {
+             Case{.state = 4, .clock = 1, .seen = Seen::Profile, .body = 2, .nearFront = 34, .nearHind = -30},
+             Case{.state = 3, .clock = 2.5, .seen = Seen::Profile, .body = 2, .nearFront = 34, .nearHind = -30},
+             Case{.state = 3, .clock = 2.8, .seen = Seen::Profile, .body = 0, .nearFront = 0, .nearHind = 0},
+             Case{.state = 4, .clock = 2.9, .seen = Seen::Profile, .body = 0, .nearFront = 0, .nearHind = 0},
+             Case{.state = 4, .clock = 3, .seen = Seen::Front},
+             Case{.state = 5, .clock = 40, .seen = Seen::Front},
+             Case{.state = 3, .clock = 3, .seen = Seen::Profile, .body = 0, .nearFront = 70, .nearHind = 70},
+             Case{.state = 2, .clock = 3, .seen = Seen::Profile, .body = 0, .nearFront = -45, .nearHind = 45},
+             Case{.state = 7, .clock = 9, .seen = Seen::Profile, .body = 0, .nearFront = 45, .nearHind = -45,
+                  .facing = -1},
+             Case{.state = 8, .clock = 9, .seen = Seen::Profile, .body = 9, .nearFront = 9, .nearHind = 9,
+                  .time = shake},
+             Case{.state = 0, .clock = 9, .seen = Seen::Profile, .body = 2, .nearFront = 34, .nearHind = -30},
+             Case{.state = 9, .clock = 9, .seen = Seen::Profile, .body = 2, .nearFront = 34, .nearHind = -30},
+             Case{.state = 1, .clock = 9, .seen = Seen::Profile, .body = 0, .nearFront = 0, .nearHind = 0},
+             Case{.state = 10, .clock = 9, .seen = Seen::Nothing}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " clock " << c.clock);
+        game::Enemy e = boss(kOtter);
+        e.bossState = c.state;
+        e.fightClock = c.clock;
+        e.facing = c.facing;
+        e.animPhase = gait;
+        v.time = c.time;
+        const auto ops = draw(e);
+        if (c.seen == Seen::Nothing) {
+            EXPECT_TRUE(ops.empty());
+            continue;
+        }
+        EXPECT_EQ(c.seen == Seen::Front, !pieces(ops, "otterf").empty());
+        if (c.seen == Seen::Front) {
+            EXPECT_TRUE(pieces(ops, "otterp").empty());
+            continue;
+        }
+        const auto body = pieces(ops, "otterp");
+        const auto legs = pieces(ops, "otterleg");
+        ASSERT_EQ(1u, body.size());
+        ASSERT_EQ(4u, legs.size()) << "far front, far hind, near front, near hind";
+        EXPECT_NEAR(c.body, body[0].angle, 1e-9);
+        EXPECT_NEAR(c.nearFront, legs[2].angle, 1e-9);
+        EXPECT_NEAR(c.nearHind, legs[3].angle, 1e-9);
+        EXPECT_EQ(c.facing < 0 ? 1 : 0, keyInt(body[0], 1)) << "mirrored when facing left";
+        EXPECT_NEAR(60 * v.scale, legs[2].w, 1e-9);
+        EXPECT_NEAR(56 * v.scale, legs[0].w, 1e-9);
+    }
+}
+
+TEST_F(HandBuiltTest, DivingOtterIsADarkSilhouetteWithAWakeOnlyWhenFast) {
+    game::Enemy e = boss(kOtter);
+    e.bossState = 3;
+    e.fightClock = 20;
+    e.waterLine = 1;
+    e.styleValue = 2;
+    e.moveTo = {250, 350};
+    e.stateTime = 0.5;  // well before it comes up: no splash yet
+    e.charge = 1;
+    for (double speed : {4.9, 5.1}) {
+        e.vel = {0, -speed};
+        const auto ops = draw(e);
+        for (const char* name : {"otterp", "otterleg", "ottertail"}) {
+            for (const GpuOp& op : pieces(ops, name)) {
+                EXPECT_EQ(GpuOpKind::BlitTintedRotated, op.kind) << name;
+                EXPECT_EQ(0x284a68u, op.rgb) << name;
+                EXPECT_TRUE(op.alpha == 0.42 || op.alpha == 0.357) << name << " " << op.alpha;
+            }
+        }
+        const auto wake = std::count_if(ops.begin(), ops.end(), [](const GpuOp& op) {
+            return named(op, "ring") && op.rgb == 0xbfe8ff;
+        });
+        EXPECT_EQ(speed > 5 ? 7 : 0, wake) << speed;
+        EXPECT_TRUE(std::none_of(ops.begin(), ops.end(), [](const GpuOp& op) {
+            return op.rgb == 0x70b8ff || named(op, "beam");
+        })) << "no eye charge under water";
+    }
+    e.stateTime = 1.6;  // 0.4 s before it surfaces: the splash at its spot
+    const auto splash = only(draw(e), "ring", GpuOpKind::BlitAdditiveRotated);
+    const auto at = std::find_if(splash.begin(), splash.end(), [](const GpuOp& op) { return op.rgb == 0xd8f6ff; });
+    ASSERT_NE(at, splash.end());
+    EXPECT_NEAR(250 * v.scale, at->x, 1e-9);
+    EXPECT_NEAR((40 + 70 * 0.5) * v.scale, at->w, 1e-9);
+}
+
+TEST_F(HandBuiltTest, OtterCastsAShadowOnlyOnLandAndNotWhileStretched) {
+    struct Case {
+        int state;
+        double waterLine;
+        bool shadow;
+    };
+    for (const Case c : {Case{.state = 1, .waterLine = 0, .shadow = true},
+                         Case{.state = 2, .waterLine = 0, .shadow = false},
+                         Case{.state = 7, .waterLine = 0, .shadow = false},
+                         Case{.state = 1, .waterLine = 1, .shadow = false},
+                         Case{.state = 3, .waterLine = 0, .shadow = false},
+                         Case{.state = 4, .waterLine = 0, .shadow = false}}) {
+        game::Enemy e = boss(kOtter);
+        e.fightClock = 5;
+        e.bossState = c.state;
+        e.waterLine = c.waterLine;
+        const auto ops = draw(e, true, true);
+        EXPECT_EQ(c.shadow ? 1u : 0u, ops.size()) << c.state;
+        if (c.shadow) {
+            EXPECT_EQ(0u, ops[0].rgb) << "black";
+        }
+    }
+}
+
+TEST_F(HandBuiltTest, OtterFrontIsASilhouetteBelowItsWaterLine) {
+    game::Enemy e = boss(kOtter);
+    e.fightClock = 5;
+    e.bossState = 4;
+    e.waterLine = 320;
+    e.charge = 0.5;
+    v.ox = 10;
+    v.oy = 20;
+    const double w = 20 + 320 * v.scale;
+    for (double fade : {1.0, 0.5, 0.0}) {
+        e.bossState = fade < 1 ? 5 : 4;
+        e.stateTime = (1 - fade) / 2;
+        const auto ops = draw(e);
+        std::vector<std::size_t> clips;
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].kind == GpuOpKind::SetClip) clips.push_back(i);
+        ASSERT_EQ(3u, clips.size());
+        const GpuOp& below = ops[clips[0]];
+        EXPECT_NEAR(w, below.y, 1e-9);
+        EXPECT_NEAR(800 * v.scale + 20 - w, below.h, 1e-9);
+        EXPECT_NEAR(w - 20, ops[clips[1]].h, 1e-9);
+        EXPECT_NEAR(800 * v.scale, ops[clips[2]].h, 1e-9) << "the field clip again";
+        for (std::size_t i = clips[0] + 1; i < clips[1]; ++i) {
+            EXPECT_EQ(GpuOpKind::BlitTintedRotated, ops[i].kind);
+            EXPECT_EQ(0x3a6a90u, ops[i].rgb);
+            EXPECT_NEAR(0.38 * fade, ops[i].alpha, 1e-12);
+        }
+        for (std::size_t i = clips[1] + 1; i < clips[2]; ++i)
+            EXPECT_TRUE(ops[i].kind == GpuOpKind::BlitRotated || ops[i].kind == GpuOpKind::BlitAdditiveRotated);
+        EXPECT_EQ(5u, clips[1] - clips[0]) << "body, two paws, head";
+        const auto ripple = only(ops, "ring", GpuOpKind::BlitAdditiveRotated);
+        ASSERT_EQ(1u, ripple.size());
+        EXPECT_NEAR(w, ripple[0].y, 1e-9);
+        EXPECT_NEAR((0.4 + 0.2 * 0.5) * fade, ripple[0].alpha, 1e-9);
+    }
+    EXPECT_TRUE(draw(e, true, true).empty()) << "no shadow from the front";
+}
+
+TEST_F(HandBuiltTest, OtterOpensItsMouthJustAboveAPoseOf035) {
+    struct Case {
+        int state;
+        double waterLine, surfacing;
+        const char* name;
+        int closed, open;
+    };
+    for (const Case c : {Case{.state = 1, .waterLine = 0, .surfacing = 0, .name = "otterp", .closed = 0, .open = 5},
+                         Case{.state = 7, .waterLine = 1, .surfacing = 0.8, .name = "otterp", .closed = 6, .open = 7},
+                         Case{.state = 4, .waterLine = 330, .surfacing = 0, .name = "otterf", .closed = 1, .open = 2}}) {
+        game::Enemy e = boss(kOtter);
+        e.fightClock = 5;
+        e.bossState = c.state;
+        e.waterLine = c.waterLine;
+        e.surfacing = c.surfacing;
+        for (double pose : {0.35, 0.3501}) {
+            e.pose = pose;
+            const int want = pose > 0.35 ? c.open : c.closed;
+            std::vector<int> seen;
+            for (const GpuOp& op : pieces(draw(e), c.name)) seen.push_back(keyInt(op, 0));
+            EXPECT_NE(std::find(seen.begin(), seen.end(), want), seen.end()) << c.name << " pose " << pose;
+            const int other = pose > 0.35 ? c.closed : c.open;
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), other), seen.end()) << c.name << " pose " << pose;
+        }
+    }
+}
+
+TEST_F(HandBuiltTest, OtterEyeSparksChange24TimesASecond) {
+    game::Enemy e = boss(kOtter);
+    e.fightClock = 5;
+    e.bossState = 1;
+    e.charge = 0.8;
+    const auto sparks = [&](double t) {
+        v.time = t;
+        std::vector<std::pair<double, double>> out;  // angle, length
+        for (const GpuOp& op : only(draw(e), "beam", GpuOpKind::BlitAdditiveRotated))
+            out.emplace_back(op.angle, op.h / v.scale);
+        return out;
+    };
+    const auto first = sparks(1.0);
+    ASSERT_EQ(5u, first.size());
+    for (const auto& [angle, length] : first) {
+        EXPECT_GE(length, 14 - 1e-9);
+        EXPECT_LT(length, 38);
+        EXPECT_GE(angle, -90);
+        EXPECT_LT(angle, 270);
+    }
+    // The body's gait and glow move with time; the sparks' pattern holds
+    // within a 24th of a second.
+    EXPECT_EQ(first.size(), sparks(1.0 + 1 / 48.0).size());
+    for (std::size_t j = 0; j < first.size(); ++j) EXPECT_EQ(first[j], sparks(1.0 + 1 / 48.0)[j]);
+    EXPECT_NE(first, sparks(1.0 + 1 / 24.0 + 1e-6));
 }
 
 }  // namespace
