@@ -756,22 +756,36 @@ TEST(Otter, BreachRingLeavesAGapTowardTheShip) {
     }
 }
 
-TEST(Otter, TurnsRoundAtOnceWhenItSwimsTheOtherWay) {
-    auto w = gametest::quietWorld({.inPlay = true});
-    const int id = placedBoss(*w, kOtter, {400, 450}).id;
-    game::Enemy* e = w->find(id);
-    e->bossState = 3;
-    e->facing = 1;
-    e->rotation = 10;
-    e->moveFrom = e->pos;
-    e->moveTo = {150, 460};
-    e->styleValue = 1.2;
-    game::BossAim aim{.target = e->pos};
-    game::otterStyle(*w, *e, aim);
-    EXPECT_EQ(-1, e->facing);
-    // Flipped to -170, then at most 220 deg/s of smooth turn.
-    EXPECT_NEAR(-170, e->rotation, 220 * kTick + 1e-9);
-    EXPECT_TRUE(e->hidden) << "under the surface";
+TEST(Otter, TurnsRoundAtOnceWhenItSwimsOrBreachesTheOtherWay) {
+    struct Case {
+        const char* note;
+        int state;
+        int facing;          // before
+        Vec2 moveTo;
+        int turnedTo;        // facing after the first step
+        double rate;         // deg/s of the smooth turn after the flip
+    };
+    for (const Case c : {Case{.note = "a swim to the left", .state = 3, .facing = 1, .moveTo = {150, 460},
+                              .turnedTo = -1, .rate = 220},
+                         Case{.note = "a breach landing right of its spot", .state = 7, .facing = -1,
+                              .moveTo = {400, 450}, .turnedTo = 1, .rate = 400}}) {
+        SCOPED_TRACE(c.note);
+        auto w = gametest::quietWorld({.inPlay = true});
+        const int id = placedBoss(*w, kOtter, {400, 450}).id;
+        game::Enemy* e = w->find(id);
+        e->bossState = c.state;
+        e->facing = c.facing;
+        e->rotation = 10;
+        e->moveFrom = e->pos;
+        e->moveTo = c.moveTo;
+        e->styleValue = 1.2;
+        game::BossAim aim{.target = e->pos};
+        game::otterStyle(*w, *e, aim);
+        EXPECT_EQ(c.turnedTo, e->facing);
+        // Flipped to -170, then the smooth turn of one step at most.
+        EXPECT_NEAR(-170, e->rotation, c.rate * kTick + 1e-9);
+        EXPECT_EQ(c.state == 3, e->hidden) << "hidden under the surface only";
+    }
 }
 
 TEST(Otter, IsHiddenWellOutsideTheField) {
