@@ -1,6 +1,7 @@
 // Hits, damage, destruction and score, members of game::World.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -32,8 +33,8 @@ bool hittable(const Enemy& e) {
     return e.alive && e.age >= 0 && e.targetable && !e.invulnerable && !e.hidden;
 }
 
-bool touches(const Shot& s, const Enemy& e) {
-    const double r = e.radius;
+// Contact of a shot with an enemy of radius r at p.
+bool touches(const Shot& s, Vec2 p, double r) {
     switch (s.kind) {
     case ShotKind::Laser: {
         // The beam is a 46-unit segment trailing behind its head.
@@ -41,42 +42,76 @@ bool touches(const Shot& s, const Enemy& e) {
         const Vec2 dir = v > 0 ? s.vel * (1 / v) : Vec2{0, 1};
         const Vec2 tail = s.pos - dir * 46;
         const Vec2 seg = s.pos - tail;
-        const double t = std::clamp(((e.pos.x - tail.x) * seg.x + (e.pos.y - tail.y) * seg.y) /
+        const double t = std::clamp(((p.x - tail.x) * seg.x + (p.y - tail.y) * seg.y) /
                                         (46.0 * 46.0),
                                     0.0, 1.0);
         const double lim = s.size / 2 + r;
-        return dist2(e.pos, tail + seg * t) < lim * lim;
+        return dist2(p, tail + seg * t) < lim * lim;
     }
     case ShotKind::Wave:
-        return std::fabs(e.pos.x - s.pos.x) < s.size / 2 + 0.6 * r &&
-               std::fabs(e.pos.y - s.pos.y) < r + 12;
+        return std::fabs(p.x - s.pos.x) < s.size / 2 + 0.6 * r &&
+               std::fabs(p.y - s.pos.y) < r + 12;
     default: {
         const double lim = r + s.radius;
-        return dist2(e.pos, s.pos) < lim * lim;
+        return dist2(p, s.pos) < lim * lim;
     }
     }
 }
 
+// A shot of the round of parts (or of the others) meets a foe it can hit.
+bool contact(const Shot& s, const Enemy& e, bool parts) {
+    return hittable(e) && (e.type == EnemyType::Part) == parts && touches(s, e.pos, e.radius);
+}
+
+// The box that holds the centre of every enemy up to `reach` in radius that
+// the shot can touch (the tests above, bounded), a unit to spare for the
+// rounding. Its sides are not plain numbers when the shot's are not.
+struct Box {
+    double x0, y0, x1, y1;
+    bool operator==(const Box&) const = default;
+};
+
+Box touchBox(const Shot& s, double reach) {
+    double hx, hy;
+    switch (s.kind) {
+    case ShotKind::Laser: hx = hy = 46 + std::fabs(s.size) / 2 + reach + 1; break;
+    case ShotKind::Wave:
+        hx = std::fabs(s.size) / 2 + reach + 1;
+        hy = reach + 13;
+        break;
+    default: hx = hy = std::fabs(s.radius) + reach + 1; break;
+    }
+    return {s.pos.x - hx, s.pos.y - hy, s.pos.x + hx, s.pos.y + hy};
+}
+
+constexpr std::uint32_t kHittable = EnemyGrid::kShootable;
+constexpr std::uint32_t kUnhittable = EnemyGrid::Invulnerable | EnemyGrid::Hidden;
+
 // Index of the nearest chain target to `from` strictly closer than
 // `range`, other than enemy `self` and id `skipId` and, when given, the
 // ids already in the shot's hit list; -1 none. Ties go to the earlier one.
-int nearestFor(const World& w, std::size_t self, Vec2 from, double range, const Shot* hitList,
-               int skipId) {
+int nearestFor(const World& w, const EnemyGrid* grid, std::size_t self, Vec2 from, double range,
+               const Shot* hitList, int skipId) {
     int best = -1;
     double bestD = range * range;
-    for (std::size_t i = 0; i < w.enemies.size(); ++i) {
-        const Enemy& n = w.enemies[i];
-        if (i == self || !n.alive || !n.targetable || n.invulnerable || n.hidden) continue;
-        if (n.id == skipId) continue;
-        if (hitList && std::find(hitList->hitIds.begin(), hitList->hitIds.end(), n.id) !=
-                           hitList->hitIds.end())
-            continue;
-        const double d = dist2(n.pos, from);
-        if (d < bestD) {
-            bestD = d;
-            best = static_cast<int>(i);
-        }
-    }
+    const double reach = std::fabs(range) + 1;
+    thread_local std::vector<std::uint32_t> near;
+    visitNear(grid, from.x - reach, from.y - reach, from.x + reach, from.y + reach,
+              EnemyGrid::Alive | EnemyGrid::Targetable, kUnhittable, near,
+              [&] { return w.enemies.size(); },
+              [&](std::size_t i) {
+                  const Enemy& n = w.enemies[i];
+                  if (i == self || !n.alive || !n.targetable || n.invulnerable || n.hidden) return;
+                  if (n.id == skipId) return;
+                  if (hitList && std::find(hitList->hitIds.begin(), hitList->hitIds.end(), n.id) !=
+                                     hitList->hitIds.end())
+                      return;
+                  const double d = dist2(n.pos, from);
+                  if (d < bestD) {
+                      bestD = d;
+                      best = static_cast<int>(i);
+                  }
+              });
     return best;
 }
 
@@ -102,15 +137,15 @@ void addSplits(World& w, const Shot& s, double turn, double dmgMul, double radiu
     }
 }
 
-void chainLightning(World& w, std::size_t si, std::size_t ei) {
+void chainLightning(World& w, const EnemyGrid* grid, std::size_t si, std::size_t ei) {
     const Vec2 at = w.enemies[ei].pos;
     w.damageEnemy(w.enemies[ei], w.shots[si].damage, w.shots[si].pos);
 
     Shot& s = w.shots[si];
-    const int n1 = nearestFor(w, ei, at, 260, &s, -1);
+    const int n1 = nearestFor(w, grid, ei, at, 260, &s, -1);
     if (s.forks >= 1 && n1 >= 0) {
         const int n1Id = w.enemies[static_cast<std::size_t>(n1)].id;
-        const int n2 = nearestFor(w, ei, at, 300, nullptr, n1Id);
+        const int n2 = nearestFor(w, grid, ei, at, 300, nullptr, n1Id);
         if (n2 >= 0) {
             Shot fork = s;
             fork.pos = at;
@@ -136,7 +171,7 @@ void chainLightning(World& w, std::size_t si, std::size_t ei) {
     w.pushEvent(EventKind::Hit, at, 1.0);
 }
 
-void hitEnemy(World& w, std::size_t si, std::size_t ei) {
+void hitEnemy(World& w, const EnemyGrid* grid, std::size_t si, std::size_t ei) {
     Shot& s = w.shots[si];
     if (!s.pierce) {
         s.alive = false;
@@ -154,7 +189,7 @@ void hitEnemy(World& w, std::size_t si, std::size_t ei) {
     const double r = w.enemies[ei].radius;
 
     if (shot.kind == ShotKind::Lightning) {
-        chainLightning(w, si, ei);
+        chainLightning(w, grid, si, ei);
     } else if (shot.kind == ShotKind::Homing && shot.hops > 0) {
         addSplits(w, shot, 60, 0.6, 1.0, 1.0, 0, r);
     } else if (shot.kind == ShotKind::Prism && shot.hops >= 1) {
@@ -170,12 +205,17 @@ void hitEnemy(World& w, std::size_t si, std::size_t ei) {
     }
 
     if (shot.kind == ShotKind::Missile) {
-        for (std::size_t i = 0; i < w.enemies.size(); ++i) {
-            if (i == ei || !w.enemies[i].alive || !w.enemies[i].targetable) continue;
-            const double lim = w.enemies[i].radius + 40;
-            if (dist2(w.enemies[i].pos, shot.pos) > lim * lim) continue;
-            w.damageEnemy(w.enemies[i], 2, w.enemies[i].pos);
-        }
+        const double reach = (grid ? grid->reach() : 0) + 41;
+        std::vector<std::uint32_t> near;
+        visitNear(grid, shot.pos.x - reach, shot.pos.y - reach, shot.pos.x + reach,
+                  shot.pos.y + reach, EnemyGrid::Alive | EnemyGrid::Targetable, 0, near,
+                  [&] { return w.enemies.size(); },
+                  [&](std::size_t i) {
+                      if (i == ei || !w.enemies[i].alive || !w.enemies[i].targetable) return;
+                      const double lim = w.enemies[i].radius + 40;
+                      if (dist2(w.enemies[i].pos, shot.pos) > lim * lim) return;
+                      w.damageEnemy(w.enemies[i], 2, w.enemies[i].pos);
+                  });
         w.pushEvent(EventKind::Explosion, shot.pos, 16);
     }
 
@@ -208,20 +248,7 @@ void World::collide() {
         }
     }
 
-    // Shots against enemies; parts first, so a shot over a beast's limb
-    // takes the limb off rather than plinking the body. Hits may append
-    // enemies (fragments, summons), so both loops work by index.
-    for (std::size_t si = 0; si < shots.size(); ++si) {
-        if (!shots[si].alive || shots[si].damage <= 0) continue;
-        for (int round = 0; round < 2 && shots[si].alive; ++round) {
-            for (std::size_t ei = 0; ei < enemies.size() && shots[si].alive; ++ei) {
-                if (!hittable(enemies[ei])) continue;
-                if ((enemies[ei].type == EnemyType::Part) != (round == 0)) continue;
-                if (!touches(shots[si], enemies[ei])) continue;
-                hitEnemy(*this, si, ei);
-            }
-        }
-    }
+    shotsAgainstEnemies();
 
     for (const Shot& s : pendingShots) {
         if (shots.size() > kMaxMergedShots) break;
@@ -281,6 +308,71 @@ void World::collide() {
     for (Item& it : items) {
         if (it.alive && dist2(it.pos, playerPos) < 26.0 * 26) collect(it);
     }
+}
+
+// Shots against enemies; parts first, so a shot over a beast's limb takes
+// the limb off rather than plinking the body. Each shot looks only at the
+// enemies the grid puts near it, in the order of the list, then at those
+// its hits appended (fragments, summons); that is the order of a scan of
+// the whole list, so every hit, score and draw comes out the same.
+void World::shotsAgainstEnemies() {
+    auto armed = [](const Shot& s) { return s.alive && s.damage > 0; };
+    if (std::none_of(shots.begin(), shots.end(), armed)) return;
+    // Nothing in this pass moves an enemy or makes one hittable.
+    grid_.build(enemies, kFieldW);
+    gridOpen_ = true;
+    const EnemyGrid& grid = grid_;
+    const std::size_t built = grid.size();
+    std::vector<std::uint32_t> near;
+    // The test switch makes every shot look at every enemy the grid holds.
+    const double everywhere = std::numeric_limits<double>::quiet_NaN();
+    auto gather = [&](const Box& b) {
+        if (scanAll)
+            grid.gather(everywhere, everywhere, everywhere, everywhere, near);
+        else
+            grid.gather(b.x0, b.y0, b.x1, b.y1, near);
+    };
+    for (std::size_t si = 0; si < shots.size(); ++si) {
+        if (!armed(shots[si])) continue;
+        Box box = touchBox(shots[si], grid.reach());
+        gather(box);
+        for (int round = 0; round < 2 && shots[si].alive; ++round) {
+            const bool parts = round == 0;
+            // Only a chain's jump moves a shot; then it looks again from
+            // where it landed, past the enemy it hit.
+            auto lookAgain = [&] {
+                const Box now = touchBox(shots[si], grid.reach());
+                if (now == box) return false;
+                box = now;
+                gather(box);
+                return true;
+            };
+            lookAgain();
+            std::size_t k = 0;
+            while (k < near.size() && shots[si].alive) {
+                const std::size_t ei = near[k++];
+                // The compact copy rules most out before the record is read;
+                // the record has the last word.
+                if (!scanAll) {
+                    const EnemyGrid::Hot& h = grid.hot(ei);
+                    if ((h.flags & kHittable) != kHittable || (h.flags & kUnhittable)) continue;
+                    if (((h.flags & EnemyGrid::IsPart) != 0) != parts) continue;
+                    if (!touches(shots[si], {h.x, h.y}, h.r)) continue;
+                }
+                if (!contact(shots[si], enemies[ei], parts)) continue;
+                hitEnemy(*this, scanAll ? nullptr : &grid, si, ei);
+                if (lookAgain())
+                    k = static_cast<std::size_t>(
+                        std::upper_bound(near.begin(), near.end(), static_cast<std::uint32_t>(ei)) -
+                        near.begin());
+            }
+            for (std::size_t ei = built; ei < enemies.size() && shots[si].alive; ++ei) {
+                if (!contact(shots[si], enemies[ei], parts)) continue;
+                hitEnemy(*this, scanAll ? nullptr : &grid, si, ei);
+            }
+        }
+    }
+    closeGrid();
 }
 
 void World::damageEnemy(Enemy& e, double damage, Vec2 at) {

@@ -28,6 +28,7 @@ Enemy& World::spawnUpTo(std::size_t limit, EnemyType type, Vec2 pos) {
     e.anchor = pos;
     setupEnemy(e, stage, loop, difficulty);
     enemies.push_back(e);
+    ids_.appended(enemies);
     ++spawned;
     return enemies.back();
 }
@@ -108,6 +109,7 @@ void World::runScript() {
 }
 
 void World::updateEnemies() {
+    closeGrid();  // from here on enemies move
     // Indexed, and re-read after anything that can append: beasts summon,
     // rocks split, and the newcomers take their first step in this pass.
     for (std::size_t i = 0; i < enemies.size(); ++i) {

@@ -163,12 +163,19 @@ void World::useBomb() {
 }
 
 void World::sporeBurst(Vec2 centre, double radius, double damage) {
+    // Only the foes present at the burst: what its kills break loose is spared.
     const std::size_t n = enemies.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Enemy& e = enemies[i];
-        if (!e.alive || !e.targetable || e.invulnerable || e.hidden) continue;
-        if (length(e.pos - centre) < e.radius + radius) damageEnemy(e, damage, e.pos);
-    }
+    const EnemyGrid* grid = openGrid();
+    const double reach = std::fabs(radius) + (grid ? grid->reach() : 0) + 1;
+    std::vector<std::uint32_t> near;
+    visitNear(grid, centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+              EnemyGrid::Alive | EnemyGrid::Targetable,
+              EnemyGrid::Invulnerable | EnemyGrid::Hidden, near, [n] { return n; },
+              [&](std::size_t i) {
+                  Enemy& e = enemies[i];
+                  if (!e.alive || !e.targetable || e.invulnerable || e.hidden) return;
+                  if (length(e.pos - centre) < e.radius + radius) damageEnemy(e, damage, e.pos);
+              });
     pushEvent(EventKind::Explosion, centre, radius * 0.5);
 }
 

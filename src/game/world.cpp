@@ -67,6 +67,11 @@ void World::stepScroll() {
 }
 
 void World::step(std::uint32_t input) {
+    // Until the enemy pass, enemies are only appended, hit and killed:
+    // none moves and none becomes hittable, so the searches of the ship's
+    // weapons may share one grid (see updateEnemies and collide).
+    grid_.clear();
+    gridOpen_ = true;
     time += kTick;
     phaseTime += kTick;
     playTime = time;
@@ -111,13 +116,26 @@ void World::step(std::uint32_t input) {
     updateItems();
     collide();
 
+    closeGrid();
     removeDead();
     prevInput = input;
 }
 
 void World::removeDead() {
     auto dead = [](const auto& r) { return !r.alive; };
-    std::erase_if(enemies, dead);
+    // The enemies by hand, to move their ids along with them.
+    const bool indexed = ids_.inStep(enemies.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        if (dead(enemies[i])) continue;
+        if (kept != i) {
+            enemies[kept] = std::move(enemies[i]);
+            if (indexed) ids_.moved(i, kept);
+        }
+        ++kept;
+    }
+    enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(kept), enemies.end());
+    if (indexed) ids_.truncate(kept);
     std::erase_if(shots, dead);
     std::erase_if(bullets, dead);
     std::erase_if(items, dead);
@@ -160,11 +178,7 @@ void World::bossDefeated(Enemy& bossRef) {
 
 // ---- queries ----
 
-const Enemy* World::find(int id) const {
-    for (const Enemy& e : enemies)
-        if (e.alive && e.id == id) return &e;
-    return nullptr;
-}
+const Enemy* World::find(int id) const { return ids_.find(enemies, id); }
 
 Enemy* World::find(int id) {
     return const_cast<Enemy*>(static_cast<const World*>(this)->find(id));
@@ -184,18 +198,38 @@ double World::aimAt(Vec2 p) const {
 int World::nearestEnemy(Vec2 p, double radius, bool groundOnly) const {
     int best = -1;
     double bestD = radius * radius;
-    for (const Enemy& e : enemies) {
-        if (!e.alive || !e.targetable || e.invulnerable) continue;
-        if (groundOnly && !e.ground) continue;
-        if (!(e.pos.x > 8 && e.pos.x < kFieldW - 8 && e.pos.y > 8 && e.pos.y < kFieldH - 8)) continue;
+    auto consider = [&](const Enemy& e) {
+        if (!e.alive || !e.targetable || e.invulnerable) return;
+        if (groundOnly && !e.ground) return;
+        if (!(e.pos.x > 8 && e.pos.x < kFieldW - 8 && e.pos.y > 8 && e.pos.y < kFieldH - 8)) return;
         const double dx = e.pos.x - p.x, dy = e.pos.y - p.y;
         const double d = dx * dx + dy * dy;
         if (d < bestD) {
             bestD = d;
             best = e.id;
         }
-    }
+    };
+    // Nearer than |radius| and inside the field; a unit to spare for the
+    // rounding of the box.
+    const double reach = std::fabs(radius) + 1;
+    thread_local std::vector<std::uint32_t> near;
+    visitNear(openGrid(), std::max(p.x - reach, 7.0), std::max(p.y - reach, 7.0),
+              std::min(p.x + reach, kFieldW - 7), std::min(p.y + reach, kFieldH - 7),
+              EnemyGrid::Alive | EnemyGrid::Targetable | (groundOnly ? EnemyGrid::Ground : 0u),
+              EnemyGrid::Invulnerable, near, [&] { return enemies.size(); },
+              [&](std::size_t i) { consider(enemies[i]); });
     return best;
+}
+
+const EnemyGrid* World::openGrid() const {
+    if (!gridOpen_ || scanAll) return nullptr;
+    if (!grid_.built()) grid_.build(enemies, kFieldW);
+    return &grid_;
+}
+
+void World::closeGrid() {
+    gridOpen_ = false;
+    grid_.clear();
 }
 
 double World::bulletSpeedMul() const {

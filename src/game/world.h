@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/broad.h"
 #include "game/bullets.h"
 #include "game/enemies.h"
 #include "game/field.h"
@@ -220,6 +221,7 @@ public:
     std::vector<Vec2> waveLastKill;  // per wave: where its last member died
     int bossId = -1;                 // enemy id of the level's beast, -1 none
     bool godMode = false;            // test switch: hits on the ship are ignored
+    bool scanAll = false;            // test switch: searches scan every record, no grid
     int godHits = 0;                 // hits the ship would have taken in god mode
     std::uint32_t prevInput = 0;     // input bits of the previous step
     double magnetRadius = 40;        // item attraction radius
@@ -236,6 +238,16 @@ private:
     Enemy& spawnUpTo(std::size_t limit, EnemyType type, Vec2 pos);
     void stepScroll();
     void removeDead();
+    // The grid of the hit tests while the records stand still (the first
+    // half of a step, and the collision pass), built on first use; null at
+    // any other time, when callers scan every record.
+    const EnemyGrid* openGrid() const;
+    void closeGrid();
+    void shotsAgainstEnemies();
+
+    mutable IdIndex ids_;     // find() by id
+    mutable EnemyGrid grid_;  // broad phase, see openGrid
+    bool gridOpen_ = false;   // no record moves until the grid is closed
 };
 
 }  // namespace game
