@@ -7,13 +7,11 @@
 
 namespace {
 
+// Its world takes the level's place in the painter's arguments.
 void BM_LegacyTile(benchmark::State& state) {
-    const int world = static_cast<int>(state.range(0));
-    int tile = 0;
-    for (auto _ : state) {
-        tilejob::onTile(1, [&](cairo_t* cr, double px) { gfx::paintLegacyGround(cr, world, tile, px); });
-        tile = (tile + 1) % 4;
-    }
+    tilejob::Shot shot = tilejob::at1080(0, static_cast<int>(state.range(0)), 1);
+    shot.painter = gfx::paintLegacyGround;
+    tilejob::firstPaints(state, shot, 4);
 }
 BENCHMARK(BM_LegacyTile)->DenseRange(0, 9)->Iterations(4)->Unit(benchmark::kMillisecond);
 

@@ -26,7 +26,11 @@ std::vector<gfx::w0::World> benchWorlds() {
     return worlds;
 }
 
-void BM_W0Tile(benchmark::State& state) { tilejob::run(state, gfx::paintGroundW0, kLevel, kTiles); }
+tilejob::Shot shot(const benchmark::State& state) {
+    return tilejob::at1080(0, kLevel, static_cast<double>(state.range(0)));
+}
+
+void BM_W0Tile(benchmark::State& state) { tilejob::firstPaints(state, shot(state), kTiles); }
 BENCHMARK(BM_W0Tile)->Arg(1)->Arg(2)->Iterations(kTiles)->Unit(benchmark::kMillisecond);
 
 void BM_W0Sections(benchmark::State& state) {
@@ -55,11 +59,10 @@ BENCHMARK(BM_W0Grid)->Unit(benchmark::kMillisecond);
 
 // Grid and pixels; the pixel pass is this less BM_W0Grid.
 void BM_W0GridAndPixels(benchmark::State& state) {
-    const double device = static_cast<double>(state.range(0));
     const std::vector<gfx::w0::World> worlds = benchWorlds();
     int tile = 0;
     for (auto _ : state) {
-        tilejob::onTile(device, [&](cairo_t* cr, double px) { gfx::w0::fillPixels(cr, worlds[tile], tile, px, kLevel); });
+        tilejob::onTile(shot(state), [&](cairo_t* cr, double px) { gfx::w0::fillPixels(cr, worlds[tile], tile, px, kLevel); });
         tile = (tile + 1) % kTiles;
     }
 }
@@ -67,11 +70,10 @@ BENCHMARK(BM_W0GridAndPixels)->Arg(1)->Arg(2)->Iterations(kTiles)->Unit(benchmar
 
 // The objects of all four passes alone, on a fresh tile.
 void BM_W0Objects(benchmark::State& state) {
-    const double device = static_cast<double>(state.range(0));
     const std::vector<gfx::w0::World> worlds = benchWorlds();
     int tile = 0;
     for (auto _ : state) {
-        tilejob::onTile(device, [&](cairo_t* cr, double) {
+        tilejob::onTile(shot(state), [&](cairo_t* cr, double) {
             for (int pass = 0; pass <= 3; ++pass) gfx::w0::paintPass(cr, worlds[tile], tile, pass, gfx::w0::paintObject);
         });
         tile = (tile + 1) % kTiles;
@@ -80,11 +82,10 @@ void BM_W0Objects(benchmark::State& state) {
 BENCHMARK(BM_W0Objects)->Arg(1)->Arg(2)->Iterations(4 * kTiles)->Unit(benchmark::kMillisecond);
 
 void BM_W0Crests(benchmark::State& state) {
-    const double device = static_cast<double>(state.range(0));
     const std::vector<gfx::w0::World> worlds = benchWorlds();
     int tile = 0;
     for (auto _ : state) {
-        tilejob::onTile(device, [&](cairo_t* cr, double) { gfx::w0::paintCrests(cr, worlds[tile], tile, kLevel); });
+        tilejob::onTile(shot(state), [&](cairo_t* cr, double) { gfx::w0::paintCrests(cr, worlds[tile], tile, kLevel); });
         tile = (tile + 1) % kTiles;
     }
 }
@@ -114,7 +115,7 @@ void BM_W0PacedScroll(benchmark::State& state) {
                     tile = queue.front();
                     queue.pop_front();
                 }
-                tilejob::onTile(kDevice, [&](cairo_t* cr, double px) { gfx::paintGroundW0(cr, kPacedLevel, tile, px); });
+                tilebench::onSurface(tilejob::at1080(0, kPacedLevel, kDevice).at(tile), [](cairo_t*, cairo_surface_t*) {});
                 std::lock_guard lock(m);
                 ready.insert(tile);
             }
@@ -122,8 +123,7 @@ void BM_W0PacedScroll(benchmark::State& state) {
         std::thread a(worker), b(worker);
         // As the stage asks: visible tiles to the front, the three ahead behind.
         auto ask = [&](double scroll) {
-            const int first = static_cast<int>(std::floor((scroll - 40) / 400));
-            const int last = static_cast<int>(std::floor((scroll + 840) / 400));
+            const int first = gfx::firstVisibleTile(scroll), last = gfx::lastVisibleTile(scroll);
             bool allReady = true;
             std::lock_guard lock(m);
             for (int i = first; i <= last + 3; ++i) {

@@ -1,47 +1,78 @@
-// A ground tile's first paint as a painter thread pays it: a fresh ARGB32
-// surface of the tile's device pixels at View scale 1.35 (the play field
-// at 1080 lines) and device scale 1 or 2, scaled to field units, then the
-// world's painter. Any world's benchmark can run its painter through it.
+// A ground tile's first paint as a painter thread pays it, on the tile
+// bench of the tests (art/ground/tile_bench.h): the stage's tile job on a
+// fresh surface, for a window height and device scale. Any world's
+// benchmark runs its painter, or a part of it, through these.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
 
-#include <cmath>
-
-#include "art/ground/ground.h"
+#include "art/ground/tile_bench.h"
 
 namespace tilejob {
 
-constexpr double kViewScale = 1.35;
+using tilebench::Shot;
 
-inline int width(double device, double view = kViewScale) { return static_cast<int>(std::lround(device * 600 * view)); }
-inline int height(double device, double view = kViewScale) { return static_cast<int>(std::lround(device * 400 * view)); }
-
-// A fresh tile surface with its context scaled to field units; `paint`
-// gets (cr, pixelSize). Destroys both after.
-template <class F>
-void onTile(double device, F&& paint, double view = kViewScale) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width(device, view), height(device, view));
-    cairo_surface_set_device_scale(s, device, device);
-    cairo_t* cr = cairo_create(s);
-    cairo_scale(cr, view, view);
-    paint(cr, 1 / (view * device));
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
+// The play field at 1080 lines, at device scale `device`.
+inline Shot at1080(int world, int level, double device) {
+    return {.world = world, .level = level, .tile = 0, .window = 1080, .device = device};
 }
 
-// Runs the benchmark loop over whole tiles 0, 1, 2, ... of `level`; the
-// argument range(0) is the device scale.
-inline void run(benchmark::State& state, gfx::GroundPainter painter, int level, int tiles = 8) {
-    const double device = static_cast<double>(state.range(0));
-    int tile = 0;
+// paint(cr, pixelSize), a painter's part, on the tile job's surface.
+template <class F>
+void onTile(const Shot& shot, F&& paint) {
+    tilebench::onSurface(shot, paint, [](cairo_t*, cairo_surface_t*) {});
+}
+
+// One iteration a tile: shots[0], shots[1], ... in turn.
+inline void firstPaints(benchmark::State& state, const std::vector<Shot>& shots) {
+    std::size_t i = 0;
     for (auto _ : state) {
-        onTile(device, [&](cairo_t* cr, double px) { painter(cr, level, tile, px); });
-        tile = (tile + 1) % tiles;
+        tilebench::onSurface(shots[i], [](cairo_t*, cairo_surface_t*) {});
+        i = (i + 1) % shots.size();
     }
-    state.counters["px"] = width(device) * height(device);
+    state.counters["px"] = shots[0].width() * shots[0].height();
+}
+
+// Tiles 0 .. tiles - 1 of the shot's level in turn.
+inline void firstPaints(benchmark::State& state, const Shot& shot, int tiles) {
+    firstPaints(state, tilebench::run(shot, 0, tiles - 1));
+}
+
+// The level start: the tiles the stage asks for at scroll 0, taken in
+// order by `threads` painter threads. Counters: seconds until the fifth
+// job is done (tile 3, in view once the scroll passes 360 units) and
+// until the last.
+inline void levelStart(benchmark::State& state, const Shot& shot, int threads = 2) {
+    const std::vector<int> order = tilebench::levelStartJobs();
+    std::vector<double> doneAt(order.size());
+    for (auto _ : state) {
+        std::mutex m;
+        std::size_t next = 0;
+        const auto start = std::chrono::steady_clock::now();
+        auto worker = [&] {
+            for (;;) {
+                std::size_t i;
+                {
+                    std::lock_guard lock(m);
+                    if (next == order.size()) return;
+                    i = next++;
+                }
+                tilebench::onSurface(shot.at(order[i]), [](cairo_t*, cairo_surface_t*) {});
+                doneAt[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int k = 0; k < threads; ++k) pool.emplace_back(worker);
+        for (std::thread& t : pool) t.join();
+    }
+    state.counters["fifth_s"] = doneAt[4];
+    state.counters["all_s"] = *std::max_element(doneAt.begin(), doneAt.end());
 }
 
 }  // namespace tilejob

@@ -28,8 +28,6 @@ std::string tileKey(int level, int tile, int w) {
 
 int tileWidth(const View& v) { return static_cast<int>(std::lround(gpuScale() * 600 * v.scale)); }
 int tileHeight(const View& v) { return static_cast<int>(std::lround(gpuScale() * 400 * v.scale)); }
-int lastVisibleTile(double scroll) { return static_cast<int>(std::floor((scroll + 840) / 400)); }
-int firstVisibleTile(double scroll) { return static_cast<int>(std::floor((scroll - 40) / 400)); }
 
 // The passed tiles still held for one level at one size: everything from
 // `lowest` up is kept.
@@ -65,6 +63,9 @@ void dropPassed(int level, int w, int first) {
 }
 
 }  // namespace
+
+int firstVisibleTile(double scroll) { return static_cast<int>(std::floor((scroll - 40) / 400)); }
+int lastVisibleTile(double scroll) { return static_cast<int>(std::floor((scroll + 840) / 400)); }
 
 GroundPainter groundPainter(int world) {
     static constexpr GroundPainter fns[] = {paintGroundW0, paintGroundW1, paintGroundW2, paintGroundW3,

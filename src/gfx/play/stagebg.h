@@ -28,6 +28,10 @@ void drawStageHighLayer(const View& v, int world, double scroll);
 // stand); time in seconds.
 void drawMood(const View& v, int world, int mood, double time);
 
+// The first and last tile under the field at this scroll, 40 units
+// beyond its edges included.
+int firstVisibleTile(double scroll);
+int lastVisibleTile(double scroll);
 // The ground painter of a world (clamped to 0..9).
 GroundPainter groundPainter(int world);
 // The painter-thread job of one tile at View scale `scale`: it scales its

@@ -2,9 +2,7 @@
 // and the strips a person looks at.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "art/ground/tile_bench.h"
 #include "art/ground/w0_internal.h"
@@ -41,27 +39,24 @@ TEST(W0Tile, GradeByPlaceInTheWorld) {
 
 // Without pixels to write, the tile is the grade alone, and nothing fails.
 TEST(W0Tile, RecordingSurfaceGetsOnlyTheDrawing) {
-    const std::vector<std::uint32_t> px =
+    const tilebench::Tile t =
         tilebench::drawnWithoutPixels(600, 400, [](cairo_t* cr) { gfx::paintGroundW0(cr, 13, 2, 1); });
-    EXPECT_EQ(px[0], 0xFF000000u | gradeOf(13));
-    EXPECT_EQ(px[600 * 200 + 300], 0xFF000000u | gradeOf(13));
+    EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(t.at(0, 0), 0xFF000000u | gradeOf(13));
+    EXPECT_EQ(t.at(300, 200), 0xFF000000u | gradeOf(13));
 }
 
 TEST(W0Tile, SamePixelsTwiceAndOnSeveralThreads) {
-    struct Case {
-        int level, tile;
-        double view, device;
-    };
-    const Case cases[] = {{.level = 0, .tile = 0, .view = 1, .device = 1},
-                          {.level = 3, .tile = 5, .view = 1.35, .device = 1},
-                          {.level = 7, .tile = -1, .view = 0.75, .device = 2}};
-    for (const Case& c : cases) {
-        const tilebench::Tile a = tilebench::paint(gfx::paintGroundW0, c.level, c.tile, c.view, c.device);
+    const tilebench::Shot cases[] = {{.level = 0, .tile = 0, .window = 800, .device = 1},
+                                     {.level = 3, .tile = 5, .window = 1080, .device = 1},
+                                     {.level = 7, .tile = -1, .window = 600, .device = 2}};
+    for (const tilebench::Shot& c : cases) {
+        const tilebench::Tile a = tilebench::paint(c);
         EXPECT_EQ(a.status, CAIRO_STATUS_SUCCESS);
         EXPECT_TRUE(a.opaque()) << "level " << c.level << " tile " << c.tile;
         const std::uint64_t h = tilebench::hash(a);
-        EXPECT_EQ(tilebench::hash(tilebench::paint(gfx::paintGroundW0, c.level, c.tile, c.view, c.device)), h);
-        for (std::uint64_t t : tilebench::paintTogether(gfx::paintGroundW0, c.level, c.tile, 3, c.view, c.device))
+        EXPECT_EQ(tilebench::hash(tilebench::paint(c)), h);
+        for (std::uint64_t t : tilebench::hashes(tilebench::paintAll({c, c, c}, 3)))
             EXPECT_EQ(t, h) << "level " << c.level << " tile " << c.tile;
     }
 }
@@ -125,23 +120,16 @@ TEST(W0Tile, ShadowsCrossTheJoin) {
 // that measure is taken over all joins).
 TEST(W0Tile, SamePixelsTwiceAndNoSeamsBetweenTiles) {
     constexpr int kLevels = 10, kTiles = 24, kRows = 4, kCount = kLevels * kTiles;
-    std::vector<tilebench::Tile> tiles(kCount), extended(kCount);
-    std::vector<std::uint64_t> again(kCount);
-    std::atomic<int> next{0};
-    std::vector<std::thread> pool;
-    for (int k = 0; k < 4; ++k)
-        pool.emplace_back([&] {
-            for (int i = next++; i < 3 * kCount; i = next++) {
-                const int t = i % kCount, level = t / kTiles, tile = t % kTiles;
-                if (i < kCount)
-                    tiles[t] = tilebench::paint(gfx::paintGroundW0, level, tile);
-                else if (i < 2 * kCount)
-                    again[t] = tilebench::hash(tilebench::paint(gfx::paintGroundW0, level, tile));
-                else
-                    extended[t] = tilebench::paint(gfx::paintGroundW0, level, tile, 1, 1, kRows);
-            }
-        });
-    for (std::thread& t : pool) t.join();
+    std::vector<tilebench::Shot> shots;
+    for (int pass = 0; pass < 3; ++pass)
+        for (int level = 0; level < kLevels; ++level)
+            for (int tile = 0; tile < kTiles; ++tile)
+                shots.push_back({.level = level, .tile = tile, .window = 800, .extraRows = pass == 2 ? kRows : 0});
+    const std::vector<tilebench::Tile> all = tilebench::paintAll(shots, 4);
+    const std::vector<tilebench::Tile> tiles(all.begin(), all.begin() + kCount);
+    const std::vector<tilebench::Tile> extended(all.begin() + 2 * kCount, all.end());
+    std::vector<std::uint64_t> again;
+    for (int i = kCount; i < 2 * kCount; ++i) again.push_back(tilebench::hash(all[i]));
     double joins = 0, inside = 0;
     for (int level = 0; level < kLevels; ++level)
         for (int t = 0; t < kTiles; ++t) {
@@ -169,8 +157,9 @@ TEST(W0Tile, BigObjectsAcrossAJoinMatch) {
                 const int join = static_cast<int>(std::lround(o.y / 400));
                 const double body = o.kind == ObjKind::Lighthouse ? 1.7 * o.size : 0.8 * o.size;
                 if (std::abs(o.y - 400.0 * join) > body) continue;
-                const tilebench::Tile lower = tilebench::paint(gfx::paintGroundW0, level, join - 1);
-                const tilebench::Tile upper = tilebench::paint(gfx::paintGroundW0, level, join);
+                const tilebench::Shot shot{.level = level, .window = 800};
+                const tilebench::Tile lower = tilebench::paint(shot.at(join - 1));
+                const tilebench::Tile upper = tilebench::paint(shot.at(join));
                 const int x0 = static_cast<int>(o.x - body), x1 = static_cast<int>(o.x + body);
                 const tilebench::Seam seam = tilebench::seam(upper, lower, 4, x0, x1);
                 EXPECT_TRUE(seam.seamless()) << "level " << level << " kind " << static_cast<int>(o.kind) << " at "
@@ -182,8 +171,7 @@ TEST(W0Tile, BigObjectsAcrossAJoinMatch) {
 
 TEST(W0Tile, StripsToLookAt) {
     const std::string path = tilebench::sheetPath("ground_w0_strips.png");
-    tilebench::writeStrips(path, gfx::paintGroundW0, {0, 4, 9}, 0, 23);
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(tilebench::writeStrips(path, {.window = 400}, {0, 4, 9}, 0, 23, 8));
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
-// The bench any world's ground painter is tried on: a tile painted as the
-// stage-tile job paints it (a fresh transparent ARGB32 surface of
-// lround(device x 600 x view) by lround(device x 400 x view) pixels, the
-// context scaled to field units, pixelSize = 1 / (view x device)), a pixel
-// hash, the seam measure between stacked tiles, a painter run on several
-// threads at once and a contact sheet of tile strips. Header-only; pure
-// cairo, no SDL.
+// The bench any world's ground painter is tried on, in its tests and its
+// benchmarks: a tile painted as the stage asks for it (a Shot: world,
+// level, tile, window height, device scale), through the stage's own tile
+// job onto a fresh transparent ARGB32 surface; pixel hashes; the measures
+// of the join between stacked tiles; many tiles painted on a few threads
+// at once; contact strips; a canvas for one object. Header-only; cairo and
+// the stage tile job, no SDL, no test framework.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,16 +18,82 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "art/ground/ground.h"
+#include "gfx/play/stagebg.h"
 
 namespace tilebench {
+
+// One tile as the stage asks for it. The play field's 800 units fill the
+// window's height, so a 1080-pixel window draws 1.35 pixels a unit.
+struct Shot {
+    int world = 0, level = 0, tile = 0;
+    double window = 1080;  // logical window height, pixels
+    double device = 1;     // device pixels per logical pixel
+    // Rows past the tile's near edge: a painter that writes every pixel
+    // from its stage position carries on into the tile below, which shows
+    // what that tile's top rows should be.
+    int extraRows = 0;
+    // Paints instead of the world's painter (a part of it, a stand-in).
+    gfx::GroundPainter painter = nullptr;
+
+    double view() const { return window / 800; }
+    double pixelSize() const { return 1 / (view() * device); }
+    int width() const { return static_cast<int>(std::lround(device * 600 * view())); }
+    int height() const { return static_cast<int>(std::lround(device * 400 * view())) + extraRows; }
+    gfx::GroundPainter paint() const { return painter ? painter : gfx::groundPainter(world); }
+    // The same shot of another tile or level.
+    Shot at(int t) const {
+        Shot s = *this;
+        s.tile = t;
+        return s;
+    }
+    Shot of(int l, int t) const {
+        Shot s = at(t);
+        s.level = l;
+        return s;
+    }
+};
+
+// A shot at `pixelSize` field units per device pixel, device scale 1.
+inline Shot atPixelSize(double pixelSize, Shot s = {}) {
+    s.window = 800 / pixelSize;
+    s.device = 1;
+    return s;
+}
+
+// Runs the stage's tile job for `shot` on a fresh surface, then
+// use(cr, surface); destroys both after.
+template <class F>
+void onSurface(const Shot& shot, F&& use) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, shot.width(), shot.height());
+    cairo_surface_set_device_scale(s, shot.device, shot.device);
+    cairo_t* cr = cairo_create(s);
+    gfx::stageTileJob(shot.paint(), shot.level, shot.tile, shot.view())(cr);
+    use(cr, s);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+
+// The same with paint(cr, pixelSize) in the painter's place (it may hold
+// state of its own), for a benchmark of a painter's parts.
+template <class Paint, class F>
+void onSurface(Shot shot, Paint&& paint, F&& use) {
+    using P = std::remove_reference_t<Paint>;
+    thread_local P* current = nullptr;
+    P* outer = current;
+    current = &paint;
+    shot.painter = [](cairo_t* cr, int, int, double pixelSize) { (*current)(cr, pixelSize); };
+    onSurface(shot, use);
+    current = outer;
+}
 
 // One painted tile: row 0 is its far edge (the larger stage distance).
 struct Tile {
     int w = 0, h = 0;
-    std::vector<std::uint32_t> px;  // opaque ARGB, row by row
+    std::vector<std::uint32_t> px;  // ARGB as stored, row by row
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
 
     std::uint32_t at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
@@ -39,39 +104,38 @@ struct Tile {
         t.px.resize(static_cast<std::size_t>(w) * rows);
         return t;
     }
+    std::vector<std::uint32_t> row(int y) const {
+        return {px.begin() + static_cast<std::ptrdiff_t>(y) * w, px.begin() + static_cast<std::ptrdiff_t>(y + 1) * w};
+    }
     bool opaque() const {
-        for (std::uint32_t p : px)
-            if ((p >> 24) != 0xFF) return false;
-        return true;
+        return std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    }
+    bool blank() const {
+        return std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p == 0; });
     }
 };
 
-inline int tilePixels(double units, double viewScale, double deviceScale) {
-    return static_cast<int>(std::lround(deviceScale * units * viewScale));
+// The pixels of an image surface.
+inline Tile pixelsOf(cairo_surface_t* s) {
+    Tile t;
+    cairo_surface_flush(s);
+    t.w = cairo_image_surface_get_width(s);
+    t.h = cairo_image_surface_get_height(s);
+    t.status = cairo_surface_status(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (!data) return t;
+    const int stride = cairo_image_surface_get_stride(s);
+    t.px.resize(static_cast<std::size_t>(t.w) * t.h);
+    for (int y = 0; y < t.h; ++y) std::memcpy(&t.px[static_cast<std::size_t>(y) * t.w], data + y * stride, 4u * t.w);
+    return t;
 }
 
-// Paints `tile` of `level` with `paint` as the stage job does. With
-// `extraRows` the surface is that much taller: a painter that writes every
-// pixel from its stage position carries on past the tile's near edge into
-// the tile below, which shows what that tile's top rows should be.
-inline Tile paint(gfx::GroundPainter paint, int level, int tile, double viewScale = 1, double deviceScale = 1,
-                  int extraRows = 0) {
+inline Tile paint(const Shot& shot) {
     Tile t;
-    t.w = tilePixels(600, viewScale, deviceScale);
-    t.h = tilePixels(400, viewScale, deviceScale) + extraRows;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t.w, t.h);
-    cairo_surface_set_device_scale(s, deviceScale, deviceScale);
-    cairo_t* cr = cairo_create(s);
-    cairo_scale(cr, viewScale, viewScale);
-    paint(cr, level, tile, 1 / (viewScale * deviceScale));
-    t.status = cairo_status(cr);
-    cairo_surface_flush(s);
-    t.px.resize(static_cast<std::size_t>(t.w) * t.h);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < t.h; ++y) std::memcpy(&t.px[static_cast<std::size_t>(y) * t.w], data + y * stride, 4u * t.w);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
+    onSurface(shot, [&](cairo_t* cr, cairo_surface_t* s) {
+        t = pixelsOf(s);
+        if (t.status == CAIRO_STATUS_SUCCESS) t.status = cairo_status(cr);
+    });
     return t;
 }
 
@@ -84,6 +148,33 @@ inline std::uint64_t hash(const Tile& t) {
             h *= 1099511628211ull;
         }
     return h;
+}
+
+// Paints every shot on `threads` threads at once (each takes the next
+// shot left); the tiles in the shots' order.
+inline std::vector<Tile> paintAll(const std::vector<Shot>& shots, int threads = 2) {
+    std::vector<Tile> out(shots.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int k = 0; k < threads; ++k)
+        pool.emplace_back([&] {
+            for (std::size_t i = next++; i < shots.size(); i = next++) out[i] = paint(shots[i]);
+        });
+    for (std::thread& t : pool) t.join();
+    return out;
+}
+
+inline std::vector<std::uint64_t> hashes(const std::vector<Tile>& tiles) {
+    std::vector<std::uint64_t> out;
+    for (const Tile& t : tiles) out.push_back(hash(t));
+    return out;
+}
+
+// Tiles first..last of shot's level, ascending.
+inline std::vector<Shot> run(const Shot& shot, int first, int last) {
+    std::vector<Shot> out;
+    for (int t = first; t <= last; ++t) out.push_back(shot.at(t));
+    return out;
 }
 
 // Mean absolute channel difference of two pixel rows, over columns
@@ -101,12 +192,26 @@ inline double rowDiff(const Tile& a, int ya, const Tile& b, int yb, int x0 = 0, 
     return sum / (3.0 * (x1 - x0));
 }
 
-// The join of `upper` (tile t + 1) over `lower` (tile t): the difference of
-// the two rows that meet there, against the mean difference of neighbouring
-// rows, both near the join (`band` pairs either side) and over both whole
-// tiles. Ground changes from place to place, so a busy shore at the join
-// is judged by its own rows, and a calm sea by the tiles' mean: a seamless
-// join stays within twice the larger. Columns x0 .. x1 - 1 only, when given.
+// The edge between `upper` (tile t + 1) and `lower` (tile t): the mean
+// difference of the two rows that meet there, and that of the row pair
+// next to it inside each tile (the larger: a join shows as a step the
+// ground beside it does not take).
+struct Edge {
+    double join = 0, inside = 0;
+    // No visible step: within `factor` times the inside, plus `slack` of 255.
+    bool seamless(double factor = 1.5, double slack = 1) const { return join <= factor * inside + slack; }
+};
+inline Edge edge(const Tile& upper, const Tile& lower) {
+    return {.join = rowDiff(upper, upper.h - 1, lower, 0),
+            .inside = std::max(rowDiff(lower, 0, lower, 1), rowDiff(upper, upper.h - 2, upper, upper.h - 1))};
+}
+
+// The join of `upper` (tile t + 1) over `lower` (tile t) against the mean
+// difference of neighbouring rows, both near the join (`band` pairs either
+// side) and over both whole tiles. Ground changes from place to place, so
+// a busy shore at the join is judged by its own rows, and a calm sea by the
+// tiles' mean: a seamless join stays within twice the larger. Columns
+// x0 .. x1 - 1 only, when given.
 struct Seam {
     double join = 0, near = 0, whole = 0;
     bool seamless() const { return join <= 2 * std::max(near, whole); }
@@ -144,17 +249,6 @@ inline double continuationError(const Tile& extended, const Tile& lower, int row
     return sum / (3.0 * rows * lower.w);
 }
 
-// Paints the same tile on `threads` threads at once; the hashes, in thread order.
-inline std::vector<std::uint64_t> paintTogether(gfx::GroundPainter painter, int level, int tile, int threads,
-                                                double viewScale = 1, double deviceScale = 1) {
-    std::vector<std::uint64_t> out(threads);
-    std::vector<std::thread> pool;
-    for (int i = 0; i < threads; ++i)
-        pool.emplace_back([&, i] { out[i] = hash(paint(painter, level, tile, viewScale, deviceScale)); });
-    for (std::thread& t : pool) t.join();
-    return out;
-}
-
 // A square opaque canvas for one object painter: `px` pixels across,
 // `scale` pixels per field unit, origin in the middle (the object's
 // anchor), over a flat background.
@@ -181,14 +275,7 @@ struct Canvas {
     Canvas& operator=(const Canvas&) = delete;
 
     // The pixels, row by row, after flushing.
-    std::vector<std::uint32_t> pixels() const {
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        std::vector<std::uint32_t> out(static_cast<std::size_t>(px) * px);
-        for (int y = 0; y < px; ++y) std::memcpy(&out[static_cast<std::size_t>(y) * px], data + y * stride, 4u * px);
-        return out;
-    }
+    std::vector<std::uint32_t> pixels() const { return pixelsOf(surface).px; }
     // The colour (0xRRGGBB) at a point in field units from the anchor.
     std::uint32_t at(double ux, double uy) const {
         cairo_surface_flush(surface);
@@ -211,28 +298,26 @@ inline int colourDistance(std::uint32_t a, std::uint32_t b) {
 }
 
 // What `draw` leaves on a surface without pixels (a recording surface of
-// w x h units), replayed onto a clear w x h image: the vector drawing alone.
+// w x h units), replayed onto a clear w x h image: the vector drawing
+// alone. The status is that of draw's context.
 template <class F>
-std::vector<std::uint32_t> drawnWithoutPixels(int w, int h, F&& draw) {
+Tile drawnWithoutPixels(int w, int h, F&& draw) {
     cairo_rectangle_t extent{0, 0, static_cast<double>(w), static_cast<double>(h)};
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent);
     cairo_t* cr = cairo_create(rec);
     draw(cr);
-    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* out = cairo_create(img);
     cairo_set_source_surface(out, rec, 0, 0);
     cairo_paint(out);
     cairo_destroy(out);
-    cairo_surface_flush(img);
-    const unsigned char* data = cairo_image_surface_get_data(img);
-    const int stride = cairo_image_surface_get_stride(img);
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&px[static_cast<std::size_t>(y) * w], data + y * stride, 4u * w);
+    Tile t = pixelsOf(img);
+    t.status = status;
     cairo_surface_destroy(img);
     cairo_surface_destroy(rec);
-    return px;
+    return t;
 }
 
 // Where tests put the pictures a person looks at: <build>/art/<name>.
@@ -242,33 +327,52 @@ inline std::string sheetPath(const std::string& name) {
     return (dir / name).string();
 }
 
-// A contact sheet of tile strips: for each level, tiles first..last, stacked
-// as the stage scrolls (a higher tile above a lower one), wrapped into
-// columns of `perColumn` tiles; painted at `viewScale` pixels per unit.
-inline void writeStrips(const std::string& path, gfx::GroundPainter painter, const std::vector<int>& levels, int first,
-                        int last, int perColumn = 8, double viewScale = 0.5) {
-    const int tw = tilePixels(600, viewScale, 1), th = tilePixels(400, viewScale, 1), gap = 6;
-    const int count = last - first + 1, columns = (count + perColumn - 1) / perColumn;
+// A contact sheet of tile strips: for each level, tiles first..last of
+// `shot`, stacked as the stage scrolls (a higher tile above a lower one),
+// wrapped into columns of `perColumn` tiles (all in one column when 0).
+// Painted on two threads; true when the PNG was written.
+inline bool writeStrips(const std::string& path, const Shot& shot, const std::vector<int>& levels, int first, int last,
+                        int perColumn = 0) {
+    const int tw = shot.width(), th = shot.height() - shot.extraRows, gap = 6;
+    const int count = last - first + 1;
+    if (perColumn <= 0) perColumn = count;
+    const int columns = (count + perColumn - 1) / perColumn;
+    std::vector<Shot> shots;
+    for (int level : levels)
+        for (int i = 0; i < count; ++i) shots.push_back(shot.of(level, first + i));
+    const std::vector<Tile> tiles = paintAll(shots);
     const int W = static_cast<int>(levels.size()) * columns * (tw + gap), H = perColumn * th;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     cairo_paint(cr);
-    for (std::size_t l = 0; l < levels.size(); ++l)
-        for (int i = 0; i < count; ++i) {
-            const Tile t = paint(painter, levels[l], first + i, viewScale);
-            cairo_surface_t* img = cairo_image_surface_create_for_data(
-                reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(t.px.data())), CAIRO_FORMAT_ARGB32, t.w,
-                t.h, 4 * t.w);
-            const int col = static_cast<int>(l) * columns + i / perColumn;
-            const int row = perColumn - 1 - i % perColumn;
-            cairo_set_source_surface(cr, img, col * (tw + gap), row * th);
-            cairo_paint(cr);
-            cairo_surface_destroy(img);
-        }
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        const Tile& t = tiles[k];
+        const int l = static_cast<int>(k) / count, i = static_cast<int>(k) % count;
+        cairo_surface_t* img = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(t.px.data())), CAIRO_FORMAT_ARGB32, t.w, th,
+            4 * t.w);
+        const int col = l * columns + i / perColumn;
+        const int row = perColumn - 1 - i % perColumn;
+        cairo_set_source_surface(cr, img, col * (tw + gap), row * th);
+        cairo_paint(cr);
+        cairo_surface_destroy(img);
+    }
     cairo_destroy(cr);
-    cairo_surface_write_to_png(sheet, path.c_str());
+    const bool ok = cairo_surface_write_to_png(sheet, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(sheet);
+    return ok;
+}
+
+// The tiles a level start asks for (the stage at scroll 0), in the order
+// the painter threads take them: the visible ones as urgent jobs, each to
+// the queue's front, then the three ahead.
+inline std::vector<int> levelStartJobs() {
+    std::vector<int> order;
+    const int first = gfx::firstVisibleTile(0), last = gfx::lastVisibleTile(0);
+    for (int i = first; i <= last; ++i) order.insert(order.begin(), i);
+    for (int i = last + 1; i <= last + 3; ++i) order.push_back(i);
+    return order;
 }
 
 }  // namespace tilebench

@@ -11,14 +11,18 @@
 
 namespace {
 
-void legacy(cairo_t* cr, int world, int tile, double px) { gfx::paintLegacyGround(cr, world, tile, px); }
+// A tile of `world` at half a pixel a unit: the painter takes the world
+// in the level's place.
+tilebench::Tile legacyTile(int world, int tile) {
+    return tilebench::paint({.level = world, .tile = tile, .window = 400, .painter = gfx::paintLegacyGround});
+}
 
 // The objects alone: drawn on a surface without pixels.
 std::vector<std::uint32_t> objectsOnly(int world, int tile) {
     return tilebench::drawnWithoutPixels(300, 200, [&](cairo_t* cr) {
-        cairo_scale(cr, 0.5, 0.5);
-        gfx::paintLegacyGround(cr, world, tile, 2);
-    });
+               cairo_scale(cr, 0.5, 0.5);
+               gfx::paintLegacyGround(cr, world, tile, 2);
+           }).px;
 }
 
 bool blank(const std::vector<std::uint32_t>& px) {
@@ -35,11 +39,11 @@ TEST(LegacyGround, HiveForEveryWorldPastTheLast) {
                 EXPECT_EQ(a.b, b.b) << "world " << world;
             }
     // Only world 9 itself gets ridges and glows.
-    const tilebench::Tile nine = tilebench::paint(legacy, 9, 2, 0.5);
-    const tilebench::Tile ten = tilebench::paint(legacy, 10, 2, 0.5);
+    const tilebench::Tile nine = legacyTile(9, 2);
+    const tilebench::Tile ten = legacyTile(10, 2);
     EXPECT_NE(nine.px, ten.px);
-    EXPECT_EQ(tilebench::paint(legacy, 99, 2, 0.5).px, ten.px);
-    EXPECT_EQ(tilebench::paint(legacy, -1, 2, 0.5).px, ten.px);
+    EXPECT_EQ(legacyTile(99, 2).px, ten.px);
+    EXPECT_EQ(legacyTile(-1, 2).px, ten.px);
 }
 
 TEST(LegacyGround, ObjectsOnlyForTheirWorldsAndWithoutPixels) {
@@ -146,9 +150,9 @@ TEST(LegacyGround, StarsAddAtMostOne) {
 TEST(LegacyGround, TilesJoinInEveryWorld) {
     for (int world = 0; world <= 9; ++world) {
         double joins = 0, inside = 0;
-        tilebench::Tile lower = tilebench::paint(legacy, world, 0, 0.5);
+        tilebench::Tile lower = legacyTile(world, 0);
         for (int t = 1; t < 6; ++t) {
-            tilebench::Tile upper = tilebench::paint(legacy, world, t, 0.5);
+            tilebench::Tile upper = legacyTile(world, t);
             const tilebench::Seam s = tilebench::seam(upper, lower);
             joins += s.join;
             inside += s.whole;
@@ -160,8 +164,8 @@ TEST(LegacyGround, TilesJoinInEveryWorld) {
 
 TEST(LegacyGround, SheetToLookAt) {
     const std::string path = tilebench::sheetPath("ground_legacy.png");
-    tilebench::writeStrips(path, legacy, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 3, 1, 0.5);
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(tilebench::writeStrips(path, {.window = 400, .painter = gfx::paintLegacyGround},
+                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 3));
 }
 
 }  // namespace
