@@ -5,6 +5,7 @@
 // first, then all their bodies, and the ponds' glints and ripples.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "art/ground/ground.h"
@@ -28,56 +29,74 @@ Tint tintOf(int level) {
     return {1 + 0.035 * std::sin(1.7 * n), 1 + 0.03 * std::sin(2.3 * n + 1), 1 + 0.05 * std::sin(1.1 * n + 2)};
 }
 
-// The sampled fields of one tile and its margins, row by row.
-struct Buffers {
-    std::vector<float> h, flat;
-    std::vector<double> rgb;
+// The sampled grid rows a pixel row still needs: a ring of rows, each
+// grid row r in slot r mod rows. A pixel row reads from M rows above it to
+// cm + 1 below, so the ring holds M + cm + 2 rows, not the whole grid.
+struct Ring {
+    std::size_t cols = 0, rows = 0;
+    std::unique_ptr<float[]> h, flat;
+    std::unique_ptr<double[]> rgb;
+
+    Ring(std::size_t c, std::size_t r)
+        : cols(c), rows(r), h(new float[c * r]), flat(new float[c * r]), rgb(new double[3 * c * r]) {}
+    std::size_t at(long long row) const { return static_cast<std::size_t>(row) % rows * cols; }
 };
 
-// Fills the buffers: each cell is its point's section field, or two
-// fields blended across the seam band.
-void sampleGrid(const Plan& plan, const std::vector<Sec>& secs, double y1, double ps, const Grid& g, Buffers& buf) {
-    const int first = secs.front().index, last = secs.back().index;
-    const int seams = last - first + 2;  // first .. last + 1
-    const std::size_t C = static_cast<std::size_t>(g.cols);
-    // The seam curves once per column, not per pixel.
-    std::vector<double> seam(C * seams);
-    for (std::size_t c = 0; c < C; ++c) {
-        const double x = (static_cast<double>(static_cast<long long>(c) - g.M) + 0.5) * ps;
-        for (int b = 0; b < seams; ++b) seam[c * seams + b] = seamY(plan, first + b, x);
-    }
-    auto seamAt = [&](std::size_t c, int b) { return seam[c * seams + std::clamp(b - first, 0, seams - 1)]; };
-    auto sec = [&](int index) -> const Sec& {
-        return secs[static_cast<std::size_t>(std::clamp(index - first, 0, static_cast<int>(secs.size()) - 1))];
-    };
-    for (long long r = 0; r < g.rows; ++r) {
-        const double y = y1 - (static_cast<double>(r - g.M) + 0.5) * ps;
-        const int D = static_cast<int>(std::floor((y + plan.offset) / 1200));
-        const std::size_t row = static_cast<std::size_t>(r) * C;
-        for (std::size_t c = 0; c < C; ++c) {
-            const double x = (static_cast<double>(static_cast<long long>(c) - g.M) + 0.5) * ps;
-            const Where w = whereAtSeams(plan, x, y, D, seamAt(c, D), seamAt(c, D + 1));
-            Sample s;
-            if (w.t <= 0) {
-                s = sampleOf(sec(w.a), x, y);
-            } else if (w.t >= 1) {
-                s = sampleOf(sec(w.b), x, y);
-            } else {
-                const Sample lo = sampleOf(sec(w.a), x, y), hi = sampleOf(sec(w.b), x, y);
-                const double t = w.t;
-                s.h = lo.h + (hi.h - lo.h) * t;
-                s.r = lo.r + (hi.r - lo.r) * t;
-                s.g = lo.g + (hi.g - lo.g) * t;
-                s.b = lo.b + (hi.b - lo.b) * t;
-                s.flat = lo.flat + (hi.flat - lo.flat) * t;
-            }
-            buf.h[row + c] = static_cast<float>(s.h);
-            buf.flat[row + c] = static_cast<float>(s.flat);
-            double* rgb = &buf.rgb[3 * (row + c)];
-            rgb[0] = s.r;
-            rgb[1] = s.g;
-            rgb[2] = s.b;
+// The seams of one tile's sections, sampled once per grid column, and
+// the sections by index.
+struct Seams {
+    const Plan& plan;
+    const std::vector<Sec>& secs;
+    int first = 0, count = 0;  // seams first .. first + count - 1
+    std::vector<double> y;     // column by column
+
+    Seams(const Plan& p, const std::vector<Sec>& s, const Grid& g, double ps) : plan(p), secs(s) {
+        first = secs.front().index;
+        count = secs.back().index - first + 2;
+        y.resize(static_cast<std::size_t>(g.cols) * count);
+        for (long long c = 0; c < g.cols; ++c) {
+            const double x = (static_cast<double>(c - g.M) + 0.5) * ps;
+            for (int b = 0; b < count; ++b) y[static_cast<std::size_t>(c) * count + b] = seamY(plan, first + b, x);
         }
+    }
+    // A seam beyond the table takes its nearest one.
+    double at(long long c, int b) const {
+        return y[static_cast<std::size_t>(c) * count + std::clamp(b - first, 0, count - 1)];
+    }
+    const Sec& sec(int index) const {
+        return secs[static_cast<std::size_t>(std::clamp(index - first, 0, static_cast<int>(secs.size()) - 1))];
+    }
+};
+
+// Samples grid row r into the ring: each cell is its point's section
+// field, or two fields blended across the seam band.
+void sampleRow(const Seams& seams, double y1, double ps, const Grid& g, long long r, Ring& ring) {
+    const double y = y1 - (static_cast<double>(r - g.M) + 0.5) * ps;
+    const int D = static_cast<int>(std::floor((y + seams.plan.offset) / 1200));
+    const std::size_t row = ring.at(r);
+    for (long long c = 0; c < g.cols; ++c) {
+        const double x = (static_cast<double>(c - g.M) + 0.5) * ps;
+        const Where w = whereAtSeams(seams.plan, x, y, D, seams.at(c, D), seams.at(c, D + 1));
+        Sample s;
+        if (w.t <= 0) {
+            s = sampleOf(seams.sec(w.a), x, y);
+        } else if (w.t >= 1) {
+            s = sampleOf(seams.sec(w.b), x, y);
+        } else {
+            const Sample lo = sampleOf(seams.sec(w.a), x, y), hi = sampleOf(seams.sec(w.b), x, y);
+            const double t = w.t;
+            s.h = lo.h + (hi.h - lo.h) * t;
+            s.r = lo.r + (hi.r - lo.r) * t;
+            s.g = lo.g + (hi.g - lo.g) * t;
+            s.b = lo.b + (hi.b - lo.b) * t;
+            s.flat = lo.flat + (hi.flat - lo.flat) * t;
+        }
+        const std::size_t i = row + static_cast<std::size_t>(c);
+        ring.h[i] = static_cast<float>(s.h);
+        ring.flat[i] = static_cast<float>(s.flat);
+        ring.rgb[3 * i] = s.r;
+        ring.rgb[3 * i + 1] = s.g;
+        ring.rgb[3 * i + 2] = s.b;
     }
 }
 
@@ -85,55 +104,57 @@ std::uint32_t channel(double v) {
     return static_cast<std::uint32_t>(std::min(255.0, std::max(0.0, 255 * v + 0.5)));
 }
 
-// Lights the sampled cells into the surface's pixels.
-void lightPixels(unsigned char* data, int W, int H, int stride, double ps, int level, const Grid& g,
-                 const Buffers& buf) {
-    const std::ptrdiff_t C = static_cast<std::ptrdiff_t>(g.cols), cm = g.cm;
-    std::ptrdiff_t off[11];
-    for (int k = 0; k < 11; ++k) off[k] = std::lround(0.7071 * kSteps[k] / ps) * (C + 1);
-    const Tint tint = tintOf(level);
-    const double q = cm * ps, curveScale = q * q;
-    for (int py = 0; py < H; ++py) {
-        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(py) * stride);
-        const std::ptrdiff_t row = (py + g.M) * C + g.M;
-        for (int px = 0; px < W; ++px) {
-            const std::ptrdiff_t i = row + px;
-            const float* hp = &buf.h[static_cast<std::size_t>(i)];
-            const double gx = static_cast<double>(hp[1] - hp[-1]) / (2 * ps);
-            const double gy = static_cast<double>(hp[-C] - hp[C]) / (2 * ps);
-            const double dl = (0.55 * gx - 0.55 * gy + 0.63) / std::sqrt(gx * gx + gy * gy + 1) / 0.63;
-            const double lit = dl <= 0 ? 0.38 : (dl >= 1.22 ? 1.1364 : 0.38 + 0.62 * dl);
-            const double h0 = hp[0];
-            double E = 0;
-            for (int k = 0; k < 11; ++k) {
-                const double s = (static_cast<double>(hp[-off[k]]) - h0 - 0.95 * kSteps[k]) / 2.5;
-                if (s > 1) {
-                    E = 1;
-                    break;
-                }
-                if (s >= 0) E = std::max(E, s * s * (3 - 2 * s));
+// What lights one pixel row: the steps, the tint and the ring rows around it.
+struct Light {
+    double ps, curveScale;
+    std::ptrdiff_t cm, shift[11];  // shadow steps in pixels, along both axes
+    Tint tint;
+};
+
+// Lights pixel row py (grid row r = py + M) from the ring into `out`.
+void lightRow(std::uint32_t* out, int W, const Grid& g, const Light& L, const Ring& ring, long long r) {
+    const float* h = ring.h.get();
+    const std::size_t mid = ring.at(r), up = ring.at(r - 1), down = ring.at(r + 1);
+    const std::size_t upC = ring.at(r - L.cm), downC = ring.at(r + L.cm);
+    std::size_t shadowRow[11];
+    for (int k = 0; k < 11; ++k) shadowRow[k] = ring.at(r - L.shift[k]);
+    const double ps = L.ps;
+    for (int px = 0; px < W; ++px) {
+        const std::size_t c = static_cast<std::size_t>(px + g.M), i = mid + c;
+        const double gx = static_cast<double>(h[i + 1] - h[i - 1]) / (2 * ps);
+        const double gy = static_cast<double>(h[up + c] - h[down + c]) / (2 * ps);
+        const double dl = (0.55 * gx - 0.55 * gy + 0.63) / std::sqrt(gx * gx + gy * gy + 1) / 0.63;
+        const double lit = dl <= 0 ? 0.38 : (dl >= 1.22 ? 1.1364 : 0.38 + 0.62 * dl);
+        const double h0 = h[i];
+        double E = 0;
+        for (int k = 0; k < 11; ++k) {
+            const double s = (static_cast<double>(h[shadowRow[k] + c - L.shift[k]]) - h0 - 0.95 * kSteps[k]) / 2.5;
+            if (s > 1) {
+                E = 1;
+                break;
             }
-            float around = hp[-cm] + hp[cm];
-            around += hp[-cm * C];
-            around += hp[cm * C];
-            const double lap = std::clamp(0.9 * (static_cast<double>(around) - 4 * h0) / curveScale, -0.1, 0.3);
-            const double f = buf.flat[static_cast<std::size_t>(i)];
-            const double L = (1 - (1 - f) * lap) * (lit * (1 - f) + f);
-            const double e = 0.72 * E;
-            const double* c = &buf.rgb[3 * static_cast<std::size_t>(i)];
-            double R = (1.03 * c[0] * L + (0.42 * c[0] - 1.03 * c[0] * L) * e) * tint.r;
-            double G = (c[1] * L + (0.4 * c[1] - c[1] * L) * e) * tint.g;
-            double B = (0.95 * c[2] * L + (0.52 * c[2] + 0.03 - 0.95 * c[2] * L) * e) * tint.b;
-            // Highlights are pressed together rather than clipped.
-            const double Y = 0.3 * R + 0.59 * G + 0.11 * B;
-            if (Y > 0.6) {
-                const double k = (0.6 + 0.35 * (Y - 0.6)) / Y;
-                R *= k;
-                G *= k;
-                B *= k;
-            }
-            out[px] = 0xff000000u | channel(R) << 16 | channel(G) << 8 | channel(B);
+            if (s >= 0) E = std::max(E, s * s * (3 - 2 * s));
         }
+        float around = h[i - L.cm] + h[i + L.cm];
+        around += h[upC + c];
+        around += h[downC + c];
+        const double lap = std::clamp(0.9 * (static_cast<double>(around) - 4 * h0) / L.curveScale, -0.1, 0.3);
+        const double f = ring.flat[i];
+        const double lum = (1 - (1 - f) * lap) * (lit * (1 - f) + f);
+        const double e = 0.72 * E;
+        const double* rgb = &ring.rgb[3 * i];
+        double R = (1.03 * rgb[0] * lum + (0.42 * rgb[0] - 1.03 * rgb[0] * lum) * e) * L.tint.r;
+        double G = (rgb[1] * lum + (0.4 * rgb[1] - rgb[1] * lum) * e) * L.tint.g;
+        double B = (0.95 * rgb[2] * lum + (0.52 * rgb[2] + 0.03 - 0.95 * rgb[2] * lum) * e) * L.tint.b;
+        // Highlights are pressed together rather than clipped.
+        const double Y = 0.3 * R + 0.59 * G + 0.11 * B;
+        if (Y > 0.6) {
+            const double k = (0.6 + 0.35 * (Y - 0.6)) / Y;
+            R *= k;
+            G *= k;
+            B *= k;
+        }
+        out[px] = 0xff000000u | channel(R) << 16 | channel(G) << 8 | channel(B);
     }
 }
 
@@ -178,7 +199,7 @@ void ponds(const Ctx& ctx, const Sec& sec) {
 double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
 
 long long Grid::bytes(int seams) const {
-    return cols * rows * static_cast<long long>(2 * sizeof(float) + 3 * sizeof(double)) +
+    return cols * ringRows() * static_cast<long long>(2 * sizeof(float) + 3 * sizeof(double)) +
            cols * seams * static_cast<long long>(sizeof(double));
 }
 
@@ -203,13 +224,21 @@ void groundPass(cairo_t* cr, const Plan& plan, const std::vector<Sec>& secs, int
     if (W <= 0 || H <= 0) return;
     const double ps = usablePixelSize(pixelSize);
     const Grid g = gridOf(W, H, ps);
-    const std::size_t cells = static_cast<std::size_t>(g.cols) * static_cast<std::size_t>(g.rows);
-    Buffers buf;
-    buf.h.resize(cells);
-    buf.flat.resize(cells);
-    buf.rgb.resize(3 * cells);
-    sampleGrid(plan, secs, 400.0 * tile + 400, ps, g, buf);
-    lightPixels(cairo_image_surface_get_data(s), W, H, cairo_image_surface_get_stride(s), ps, plan.level, g, buf);
+    const Seams seams(plan, secs, g, ps);
+    Ring ring(static_cast<std::size_t>(g.cols), static_cast<std::size_t>(g.ringRows()));
+    Light light{.ps = ps, .curveScale = (g.cm * ps) * (g.cm * ps), .cm = g.cm, .shift = {}, .tint = tintOf(plan.level)};
+    for (int k = 0; k < 11; ++k) light.shift[k] = std::lround(0.7071 * kSteps[k] / ps);
+    const double y1 = 400.0 * tile + 400;
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    // Row py reads grid rows py .. py + M + cm + 1; each new row takes the
+    // slot of the one no row needs any more.
+    long long sampled = 0;
+    for (int py = 0; py < H; ++py) {
+        for (; sampled <= py + g.M + g.cm + 1; ++sampled) sampleRow(seams, y1, ps, g, sampled, ring);
+        lightRow(reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(py) * stride), W, g, light, ring,
+                 py + g.M);
+    }
     cairo_surface_mark_dirty(s);
 }
 

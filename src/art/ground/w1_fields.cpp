@@ -43,11 +43,19 @@ Sample canyon(const Sec& sec, double x, double y) {
     Col c = kBand[0];
     const double e = edgeOf(sec, y) / 170;
     const double closure = e < 0 ? 4.5 : (e > 1 ? 0 : 4.5 * (1 - e * e * (3 - 2 * e)));
-    const double cx = 300 + (70 + 22 * p[4]) * std::sin((0.003 + 0.00045 * p[5]) * y + p[0]) +
-                      45 * std::sin(0.0105 * y + p[1]);
+    struct Row {
+        double cx, half, river;
+    };
+    const Row& row = rowTerms<Row>(sec, y, [&] {
+        return Row{.cx = 300 + (70 + 22 * p[4]) * std::sin((0.003 + 0.00045 * p[5]) * y + p[0]) +
+                         45 * std::sin(0.0105 * y + p[1]),
+                   .half = 34 + 4 * p[6] + 18 * std::sin(0.007 * y + p[2]),
+                   .river = 7 * std::sin(0.045 * y + p[3])};
+    });
+    const double cx = row.cx;
     const double w = 70 * (fbm(0.016 * x, 0.016 * y, 3, S0) - 0.5);
     const double ns = fbm(0.05 * x, 0.05 * y, 2, S0 + 1) - 0.5;
-    const double half = 34 + 4 * p[6] + 18 * std::sin(0.007 * y + p[2]);
+    const double half = row.half;
     const double a = (std::fabs(x - cx + w) - half) / 30 + 0.7 * ns + closure;
     double height = 0, u = 0;
     int k = 4;
@@ -80,7 +88,7 @@ Sample canyon(const Sec& sec, double x, double y) {
         out.zone = 1;
         out.zoneArg = u;
     } else {
-        const double dr = std::fabs(x - cx + 0.6 * w + 7 * std::sin(0.045 * y + p[3]));
+        const double dr = std::fabs(x - cx + 0.6 * w + row.river);
         const double ripple = std::sin(5 * value(0.03 * x, 0.03 * y, S0 + 6) + 0.22 * y + 0.05 * x);
         const double I = 1 - Sw(dr, 3.5, 3);
         height = height + 0.35 * ripple - 2.2 * I;
@@ -113,6 +121,7 @@ Sample mesas(const Sec& sec, double x, double y) {
             const double e = std::min(sec.y1 - cy, cy - sec.y0) / 170;
             const bool inside = e >= 0 && (e > 1 || e * e * (3 - 2 * e) >= 0.6);
             if (!inside || cy - rad < sec.y0 + 60 || cy + rad > sec.y1 - 60 || unit(R) >= 0.72) continue;
+            if (surelyBeyond(x - cx, y - cy, 1.6 * rad)) continue;
             const double D = std::hypot(x - cx, y - cy);
             if (D > 1.6 * rad) continue;
             const double th = std::atan2(y - cy, x - cx);
@@ -168,32 +177,42 @@ Sample riverbed(const Sec& sec, double x, double y) {
     const std::uint32_t s = sec.seed;
     const double* p = sec.p;
     Sample out;
-    const double e = edgeOf(sec, y) / 170;
-    double u, D;
-    if (e < 0) {
-        u = 0;
-        D = 0.2;
-    } else if (e > 1) {
-        u = 1;
-        D = 1;
-    } else {
-        u = e * e * (3 - 2 * e);
-        D = 0.2 + 0.8 * u;
-    }
+    // The channel, its width and the threads' lines along this row.
+    struct Row {
+        double u, c, W, ck[3], wk[3];
+    };
+    const Row& row = rowTerms<Row>(sec, y, [&] {
+        Row o;
+        const double e = edgeOf(sec, y) / 170;
+        double D;
+        if (e < 0) {
+            o.u = 0;
+            D = 0.2;
+        } else if (e > 1) {
+            o.u = 1;
+            D = 1;
+        } else {
+            o.u = e * e * (3 - 2 * e);
+            D = 0.2 + 0.8 * o.u;
+        }
+        o.c = 300 + 85 * std::sin(0.0036 * y + p[0]) + 40 * std::sin(0.0093 * y + p[1]);
+        o.W = (118 + 30 * std::sin(0.006 * y + p[2])) * D;
+        const double N = 0.011 * y + p[6], P = 0.6 * o.W;
+        const double f[3] = {0.006, 0.0088, 0.0116}, q[3] = {p[3], p[4], p[5]};
+        for (int k = 0; k < 3; ++k) {
+            o.ck[k] = o.c + P * std::sin(f[k] * y + q[k]);
+            o.wk[k] = (11 + 5 * std::sin(N + k)) * o.u;
+        }
+        return o;
+    });
     const double M = 50 * (fbm(0.014 * x, 0.014 * y, 3, s) - 0.5);
-    const double c = 300 + 85 * std::sin(0.0036 * y + p[0]) + 40 * std::sin(0.0093 * y + p[1]);
+    const double c = row.c, W = row.W;
     const double er = x - c + M, d = std::fabs(er);
-    const double W = (118 + 30 * std::sin(0.006 * y + p[2])) * D;
     const double B = 1 - S(W - 5, W + 7, d);
     double h = -9 * B;
-    const double N = 0.011 * y + p[6], P = 0.6 * W, Mt = 0.3 * M;
-    const double f[3] = {0.006, 0.0088, 0.0116}, q[3] = {p[3], p[4], p[5]};
+    const double Mt = 0.3 * M;
     double R = 0;
-    for (int k = 0; k < 3; ++k) {
-        const double ck = c + P * std::sin(f[k] * y + q[k]);
-        const double wk = (11 + 5 * std::sin(N + k)) * u;
-        R = std::max(R, 1 - S(wk - 3, wk + 2, std::fabs(x - ck + Mt)));
-    }
+    for (int k = 0; k < 3; ++k) R = std::max(R, 1 - S(row.wk[k] - 3, row.wk[k] + 2, std::fabs(x - row.ck[k] + Mt)));
     R *= S(W - 14, W - 24, d);
     h = h - 4 * R;
     Col G = mix(hex(0x86663f), hex(0x6e6a3a), 0.7 * S(0.55, 0.75, fbm(0.09 * x, 0.09 * y, 2, s + 2)));

@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,9 @@ constexpr Col hex(std::uint32_t c) {
 inline Col bytes(double r, double g, double b) { return {r / 255, g / 255, b / 255}; }
 inline Col mix(Col a, Col b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 inline Col times(Col a, double k) { return {a.r * k, a.g * k, a.b * k}; }
+// Whether (dx, dy) lies surely farther than r away: a cheap test that lets
+// most far points skip hypot, whose value decides only the near ones.
+inline bool surelyBeyond(double dx, double dy, double r) { return dx * dx + dy * dy > 1.000001 * r * r; }
 
 // ---- records ----------------------------------------------------------------
 
@@ -90,6 +94,27 @@ struct Sec {
     int ponds = 0;           // an oasis has 1 or 2, every other kind 0
     Pond pond[2] = {};       // an empty slot is all 0
 };
+
+// The terms of a field that depend on its section and y alone, made by
+// make(). The pixel pass asks for every point of a row in turn, so each
+// thread keeps the last row's terms of each kind of Terms.
+template <class Terms, class Make>
+const Terms& rowTerms(const Sec& sec, double y, Make&& make) {
+    struct Memo {
+        std::uint32_t seed = 0;
+        double y0 = NAN, y1 = NAN, y = NAN;
+        Terms terms{};
+    };
+    thread_local Memo m;
+    if (!(m.seed == sec.seed && m.y0 == sec.y0 && m.y1 == sec.y1 && m.y == y)) {
+        m.terms = make();
+        m.seed = sec.seed;
+        m.y0 = sec.y0;
+        m.y1 = sec.y1;
+        m.y = y;
+    }
+    return m.terms;
+}
 
 // The ground of one point as a field describes it.
 struct Sample {
@@ -213,11 +238,13 @@ void objects(const Ctx& ctx, const Sec& sec);
 // The pixel size the painter works at: anything but a positive finite
 // number is 1.
 double usablePixelSize(double pixelSize);
-// Grid cells sampled beyond each side of a surface of W x H pixels: M left
-// and above, cm + 1 right and below.
+// The sample grid of a surface of W x H pixels: M cells more left and
+// above, cm + 1 right and below; cm is the curvature stencil's step.
 struct Grid {
     int cm = 1, M = 1;
     long long cols = 0, rows = 0;
+    // Grid rows held at once: a pixel row reads M rows up and cm + 1 down.
+    long long ringRows() const { return M + cm + 2; }
     // Work buffer bytes of the ground pass.
     long long bytes(int seams) const;
 };

@@ -149,6 +149,7 @@ Voro voro(double x, double y, double cell, std::uint32_t seed) {
 }
 
 double pondD(const Pond& pond, double x, double y, std::uint32_t seed) {
+    if (surelyBeyond(x - pond.x, y - pond.y, 2.4 * pond.r)) return 9;
     const double D = std::hypot(x - pond.x, y - pond.y);
     if (D > 2.4 * pond.r) return 9;
     const double th = std::atan2(y - pond.y, x - pond.x);

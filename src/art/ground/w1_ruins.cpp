@@ -49,9 +49,17 @@ Sample cactus(const Sec& sec, double x, double y) {
     Pc = mix(Pc, hex(0x94684c), 0.6 * S(0.9, 0.3, e));
     const double cover = 0.55 + 0.3 * S(0.4, 0.7, fbm(0.015 * x, 0.015 * y, 2, s + 2));
     const Col Gc = mix(hex(0x9a6c4c), Pc, cover);
-    const double cw = 300 + 150 * std::sin(0.005 * y + p[0]) + 60 * std::sin(0.013 * y + p[1]);
+    // The wash's centre line and half width along this row.
+    struct Row {
+        double cw, hw;
+    };
+    const Row& row = rowTerms<Row>(sec, y, [&] {
+        return Row{.cw = 300 + 150 * std::sin(0.005 * y + p[0]) + 60 * std::sin(0.013 * y + p[1]),
+                   .hw = 26 + 10 * std::sin(0.01 * y + p[2])};
+    });
+    const double cw = row.cw;
     const double d = std::fabs(40 * (fbm(0.02 * x, 0.02 * y, 2, s + 3) - 0.5) + x - cw);
-    const double hw = 26 + 10 * std::sin(0.01 * y + p[2]);
+    const double hw = row.hw;
     const double u = 1 - S(hw - 6, hw + 4, d);
     h = h + (-2 - h) * u;
     out.zone = u > 0.5 ? 1 : 0;
@@ -66,8 +74,15 @@ Sample cactus(const Sec& sec, double x, double y) {
 House houseAt(const Sec& sec, int row, int col) {
     const double C = (row + 0.5) * 150, X = (col + 0.5) * 150;
     if (!wellInside(sec, C)) return {};
-    for (double Y : {C - 70, C, C + 70})
-        if (std::fabs(roadX(sec, Y) - X) < 80) return {};
+    // The road's line through this row of cells, for each of the columns.
+    struct Road {
+        double x[3];
+    };
+    const Road& road = rowTerms<Road>(sec, row, [&] {
+        return Road{.x = {roadX(sec, C - 70), roadX(sec, C), roadX(sec, C + 70)}};
+    });
+    for (double rx : road.x)
+        if (std::fabs(rx - X) < 80) return {};
     const std::uint32_t hh = hash3(static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(col), sec.seed + 61);
     const double m = unit(hh);
     auto u = [hh](std::uint32_t n) { return unit(hash3(hh, n, 0)); };
@@ -94,7 +109,13 @@ Sample ruins(const Sec& sec, double x, double y) {
     Sample out;
     Col C = mix(hex(0x8c684a), hex(0x98744e), fbm(0.02 * x, 0.02 * y, 3, s));
     double h = 1.5 * fbm(0.04 * x, 0.04 * y, 2, s + 1);
-    const double R = (1 - S(16, 20, std::fabs(x - roadX(sec, y)))) * S(0, 170, std::min(sec.y1 - y, y - sec.y0));
+    struct Row {
+        double road, fade;
+    };
+    const Row& row = rowTerms<Row>(sec, y, [&] {
+        return Row{.road = roadX(sec, y), .fade = S(0, 170, std::min(sec.y1 - y, y - sec.y0))};
+    });
+    const double R = (1 - S(16, 20, std::fabs(x - row.road))) * row.fade;
     if (R > 0) {
         const Voro v = voro(x, y, 7, s + 2);
         const double e = v.d2 - v.d1, k = (v.id & 0xffffff) / 16777215.0;
@@ -150,14 +171,16 @@ Sample ruins(const Sec& sec, double x, double y) {
         }
     } else if (Hs.kind == 1) {
         const double ox = std::max({Hs.x0 - x, x - Hs.x1, 0.0}), oy = std::max({Hs.y0 - y, y - Hs.y1, 0.0});
-        const double q = std::max(0.0, 1 - std::hypot(ox, oy) / 10);
+        const double q = surelyBeyond(ox, oy, 10) ? 0 : std::max(0.0, 1 - std::hypot(ox, oy) / 10);
         const double n = (value(0.15 * x, 0.15 * y, s + 8) + 0.4) * q;
         h = Hg + 3.5 * n;
         C = mix(C, mix(Fc, hex(0x7a563e), 0.5), S(0.15, 0.5, n));
-    } else if (Hs.kind == 2) {
-        const double r = Hs.radius, d = std::hypot(x - Hs.cx, y - Hs.cy), ang = std::atan2(y - Hs.cy, x - Hs.cx);
-        const bool doorway = std::fabs(std::remainder(ang - 1.0, 2 * kPi)) < 0.3;
-        if (d > r - 7 && d < r && !doorway) {
+    } else if (Hs.kind == 2 && !surelyBeyond(x - Hs.cx, y - Hs.cy, Hs.radius + 9)) {
+        const double r = Hs.radius, d = std::hypot(x - Hs.cx, y - Hs.cy);
+        const bool ring = d > r - 7 && d < r;
+        const double ang = ring ? std::atan2(y - Hs.cy, x - Hs.cx) : 0;
+        // Every tower's doorway faces 1 radian from +x.
+        if (ring && !(std::fabs(std::remainder(ang - 1.0, 2 * kPi)) < 0.3)) {
             h = 20 + 4 * noise::value(3 * ang, 0.5, s + 9);
             C = Fc;
             out.zone = 1;
@@ -167,9 +190,10 @@ Sample ruins(const Sec& sec, double x, double y) {
         } else if (d < r + 9) {
             h = Hg + (1 - (d - r) / 9) * 3 * (noise::value(0.15 * x, 0.15 * y, s + 8) + 0.4);
         }
-    } else if (Hs.kind == 3) {
-        const double r = Hs.radius, d = std::hypot(x - Hs.cx, y - Hs.cy), ang = std::atan2(y - Hs.cy, x - Hs.cx);
+    } else if (Hs.kind == 3 && !surelyBeyond(x - Hs.cx, y - Hs.cy, Hs.radius + 14)) {
+        const double r = Hs.radius, d = std::hypot(x - Hs.cx, y - Hs.cy);
         if (d < r + 14) {
+            const double ang = std::atan2(y - Hs.cy, x - Hs.cx);
             const double q = ang * d * 6 / (10 * 2 * kPi);
             const bool joint = frac(d / 7) < 0.12 || q - std::floor(q) < 0.08;
             const double w = S(r + 14, r + 10, d);

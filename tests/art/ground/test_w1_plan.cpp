@@ -160,4 +160,121 @@ TEST(W1Fields, CanyonAndMesasReferenceSamples) {
     }
 }
 
+// The first section of `kind` in level 10..19, for the edge cases.
+Sec firstOf(int kind) {
+    for (int level = 10; level < 20; ++level)
+        for (int i = 0; i < 8; ++i)
+            if (kindOf(level, i) == kind) return sectionOf(planOf(level), i);
+    return sectionOf(planOf(10), 0);  // every group holds every kind: not reached
+}
+
+// The same section moved along the stage by `dy`: its fields' noise and
+// phases stay, only the point's distance to the ends changes.
+Sec moved(Sec s, double dy) {
+    s.y0 += dy;
+    s.y1 += dy;
+    return s;
+}
+
+// Columns 0..599 where the riverbed's channel bed is (zone 1 or 2) at y.
+int bedWidth(const Sec& s, double y) {
+    int n = 0;
+    for (int x = 0; x < 600; ++x) n += riverbed(s, x + 0.5, y).zone >= 1;
+    return n;
+}
+
+TEST(W1Fields, RiverbedNarrowsOutsideItsSection) {
+    const Sec in = firstOf(Riverbed);
+    const double y = (in.y0 + in.y1) / 2;
+    const Sec out = moved(in, 700);  // y now 100 units below its lower end
+    // Bed where d < W + 1 (B > 0.5): full width 2 (W + 1), outside 2 (0.2 W + 1).
+    const double full = bedWidth(in, y) / 2.0 - 1, narrow = bedWidth(out, y) / 2.0 - 1;
+    EXPECT_NEAR(narrow / full, 0.2, 0.03) << full << " " << narrow;
+    for (int x = 0; x < 600; x += 7) EXPECT_NE(riverbed(out, x, y).zone, 2u) << "threads are faint traces outside";
+}
+
+TEST(W1Fields, DunesOutsideTheirSectionAreAThirdAsHigh) {
+    const Sec in = firstOf(Dunes);
+    const double y = (in.y0 + in.y1) / 2;
+    const Sec out = moved(in, -700);
+    int checked = 0;
+    for (int x = 0; x < 600; ++x) {
+        const Sample a = dunes(in, x, y), b = dunes(out, x, y);
+        EXPECT_EQ(a.zoneArg, b.zoneArg);
+        if (a.zoneArg >= 0.24) continue;  // ripples add the same on both
+        EXPECT_NEAR(b.h, 0.3 * a.h, 1e-12) << "x " << x;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// Along a ray from a pond's centre, the point where the pond distance
+// crosses `pd`, from just beyond it (>= pd) or just inside.
+double crossing(const Sec& s, double angle, double pd, bool beyond) {
+    const Pond& p = s.pond[0];
+    auto at = [&](double d) { return oasis(s, p.x + d * std::cos(angle), p.y + d * std::sin(angle)).zoneArg; };
+    double lo = 0, hi = 2.4 * p.r;
+    for (int k = 0; k < 200; ++k) {
+        const double mid = (lo + hi) / 2;
+        (at(mid) < pd ? lo : hi) = mid;
+    }
+    return beyond ? hi : lo;
+}
+
+TEST(W1Fields, OasisRingsByPondDistance) {
+    const Sec s = firstOf(Oasis);
+    const Pond& p = s.pond[0];
+    for (double angle : {0.3, 2.0, 4.4}) {
+        auto sample = [&](double d) { return oasis(s, p.x + d * std::cos(angle), p.y + d * std::sin(angle)); };
+        const Sample sand = sample(crossing(s, angle, 2, true));
+        EXPECT_GE(sand.zoneArg, 2);
+        EXPECT_EQ(sand.zone, 0u) << "from pond distance 2 on: sand";
+        const Sample shore = sample(crossing(s, angle, 1, true));
+        EXPECT_GE(shore.zoneArg, 1);
+        EXPECT_EQ(shore.zone, 2u) << "at pond distance 1: the wet shore";
+        EXPECT_EQ(shore.flat, 0);
+        const Sample water = sample(crossing(s, angle, 1, false));
+        EXPECT_EQ(water.zone, 3u);
+        EXPECT_EQ(water.h, -6);
+        EXPECT_EQ(sample(0).flat, 1) << "deep water ignores the relief";
+    }
+    Sec dry = s;
+    dry.ponds = 0;
+    EXPECT_EQ(oasis(dry, p.x, p.y).zoneArg, 9);
+    EXPECT_EQ(oasis(dry, p.x, p.y).zone, 0u);
+}
+
+bool empty(const House& h) {
+    return h.kind == 0 && h.x0 == 0 && h.x1 == 0 && h.y0 == 0 && h.y1 == 0 && h.wallX == 0 && h.wallY == 0 &&
+           !h.hasWallX && !h.hasWallY && h.doorX == 0 && h.cx == 0 && h.cy == 0 && h.radius == 0;
+}
+
+TEST(W1Fields, NoHouseNearASectionEndOrTheRoad) {
+    int ends = 0, road = 0, built = 0;
+    for (int level = 10; level < 20; ++level)
+        for (int i = 0; i < 16; ++i) {
+            const Sec s = sectionOf(planOf(level), i);
+            if (s.kind != Ruins) continue;
+            for (int row = static_cast<int>(std::floor(s.y0 / 150)) - 1; row <= std::floor(s.y1 / 150); ++row)
+                for (int col = 0; col < 4; ++col) {
+                    const House h = houseAt(s, row, col);
+                    const double C = (row + 0.5) * 150, X = (col + 0.5) * 150;
+                    const double fromEnd = std::min(s.y1 - C, C - s.y0);
+                    bool nearRoad = false;
+                    for (double Y : {C - 70, C, C + 70})
+                        nearRoad |= std::fabs(300 + 110 * std::sin(0.004 * Y + s.p[0]) + 30 * std::sin(0.011 * Y + s.p[1]) - X) < 80;
+                    if (fromEnd < 100 || nearRoad) {
+                        EXPECT_TRUE(empty(h)) << "level " << level << " row " << row << " col " << col;
+                        (fromEnd < 100 ? ends : road)++;
+                    } else if (fromEnd > 120) {
+                        EXPECT_GT(h.radius, 0) << "a cell clear of both has its geometry, whatever its kind";
+                        built += h.kind != 0;
+                    }
+                }
+        }
+    EXPECT_GT(ends, 0);
+    EXPECT_GT(road, 0);
+    EXPECT_GT(built, 0);
+}
+
 }  // namespace
