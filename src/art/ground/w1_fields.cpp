@@ -14,22 +14,7 @@ namespace {
 
 using noise::fbm;
 
-double value(double x, double y, std::uint32_t seed) { return noise::value(x, y, seed); }
-
-// The fine grain every field ends with.
-Col grain(Col c, double k, double x, double y, std::uint32_t seed) {
-    return times(c, 1 + k * (value(0.7 * x, 0.7 * y, seed) - 0.5));
-}
-
-Sample withColour(Sample s, Col c) {
-    s.r = c.r;
-    s.g = c.g;
-    s.b = c.b;
-    return s;
-}
-
-// Distance to the nearer end of the section (negative outside it).
-double edgeOf(const Sec& sec, double y) { return std::min(sec.y1 - y, y - sec.y0); }
+using noise::value;
 
 // The canyon's strata, by terrace level.
 constexpr Col kBand[5] = {hex(0x8a6244), hex(0x8a4630), hex(0x9c5e3a), hex(0x864832), hex(0xa27450)};
@@ -97,7 +82,7 @@ Sample canyon(const Sec& sec, double x, double y) {
         out.zoneArg = dr;
     }
     out.h = height;
-    return withColour(out, grain(c, 0.1, x, y, S0 + 7));
+    return finish(out, c, 0.1, x, y, S0 + 7);
 }
 
 Sample mesas(const Sec& sec, double x, double y) {
@@ -170,7 +155,7 @@ Sample mesas(const Sec& sec, double x, double y) {
             }
         }
     out.h = height;
-    return withColour(out, grain(c, 0.09, x, y, S0 + 10));
+    return finish(out, c, 0.09, x, y, S0 + 10);
 }
 
 Sample riverbed(const Sec& sec, double x, double y) {
@@ -236,7 +221,7 @@ Sample riverbed(const Sec& sec, double x, double y) {
     out.h = h;
     out.zone = R > 0.5 ? 2 : (B > 0.5 ? 1 : 0);
     out.zoneArg = d - W;
-    return withColour(out, grain(C, 0.1, x, y, s + 7));
+    return finish(out, C, 0.1, x, y, s + 7);
 }
 
 Sample oasis(const Sec& sec, double x, double y) {
@@ -274,7 +259,7 @@ Sample oasis(const Sec& sec, double x, double y) {
     }
     out.h = h;
     out.zoneArg = pd;
-    return withColour(out, grain(C, 0.08, x, y, s + 8));
+    return finish(out, C, 0.08, x, y, s + 8);
 }
 
 Sample dunes(const Sec& sec, double x, double y) {
@@ -299,7 +284,7 @@ Sample dunes(const Sec& sec, double x, double y) {
     C = mix(C, hex(0xb48e68), L);
     out.zone = u2 > 0.5 ? 0 : 1;
     out.zoneArg = f;
-    return withColour(out, grain(C, 0.07, x, y, s + 4));
+    return finish(out, C, 0.07, x, y, s + 4);
 }
 
 Sample salt(const Sec& sec, double x, double y) {
@@ -345,7 +330,7 @@ Sample salt(const Sec& sec, double x, double y) {
         }
     out.h = h;
     out.zoneArg = e;
-    return withColour(out, grain(C, 0.06, x, y, s + 4));
+    return finish(out, C, 0.06, x, y, s + 4);
 }
 
 }  // namespace gfx::w1

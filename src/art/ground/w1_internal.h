@@ -8,9 +8,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "gfx/core/noise.h"
 
 namespace gfx::w1 {
 
@@ -21,14 +24,9 @@ constexpr double kPi = 3.141592653589793;
 // Every draw of the painter is unit(hash3(thing, index, salt)); the lattice
 // noise and voro hash H(seed ^ i * 0x27d4eb2d ^ j * 0x165667b1) directly.
 
-inline std::uint32_t H(std::uint32_t x) {
-    x ^= x >> 15;
-    x *= 0x2c1b3c6du;
-    x ^= x >> 12;
-    x *= 0x297a2d39u;
-    x ^= x >> 15;
-    return x;
-}
+// The noise lattice's own finaliser: the hash of lattice point (0, 0)
+// under seed x.
+inline std::uint32_t H(std::uint32_t x) { return noise::latticeHash(0, 0, x); }
 inline std::uint32_t hash3(std::uint32_t a, std::uint32_t b, std::uint32_t s) {
     return H(a * 0x27d4eb2du ^ b * 0x165667b1u ^ (s * 0x9e3779b9u + 0x51ed27u));
 }
@@ -125,6 +123,18 @@ struct Sample {
     double zoneArg = 0;            // a distance or fraction that goes with zone
 };
 
+// The distance from y to the nearer end of the section, negative outside.
+inline double edgeOf(const Sec& sec, double y) { return std::min(sec.y1 - y, y - sec.y0); }
+// A field's sample with its colour c under the fine grain every field ends
+// with: each channel times 1 + k (value(0.7 x, 0.7 y) - 0.5).
+inline Sample finish(Sample s, Col c, double k, double x, double y, std::uint32_t seed) {
+    const double g = 1 + k * (noise::value(0.7 * x, 0.7 * y, seed) - 0.5);
+    s.r = c.r * g;
+    s.g = c.g * g;
+    s.b = c.b * g;
+    return s;
+}
+
 struct Voro {
     double d1 = 0, d2 = 0;  // distance to the nearest and second nearest feature point
     std::uint32_t id = 0;   // the nearest point's hash
@@ -209,6 +219,17 @@ House houseAt(const Sec& sec, int row, int col);
 // Drawing coordinates, y down; light from the upper left; with sh the cast
 // shadow alone, else the body alone.
 
+// Every cast shadow's colour.
+constexpr unsigned kShadow = 0x24121c;
+// A disc and a segment as new parts of the current path.
+inline void disc(cairo_t* cr, double x, double y, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+}
+inline void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+}
 void litBlob(cairo_t* cr, double x, double y, double r, unsigned colour, double squash, double angle);
 void tracks(cairo_t* cr, double x, double y, double length, unsigned seed);
 void pebble(cairo_t* cr, double x, double y, double r, double angle, unsigned colour, bool sh);

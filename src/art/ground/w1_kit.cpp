@@ -11,20 +11,9 @@ namespace gfx::w1 {
 
 namespace {
 
-constexpr unsigned kShadow = 0x24121c;
 
 // Seeded painters' salts.
 constexpr std::uint32_t kSaltRockCount = 2, kSaltRockAngle = 3, kSaltRockRadius = 4, kSaltTracks = 15, kSaltJar = 17;
-
-void disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
-void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-}
 
 // A rock's outline: at most nine vertices.
 struct Outline {

@@ -12,7 +12,6 @@ namespace gfx::w1 {
 
 namespace {
 
-constexpr unsigned kShadow = 0x24121c;
 
 // A point the scatter rule accepted.
 struct Pt {
@@ -64,16 +63,6 @@ void scatter(const Ctx& ctx, const Sec& sec, const Rule& rule, Body&& body) {
         }
 }
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-}
-
-void disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
 // ---- own drawings of placements ----------------------------------------------
 
 // Placement 8: a forked stick lying in the river bed.
@@ -89,7 +78,7 @@ void deadBranch(cairo_t* cr, const Pt& p, bool sh) {
         for (int i = 0; i < 3; ++i) {
             const double sg = hash3(p.h, static_cast<std::uint32_t>(i), 12) & 1u ? 1 : -1;
             const double qx = x0 + t[i] * dx, qy = y0 + t[i] * dy;
-            line(cr, qx, qy, qx + 0.22 * L * (0.5 * std::cos(a) - sg * std::sin(a)),
+            segment(cr, qx, qy, qx + 0.22 * L * (0.5 * std::cos(a) - sg * std::sin(a)),
                  qy + 0.22 * L * (0.5 * std::sin(a) + sg * std::cos(a)));
         }
     };
@@ -128,7 +117,7 @@ void tree(cairo_t* cr, const Pt& p, bool sh) {
             disc(cr, cx + 0.9 * s, cy + 0.9 * s, 1.05 * rho);
             cairo_fill(cr);
         }
-        line(cr, p.x, p.yd, p.x + 0.9 * s, p.yd + 0.9 * s);
+        segment(cr, p.x, p.yd, p.x + 0.9 * s, p.yd + 0.9 * s);
         cairo_set_line_width(cr, 0.1 * s);
         cairo_stroke(cr);
         return;
@@ -161,7 +150,7 @@ void lilyPad(cairo_t* cr, const Pt& p) {
     cairo_stroke(cr);
     for (int i = 1; i <= 5; ++i) {
         const double a = a0 + 0.35 + i * (2 * kPi - 0.7) / 6;
-        line(cr, p.x, p.yd, p.x + 0.85 * R * std::cos(a), p.yd + 0.85 * R * std::sin(a));
+        segment(cr, p.x, p.yd, p.x + 0.85 * R * std::cos(a), p.yd + 0.85 * R * std::sin(a));
     }
     pk::src(cr, 0x6e8448, 0.7);
     cairo_set_line_width(cr, 0.05 * R);
@@ -179,18 +168,18 @@ void reeds(cairo_t* cr, const Pt& p, bool sh) {
         const double a = 2 * kPi * p.U(2 + k, 13), l = s * (0.5 + 0.5 * p.U(30 + k, 13));
         const double tx = p.x + l * std::cos(a), ty = p.yd + l * std::sin(a);
         if (sh) {
-            line(cr, p.x + 0.3 * s, p.yd + 0.3 * s, tx + 0.6 * s, ty + 0.6 * s);
+            segment(cr, p.x + 0.3 * s, p.yd + 0.3 * s, tx + 0.6 * s, ty + 0.6 * s);
             pk::src(cr, kShadow, 0.22);
             cairo_set_line_width(cr, 0.05 * s);
             cairo_stroke(cr);
             continue;
         }
         const unsigned c = pk::mix(0x5a6a30, 0x8a8a48, p.U(60 + k, 13));
-        line(cr, p.x, p.yd, tx, ty);
+        segment(cr, p.x, p.yd, tx, ty);
         pk::src(cr, pk::dark(c, 0.3), 1);
         cairo_set_line_width(cr, 0.06 * s);
         cairo_stroke(cr);
-        line(cr, p.x, p.yd, tx, ty);
+        segment(cr, p.x, p.yd, tx, ty);
         pk::src(cr, pk::light(c, 0.15), 1);
         cairo_set_line_width(cr, 0.03 * s);
         cairo_stroke(cr);
@@ -220,7 +209,7 @@ void pillars(cairo_t* cr, const Pt& p, bool sh) {
         if (sh) {
             pk::src(cr, kShadow, 0.36);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            line(cr, px, py, px + 2 * s, py + 2 * s);
+            segment(cr, px, py, px + 2 * s, py + 2 * s);
             cairo_set_line_width(cr, 1.3 * s);
             cairo_stroke(cr);
             disc(cr, px + 2.3 * s, py + 2.3 * s, 0.95 * s);
@@ -238,7 +227,7 @@ void barrel(cairo_t* cr, const Pt& p, bool sh) {
     if (sh) {
         pk::src(cr, kShadow, 0.32);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        line(cr, p.x + 0.3 * R, p.yd + 0.3 * R, p.x + 1.3 * R, p.yd + 1.3 * R);
+        segment(cr, p.x + 0.3 * R, p.yd + 0.3 * R, p.x + 1.3 * R, p.yd + 1.3 * R);
         cairo_set_line_width(cr, 1.9 * R);
         cairo_stroke(cr);
         return;
@@ -247,7 +236,7 @@ void barrel(cairo_t* cr, const Pt& p, bool sh) {
     litBlob(cr, p.x, p.yd, R, c, 1, 0);
     for (int i = 0; i < 14; ++i) {
         const double a = 2 * kPi * i / 14;
-        line(cr, p.x + 0.2 * R * std::cos(a), p.yd + 0.2 * R * std::sin(a), p.x + R * std::cos(a), p.yd + R * std::sin(a));
+        segment(cr, p.x + 0.2 * R * std::cos(a), p.yd + 0.2 * R * std::sin(a), p.x + R * std::cos(a), p.yd + R * std::sin(a));
     }
     pk::src(cr, pk::dark(c, 0.5), 0.8);
     cairo_set_line_width(cr, 0.07 * R);

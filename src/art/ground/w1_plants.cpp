@@ -11,18 +11,7 @@ namespace gfx::w1 {
 
 namespace {
 
-constexpr unsigned kShadow = 0x24121c;
 constexpr std::uint32_t kSaltPalm = 5, kSaltSaguaro = 6, kSaltPear = 7, kSaltShrub = 10, kSaltTuft = 19;
-
-void disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
-void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-}
 
 // The top of a saguaro's column or arm: a ribbed, spined disc.
 void crown(cairo_t* cr, double cx, double cy, double rho, unsigned c) {

@@ -13,7 +13,7 @@ namespace {
 
 using noise::fbm;
 
-double value(double x, double y, std::uint32_t seed) { return noise::value(x, y, seed); }
+using noise::value;
 
 double roadX(const Sec& sec, double y) {
     return 300 + 110 * std::sin(0.004 * y + sec.p[0]) + 30 * std::sin(0.011 * y + sec.p[1]);
@@ -26,14 +26,6 @@ bool wellInside(const Sec& sec, double y) {
 }
 
 double frac(double v) { return v - std::floor(v); }
-
-Sample finish(Sample s, Col c, const Sec& sec, double x, double y, double k, std::uint32_t salt) {
-    c = times(c, 1 + k * (value(0.7 * x, 0.7 * y, sec.seed + salt) - 0.5));
-    s.r = c.r;
-    s.g = c.g;
-    s.b = c.b;
-    return s;
-}
 
 }  // namespace
 
@@ -68,7 +60,7 @@ Sample cactus(const Sec& sec, double x, double y) {
     const Col Wc = mix(hex(0xa88058), hex(0x987052), 0.5 + 0.4 * w);
     out.h = h;
     out.zoneArg = d - hw;
-    return finish(out, mix(Gc, Wc, u), sec, x, y, 0.08, 5);
+    return finish(out, mix(Gc, Wc, u), 0.08, x, y, s + 5);
 }
 
 House houseAt(const Sec& sec, int row, int col) {
@@ -113,7 +105,7 @@ Sample ruins(const Sec& sec, double x, double y) {
         double road, fade;
     };
     const Row& row = rowTerms<Row>(sec, y, [&] {
-        return Row{.road = roadX(sec, y), .fade = S(0, 170, std::min(sec.y1 - y, y - sec.y0))};
+        return Row{.road = roadX(sec, y), .fade = S(0, 170, edgeOf(sec, y))};
     });
     const double R = (1 - S(16, 20, std::fabs(x - row.road))) * row.fade;
     if (R > 0) {
@@ -213,7 +205,7 @@ Sample ruins(const Sec& sec, double x, double y) {
         }
     }
     out.h = h;
-    return finish(out, C, sec, x, y, 0.08, 11);
+    return finish(out, C, 0.08, x, y, s + 11);
 }
 
 }  // namespace gfx::w1
