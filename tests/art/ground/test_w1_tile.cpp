@@ -97,6 +97,20 @@ TEST(W1Tile, WithoutPixelsTheObjectsStillDraw) {
         const tilebench::Tile t = onImage(w, h, [](cairo_t* cr) { gfx::paintGroundW1(cr, 11, 2, 1); });
         EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS);
     }
+    // Pixels of one byte: 32-bit words would run past them; only the
+    // objects' coverage is drawn.
+    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, 601, 400);
+    cairo_t* cr = cairo_create(a8);
+    gfx::paintGroundW1(cr, 11, 2, 1);
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(a8);
+    const unsigned char* data = cairo_image_surface_get_data(a8);
+    int covered = 0;
+    for (int i = 0; i < cairo_image_surface_get_stride(a8) * 400; ++i) covered += data[i] != 0;
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(covered, 601 * 400 / 2) << "objects only, no ground";
+    cairo_destroy(cr);
+    cairo_surface_destroy(a8);
 }
 
 // Everything the object passes of a tile drew, on a small surface.
