@@ -24,9 +24,7 @@ constexpr double kPi = 3.141592653589793;
 // Every draw of the painter is unit(hash3(thing, index, salt)); the lattice
 // noise and voro hash H(seed ^ i * 0x27d4eb2d ^ j * 0x165667b1) directly.
 
-// The noise lattice's own finaliser: the hash of lattice point (0, 0)
-// under seed x.
-inline std::uint32_t H(std::uint32_t x) { return noise::latticeHash(0, 0, x); }
+inline std::uint32_t H(std::uint32_t x) { return noise::fmix(x); }
 inline std::uint32_t hash3(std::uint32_t a, std::uint32_t b, std::uint32_t s) {
     return H(a * 0x27d4eb2du ^ b * 0x165667b1u ^ (s * 0x9e3779b9u + 0x51ed27u));
 }
