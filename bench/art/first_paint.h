@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "gfx/core/sprites.h"
 
@@ -37,6 +39,29 @@ inline void run(benchmark::State& state, gfx::SpritePainter painter, int a, int 
         cairo_surface_destroy(s);
     }
     state.counters["px"] = px;
+}
+
+// A sprite as the play field asks for it: painter, first int, size in
+// units and its density over the view scale (1 for most; the hyena's
+// fangs are painted 1.8 times finer).
+struct Sprite {
+    const char* name;
+    gfx::SpritePainter painter;
+    int a;
+    double size;
+    double density = 1;
+};
+
+// Registers BM_<prefix>/<name>/<device scale> for each sprite, device scale
+// 1 and 2, in milliseconds. Returns true, for a static initialiser.
+inline bool registerAll(const std::string& prefix, std::initializer_list<Sprite> sprites) {
+    for (const Sprite& s : sprites)
+        benchmark::RegisterBenchmark(("BM_" + prefix + "/" + s.name).c_str(),
+                                     [s](benchmark::State& state) { run(state, s.painter, s.a, 0, s.size, kViewScale * s.density); })
+            ->Arg(1)
+            ->Arg(2)
+            ->Unit(benchmark::kMillisecond);
+    return true;
 }
 
 }  // namespace firstpaint

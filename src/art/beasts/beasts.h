@@ -83,22 +83,43 @@ void paintBeastCut(cairo_t* cr, int lostMask, int beast);
 void paintRigBone(cairo_t* cr, int bone, int beast);
 // The world-1 bone painter behind paintRigBone.
 void paintRigBoneW1(cairo_t* cr, int bone, int beast);
-// "camelleg", "coonpack" (0 pack, 1 lid, 2 contents), "scorptail"
-// (0 segment, 1 sting); the unnamed ints are ignored.
+// The still pictures of world 1's slots 7 and 8, built from the pieces
+// below; neither int is read.
+void hyenaPortrait(cairo_t* cr, int a, int b);
+void buffaloPortrait(cairo_t* cr, int a, int b);
+// "camelleg", "coonpack" (0 bag, 1 lid turning about (-30, -22), 2 the
+// banded tube rising from (0, 0)), "scorptail" (0 segment, 1 sting); the
+// unnamed ints are ignored.
 void paintCamelLeg(cairo_t* cr, int a, int b);
 void paintRaccoonPack(cairo_t* cr, int part, int b);
 void paintScorpTail(cairo_t* cr, int part, int b);
 
 // ---- pieces of the hand-built beasts (mirror != 0: mirrored left-right) -----
 
-void paintHyenaHead(cairo_t* cr, int layer, int mirror);      // 0 head, 1 lower jaw, 2 open mouth
-void paintHyenaFang(cairo_t* cr, int lower, int b);           // upper 0, lower 1
-void paintBisonBody(cairo_t* cr, int part, int mirror);       // 0 body, 1 head
-void paintBisonLeg(cairo_t* cr, int leg, int b);              // 0, 1
-void paintRatProfile(cairo_t* cr, int part, int mirror);      // body, front leg, hind leg, tail, marked tail
-void paintRaccoonProfile(cairo_t* cr, int part, int mirror);  // body, front leg, hind leg, tail
-void paintCatLying(cairo_t* cr, int part, int b);             // body, head, pupil, paws
-void paintCrowProfile(cairo_t* cr, int part, int mirror);     // body, head, legs, wing
+// The first int picks the piece (a value naming none: the main piece, with
+// its own seed); the pieces are drawn in their play-field sprite's units.
+// "hyhead" 330: 0 head (the neck cut at the left edge), 1 lower jaw, 2 mouth
+// inside; all turn about the hinge (-40, 14).
+void paintHyenaHead(cairo_t* cr, int layer, int mirror);
+// "hyfang" 24: lower != 0 the upper fang flipped upside down.
+void paintHyenaFang(cairo_t* cr, int lower, int b);
+// "bison" 270: 0 body, 1 head (alone at about x 80..140, turning about
+// (82, 6)); "bisonleg" 80: 0 hind, any other the fore leg, hip at (0, -28).
+void paintBisonBody(cairo_t* cr, int part, int mirror);
+void paintBisonLeg(cairo_t* cr, int leg, int b);
+// "ratp" 220: 0 body; "ratleg" 50: 1 fore, 2 hind leg, hip at (0, -16);
+// "rattail" 20: 3 a tail disc, 4 one with a ring.
+void paintRatProfile(cairo_t* cr, int part, int mirror);
+// "coonp" 230: 0 body; "coonleg" 56: 1 front, 2 hind leg, turning about
+// (0, -22); "coontail" 120: 3, its root at (48, 0).
+void paintRaccoonProfile(cairo_t* cr, int part, int mirror);
+// "catl": 0 body (520), 1 head and 3 open mouth (240); "catpupil" 24: 2 the
+// slit pupil. The head's eyes have none of their own.
+void paintCatLying(cairo_t* cr, int part, int b);
+// "crowp" 220: 0 body; "crowhead" 180: 1; "crowlegs" 80: 2; "crowwing" 200:
+// 3, the spread wing turning about the origin, its first feathers cut by
+// the sprite's top.
+void paintCrowProfile(cairo_t* cr, int part, int mirror);
 // 0 body with head, 1 front leg, 2 hind leg, 3 pink and 4 dark tail disc
 // (the discs never mirrored by the play field); any other part the body.
 void paintOpossumProfile(cairo_t* cr, int part, int mirror);

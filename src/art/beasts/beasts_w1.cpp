@@ -12,7 +12,6 @@
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/kitdraws.h"
-#include "art/beasts/placeholder.h"
 #include "game/rig.h"
 #include "gfx/core/paintkit.h"
 
@@ -1742,11 +1741,9 @@ void paintScorpTail(cairo_t* cr, int part, int) {
 void paintRigBoneW1(cairo_t* cr, int bone, int beast) { desert::fennecBone(cr, bone, beast); }
 
 SpritePainter beastPainterW1(int slot) {
-    // stub: slots 7 and 8 (hyena, buffalo) keep their silhouettes until their
-    // portraits are painted.
     static constexpr SpritePainter kSlots[10] = {
-        desert::fennec,      desert::armadillo, desert::rattlesnake,      desert::vulture,          desert::thornydevil,
-        desert::camel,       desert::meerkat,   placeholder::painter<17>, placeholder::painter<18>, desert::scorpion};
+        desert::fennec, desert::armadillo, desert::rattlesnake, desert::vulture,         desert::thornydevil,
+        desert::camel,  desert::meerkat,   hyenaPortrait,       buffaloPortrait,         desert::scorpion};
     return kSlots[std::clamp(slot, 0, 9)];
 }
 

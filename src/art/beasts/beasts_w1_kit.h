@@ -130,6 +130,41 @@ void fillCircle(cairo_t* cr, double x, double y, double r, unsigned c, double al
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 void polygon(cairo_t* cr, std::initializer_list<Pt> pts);
 
+// ---- small steps of the piece painters (pieces_*.cpp) --------------------------------
+
+namespace steps {
+
+// The generator of a piece: its index plus the beast's base seed, negative
+// indices wrapping round (the one landing on 0 draws as seed 9).
+Rng seeded(int piece, std::uint32_t base);
+// A new path holding the cubic from `from` through two controls to `to`.
+void curve(cairo_t* cr, Pt from, Pt c1, Pt c2, Pt to);
+// The outline's smooth curve, shaded over the box of its points.
+void shadedOutline(cairo_t* cr, const Outline& pts, unsigned colour, const Inner& inner, double lineWidth,
+                   double rimAlpha);
+
+// The painter of one piece, drawing with the piece's generator.
+using PiecePainter = void (*)(cairo_t* cr, Rng& rng);
+// Paints piece `part` in a Scope with the generator seeded(part, base):
+// byPart[part], or byPart[0] for a part naming none.
+void paintPiece(cairo_t* cr, int part, int mirror, std::uint32_t base, std::initializer_list<PiecePainter> byPart);
+
+// A piece's drawing scope: saves the state, clears the path and, for a
+// non-zero mirror, flips left-right before anything is drawn; restores on
+// leaving, so a painter gives the context back as it found it.
+class Scope {
+public:
+    Scope(cairo_t* cr, int mirror);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    cairo_t* cr_;
+};
+
+}  // namespace steps
+
 // ---- routines of single painters, for their tests ---------------------------------
 
 // The armadillo's hexagon plates over a box (size 7.5, its shell colour).

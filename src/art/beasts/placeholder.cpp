@@ -1,11 +1,10 @@
-// stub: labelled silhouettes standing in for the beast pictures, the
-// world-1 bones and the pieces of the hand-built beasts until their painters
-// land. The signatures are the ones the real painters keep.
+// stub: labelled silhouettes standing in for the beast pictures of worlds
+// 2-9 until their painters land. The signatures are the ones the real
+// painters keep.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/placeholder.h"
@@ -109,31 +108,6 @@ void segmentPicture(cairo_t* cr, int variant, int beast) {
     label(cr, beast, 0, 0, 0.6 * r, 0xFFFFFF);
 }
 
-// A generic hand-built piece: a blob about 80 units across with its part
-// number, mirrored when asked.
-void pieceBlob(cairo_t* cr, unsigned colour, int part, int mirror) {
-    cairo_save(cr);
-    if (mirror) cairo_scale(cr, -1, 1);
-    ellipse(cr, 0, 0, 34, 26);
-    pk::chitin(cr, colour, -34, -26, 34, 26, 1.2);
-    pk::glowDot(cr, 18, -8, 5, 0xFFFFFF, 0.8);
-    cairo_scale(cr, mirror ? -1 : 1, 1);
-    label(cr, part, 0, 4, 16, 0xFFFFFF);
-    cairo_restore(cr);
-}
-
-// A piece painted at its whole beast's size (a body, a head of that size):
-// the blob scaled to span about 60 % of it.
-void bodyBlob(cairo_t* cr, unsigned colour, int part, int mirror, const char* beast) {
-    double size = 100;
-    for (int i = 0; i < game::beastCount(); ++i)
-        if (std::string_view(game::beastFor(i).key) == beast) size = game::beastFor(i).size;
-    cairo_save(cr);
-    cairo_scale(cr, 0.6 * size / 68, 0.6 * size / 68);
-    pieceBlob(cr, colour, part, mirror);
-    cairo_restore(cr);
-}
-
 }  // namespace
 
 namespace placeholder {
@@ -156,39 +130,5 @@ void beast(cairo_t* cr, int variant, int beast) {
 }
 
 }  // namespace placeholder
-
-void paintRaccoonPack(cairo_t* cr, int part, int) { pieceBlob(cr, 0x6A5A4A, part, 0); }
-void paintHyenaHead(cairo_t* cr, int layer, int mirror) {
-    bodyBlob(cr, 0xB09060, layer, mirror, "beast.hyena");
-}
-void paintHyenaFang(cairo_t* cr, int lower, int) { pieceBlob(cr, 0xF0E8D0, lower, 0); }
-void paintBisonBody(cairo_t* cr, int part, int mirror) {
-    bodyBlob(cr, 0x6A4A30, part, mirror, "beast.buffalo");
-}
-void paintBisonLeg(cairo_t* cr, int leg, int) { pieceBlob(cr, 0x5A3A20, leg, 0); }
-void paintRatProfile(cairo_t* cr, int part, int mirror) {
-    if (part == 0)
-        bodyBlob(cr, 0x8A8078, part, mirror, "beast.rat");
-    else
-        pieceBlob(cr, 0x8A8078, part, mirror);
-}
-void paintRaccoonProfile(cairo_t* cr, int part, int mirror) {
-    if (part == 0)
-        bodyBlob(cr, 0x7A7070, part, mirror, "beast.raccoon");
-    else
-        pieceBlob(cr, 0x7A7070, part, mirror);
-}
-void paintCatLying(cairo_t* cr, int part, int) {
-    if (part == 0)
-        bodyBlob(cr, 0xD09050, part, 0, "beast.alleycat");
-    else
-        pieceBlob(cr, 0xD09050, part, 0);
-}
-void paintCrowProfile(cairo_t* cr, int part, int mirror) {
-    if (part == 0)
-        bodyBlob(cr, 0x2A2A3A, part, mirror, "beast.crow");
-    else
-        pieceBlob(cr, 0x2A2A3A, part, mirror);
-}
 
 }  // namespace gfx

@@ -1,8 +1,8 @@
-// stub: the beast painters of worlds 2-9 and two of world 1 are not
-// painted yet. Until each world's file has its painters, its selector hands
-// out these labelled silhouettes: a body in the world's colour, the beast
-// index in segment digits, the painted-in parts as marked discs, so a beast
-// on the field can be told apart and its parts line up with the hit boxes.
+// stub: the beast painters of worlds 2-9 are not painted yet. Until each
+// world's file has its painters, its selector hands out these labelled
+// silhouettes: a body in the world's colour, the beast index in segment
+// digits, the painted-in parts as marked discs, so a beast on the field can
+// be told apart and its parts line up with the hit boxes.
 #pragma once
 
 #include <cairo.h>

@@ -249,7 +249,9 @@ struct Beast {
 // the scorpion's its pincer hands (+-107, not +-112). Reaching the edge on
 // purpose: the snake's tongue and neck, the camel's muzzle (by one unit);
 // the vulture's longest primaries end exactly on it (x = +-135) and the
-// meerkat's tail hairs a unit past it.
+// meerkat's tail hairs a unit past it. The buffalo's snout hairs, as its
+// pieces draw them, stand four units past it (to 139 at the portrait's
+// 0.95).
 const Beast kBeasts[] = {
     {.slot = 0, .name = "fennec", .extent = {-64, -101, 62, 97}, .rim = false},
     {.slot = 1, .name = "armadillo", .extent = {-85, -116, 85, 116}, .rim = false},
@@ -258,6 +260,8 @@ const Beast kBeasts[] = {
     {.slot = 4, .name = "thornydevil", .extent = {-76, -100, 76, 110}, .rim = false},
     {.slot = 5, .name = "camel", .extent = {-50, -176, 50, 140}, .rim = true},
     {.slot = 6, .name = "meerkat", .extent = {-37, -89, 37, 94}, .rim = true},
+    {.slot = 7, .name = "hyena", .extent = {-111, -120, 137, 86}, .rim = false},
+    {.slot = 8, .name = "buffalo", .extent = {-125, -92, 135, 95}, .rim = true},
     {.slot = 9, .name = "scorpion", .extent = {-107, -126, 107, 162}, .rim = false},
 };
 
