@@ -25,6 +25,11 @@ game::Vec2 about(game::Vec2 q, game::Vec2 p, double a) { return p + turned(q - p
 
 constexpr double kToothSize[6] = {26, 34, 26, 26, 34, 26};
 
+// The buffalo's head piece, in the body's units, reaches x = 146 with its
+// hairs: in a sprite the body's size (half 135) its snout would be cut
+// flat, so it gets a sprite with room to spare, drawn in the same units.
+constexpr double kBisonHeadRoom = 300.0 / 270.0;
+
 }  // namespace
 
 void drawHyena(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
@@ -105,15 +110,16 @@ void drawBison(const View& view, game::Vec2 pos, double facing, double scale, do
     leg(front, 32 * F * H * std::sin(a + kPi), {pos.x + 50 * F * S, y + 34 * S}, 0.92);
     const game::Vec2 B{pos.x, y};
     blit(body, view, B, size * S, 0, 1);
-    SDL_Texture* head = painted("bison", paintBisonBody, 1, mirror, size, S * view.scale);
+    const double headSize = kBisonHeadRoom * size;
+    SDL_Texture* head = painted("bison", paintBisonBody, 1, mirror, headSize, S * view.scale);
     const game::Vec2 headAt = about(B, {pos.x + 82 * F * S, y + 6 * S}, I);
-    blit(head, view, headAt, size * S, I, 1);
+    blit(head, view, headAt, headSize * S, I, 1);
     leg(hind, 32 * F * H * std::sin(a + kPi / 2), {pos.x - 56 * F * S, y + 34 * S}, 1);
     // Pawing moves the near front hoof alone.
     const double paw = idle ? F * (22 * std::sin(9 * t) - 6) : 32 * F * H * std::sin(a + 3 * kPi / 2);
     leg(front, paw, {pos.x + 66 * F * S, y + 34 * S}, 1);
     flashOver(body, view, B, size * S, 0, 0.9 * flash);
-    flashOver(head, view, headAt, size * S, I, 0.9 * flash);
+    flashOver(head, view, headAt, headSize * S, I, 0.9 * flash);
     if (enraged) enragedPulse(body, view, B, size * S, 0);
 }
 

@@ -213,6 +213,21 @@ TEST_F(HandBuiltTest, PawingBuffaloFacesAwayFromTheMarkAtThreeHundred) {
     }
 }
 
+// The head piece's snout and hairs reach x = 146 in the body's units: its
+// sprite leaves them room, centred where the body's is before it turns.
+TEST_F(HandBuiltTest, BuffaloHeadSpriteHoldsItsSnout) {
+    game::Enemy e = boss(kBuffalo);
+    for (int state : {0, 2}) {
+        e.bossState = state;
+        const auto pieces = only(draw(e), "bison");
+        ASSERT_EQ(2u, pieces.size());
+        EXPECT_EQ(0, keyInt(pieces[0], 0));
+        EXPECT_EQ(1, keyInt(pieces[1], 0));
+        EXPECT_GE(pieces[1].w / v.scale, 2 * 146) << state;
+        EXPECT_NEAR(game::beastFor(kBuffalo).size, pieces[0].w / v.scale, 1e-9) << "the body as big as the beast";
+    }
+}
+
 TEST_F(HandBuiltTest, PawingMovesOnlyTheNearFrontHoof) {
     game::Enemy e = boss(kBuffalo);
     e.bossState = 0;
