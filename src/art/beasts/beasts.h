@@ -103,8 +103,9 @@ void paintScorpTail(cairo_t* cr, int part, int b);
 void paintHyenaHead(cairo_t* cr, int layer, int mirror);
 // "hyfang" 24: lower != 0 the upper fang flipped upside down.
 void paintHyenaFang(cairo_t* cr, int lower, int b);
-// "bison" 270: 0 body, 1 head (alone at about x 80..140, turning about
-// (82, 6)); "bisonleg" 80: 0 hind, any other the fore leg, hip at (0, -28).
+// "bison": 0 body (270), 1 head (300, in the body's units: alone it spans
+// x 74..146 with its hairs), turning about (82, 6); "bisonleg" 80: 0 hind,
+// any other the fore leg, hip at (0, -28).
 void paintBisonBody(cairo_t* cr, int part, int mirror);
 void paintBisonLeg(cairo_t* cr, int leg, int b);
 // "ratp" 220: 0 body; "ratleg" 50: 1 fore, 2 hind leg, hip at (0, -16);
