@@ -17,7 +17,7 @@ namespace {
                    {.name = "HyenaFang", .painter = gfx::paintHyenaFang, .a = 0, .size = 24, .density = 1.8},
                    {.name = "HyenaPortrait", .painter = gfx::hyenaPortrait, .a = 0, .size = 330},
                    {.name = "BuffaloBody", .painter = gfx::paintBisonBody, .a = 0, .size = 270},
-                   {.name = "BuffaloHead", .painter = gfx::paintBisonBody, .a = 1, .size = 270},
+                   {.name = "BuffaloHead", .painter = gfx::paintBisonBody, .a = 1, .size = 300},
                    {.name = "BuffaloHindLeg", .painter = gfx::paintBisonLeg, .a = 0, .size = 80},
                    {.name = "BuffaloForeLeg", .painter = gfx::paintBisonLeg, .a = 1, .size = 80},
                    {.name = "BuffaloPortrait", .painter = gfx::buffaloPortrait, .a = 0, .size = 270},
