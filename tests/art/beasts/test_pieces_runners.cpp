@@ -27,7 +27,7 @@ const std::vector<Piece> kPieces = {
     {.name = "upper fang", .paint = gfx::paintHyenaFang, .a = 0, .size = 24, .second = Second::Unread, .drawless = true},
     {.name = "lower fang", .paint = gfx::paintHyenaFang, .a = 1, .size = 24, .second = Second::Unread, .drawless = true},
     {.name = "buffalo body", .paint = gfx::paintBisonBody, .a = 0, .size = 270, .second = Second::Mirrors, .drawless = false},
-    {.name = "buffalo head", .paint = gfx::paintBisonBody, .a = 1, .size = 270, .second = Second::Mirrors, .drawless = false},
+    {.name = "buffalo head", .paint = gfx::paintBisonBody, .a = 1, .size = 300, .second = Second::Mirrors, .drawless = false},
     {.name = "hind leg", .paint = gfx::paintBisonLeg, .a = 0, .size = 80, .second = Second::Unread, .drawless = false},
     {.name = "fore leg", .paint = gfx::paintBisonLeg, .a = 1, .size = 80, .second = Second::Unread, .drawless = false},
     {.name = "rat body", .paint = gfx::paintRatProfile, .a = 0, .size = 220, .second = Second::Mirrors, .drawless = false},
@@ -65,19 +65,20 @@ TEST(RunnerPieces, Seeds) {
 // whether their own sprite cuts them. The hyena's neck runs on past the
 // head sprite's left edge (-165), which cuts it straight on purpose; its
 // ear tip stands at -154, its nose at 137. The buffalo's head alone spans
-// its outline's 80..140 with hairs beyond, so the 270-unit sprite trims its
-// snout from x = 135; the body reaches from the tail tuft (-122) to past
-// the hump's front and over its top (-92). The rat's whiskers end at
-// x = 109 at most, but their curves bow out up to two units past their
-// ends, a unit beyond the 220-unit sprite; its legs stay inside theirs,
-// the claws ending at (18.8, 18.6) and (23.8, 18.6).
+// its outline's 80..140 with hairs beyond, which a sprite the body's 270
+// would trim from x = 135: the field paints it at 300. The body reaches
+// from the tail tuft (-122) to past the hump's front and over its top
+// (-92). The rat's whiskers end at x = 109 at most, but their curves bow
+// out up to two units past their ends, a unit beyond the 220-unit sprite;
+// its legs stay inside theirs, the claws ending at (18.8, 18.6) and
+// (23.8, 18.6).
 const piecerows::Reach kReach[] = {
     {.name = "hyena head", .paint = gfx::paintHyenaHead, .a = 0, .b = 0, .size = 330, .extent = {-181, -154, 137, 110}, .rim = true},
     {.name = "hyena jaw", .paint = gfx::paintHyenaHead, .a = 1, .b = 0, .size = 330, .extent = {-69, 3, 123, 72}, .rim = false},
     {.name = "hyena mouth", .paint = gfx::paintHyenaHead, .a = 2, .b = 0, .size = 330, .extent = {-55, 8, 119, 55}, .rim = false},
     {.name = "fang", .paint = gfx::paintHyenaFang, .a = 0, .b = 0, .size = 24, .extent = {-5, -6.4, 5, 10.9}, .rim = false},
     {.name = "buffalo body", .paint = gfx::paintBisonBody, .a = 0, .b = 0, .size = 270, .extent = {-132, -97, 105, 71}, .rim = false},
-    {.name = "buffalo head", .paint = gfx::paintBisonBody, .a = 1, .b = 0, .size = 270, .extent = {74, -55, 146, 97}, .rim = true},
+    {.name = "buffalo head", .paint = gfx::paintBisonBody, .a = 1, .b = 0, .size = 300, .extent = {74, -55, 146, 97}, .rim = false},
     {.name = "buffalo leg", .paint = gfx::paintBisonLeg, .a = 1, .b = 0, .size = 80, .extent = {-14.4, -36, 15.6, 32.4}, .rim = false},
     {.name = "rat body", .paint = gfx::paintRatProfile, .a = 0, .b = 0, .size = 220, .extent = {-104, -52, 111, 41}, .rim = true},
     {.name = "rat foreleg", .paint = gfx::paintRatProfile, .a = 1, .b = 0, .size = 50, .extent = {-9, -22.5, 19.3, 18.9}, .rim = false},
