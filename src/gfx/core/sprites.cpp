@@ -1,5 +1,6 @@
 #include "gfx/core/sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -82,10 +83,15 @@ namespace {
 
 // Edge in device pixels and cache key of a painted sprite.
 int spriteKey(char (&key)[112], const char* name, int a, int b, double size, double density) {
-    long px = 2 * std::lround(0.5 * gpuScale() * size * density);
-    if (!(px >= 4)) px = 4;
-    std::snprintf(key, sizeof key, "spr:%s:%d:%d:%d:%ld", name, a, b, static_cast<int>(size * 10),
-                  px);
+    // Rounded in range only: a NaN or endless size would overflow the
+    // integers. NaN and tiny sizes take the smallest edge, huge ones the largest.
+    constexpr double kMaxHalf = 1 << 20;
+    const double half = 0.5 * gpuScale() * size * density;
+    long px = 4;
+    if (half >= 2) px = 2 * std::lround(std::min(half, kMaxHalf));
+    const double tenths = size * 10;
+    const int extent = std::abs(tenths) < 1e9 ? static_cast<int>(tenths) : 0;
+    std::snprintf(key, sizeof key, "spr:%s:%d:%d:%d:%ld", name, a, b, extent, px);
     return static_cast<int>(px);
 }
 
