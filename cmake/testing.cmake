@@ -12,6 +12,12 @@ function(tm_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  # The sanitizers' checks slow a test several times over.
+  if(TM_SANITIZE MATCHES "thread")
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
+  elseif(TM_SANITIZE)
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
@@ -27,6 +33,19 @@ function(tm_test name)
     list(APPEND env "SDL_VIDEODRIVER=dummy" "SDL_AUDIODRIVER=dummy" "SDL_RENDER_DRIVER=software")
   elseif(T_GROUP STREQUAL "gl")
     list(APPEND env "SDL_VIDEODRIVER=offscreen" "SDL_AUDIODRIVER=dummy")
+  endif()
+  # Sanitizer builds: every report fails the test; the suppression files
+  # name only system libraries, whose own leaks and unseen locks are not ours.
+  if(TM_SANITIZE MATCHES "address")
+    list(APPEND env
+      "ASAN_OPTIONS=detect_leaks=1:suppressions=${CMAKE_SOURCE_DIR}/tools/asan.supp"
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
+  endif()
+  if(TM_SANITIZE MATCHES "undefined")
+    list(APPEND env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  if(TM_SANITIZE MATCHES "thread")
+    list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/tsan.supp:print_suppressions=0")
   endif()
   # The drivers go through env(1) in the launcher: a list in the ENVIRONMENT
   # property does not survive test discovery intact.

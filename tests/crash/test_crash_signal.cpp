@@ -40,7 +40,7 @@ std::atomic<int> g_hook{Off};
 pthread_mutex_t g_hookLock = PTHREAD_MUTEX_INITIALIZER;
 
 // True when the allocation must fail.
-bool hooked() {
+[[maybe_unused]] bool hooked() {
     const int mode = g_hook.load(std::memory_order_relaxed);
     if (mode == Off) return false;
     pthread_mutex_lock(&g_hookLock);
@@ -54,6 +54,12 @@ bool hooked() {
 
 }  // namespace
 
+// The sanitizers own the allocator: there the hook is never armed, and
+// only the reports themselves are checked.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kAllocatorHooked = false;
+#else
+constexpr bool kAllocatorHooked = true;
 extern "C" {
 void* malloc(size_t n) { return hooked() ? nullptr : __libc_malloc(n); }
 void* calloc(size_t n, size_t size) { return hooked() ? nullptr : __libc_calloc(n, size); }
@@ -67,6 +73,7 @@ int posix_memalign(void** out, size_t align, size_t n) {
     return 0;
 }
 }
+#endif
 
 using crashtest::between;
 using crashtest::count;
@@ -81,7 +88,8 @@ constexpr const char* kLog = "line one\nline two\nthe last line before the crash
 
 // --- the child ---
 
-void crashBy(const std::string& kind, const std::string& dir) {
+// Divides by zero on purpose: the check would stop the child before the signal.
+__attribute__((no_sanitize("integer-divide-by-zero"))) void crashBy(const std::string& kind, const std::string& dir) {
     if (kind == "null") {
         g_hook = Fail;
         crashtest::writeThroughNull();
@@ -247,6 +255,7 @@ TEST_F(CrashChildren, EachSignalLeavesAWholeReport) {
         {.kind = "in-hook", .sig = SIGSEGV, .text = "SIGSEGV (Segmentation fault)"},
     };
     for (const Case& c : cases) {
+        if (!kAllocatorHooked && std::string(c.kind) == "in-hook") continue;
         unlink((dir / "crash_report.txt").c_str());
         const Crash crash = crashChild(dir.path(), c.kind);
         EXPECT_TRUE(crash.run.signaled) << c.kind << crash.run.err;
