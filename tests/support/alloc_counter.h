@@ -19,12 +19,12 @@ inline long allocations() { return g_allocations.load(); }
 
 }  // namespace testsupport
 
-void* operator new(std::size_t n) {
+// Out of line, every one: GCC, seeing malloc() and free() meet operator
+// new and delete inside one function, takes the pair for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t n) {
     testsupport::g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-// Not inlined: GCC, seeing free() meet a pointer from operator new in an
-// instrumented build, takes the pair for a mismatch.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
