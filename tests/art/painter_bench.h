@@ -260,6 +260,22 @@ inline Ops countOps(const std::function<void(cairo_t*)>& draw) {
     return ops;
 }
 
+// The current path of cr, flattened to numbers: each element's type, then
+// its points' x and y.
+inline std::vector<double> pathData(cairo_t* cr) {
+    cairo_path_t* p = cairo_copy_path(cr);
+    std::vector<double> out;
+    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
+        out.push_back(p->data[i].header.type);
+        for (int k = 1; k < p->data[i].header.length; ++k) {
+            out.push_back(p->data[i + k].point.x);
+            out.push_back(p->data[i + k].point.y);
+        }
+    }
+    cairo_path_destroy(p);
+    return out;
+}
+
 // One cell of a contact sheet.
 struct Cell {
     std::string label;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "art/beasts/beasts.h"
-#include "first_paint.h"
+#include "art/first_paint.h"
 #include "game/bestiary.h"
 
 namespace {

@@ -85,6 +85,18 @@ void polyline(cairo_t* cr, const std::vector<V>& pts) {
     cairo_new_path(cr);
     for (const V& p : pts) cairo_line_to(cr, p.x, p.y);
 }
+// A stroke: colour, alpha, width.
+struct Pen {
+    unsigned c;
+    double alpha, width;
+};
+// A polyline stroked wide and then thin over it, built afresh for each.
+void strokeTwice(cairo_t* cr, const std::vector<V>& pts, Pen under, Pen over) {
+    for (const Pen& pen : {under, over}) {
+        polyline(cr, pts);
+        strokeWith(cr, pen.c, pen.alpha, pen.width);
+    }
+}
 
 // The rim's three bands: s minus its copy moved up and left by o.
 void rimPasses(cairo_t* cr, const Shape& s, unsigned c, double passAlpha, double d) {
@@ -365,10 +377,7 @@ void jellyStrands(cairo_t* cr, Rng& g) {
         std::vector<V> line{at(0)};
         for (int k = 1; 3 * k <= L; ++k) line.push_back(at(3 * k));
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        polyline(cr, line);
-        strokeWith(cr, c, 0.14, 3.4);
-        polyline(cr, line);
-        strokeWith(cr, light(c, 0.35), 0.6, 0.9);
+        strokeTwice(cr, line, {c, 0.14, 3.4}, {light(c, 0.35), 0.6, 0.9});
         for (double s = 10 + 10 * g.unit(); s < L; s += 14 + 10 * g.unit()) {
             const V b = at(s);
             pk::glowDot(cr, b.x, b.y, 2.6, c, 0.8);
@@ -630,10 +639,7 @@ void shellInside(cairo_t* cr, Rng& g) {
         const double q = 2 * kPi + 0.05 * k;
         groove.push_back(shellPoint(q, shellRadius(q)));
     }
-    polyline(cr, groove);
-    strokeWith(cr, 0x120a20, 0.8, 2.2);
-    polyline(cr, groove);
-    strokeWith(cr, kGold, 0.85, 0.7);
+    strokeTwice(cr, groove, {0x120a20, 0.8, 2.2}, {kGold, 0.85, 0.7});
 }
 
 void snailShell(cairo_t* cr, Rng& g) {
@@ -1027,10 +1033,7 @@ void shellFace(cairo_t* cr, Rng& g) {
         const double q = 2 * kPi + 0.05 * k;
         groove.push_back(coilPoint(q, coilRadius(q)));
     }
-    polyline(cr, groove);
-    strokeWith(cr, 0x2a1830, 0.6, 2.6);
-    polyline(cr, groove);
-    strokeWith(cr, kGold, 0.85, 0.8);
+    strokeTwice(cr, groove, {0x2a1830, 0.6, 2.6}, {kGold, 0.85, 0.8});
     stars(cr, g, -104, -116, 80, 68, 60, kStar, 0.6);
     cairo_new_path(cr);
     cairo_arc(cr, kShellC.x, kShellC.y, 79.12, kPi, 1.4 * kPi);

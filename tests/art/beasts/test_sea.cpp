@@ -117,20 +117,6 @@ TEST(SeaKit, StrokesDrawWhatTheyShould) {
 
 // ---- kit: shading and jewellery -------------------------------------------------
 
-std::vector<double> pathOf(cairo_t* cr) {
-    cairo_path_t* p = cairo_copy_path(cr);
-    std::vector<double> out;
-    for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
-        out.push_back(p->data[i].header.type);
-        for (int k = 1; k < p->data[i].header.length; ++k) {
-            out.push_back(p->data[i + k].point.x);
-            out.push_back(p->data[i + k].point.y);
-        }
-    }
-    cairo_path_destroy(p);
-    return out;
-}
-
 TEST(SeaKit, ShadowAndRimKeepThePathGoldConsumesIt) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 80, 80);
     cairo_t* cr = cairo_create(s);
@@ -143,16 +129,16 @@ TEST(SeaKit, ShadowAndRimKeepThePathGoldConsumesIt) {
         cairo_close_path(cr);
     };
     shape();
-    const std::vector<double> want = pathOf(cr);
+    const std::vector<double> want = artbench::pathData(cr);
     gfx::sea::dropShadow(cr, 4, 0.5);
-    EXPECT_EQ(pathOf(cr), want);
+    EXPECT_EQ(artbench::pathData(cr), want);
     gfx::sea::rim(cr, 5);
-    EXPECT_EQ(pathOf(cr), want);
+    EXPECT_EQ(artbench::pathData(cr), want);
     gfx::sea::goldStroke(cr, 2);
-    EXPECT_TRUE(pathOf(cr).empty());
+    EXPECT_TRUE(artbench::pathData(cr).empty());
     shape();
     gfx::sea::skin(cr, 0x4e8a5a, 0, 0, 20, 20, 0);
-    EXPECT_TRUE(pathOf(cr).empty());
+    EXPECT_TRUE(artbench::pathData(cr).empty());
     EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
     cairo_destroy(cr);
     cairo_surface_destroy(s);

@@ -152,15 +152,7 @@ std::vector<double> pathOf(void (*build)(cairo_t*)) {
     std::vector<double> out;
     onScratch([&](cairo_t* cr) {
         build(cr);
-        cairo_path_t* p = cairo_copy_path(cr);
-        for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
-            out.push_back(p->data[i].header.type);
-            for (int k = 1; k < p->data[i].header.length; ++k) {
-                out.push_back(p->data[i + k].point.x);
-                out.push_back(p->data[i + k].point.y);
-            }
-        }
-        cairo_path_destroy(p);
+        out = artbench::pathData(cr);
     });
     return out;
 }
