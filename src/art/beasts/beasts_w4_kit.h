@@ -1,0 +1,133 @@
+// The ice-world painting kit of beasts_w4.cpp, declared for that file and its
+// tests only: the sea and desert kits have routines of the same names that
+// behave otherwise, hence the namespace. It works on outlines: a painter
+// builds one (blob, tube or its own points), roughens it (fringe), casts it
+// as a soft shadow, fills it with a pelt, covers it with fur, spots or
+// feather scallops and finishes it with a two-tone rim. Pure functions of
+// their arguments on the caller's context; every routine that takes a seed
+// runs a stream of its own from it, and the number and order of its draws
+// are part of every picture. Transform and clip come back as they were; the
+// source, line width, cap and join are left as the last stroke set them.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace gfx::ice {
+
+struct V {
+    double x = 0, y = 0;
+};
+// A closed polygon: the last point joins the first.
+using Outline = std::vector<V>;
+// A station of a tube: centre and half width.
+struct St {
+    double x = 0, y = 0, w = 0;
+};
+// min and max of an outline's points; {0, 0, 0, 0} for none.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+};
+
+// Xorshift32 from a mixed seed (seed 0x9E3779B1 + 0x9E3779B9, a 0 state
+// becomes 7); every draw counts toward gfx::beastKitDraws.
+struct Stream {
+    std::uint32_t x;
+    explicit Stream(std::uint32_t seed);
+    // (state & 0xFFFFFF) / 16777215 after a step: 0 and 1 both reachable.
+    double unit();
+};
+
+// The unit direction of a stroke at a point.
+using Field = std::function<V(V)>;
+// Away from (cx, cy) (the y offset by 0.01, so the centre has a direction).
+Field flowOut(double cx, double cy);
+// Down, fanning out sideways: ((x - x0) k, 1) normalised.
+Field flowBack(double x0, double k);
+
+// ---- outlines (new sequences; the input is never changed) --------------------
+
+Box bounds(const Outline& pts);
+// Even-odd crossing test; false for an empty outline.
+bool inside(const Outline& pts, V p);
+// The closed uniform Catmull-Rom curve through the points, `samples` points
+// a segment starting at each point.
+Outline smooth(const Outline& pts, int samples);
+// 56 points of an ellipse turned by `angle` radians, the first on the rx axis.
+Outline blob(double cx, double cy, double rx, double ry, double angle);
+// A smooth tapered outline around the stations, 12 n + 12 points; cap
+// factors near 1 round an end, 0 blunt, larger pointed. No stations, no
+// points.
+Outline tube(const std::vector<St>& stations, double startCap, double endCap);
+// Points `step` apart along the closed outline from its first; nothing for
+// a step that is not positive.
+Outline resample(const Outline& pts, double step);
+// Every k-th point, k = count / n but at least 1.
+Outline coarse(const Outline& pts, int n);
+// A shaggy edge, 3 points per point of resample(pts, spacing): every other
+// point a tuft up to 0.6 depth out (whichever way the outline runs), pulled
+// down by droop where the edge faces sideways; 2 draws a tuft.
+Outline fringe(const Outline& pts, double depth, double spacing, std::uint32_t seed, double droop);
+
+// The tone of a stroke at p in the box: light toward the upper left, dark
+// toward the lower right, ragged between; one draw, a second in the middle
+// band.
+bool toneIsLight(const Box& box, V p, Stream& stream);
+
+// ---- drawing ---------------------------------------------------------------------
+
+// The outline as a new closed path (an empty path for no points).
+void trace(cairo_t* cr, const Outline& pts);
+// The glow behind a beast, fading out at radius r.
+void aura(cairo_t* cr, double cx, double cy, double r, unsigned colour, double alpha);
+// One soft shadow of the union of the outlines, moved by (dx, dy).
+void shadows(cairo_t* cr, std::initializer_list<const Outline*> outlines, double dx, double dy, double alpha);
+// Radial fill, lit from the upper left of the outline's box.
+void pelt(cairo_t* cr, const Outline& pts, unsigned centre, unsigned middle, unsigned edge);
+// A light band inside the upper-left edge and a shade band inside the
+// lower-right one, w wide.
+void rim(cairo_t* cr, const Outline& pts, unsigned light, unsigned shade, double w, double lightAlpha,
+         double shadeAlpha);
+// Tufts sticking out along the edge, one every `spacing`; 2 draws a tuft.
+void edgeFur(cairo_t* cr, const Outline& pts, double spacing, double length, unsigned colour, double alpha,
+             std::uint32_t seed, double droop, double lineWidth);
+// Strands along the field inside the outline, light and dark, clipped to it.
+// A try takes 2 draws when it lands outside, 5 or 6 inside; nothing at all
+// for an empty outline or fewer than one try.
+void fur(cairo_t* cr, const Outline& pts, int tries, double length, double lineWidth, unsigned light, unsigned dark,
+         std::uint32_t seed, const Field& field, double lightAlpha, double darkAlpha);
+// Turned oval spots inside the outline, filled at once; 5 draws a spot.
+void speckles(cairo_t* cr, const Outline& pts, int count, double minSize, double maxSize, unsigned colour,
+              double alpha, std::uint32_t seed, double stretchAcross, double stretchAlong);
+// Staggered rows of U-shaped feather edges inside the outline; 2 draws a
+// candidate, inside or not.
+void scallops(cairo_t* cr, const Outline& pts, double spacing, double radius, unsigned line, unsigned highlight,
+              double alpha, std::uint32_t seed);
+// A faceted ice crystal from its base, angle 0 pointing up.
+void shard(cairo_t* cr, double x, double y, double angle, double length, double width, unsigned colour,
+           double glow);
+// A fan of seven shards, the middle one on top.
+void crystals(cairo_t* cr, double x, double y, double size, unsigned colour, std::uint32_t seed, double fan);
+// A glowing six-armed snowflake with a gem in the middle.
+void snowflake(cairo_t* cr, double cx, double cy, double r, unsigned colour, double alpha);
+// A glowing almond eye; slit > 0 a vertical slit pupil that wide, else round.
+void beastEye(cairo_t* cr, double x, double y, double r, unsigned iris, double slit, double angle, double glow);
+// A furred paw, angle 0 pointing up, with toe grooves and, if asked, claws.
+void paw(cairo_t* cr, double x, double y, double r, double angle, unsigned centre, unsigned middle, unsigned edge,
+         unsigned claw, std::uint32_t seed, bool claws);
+// Long hair: S-bent strands along the field from points inside the outline,
+// one stroke, not clipped. A try takes 2 draws outside, 4 inside.
+void strands(cairo_t* cr, const Outline& pts, int tries, std::uint32_t seed, double maxLength, const Field& field,
+             double lineWidth, unsigned colour, double alpha);
+// One long feather from its quill at (x, y), angle 0 pointing up, barbed and,
+// if asked, barred.
+void owlFeather(cairo_t* cr, double x, double y, double angle, double length, double width, std::uint32_t seed,
+                bool barred);
+
+}  // namespace gfx::ice
