@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/kitdraws.h"
@@ -680,6 +681,21 @@ void strokeOutline(cairo_t* cr, const Outline& o, unsigned c, double alpha, doub
     strokeWith(cr, c, alpha, width);
 }
 
+// What `draw` paints, fading out downward: whole above y0, gone at y1 (the
+// canvas's lower edge). A few shadows and the yak's hanging hair would pass
+// that edge; they end softly there instead of being cut straight by the
+// texture.
+void fadingDown(cairo_t* cr, double y0, double y1, const std::function<void()>& draw) {
+    cairo_push_group(cr);
+    draw();
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+
 // ---- penguin -------------------------------------------------------------------
 
 void penguin(cairo_t* cr) {
@@ -756,7 +772,8 @@ void seal(cairo_t* cr) {
     const Outline hindL = mirror(hindR);
 
     aura(cr, 0, 0, 115, kIce, 0.1);
-    shadows(cr, {&body, &foreR, &foreL, &hindR, &hindL}, 5, 8, 0.4);
+    // The hind toes' shadow would reach y = 126, past the 240-unit canvas.
+    fadingDown(cr, 110, 120, [&] { shadows(cr, {&body, &foreR, &foreL, &hindR, &hindL}, 5, 8, 0.4); });
     for (int s : kSides) {
         const Outline& hind = s > 0 ? hindR : hindL;
         pelt(cr, hind, 0x8A94B0, 0x3A4460, 0x101420);
@@ -934,7 +951,8 @@ void walrus(cairo_t* cr) {
     const Outline hindL = mirror(hindR);
 
     aura(cr, 0, 0, 130, kIce, 0.1);
-    shadows(cr, {&body, &foreR, &foreL, &hindR, &hindL}, 6, 9, 0.4);
+    // The hind toes' shadow would reach y = 136, past the 270-unit canvas.
+    fadingDown(cr, 125, 135, [&] { shadows(cr, {&body, &foreR, &foreL, &hindR, &hindL}, 6, 9, 0.4); });
     for (const Outline* flipper : {&hindR, &hindL, &foreR, &foreL}) {
         pelt(cr, *flipper, 0xD8ACA4, 0x7A5458, 0x24141C);
         rim(cr, *flipper, 0xFFE0D8, 0x100810, 1.4, 0.4, 0.4);
@@ -1287,7 +1305,8 @@ void ermine(cairo_t* cr) {
     constexpr unsigned kDark = 0x5A5E90, kShade = 0x2A2848;
 
     aura(cr, 0, 0, 100, kViolet, 0.14);
-    shadows(cr, {&tail, &body, &head, &legs[0], &legs[1], &legs[2], &legs[3]}, 5, 8, 0.4);
+    // The tail tip's shadow would reach y = 113, past the 220-unit canvas.
+    fadingDown(cr, 100, 110, [&] { shadows(cr, {&tail, &body, &head, &legs[0], &legs[1], &legs[2], &legs[3]}, 5, 8, 0.4); });
     pelt(cr, tail, kCoat[0], kCoat[1], kCoat[2]);
     // The black tip darkens only inside the tail.
     cairo_save(cr);
@@ -1384,10 +1403,14 @@ void yak(cairo_t* cr) {
     shadows(cr, {&skirt, &head}, 7, 10, 0.4);
     const Outline tuft = fringe(tube({{0, 100, 5}, {2, 114, 8}, {0, 126, 6}}, 0.6, 1.0), 2.5, 2.4, 174, 0.8);
     pelt(cr, tuft, 0x8A84A4, 0x3E3850, 0x100C18);
-    strands(cr, tuft, 50, 175, 10, down, 0.6, 0xD8E0F0, 0.45);
+    // The hair of the tuft and the skirt would hang to y = 142, past the
+    // 270-unit canvas.
+    fadingDown(cr, 125, 135, [&] { strands(cr, tuft, 50, 175, 10, down, 0.6, 0xD8E0F0, 0.45); });
     pelt(cr, skirt, 0x6A6488, 0x2A2438, 0x08060C);
-    strands(cr, skirt, 700, 176, 16, hang, 0.6, 0x05040A, 0.35);
-    strands(cr, skirt, 500, 177, 14, hang, 0.5, 0xC8D0E8, 0.3);
+    fadingDown(cr, 125, 135, [&] {
+        strands(cr, skirt, 700, 176, 16, hang, 0.6, 0x05040A, 0.35);
+        strands(cr, skirt, 500, 177, 14, hang, 0.5, 0xC8D0E8, 0.3);
+    });
     pelt(cr, body, 0x8A84A4, 0x3E3850, 0x100C18);
     fur(cr, body, 1500, 9, 0.6, 0xD0D8F0, kBlack, 178, flowBack(0, 0.025), 0.45, 0.5);
     rim(cr, body, 0xC8D0EC, kBlack, 3, 0.45, 0.5);

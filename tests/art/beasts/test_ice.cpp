@@ -394,13 +394,13 @@ struct Beast {
 const Beast kBeasts[] = {
     {.slot = 0, .name = "penguin", .hash = 0x74274e4261f546edull},
     {.slot = 1, .name = "snowowl", .hash = 0xcdd9b01f288c3440ull},
-    {.slot = 2, .name = "seal", .hash = 0xe31f652f387bb20eull},
+    {.slot = 2, .name = "seal", .hash = 0x184c449eb42a0ce7ull},
     {.slot = 3, .name = "snowleopard", .hash = 0xf8365e064e84a386ull},
-    {.slot = 4, .name = "walrus", .hash = 0xe3c3a45109c0a593ull},
+    {.slot = 4, .name = "walrus", .hash = 0xc0ec45da5d905c0full},
     {.slot = 5, .name = "polarbear", .hash = 0x3a5f38b3d9d50fe7ull},
-    {.slot = 6, .name = "ermine", .hash = 0x80fc08ee9a56c8d0ull},
+    {.slot = 6, .name = "ermine", .hash = 0xb13e3cac73afb14aull},
     {.slot = 7, .name = "narwhal", .hash = 0x235191ca0cea0850ull},
-    {.slot = 8, .name = "yak", .hash = 0x0d743d825d0b1e1bull},
+    {.slot = 8, .name = "yak", .hash = 0x83a4922aeb7726b9ull},
     {.slot = 9, .name = "mammoth", .hash = 0x31c7d9592b0387e5ull},
 };
 
@@ -432,12 +432,10 @@ TEST(IceBeasts, PinnedAndAlikeForAnyInts) {
 
 // Where a picture passes its canvas (+-size/2), as drawn: the owl's outer
 // primaries reach x = +-141 (their outline a unit more) and the faint edges
-// of the owl's and the narwhal's auras y = -135 and -150. The other
-// overhangs follow from the pictures' own numbers, though the beasts were
-// described as fitting: shadows cast 8 or 9 units down from the seal's hind
-// toes (y 118), the walrus's (y 127) and the ermine's tail tip (y 105.5),
-// and the yak's tail hair, hanging up to 12.5 units from points of its
-// tuft. The texture cuts all of them.
+// of the owl's and the narwhal's auras y = -135 and -150; the texture cuts
+// them. The seal's, walrus's and ermine's shadows and the yak's hanging
+// hair would pass the lower edge too; they fade out before it, so they keep
+// inside with the rest.
 struct Overhang {
     int slot;
     artbench::Box ink;  // alpha above 8; the canvas's own edge where it keeps inside
@@ -445,12 +443,16 @@ struct Overhang {
 };
 const Overhang kOverhangs[] = {
     {.slot = 1, .ink = {-142.2, -130, 142.2, 130}, .glowTop = -135},
-    {.slot = 2, .ink = {-120, -120, 120, 126.6}, .glowTop = -120},
-    {.slot = 4, .ink = {-135, -135, 135, 136.1}, .glowTop = -135},
-    {.slot = 6, .ink = {-110, -110, 110, 113.4}, .glowTop = -110},
     {.slot = 7, .ink = {-145, -145, 145, 145}, .glowTop = -150},
-    {.slot = 8, .ink = {-135, -135, 135, 142.4}, .glowTop = -135},
 };
+// The faded shadows and hair are still there below what casts them: the
+// seal's hind toes (118), the walrus's (127), the ermine's tail tip (105.5)
+// and the yak's tail tuft (about 132).
+struct Faded {
+    int slot;
+    double below;
+};
+const Faded kFaded[] = {{.slot = 2, .below = 118.5}, {.slot = 4, .below = 128}, {.slot = 6, .below = 107}, {.slot = 8, .below = 133}};
 
 TEST(IceBeasts, InkStaysInsideTheCanvasButWhereItOverhangs) {
     for (const Beast& b : kBeasts) {
@@ -467,6 +469,11 @@ TEST(IceBeasts, InkStaysInsideTheCanvasButWhereItOverhangs) {
         EXPECT_LE(box.x1, allowed.ink.x1 + slack);
         EXPECT_GE(box.y0, allowed.ink.y0 - slack);
         EXPECT_LE(box.y1, allowed.ink.y1 + slack);
+        for (const Faded& f : kFaded) {
+            if (f.slot == b.slot) {
+                EXPECT_GT(box.y1, f.below) << "the faded shadow or hair is gone";
+            }
+        }
         const artbench::Box faint = artbench::inkBox(pic, 0);
         EXPECT_GE(faint.y0, allowed.glowTop - slack) << "the faintest glow";
         EXPECT_GE(faint.x0, -half - slack - (b.slot == 1 ? 13 : 0));
