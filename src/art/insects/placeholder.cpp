@@ -1,4 +1,4 @@
-// stub: the insect painters of worlds 1-9 are not painted yet. Until they
+// stub: the insect painters of worlds 3-9 are not painted yet. Until they
 // are, each of those worlds' tables holds placeholder looks: a segmented body in the
 // world's colour shaped by the insect's role (crawler, flier, hoverer,
 // shooter, guard), its index in dots, and plain wings. The signatures and
@@ -56,8 +56,6 @@ InsectLook stubLook(int world, int index, int fallback) {
 
 }  // namespace
 
-InsectLook insectLookW1(int index) { return stubLook(1, index, 4); }
-InsectLook insectLookW2(int index) { return stubLook(2, index, 4); }
 InsectLook insectLookW3(int index) { return stubLook(3, index, 4); }
 InsectLook insectLookW4(int index) { return stubLook(4, index, 14); }
 InsectLook insectLookW5(int index) { return stubLook(5, index, 14); }
