@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "art/insects/insect_limb.h"
+#include "art/insects/insect_paths.h"
 #include "art/insects/insects.h"
 #include "gfx/core/noise.h"
 #include "gfx/core/paintkit.h"
@@ -23,8 +25,6 @@ namespace gfx {
 namespace {
 
 // ---- kit ---------------------------------------------------------------------
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The coast's six accent tones; each painter adds a body colour or two.
 constexpr unsigned kTeal = 0x1FA8A0;   // water strokes, glows, gems, eyes
@@ -50,29 +50,6 @@ std::uint32_t hashBits(std::uint32_t seed, std::uint32_t i) {
 // pair, so no picture depends on the order of its draws.
 double unitHash(std::uint32_t seed, std::uint32_t i) { return (hashBits(seed, i) & 0xFFFFu) / 65535.0; }
 
-struct Pt {
-    double x, y;
-};
-
-// Point t of the cubic p0 p1 p2 p3.
-Pt bezier(Pt p0, Pt p1, Pt p2, Pt p3, double t) {
-    const double u = 1 - t;
-    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return {a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y};
-}
-
-// Adds the ellipse as a sub-path; built on the unit circle so that the
-// stroke that follows, after the restore, keeps a uniform width.
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double t = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, t);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // Adds the arc of an ellipse from angle `from` to `to` (radians).
 void ellipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
     cairo_save(cr);
@@ -81,72 +58,6 @@ void ellipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double 
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, from, to);
     cairo_restore(cr);
-}
-
-void disc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
-// A closed path: the first pair is the start, every further six numbers
-// are the two controls and the end of one cubic.
-void curves(cairo_t* cr, std::initializer_list<double> xy) {
-    const double* p = xy.begin();
-    cairo_move_to(cr, p[0], p[1]);
-    for (p += 2; p + 6 <= xy.end(); p += 6) cairo_curve_to(cr, p[0], p[1], p[2], p[3], p[4], p[5]);
-    cairo_close_path(cr);
-}
-
-// A new path holding just the closed triangle p0 p1 p2.
-void triangle(cairo_t* cr, Pt p0, Pt p1, Pt p2) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, p0.x, p0.y);
-    cairo_line_to(cr, p1.x, p1.y);
-    cairo_line_to(cr, p2.x, p2.y);
-    cairo_close_path(cr);
-}
-
-// An open cubic from p0 to p3.
-void cubic(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3) {
-    cairo_move_to(cr, p0.x, p0.y);
-    cairo_curve_to(cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-}
-
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-
-// Paints the whole clip with a linear gradient from (x0, y0) to (x1, y1).
-void paintLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-}
-
-// Fills the current path with a radial gradient from the circle (x0, y0,
-// r0) to the circle (x1, y1, r1).
-void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-                std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // ---- strokes -------------------------------------------------------------------
@@ -190,42 +101,6 @@ void fuzz(cairo_t* cr, double cx, double cy, double rx, double ry, int n, unsign
     }
 }
 
-// A jointed leg through the x, y pairs of `points`, x mirrored by side,
-// tapering from w0 to w1: outline, colour and shine passes over separate
-// segments, then a dark disc on each joint. Fewer than two points draw
-// nothing and touch nothing. Leaves round caps set.
-void limb(cairo_t* cr, double side, std::initializer_list<double> points, double w0, double w1, unsigned c) {
-    const int m = static_cast<int>(points.size() / 2);
-    if (m < 2) return;
-    const double* p = points.begin();
-    auto at = [&](int k) { return Pt{side * p[2 * k], p[2 * k + 1]}; };
-    auto width = [&](int k) { return m > 2 ? w0 + (w1 - w0) * k / (m - 2) : w0; };
-    auto segment = [&](int k, double shift) {
-        const Pt a = at(k), b = at(k + 1);
-        cairo_move_to(cr, a.x + shift, a.y + shift);
-        cairo_line_to(cr, b.x + shift, b.y + shift);
-    };
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int k = 0; k + 1 < m; ++k) {
-        segment(k, 0);
-        stroke(cr, dark(c, .75), .95, width(k) + .7);
-    }
-    for (int k = 0; k + 1 < m; ++k) {
-        segment(k, 0);
-        stroke(cr, c, 1, width(k));
-    }
-    // The shift comes after mirroring: the shine lies up-left on both sides.
-    for (int k = 0; k + 1 < m; ++k) {
-        segment(k, -.18 * width(k));
-        stroke(cr, light(c, .55), .7, .32 * width(k));
-    }
-    for (int k = 1; k + 1 < m; ++k) {
-        const Pt j = at(k);
-        disc(cr, j.x, j.y, .45 * w0);
-        fill(cr, dark(c, .55), 1);
-    }
-}
-
 // The dimple a leg tip presses into the water: three rings and a glow.
 void ripple(cairo_t* cr, double x, double y, double r) {
     struct Ring {
@@ -239,9 +114,6 @@ void ripple(cairo_t* cr, double x, double y, double r) {
     }
     pk::glowDot(cr, x, y, .45 * r, light(kTeal, .6), .35);
 }
-
-// Sides of a mirrored step: right first.
-constexpr double kSides[] = {1, -1};
 
 // ---- bodies 0-4 ------------------------------------------------------------------
 

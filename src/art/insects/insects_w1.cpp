@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "art/insects/insect_limb.h"
 #include "art/insects/insect_paths.h"
 #include "art/insects/insects.h"
 #include "gfx/core/paintkit.h"
@@ -117,42 +118,6 @@ void fuzzRim(cairo_t* cr, double cx, double cy, double rx, double ry, int n, dou
         cairo_line_to(cr, px + l * std::cos(a + b), py + l * std::sin(a + b));
     }
     cairo_stroke(cr);
-}
-
-// A jointed leg through the x, y pairs of `points`, x mirrored by side,
-// tapering from w0 to w1: outline, colour and shine passes over separate
-// segments, then a dark disc on each joint. Fewer than two points draw
-// nothing and touch nothing. Leaves round caps set.
-void limb(cairo_t* cr, double side, std::initializer_list<double> points, double w0, double w1, unsigned c) {
-    const int m = static_cast<int>(points.size() / 2);
-    if (m < 2) return;
-    const double* p = points.begin();
-    auto at = [&](int k) { return Pt{side * p[2 * k], p[2 * k + 1]}; };
-    auto width = [&](int k) { return m > 2 ? w0 + (w1 - w0) * k / (m - 2) : w0; };
-    auto segment = [&](int k, double shift) {
-        const Pt a = at(k), b = at(k + 1);
-        cairo_move_to(cr, a.x + shift, a.y + shift);
-        cairo_line_to(cr, b.x + shift, b.y + shift);
-    };
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int k = 0; k + 1 < m; ++k) {
-        segment(k, 0);
-        stroke(cr, dark(c, .75), .95, width(k) + .7);
-    }
-    for (int k = 0; k + 1 < m; ++k) {
-        segment(k, 0);
-        stroke(cr, c, 1, width(k));
-    }
-    // The shift comes after mirroring: the shine lies up-left on both sides.
-    for (int k = 0; k + 1 < m; ++k) {
-        segment(k, -.18 * width(k));
-        stroke(cr, light(c, .55), .7, .32 * width(k));
-    }
-    for (int k = 1; k + 1 < m; ++k) {
-        const Pt j = at(k);
-        disc(cr, j.x, j.y, .45 * w0);
-        fill(cr, dark(c, .55), 1);
-    }
 }
 
 // The same leg on the right, then on the left.

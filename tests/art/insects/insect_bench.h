@@ -71,6 +71,25 @@ inline void expectBodiesSound(LookFn looks, std::initializer_list<int> touchesRi
     }
 }
 
+// A colour a body must show: the alpha-weighted mean within `radius` units
+// of (x, y) at 512 px, mostly opaque, each channel within `tolerance`.
+struct Probe {
+    int index;
+    double x, y, radius;
+    unsigned colour;
+    double tolerance;
+    const char* what;
+};
+inline void expectProbes(LookFn looks, std::initializer_list<Probe> probes) {
+    for (const Probe& c : probes) {
+        const artbench::Colour got = artbench::meanColour(body(looks, c.index, 512), c.x, c.y, c.radius);
+        EXPECT_GT(got.a, 200) << c.what;
+        EXPECT_NEAR(got.r, (c.colour >> 16) & 0xFF, c.tolerance) << c.what;
+        EXPECT_NEAR(got.g, (c.colour >> 8) & 0xFF, c.tolerance) << c.what;
+        EXPECT_NEAR(got.b, c.colour & 0xFF, c.tolerance) << c.what;
+    }
+}
+
 // Every column of one look-table row against the look a world gives. The
 // slots beyond wingCount must be the record's template (0, 0, 30, 1, 0, 0),
 // spelled out here so that a changed default in the record shows too.

@@ -213,24 +213,12 @@ TEST(CoastBodies, ExtentsInBodyUnits) {
 }
 
 TEST(CoastBodies, NamedFeaturesCarryTheirColours) {
-    struct Case {
-        int index;
-        double x, y, radius;
-        unsigned colour;
-        double tolerance;
-        const char* what;
-    };
-    const Case cases[] = {
+    insectbench::expectProbes(gfx::insectLookW0, {
         {.index = 2, .x = 4, .y = 23.9, .radius = .3, .colour = 0xF2C445, .tolerance = 40, .what = "diving beetle's yellow rim"},
         {.index = 3, .x = 8.6, .y = 1, .radius = .4, .colour = 0xE8483C, .tolerance = 60, .what = "froghopper's red wing"},
         {.index = 11, .x = 2.8, .y = -11, .radius = .8, .colour = 0xFF6F5E, .tolerance = 60, .what = "kelp fly's coral eye"},
         {.index = 13, .x = -3.5, .y = -1.9, .radius = .3, .colour = 0x3A4A8A, .tolerance = 60, .what = "springtail's blue-violet segment"},
-    };
-    for (const Case& c : cases) {
-        const artbench::Colour got = artbench::meanColour(insectbench::body(gfx::insectLookW0, c.index, 512), c.x, c.y, c.radius);
-        EXPECT_GT(got.a, 200) << c.what;
-        expectColour(got, c.colour, c.tolerance, c.what);
-    }
+    });
 }
 
 TEST(CoastBodies, PebbleColoursSurviveAConcurrentFirstPaint) {

@@ -182,26 +182,12 @@ TEST(CityBodies, DeliberateAsymmetries) {
 }
 
 TEST(CityBodies, NamedFeaturesCarryTheirColours) {
-    struct Case {
-        int index;
-        double x, y, radius;
-        unsigned colour;
-        double tolerance;
-        const char* what;
-    };
-    const Case cases[] = {
+    insectbench::expectProbes(gfx::insectLookW2, {
         {.index = 3, .x = 1.4, .y = -9.6, .radius = .4, .colour = 0xFF3CC8, .tolerance = 80, .what = "mosquito's pink eye"},
         {.index = 5, .x = 2.55, .y = -11.4, .radius = .6, .colour = 0xFF3050, .tolerance = 80, .what = "housefly's red eye"},
         {.index = 11, .x = 1.1, .y = -11.3, .radius = .3, .colour = 0xFFB050, .tolerance = 80, .what = "mayfly's orange eye"},
         {.index = 12, .x = 0, .y = 4, .radius = .4, .colour = 0xFF3CC8, .tolerance = 90, .what = "shield bug's pink gem"},
-    };
-    for (const Case& c : cases) {
-        const artbench::Colour got = artbench::meanColour(insectbench::body(gfx::insectLookW2, c.index, 512), c.x, c.y, c.radius);
-        EXPECT_GT(got.a, 200) << c.what;
-        EXPECT_NEAR(got.r, (c.colour >> 16) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.g, (c.colour >> 8) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.b, c.colour & 0xFF, c.tolerance) << c.what;
-    }
+    });
 }
 
 // ---- looks -----------------------------------------------------------------------
