@@ -225,9 +225,11 @@ void ratBody(cairo_t* cr, Rng& rng) {
         const double y0 = 8 + (4 * rng.unit() - 2);
         cairo_new_path(cr);
         cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0 + 0.5 * L * std::cos(a), y0 + 0.5 * L * std::sin(a) - 2, x0 + 0.8 * L * std::cos(a),
-                       y0 + 0.8 * L * std::sin(a), std::min(x0 + L * std::cos(a), 117.0), y0 + L * std::sin(a) + 2);
-        // The cap keeps the longest whisker inside the sprite.
+        cairo_curve_to(cr, x0 + 0.5 * L * std::cos(a), y0 + 0.5 * L * std::sin(a) - 2,
+                       std::min(x0 + 0.8 * L * std::cos(a), 116.5), y0 + 0.8 * L * std::sin(a),
+                       std::min(x0 + L * std::cos(a), 116.5), y0 + L * std::sin(a) + 2);
+        // The cap keeps the longest whisker inside the sprite: its end and
+        // the control that would bow it out past the end.
         strokeWith(cr, 0xe8e0d8, 0.55, 0.7);
     }
 }

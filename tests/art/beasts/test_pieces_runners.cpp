@@ -68,9 +68,9 @@ TEST(RunnerPieces, Seeds) {
 // its outline's 80..140 with hairs beyond, which a sprite the body's 270
 // would trim from x = 135: the field paints it at 300. The body reaches
 // from the tail tuft (-122) to past the hump's front and over its top
-// (-92). The rat's whiskers end at x = 109 at most, but their curves bow
-// out up to two units past their ends, a unit beyond the 220-unit sprite;
-// its legs stay inside theirs, the claws ending at (18.8, 18.6) and
+// (-92). The rat's whiskers end at x = 108.5 at most, their curves kept
+// from bowing out past that, inside the 220-unit sprite; its legs stay
+// inside theirs, the claws ending at (18.8, 18.6) and
 // (23.8, 18.6).
 const piecerows::Reach kReach[] = {
     {.name = "hyena head", .paint = gfx::paintHyenaHead, .a = 0, .b = 0, .size = 330, .extent = {-181, -154, 137, 110}, .rim = true},
@@ -80,7 +80,7 @@ const piecerows::Reach kReach[] = {
     {.name = "buffalo body", .paint = gfx::paintBisonBody, .a = 0, .b = 0, .size = 270, .extent = {-132, -97, 105, 71}, .rim = false},
     {.name = "buffalo head", .paint = gfx::paintBisonBody, .a = 1, .b = 0, .size = 300, .extent = {74, -55, 146, 97}, .rim = false},
     {.name = "buffalo leg", .paint = gfx::paintBisonLeg, .a = 1, .b = 0, .size = 80, .extent = {-14.4, -36, 15.6, 32.4}, .rim = false},
-    {.name = "rat body", .paint = gfx::paintRatProfile, .a = 0, .b = 0, .size = 220, .extent = {-104, -52, 111, 41}, .rim = true},
+    {.name = "rat body", .paint = gfx::paintRatProfile, .a = 0, .b = 0, .size = 220, .extent = {-104, -52, 109, 41}, .rim = false},
     {.name = "rat foreleg", .paint = gfx::paintRatProfile, .a = 1, .b = 0, .size = 50, .extent = {-9, -22.5, 19.3, 18.9}, .rim = false},
     {.name = "rat hind leg", .paint = gfx::paintRatProfile, .a = 2, .b = 0, .size = 50, .extent = {-12.2, -23.9, 24.3, 18.9}, .rim = false},
     {.name = "tail disc", .paint = gfx::paintRatProfile, .a = 3, .b = 0, .size = 20, .extent = {-9, -9, 9, 9}, .rim = false},
@@ -91,8 +91,8 @@ TEST(RunnerPieces, ReachInTheirSprites) {
     // The whiskers' ends are clamped: unclamped, the longest could reach
     // x = 122.
     const Picture rat = artbench::paint(gfx::paintRatProfile, 0, 0, 260, 1040);
-    EXPECT_GT(artbench::inkBox(rat).x1, 109);
-    EXPECT_LE(artbench::inkBox(rat).x1, 111.5);
+    EXPECT_GT(artbench::inkBox(rat).x1, 108.5);
+    EXPECT_LE(artbench::inkBox(rat).x1, 109.25) << "inside the 220-unit sprite";
     for (auto [part, claw] : {std::pair{1, 18.8}, std::pair{2, 23.8}}) {
         const Picture leg = artbench::paint(gfx::paintRatProfile, part, 0, 50, 400);
         EXPECT_NEAR(artbench::inkBox(leg).x1, claw + 0.3, 0.15) << part;
