@@ -9,7 +9,7 @@
 namespace gfx {
 
 int beastLostMask = 0;
-thread_local long* beastKitDraws = nullptr;
+thread_local constinit long* beastKitDraws = nullptr;
 
 namespace {
 

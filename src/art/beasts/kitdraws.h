@@ -6,7 +6,11 @@
 
 namespace gfx {
 
-extern thread_local long* beastKitDraws;
+// constinit: known to need no dynamic initialisation, it is reached
+// directly rather than through a thread_local wrapper, whose address check
+// the undefined-behaviour sanitizer build gets wrong after the linker relaxes
+// the access (it reports a store to a null pointer).
+extern thread_local constinit long* beastKitDraws;
 
 inline void countKitDraw() {
     if (beastKitDraws) ++*beastKitDraws;
