@@ -41,29 +41,6 @@ private:
     cairo_t* cr_;
 };
 
-// An ellipse (or circle) as the whole current path.
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-}
-
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 void triangle(cairo_t* cr, V a, V b, V c) {
     cairo_new_path(cr);
     cairo_move_to(cr, a.x, a.y);
@@ -302,13 +279,7 @@ void paintPigeon(cairo_t* cr, int, int) {
         cr, 0x3a6a5a, 0, -36, 20, 18, kMagenta,
         [&] {
             // The green-to-violet sheen of the neck.
-            cairo_pattern_t* g = cairo_pattern_create_linear(-20, -50, 20, -20);
-            pk::stop(g, 0, 0x50ffb0, 0.65);
-            pk::stop(g, 0.45, 0x2a6a70, 0.1);
-            pk::stop(g, 0.7, 0xc040ff, 0.6);
-            pk::stop(g, 1, 0x6a20a0, 0.3);
-            cairo_set_source(cr, g);
-            cairo_pattern_destroy(g);
+            linear(cr, -20, -50, 20, -20, {{0, 0x50ffb0, 0.65}, {0.45, 0x2a6a70, 0.1}, {0.7, 0xc040ff, 0.6}, {1, 0x6a20a0, 0.3}});
             cairo_paint(cr);
             scales(cr, -22, -54, 22, -18, 4.2, 0x3a6a5a, 0.45);
         },
@@ -361,12 +332,8 @@ void batWing(cairo_t* cr, Rng& rng) {
     cairo_line_to(cr, 10, 30);
     cairo_close_path(cr);
     cairo_path_t* membrane = cairo_copy_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(kWrist.x, kWrist.y, 4, kWrist.x, kWrist.y, 110);
-    pk::stop(g, 0, light(kMembrane, 0.2), 0.97);
-    pk::stop(g, 0.6, kMembrane, 0.93);
-    pk::stop(g, 1, dark(kMembrane, 0.3), 0.9);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radial(cr, kWrist.x, kWrist.y, 4, kWrist.x, kWrist.y, 110,
+           {{0, light(kMembrane, 0.2), 0.97}, {0.6, kMembrane, 0.93}, {1, dark(kMembrane, 0.3), 0.9}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -641,13 +608,7 @@ enum class BeastVariant { Main = 0, Segment = 1, Tail = 2 };
 
 // Darkens both flanks of a segment inside its clip, the right one more.
 void sideShade(cairo_t* cr, double R) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(-R, 0, R, 0);
-    pk::stop(g, 0, 0x000000, 0.35);
-    pk::stop(g, 0.3, 0x000000, 0);
-    pk::stop(g, 0.7, 0x000000, 0);
-    pk::stop(g, 1, 0x000000, 0.4);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linear(cr, -R, 0, R, 0, {{0, 0x000000, 0.35}, {0.3, 0x000000, 0}, {0.7, 0x000000, 0}, {1, 0x000000, 0.4}});
     cairo_paint(cr);
 }
 
@@ -661,12 +622,8 @@ void dragonSpines(cairo_t* cr, Rng& rng, double s) {
         const V p0{s * X, W}, p3{s * Y, B};
         cairo_new_path(cr);
         tube(cr, p0, {s * (X + 22), W + 4}, {s * (Y - 10), B - 22}, p3, 5.5, 0.6, 18);
-        cairo_pattern_t* g = cairo_pattern_create_linear(p0.x, p0.y, p3.x, p3.y);
-        pk::stop(g, 0, n % 2 ? 0x7a2ac0 : 0xb02aa0, 1);
-        pk::stop(g, 0.6, n % 2 ? kMagenta : kViolet, 1);
-        pk::stop(g, 1, light(kMagenta, 0.5), 1);
-        cairo_set_source(cr, g);
-        cairo_pattern_destroy(g);
+        linear(cr, p0.x, p0.y, p3.x, p3.y,
+               {{0, n % 2 ? 0x7a2ac0u : 0xb02aa0u, 1}, {0.6, n % 2 ? kMagenta : kViolet, 1}, {1, light(kMagenta, 0.5), 1}});
         cairo_fill_preserve(cr);
         stroke(cr, 0x200a30, 0.8, 0.7);
         curve(cr, {s * (X + 2), W}, {s * (X + 22), W + 3}, {s * (Y - 10), B - 23}, p3);
@@ -705,11 +662,7 @@ void dragonHead(cairo_t* cr) {
             scales(cr, -44, -108, 44, 6, 5.6, kIndigo, 0.55);
             cairo_new_path(cr);
             sym(cr, {0, -103, 10, -103, 15, -94, 16, -82, 17, -70, 9, -62, 0, -62});
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, -100, 0, -60);
-            pk::stop(g, 0, 0x6a3ab0, 0.9);
-            pk::stop(g, 1, 0x6a3ab0, 0.25);
-            cairo_set_source(cr, g);
-            cairo_pattern_destroy(g);
+            linear(cr, 0, -100, 0, -60, {{0, 0x6a3ab0, 0.9}, {1, 0x6a3ab0, 0.25}});
             cairo_fill(cr);
             for (int n = 11; n >= 7; --n) pk::line(cr, -n, -7 * n - 17, n, -7 * n - 17, 0.8, dark(0x6a3ab0, 0.5), 0.6);
             for (double s : {1.0, -1.0}) {
@@ -731,11 +684,7 @@ struct Nostril {
 void nostril(cairo_t* cr, const Nostril& n) {
     const double x = 12 * n.s;
     ellipse(cr, x, -94, 6, 6);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - 1.5, -96, 0.5, x, -94, 6);
-    pk::stop(g, 0, light(kViolet, 0.4), 1);
-    pk::stop(g, 1, dark(kViolet, 0.3), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radial(cr, x - 1.5, -96, 0.5, x, -94, 6, {{0, light(kViolet, 0.4), 1}, {1, dark(kViolet, 0.3), 1}});
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_arc(cr, x, -94, 4.6, n.rimFrom, n.rimTo);
@@ -800,48 +749,95 @@ void dragonMain(cairo_t* cr) {
     dorsalCrest(cr, -30, 40, 5, 16, 20);
 }
 
-void dragonSegment(cairo_t* cr) {
-    neonFin(cr, {40, 4}, -0.2, 0.9, 32, 5, kCyan);
-    neonFin(cr, {-40, 4}, kPi + 0.2, kPi - 0.9, 32, 5, kCyan);
-    cairo_new_path(cr);
-    sym(cr, {0, -50, 30, -50, 46, -38, 46, -4, 46, 30, 32, 50, 0, 50});
-    body(
-        cr, kIndigo, 0, 0, 46, 50, kMagenta,
-        [&] {
-            scales(cr, -48, -52, 48, 52, 6.4, kIndigo, 0.6);
-            sideShade(cr, 46);
-        },
-        1.3, 0.65);
-    flankLines(cr, -48, 48, 30, 30);
-    dorsalCrest(cr, -48, 22, 4, 22, 22);
-    pk::gem(cr, 18, 0, 3.6, kMagenta);
-    pk::gem(cr, -18, 0, 3.6, kMagenta);
-}
+// A satellite of the dragon: its neon fins, a scaled body darker on both
+// flanks, neon flank lines, a crest down its middle and its gems.
+struct Fin {
+    V centre;
+    double angle0, angle1, radius;
+    int rays;
+    unsigned c;
+};
+struct Gem {
+    V at;
+    double r;
+    unsigned c;
+};
+struct Satellite {
+    Fin fins[4];
+    int finCount;
+    double outline[14];  // the right half for sym
+    V centre;
+    double rx, ry;
+    double grid[5];  // the scales' box and size
+    double shade;    // half width of the side shade
+    double flank[4];  // flankLines' y0, y1, x0, x1
+    struct {
+        double y0, y1;
+        int count;
+        double size0, size1;
+    } crest;
+    Gem gems[2];
+    int gemCount;
+};
 
-void dragonTail(cairo_t* cr) {
-    neonFin(cr, {0, 40}, kPi / 2 - 0.9, kPi / 2 + 0.9, 62, 9, kCyan);
-    neonFin(cr, {0, 30}, kPi / 2 - 0.5, kPi / 2 + 0.5, 70, 6, kMagenta);
-    neonFin(cr, {22, -26}, -0.1, 0.8, 34, 5, kCyan);
-    neonFin(cr, {-22, -26}, kPi + 0.1, kPi - 0.8, 34, 5, kCyan);
+// Mirrored fins (the left ones from pi less the right's angles).
+const Satellite kSegment = {
+    .fins = {{{40, 4}, -0.2, 0.9, 32, 5, kCyan}, {{-40, 4}, kPi + 0.2, kPi - 0.9, 32, 5, kCyan}},
+    .finCount = 2,
+    .outline = {0, -50, 30, -50, 46, -38, 46, -4, 46, 30, 32, 50, 0, 50},
+    .centre = {0, 0},
+    .rx = 46,
+    .ry = 50,
+    .grid = {-48, -52, 48, 52, 6.4},
+    .shade = 46,
+    .flank = {-48, 48, 30, 30},
+    .crest = {.y0 = -48, .y1 = 22, .count = 4, .size0 = 22, .size1 = 22},
+    .gems = {{{18, 0}, 3.6, kMagenta}, {{-18, 0}, 3.6, kMagenta}},
+    .gemCount = 2,
+};
+// A wide fan opening downwards under a long one, side fins at the front.
+const Satellite kTailPiece = {
+    .fins = {{{0, 40}, kPi / 2 - 0.9, kPi / 2 + 0.9, 62, 9, kCyan},
+             {{0, 30}, kPi / 2 - 0.5, kPi / 2 + 0.5, 70, 6, kMagenta},
+             {{22, -26}, -0.1, 0.8, 34, 5, kCyan},
+             {{-22, -26}, kPi + 0.1, kPi - 0.8, 34, 5, kCyan}},
+    .finCount = 4,
+    .outline = {0, -52, 26, -52, 40, -40, 40, -14, 36, 16, 16, 44, 0, 60},
+    .centre = {0, -2},
+    .rx = 38,
+    .ry = 58,
+    .grid = {-42, -56, 42, 60, 6},
+    .shade = 40,
+    .flank = {-48, 40, 28, 8},
+    .crest = {.y0 = -50, .y1 = 26, .count = 5, .size0 = 16, .size1 = 9},
+    .gems = {{{0, 46}, 5, kYellow}},
+    .gemCount = 1,
+};
+
+void satellite(cairo_t* cr, const Satellite& s) {
+    for (int i = 0; i < s.finCount; ++i) {
+        const Fin& f = s.fins[i];
+        neonFin(cr, f.centre, f.angle0, f.angle1, f.radius, f.rays, f.c);
+    }
     cairo_new_path(cr);
-    sym(cr, {0, -52, 26, -52, 40, -40, 40, -14, 36, 16, 16, 44, 0, 60});
+    sym(cr, s.outline, 14);
     body(
-        cr, kIndigo, 0, -2, 38, 58, kMagenta,
+        cr, kIndigo, s.centre.x, s.centre.y, s.rx, s.ry, kMagenta,
         [&] {
-            scales(cr, -42, -56, 42, 60, 6, kIndigo, 0.6);
-            sideShade(cr, 40);
+            scales(cr, s.grid[0], s.grid[1], s.grid[2], s.grid[3], s.grid[4], kIndigo, 0.6);
+            sideShade(cr, s.shade);
         },
         1.3, 0.65);
-    flankLines(cr, -48, 40, 28, 8);
-    dorsalCrest(cr, -50, 26, 5, 16, 9);
-    pk::gem(cr, 0, 46, 5, kYellow);
+    flankLines(cr, s.flank[0], s.flank[1], s.flank[2], s.flank[3]);
+    dorsalCrest(cr, s.crest.y0, s.crest.y1, s.crest.count, s.crest.size0, s.crest.size1);
+    for (int i = 0; i < s.gemCount; ++i) pk::gem(cr, s.gems[i].at.x, s.gems[i].at.y, s.gems[i].r, s.gems[i].c);
 }
 
 void paintNeonDragon(cairo_t* cr, int variant, int) {
     const Scope scope(cr);
     switch (static_cast<BeastVariant>(variant)) {
-    case BeastVariant::Segment: dragonSegment(cr); break;
-    case BeastVariant::Tail: dragonTail(cr); break;
+    case BeastVariant::Segment: satellite(cr, kSegment); break;
+    case BeastVariant::Tail: satellite(cr, kTailPiece); break;
     default: dragonMain(cr); break;
     }
 }

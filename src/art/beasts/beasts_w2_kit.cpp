@@ -22,13 +22,14 @@ using pk::light;
 
 double length(V a) { return std::hypot(a.x, a.y); }
 
-// An ellipse sub-path around (cx, cy) turned by angle.
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
+}  // namespace
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
     cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_close_path(cr);
     cairo_restore(cr);
@@ -39,27 +40,19 @@ void fill(cairo_t* cr, unsigned c, double alpha) {
     cairo_fill(cr);
 }
 
-void stroke(cairo_t* cr, unsigned c, double alpha, double width, bool keep = false) {
+void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
     pk::src(cr, c, alpha);
     cairo_set_line_width(cr, width);
-    if (keep)
-        cairo_stroke_preserve(cr);
-    else
-        cairo_stroke(cr);
+    cairo_stroke(cr);
 }
 
-// Sets a linear gradient with (offset, colour, alpha) stops as the source.
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
 void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
 }
+
 void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
             std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
@@ -67,8 +60,6 @@ void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, 
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
 }
-
-}  // namespace
 
 double Rng::draw() {
     countKitDraw();
@@ -93,8 +84,12 @@ V cubicTangent(V p0, V p1, V p2, V p3, double t) {
 void neon(cairo_t* cr, unsigned c, double w) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    stroke(cr, c, 0.16, 4.5 * w, true);
-    stroke(cr, c, 0.35, 2.2 * w, true);
+    pk::src(cr, c, 0.16);
+    cairo_set_line_width(cr, 4.5 * w);
+    cairo_stroke_preserve(cr);
+    pk::src(cr, c, 0.35);
+    cairo_set_line_width(cr, 2.2 * w);
+    cairo_stroke_preserve(cr);
     stroke(cr, light(c, 0.55), 0.95, w);
 }
 
@@ -154,7 +149,9 @@ void feather(cairo_t* cr, double x, double y, double angle, double L, double W, 
         cairo_new_path(cr);
         cairo_move_to(cr, 0.55 * L, 0.97 * W);
         cairo_curve_to(cr, 0.75 * L, 0.95 * W, 0.95 * L, 0.6 * w, 0.98 * L, 0);
-        stroke(cr, accent, 0.35 * a, 1.6, true);
+        pk::src(cr, accent, 0.35 * a);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke_preserve(cr);
         stroke(cr, light(accent, 0.5), a, 0.5);
     }
     cairo_restore(cr);
@@ -250,9 +247,7 @@ void neonFin(cairo_t* cr, V centre, double angle0, double angle1, double R, int 
     }
 }
 
-void sym(cairo_t* cr, std::initializer_list<double> list) {
-    const double* v = list.begin();
-    const int n = static_cast<int>(list.size());
+void sym(cairo_t* cr, const double* v, int n) {
     if (n < 2) return;
     cairo_move_to(cr, v[0], v[1]);
     const int k = n < 8 ? 0 : (n - 2) / 6;
@@ -336,7 +331,6 @@ void beastEye(cairo_t* cr, double x, double y, double rx, double ry, unsigned c,
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
-    cairo_new_path(cr);
     ellipse(cr, 0, 0, 1.18 * rx, 1.18 * ry);
     fill(cr, 0x0a0812, 1);
     ellipse(cr, 0, 0, rx, ry);

@@ -63,7 +63,10 @@ void neonFin(cairo_t* cr, V centre, double angle0, double angle1, double radius,
 // The closed outline symmetric about x = 0 of a start point and whole cubic
 // segments (six values each) of its right half; builds the path only. Fewer
 // than eight values: the start point alone, closed.
-void sym(cairo_t* cr, std::initializer_list<double> list);
+void sym(cairo_t* cr, const double* values, int count);
+inline void sym(cairo_t* cr, std::initializer_list<double> list) {
+    sym(cr, list.begin(), static_cast<int>(list.size()));
+}
 // `count` curved strands over the ellipse, growing away from the root, seven
 // draws each; discards the current path first and leaves round caps set.
 void fur(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, double rootX, double rootY, double length,
@@ -75,7 +78,23 @@ void tube(cairo_t* cr, V p0, V p1, V p2, V p3, double w0, double w1, int samples
 // state it changes.
 void beastEye(cairo_t* cr, double x, double y, double rx, double ry, unsigned c, bool slit, double angle);
 
-// ---- curve helpers the painters share -----------------------------------------------
+// ---- small steps the painters share -------------------------------------------------
+
+// An ellipse turned by angle as the whole current path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
+// Fill or stroke the current path in a flat colour, consuming it.
+void fill(cairo_t* cr, unsigned c, double alpha);
+void stroke(cairo_t* cr, unsigned c, double alpha, double width);
+// A gradient stop: offset, colour, alpha.
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha;
+};
+// Gradients set as the source (the pattern released at once).
+void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+            std::initializer_list<Stop> stops);
 
 // The point of the cubic p0..p3 at t.
 V cubicAt(V p0, V p1, V p2, V p3, double t);
