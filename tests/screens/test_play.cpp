@@ -493,10 +493,13 @@ TEST_F(Play, GameOverBanksTheCrystalsAndEndsTheRun) {
         EXPECT_EQ(cues.back().cue, Cue::Song);
         EXPECT_EQ(cues.back().arg, static_cast<int>(audio::Song::Over));
         const double clock = *parts().clock;
-        for (int i = 0; i < 8; ++i) step(0.1, 0, {app::UiKey::Ok});  // Ok before 1.5 s: only with the focus
+        for (int i = 0; i < 8; ++i) step(0.1);
         EXPECT_EQ(*parts().clock, clock) << "the field stands still";
+        EXPECT_TRUE(p.runActive) << "the panel waits for the player";
+        // The menu button holds the focus, so Ok takes it even before 1.5 s;
+        // once it is taken the screen is gone and only the stored run is read.
         for (int i = 0; i < 20 && p.runActive; ++i) step(0.1, 0, {app::UiKey::Ok});
-        ASSERT_FALSE(p.runActive) << "Ok after 1.5 s chooses the menu";
+        ASSERT_FALSE(p.runActive) << "Ok chooses the menu";
         EXPECT_EQ(p.credits, 1000 + 177) << "120 + 19 x 120 / 40";
         EXPECT_EQ(p.creditsTotal, 5000 + 177);
         EXPECT_FALSE(p.runActive);
