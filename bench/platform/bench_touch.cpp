@@ -1,6 +1,8 @@
 // The touch controls as the play screen paints them every frame on a
-// 1280x720 overlay (live, one finger on the stick and one on fire), and the
-// per-frame action bits.
+// 1280x720 overlay (live, one finger on the stick and one on fire), as the
+// paused screen shows them (faded), and as the layout editor does; and the
+// per-frame action bits. Each frame starts from a clear overlay, as the main
+// loop's do.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -50,13 +52,18 @@ struct Overlay {
 void BM_TouchDraw(benchmark::State& state) {
     gfx::registerBundledFonts();
     Overlay o;
+    const bool setup = state.range(0) == 1, live = state.range(0) != 2;
     for (auto _ : state) {
-        touch::draw(o.ctx, kView, -1, state.range(0) != 0, true);
-        touch::beginFrame();
+        cairo_save(o.ctx.overlay);
+        cairo_set_operator(o.ctx.overlay, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(o.ctx.overlay);
+        cairo_restore(o.ctx.overlay);
+        touch::draw(o.ctx, kView, -1, setup, live);
+        if (live) touch::beginFrame();
     }
     cairo_surface_flush(o.surface);
 }
-BENCHMARK(BM_TouchDraw)->Arg(0)->Arg(1)->ArgName("setup");
+BENCHMARK(BM_TouchDraw)->Arg(0)->Arg(1)->Arg(2)->ArgName("play_setup_faded");
 
 void BM_TouchActions(benchmark::State& state) {
     Overlay o;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace app {
 
@@ -28,28 +29,74 @@ std::array<std::uint32_t, 256> buildUnpremultiply() {
     return t;
 }
 
-// For renderers that only blend straight alpha: divide the colour of every
-// partly transparent pixel by its alpha. Clear and opaque pixels are the
-// same in both forms, and most of an overlay is clear.
-void straightenAlpha(cairo_surface_t* s) {
+std::uint32_t straight(std::uint32_t p) {
     static const std::array<std::uint32_t, 256> kUnpremultiply = buildUnpremultiply();
-    unsigned char* data = cairo_image_surface_get_data(s);
+    const std::uint32_t a = p >> 24;
+    if (a == 0) return p;
+    const std::uint32_t k = kUnpremultiply[a];
+    const std::uint32_t r = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * k + 32768) >> 16);
+    const std::uint32_t g = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * k + 32768) >> 16);
+    const std::uint32_t b = std::min<std::uint32_t>(255, ((p & 0xFF) * k + 32768) >> 16);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+// Clear and opaque pixels are the same in both forms, and most of an
+// overlay is one or the other: a block of them is only copied, found by a
+// loop the compiler turns into a few vector operations. Within the rest a
+// pixel is often its left neighbour again (a fill, a gradient's row), so
+// the last division is kept.
+void straightenPixels(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    constexpr int kBlock = 16;
+    std::uint32_t lastIn = 0, lastOut = 0;  // a clear pixel stays clear
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock) {
+        // (a + 1) & 0xFE is 0 exactly for a = 0 and a = 255.
+        std::uint32_t partly = 0;
+        for (int i = 0; i < kBlock; ++i) partly |= ((src[x + i] >> 24) + 1) & 0xFE;
+        if (!partly) {
+            if (dst != src) std::memcpy(dst + x, src + x, kBlock * sizeof *dst);
+            continue;
+        }
+        for (int i = 0; i < kBlock; ++i) {
+            const std::uint32_t p = src[x + i];
+            if (p != lastIn) {
+                lastIn = p;
+                lastOut = straight(p);
+            }
+            dst[x + i] = lastOut;
+        }
+    }
+    for (; x < n; ++x) dst[x] = straight(src[x]);
+}
+
+namespace {
+
+// For renderers that only blend straight alpha: the surface straightened
+// into the texture (in one pass where the texture can be written directly).
+void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex) {
+    const auto* data = cairo_image_surface_get_data(s);
     const int w = cairo_image_surface_get_width(s);
     const int h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y) {
-        auto* px = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t p = px[x];
-            const std::uint32_t a = p >> 24;
-            if (a == 0) continue;  // the common case; a well-predicted skip
-            const std::uint32_t k = kUnpremultiply[a];
-            const std::uint32_t r = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * k + 32768) >> 16);
-            const std::uint32_t g = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * k + 32768) >> 16);
-            const std::uint32_t b = std::min<std::uint32_t>(255, ((p & 0xFF) * k + 32768) >> 16);
-            px[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < h; ++y)
+            straightenPixels(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride),
+                       reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) +
+                                                        std::size_t(y) * pitch),
+                       w);
+        SDL_UnlockTexture(tex);
+        return;
     }
+    unsigned char* rows = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        auto* px = reinterpret_cast<std::uint32_t*>(rows + std::size_t(y) * stride);
+        straightenPixels(px, px, w);
+    }
+    SDL_UpdateTexture(tex, nullptr, rows, stride);
 }
 
 }  // namespace
@@ -88,9 +135,11 @@ cairo_t* beginOverlay(Overlay& o, double ratio) {
 void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     cairo_destroy(cr);
     cairo_surface_flush(o.surface);
-    if (o.straighten) straightenAlpha(o.surface);
-    SDL_UpdateTexture(o.texture, nullptr, cairo_image_surface_get_data(o.surface),
-                      cairo_image_surface_get_stride(o.surface));
+    if (o.straighten)
+        uploadStraightened(o.surface, o.texture);
+    else
+        SDL_UpdateTexture(o.texture, nullptr, cairo_image_surface_get_data(o.surface),
+                          cairo_image_surface_get_stride(o.surface));
     SDL_RenderSetViewport(r, nullptr);
     SDL_RenderCopy(r, o.texture, nullptr, nullptr);
 }

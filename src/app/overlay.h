@@ -3,6 +3,7 @@
 // once per frame. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 typedef struct _cairo cairo_t;
@@ -35,6 +36,12 @@ cairo_t* beginOverlay(Overlay& o, double ratio);
 void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr);
 
 void destroyOverlay(Overlay& o);
+
+// n premultiplied ARGB32 pixels from src into dst (which may be src) with
+// the colour of every partly transparent pixel divided by its alpha,
+// rounded to nearest and capped at 255: what a straight-alpha renderer
+// blends. Clear and opaque pixels pass unchanged.
+void straightenPixels(const std::uint32_t* src, std::uint32_t* dst, int n);
 
 // Reads the renderer's w x h pixels back and writes them as PNG. Prints
 // "[reel] shot <path>" or the reason it failed; true when the file was

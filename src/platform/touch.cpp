@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "app/ctx.h"
 #include "game/field.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/core/view.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
@@ -21,6 +23,9 @@ namespace touch {
 namespace {
 
 constexpr int kCount = 5;
+// Caption keys of the controls, by Ctl.
+constexpr const char* kCaptions[kCount] = {nullptr, "touch.fire", "touch.bomb", "touch.hyper",
+                                           "touch.focus"};
 
 struct Capture {
     int ctl = Stick;
@@ -38,6 +43,9 @@ struct State {
     bool rotated = false;
     double cx[kCount] = {}, cy[kCount] = {}, r[kCount] = {};
     double pauseX = 0, pauseY = 0, pauseR = 0;
+    // The parts that look the same from frame to frame, drawn once and
+    // then copied back while nothing under or about them changes.
+    gfx::PixelMemo memo;
 };
 
 State g;
@@ -102,13 +110,18 @@ void fillTriangle(cairo_t* cr, double x0, double y0, double x1, double y1, doubl
     cairo_fill(cr);
 }
 
+// The square around a circle of radius r at (x, y), a unit to spare.
+gfx::Rect around(double x, double y, double r) { return {x - r - 1, y - r - 1, 2 * r + 2, 2 * r + 2}; }
+
 void drawSideStrips(app::Ctx& ctx, const gfx::View& view) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale;
     const double fieldW = game::kFieldW * view.scale;
     const double right = view.ox + fieldW;
     const gfx::Rect strips[2] = {{0, 0, view.ox, ctx.h}, {right, 0, ctx.w - right, ctx.h}};
-    for (const gfx::Rect& s : strips) {
+    const double edges[2] = {view.ox, right};
+    auto strip = [&](int k) {
+        const gfx::Rect& s = strips[k];
         cairo_pattern_t* pat = cairo_pattern_create_linear(s.x, 0, s.x + s.w, 0);
         cairo_pattern_add_color_stop_rgba(pat, 0, 0.04, 0.04, 0.10, 0.92);
         cairo_pattern_add_color_stop_rgba(pat, 1, 0.07, 0.06, 0.14, 0.92);
@@ -116,36 +129,67 @@ void drawSideStrips(app::Ctx& ctx, const gfx::View& view) {
         cairo_set_source(cr, pat);
         cairo_fill(cr);
         cairo_pattern_destroy(pat);
+    };
+    auto line = [&](int k) { gfx::drawLine(cr, edges[k], 0, edges[k], ctx.h, 2 * u, 0xC8A050, 0.6); };
+    // A side's strip and line touch no pixel of the other side's, so side
+    // after side comes out as strips first and lines after.
+    if (!(fieldW > 2 * u + 8)) {
+        strip(0);
+        strip(1);
+        line(0);
+        line(1);
+        return;
     }
-    gfx::drawLine(cr, view.ox, 0, view.ox, ctx.h, 2 * u, 0xC8A050, 0.6);
-    gfx::drawLine(cr, right, 0, right, ctx.h, 2 * u, 0xC8A050, 0.6);
+    for (int k = 0; k < 2; ++k) {
+        gfx::MemoKey key;
+        key.add(k).add(strips[k]).add(edges[k]).add(ctx.h).add(u);
+        const gfx::Rect box{std::min(strips[k].x, edges[k] - u) - 1, -1,
+                            std::max(strips[k].w, u) + u + 2, ctx.h + 2};
+        g.memo.draw(cr, box, key, [&] {
+            strip(k);
+            line(k);
+        });
+    }
 }
 
-void drawStick(cairo_t* cr, double u, int highlight) {
+// Where the stick's knob sits: pushed by the last finger on it.
+void knob(double* kx, double* ky) {
     const double X = g.cx[Stick], Y = g.cy[Stick], R = g.r[Stick];
-    double kx = X, ky = Y;
+    *kx = X;
+    *ky = Y;
     for (const auto& [finger, c] : g.captures) {
         if (c.ctl != Stick) continue;
         const double dx = c.x - X, dy = c.y - Y;
         const double L = std::hypot(dx, dy);
         if (L > 0.000001) {
             const double m = std::min(L, 0.62 * R);
-            kx = X + m * dx / L;
-            ky = Y + m * dy / L;
+            *kx = X + m * dx / L;
+            *ky = Y + m * dy / L;
         }
     }
-    gfx::fillCircle(cr, X, Y, R, 0x101428, 0.55);
-    gfx::strokeCircle(cr, X, Y, R, 3 * u, highlight == Stick ? 0xFFF0A0 : 0xC8A050, 0.85);
-    gfx::strokeCircle(cr, X, Y, 0.62 * R, 1.2 * u, 0xC8A050, 0.4);
-    for (int k = 0; k < 4; ++k) {
-        const double a = k * M_PI / 2;
-        const double ex = std::cos(a), ey = std::sin(a);
-        const double bx = X + 0.82 * R * ex, by = Y + 0.82 * R * ey;
-        fillTriangle(cr, bx + 0.1 * R * ex, by + 0.1 * R * ey,
-                     bx + 0.09 * R * std::cos(a + 2.2), by + 0.09 * R * std::sin(a + 2.2),
-                     bx + 0.09 * R * std::cos(a - 2.2), by + 0.09 * R * std::sin(a - 2.2),
-                     0xE8D090, 0.7);
-    }
+}
+
+void drawStick(cairo_t* cr, double u, int highlight) {
+    const double X = g.cx[Stick], Y = g.cy[Stick], R = g.r[Stick];
+    double kx = 0, ky = 0;
+    knob(&kx, &ky);
+    gfx::MemoKey key;
+    key.add(X).add(Y).add(R).add(u).add(highlight == Stick);
+    g.memo.draw(cr, around(X, Y, R + 1.5 * u), key, [&] {
+        gfx::fillCircle(cr, X, Y, R, 0x101428, 0.55);
+        gfx::strokeCircle(cr, X, Y, R, 3 * u, highlight == Stick ? 0xFFF0A0 : 0xC8A050, 0.85);
+        gfx::strokeCircle(cr, X, Y, 0.62 * R, 1.2 * u, 0xC8A050, 0.4);
+        for (int k = 0; k < 4; ++k) {
+            const double a = k * M_PI / 2;
+            const double ex = std::cos(a), ey = std::sin(a);
+            const double bx = X + 0.82 * R * ex, by = Y + 0.82 * R * ey;
+            fillTriangle(cr, bx + 0.1 * R * ex, by + 0.1 * R * ey,
+                         bx + 0.09 * R * std::cos(a + 2.2), by + 0.09 * R * std::sin(a + 2.2),
+                         bx + 0.09 * R * std::cos(a - 2.2), by + 0.09 * R * std::sin(a - 2.2),
+                         0xE8D090, 0.7);
+        }
+    });
+    // The knob follows the finger: drawn every frame.
     cairo_pattern_t* pat = cairo_pattern_create_radial(kx - 0.12 * R, ky - 0.14 * R, 0.04 * R,
                                                        kx, ky, 0.36 * R);
     cairo_pattern_add_color_stop_rgb(pat, 0, 0.9, 0.95, 1.0);
@@ -161,31 +205,34 @@ void drawStick(cairo_t* cr, double u, int highlight) {
 void drawButtons(cairo_t* cr, double u, int highlight, std::uint32_t pressed) {
     static const std::uint32_t bit[kCount] = {0, input::ActFire, input::ActBomb, input::ActHyper,
                                               input::ActFocus};
-    static const char* const key[kCount] = {nullptr, "touch.fire", "touch.bomb", "touch.hyper",
-                                            "touch.focus"};
     static const unsigned col[kCount] = {0, 0xFF5040, 0xB060FF, 0xFF60E0, 0x50D0FF};
     gfx::orn::Ink ink = gfx::orn::inkPlain(u, 0xFFFFFF);
     ink.outlineWidth = std::max(1.0, 1.4 * u);
     for (int i = FireButton; i < kCount; ++i) {
         const double X = g.cx[i], Y = g.cy[i], R = g.r[i];
         const bool down = (pressed & bit[i]) != 0;
-        double cr_ = 0, cg = 0, cb = 0;
-        rgb(col[i], &cr_, &cg, &cb);
-        cairo_pattern_t* pat =
-            cairo_pattern_create_radial(X - 0.3 * R, Y - 0.35 * R, 0.1 * R, X, Y, R);
-        cairo_pattern_add_color_stop_rgba(pat, 0, 0.6 * cr_ + 0.4, 0.6 * cg + 0.4, 0.6 * cb + 0.4,
-                                          down ? 0.9 : 0.585);
-        cairo_pattern_add_color_stop_rgba(pat, 1, 0.35 * cr_, 0.35 * cg, 0.35 * cb,
-                                          down ? 0.8 : 0.52);
-        cairo_new_path(cr);
-        cairo_arc(cr, X, Y, R, 0, 2 * M_PI);
-        cairo_set_source(cr, pat);
-        cairo_fill(cr);
-        cairo_pattern_destroy(pat);
-        gfx::strokeCircle(cr, X, Y, R, 2.6 * u, highlight == i ? 0xFFF0A0 : 0xE8C060,
-                          down ? 1.0 : 0.8);
-        gfx::orn::text(cr, X, Y, i18n::T(key[i]), std::min(0.42 * R, 15 * u), 1.8 * R,
-                       gfx::Align::Center, ink);
+        const std::string caption = i18n::T(kCaptions[i]);
+        gfx::MemoKey memoKey;
+        memoKey.add(i).add(X).add(Y).add(R).add(u).add(down).add(highlight == i).add(caption);
+        g.memo.draw(cr, around(X, Y, R + 1.3 * u), memoKey, [&] {
+            double cr_ = 0, cg = 0, cb = 0;
+            rgb(col[i], &cr_, &cg, &cb);
+            cairo_pattern_t* pat =
+                cairo_pattern_create_radial(X - 0.3 * R, Y - 0.35 * R, 0.1 * R, X, Y, R);
+            cairo_pattern_add_color_stop_rgba(pat, 0, 0.6 * cr_ + 0.4, 0.6 * cg + 0.4,
+                                              0.6 * cb + 0.4, down ? 0.9 : 0.585);
+            cairo_pattern_add_color_stop_rgba(pat, 1, 0.35 * cr_, 0.35 * cg, 0.35 * cb,
+                                              down ? 0.8 : 0.52);
+            cairo_new_path(cr);
+            cairo_arc(cr, X, Y, R, 0, 2 * M_PI);
+            cairo_set_source(cr, pat);
+            cairo_fill(cr);
+            cairo_pattern_destroy(pat);
+            gfx::strokeCircle(cr, X, Y, R, 2.6 * u, highlight == i ? 0xFFF0A0 : 0xE8C060,
+                              down ? 1.0 : 0.8);
+            gfx::orn::text(cr, X, Y, caption, std::min(0.42 * R, 15 * u), 1.8 * R,
+                           gfx::Align::Center, ink);
+        });
     }
 }
 
@@ -229,12 +276,16 @@ void placePause(const gfx::View& view, double u) {
 void drawPauseButton(cairo_t* cr, const gfx::View& view, double u) {
     placePause(view, u);
     const double x = g.pauseX, y = g.pauseY;
-    gfx::fillCircle(cr, x, y, g.pauseR, 0x101428, 0.6);
-    gfx::strokeCircle(cr, x, y, g.pauseR, 2 * u, 0xE8C060, 0.85);
-    for (double side : {-1.0, 1.0}) {
-        const gfx::Rect bar{x + side * 5 * u - 2.5 * u, y - 8 * u, 5 * u, 16 * u};
-        gfx::fillRoundedRect(cr, bar, 1.5 * u, 0xF0E0C0, 0.95);
-    }
+    gfx::MemoKey key;
+    key.add(x).add(y).add(g.pauseR).add(u);
+    g.memo.draw(cr, around(x, y, g.pauseR + u), key, [&] {
+        gfx::fillCircle(cr, x, y, g.pauseR, 0x101428, 0.6);
+        gfx::strokeCircle(cr, x, y, g.pauseR, 2 * u, 0xE8C060, 0.85);
+        for (double side : {-1.0, 1.0}) {
+            const gfx::Rect bar{x + side * 5 * u - 2.5 * u, y - 8 * u, 5 * u, 16 * u};
+            gfx::fillRoundedRect(cr, bar, 1.5 * u, 0xF0E0C0, 0.95);
+        }
+    });
 }
 
 }  // namespace
@@ -423,21 +474,44 @@ void draw(app::Ctx& ctx, const gfx::View& view, int highlight, bool setup, bool 
     cairo_save(cr);
     if (wideLayout(ctx, view) && (setup || !gfx::panelsFit(ctx, view))) drawSideStrips(ctx, view);
 
-    std::uint32_t pressed = 0;
-    if (live) pressed = actions();
-    else cairo_push_group(cr);  // shown faded as a whole
-
-    drawStick(cr, u, highlight);
-    drawButtons(cr, u, highlight, pressed);
-    if (setup) drawSetupMarks(cr, u, ctx.time, highlight);
-
     if (live) {
+        drawStick(cr, u, highlight);
+        drawButtons(cr, u, highlight, actions());
+        if (setup) drawSetupMarks(cr, u, ctx.time, highlight);
         drawPauseButton(cr, view, u);
     } else {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.45);
+        auto faded = [&] {
+            cairo_push_group(cr);  // shown faded as a whole
+            drawStick(cr, u, highlight);
+            drawButtons(cr, u, highlight, 0);
+            if (setup) drawSetupMarks(cr, u, ctx.time, highlight);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, 0.45);
+        };
+        if (setup) {
+            faded();  // the marks move
+        } else {
+            // Still controls: the whole faded picture is one part.
+            gfx::MemoKey key;
+            double x0 = ctx.w, y0 = ctx.h, x1 = 0, y1 = 0;
+            for (int i = 0; i < kCount; ++i) {
+                key.add(g.cx[i]).add(g.cy[i]).add(g.r[i]);
+                if (i > Stick) key.add(i18n::T(kCaptions[i]));
+                const double reach = g.r[i] + 1.5 * u;
+                x0 = std::min(x0, g.cx[i] - reach);
+                y0 = std::min(y0, g.cy[i] - reach);
+                x1 = std::max(x1, g.cx[i] + reach);
+                y1 = std::max(y1, g.cy[i] + reach);
+            }
+            double kx = 0, ky = 0;
+            knob(&kx, &ky);
+            key.add(kx).add(ky).add(u).add(highlight);
+            g.memo.draw(cr, {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2}, key, faded);
+        }
     }
     cairo_restore(cr);
 }
+
+int partsCopied() { return g.memo.replayed(); }
 
 }  // namespace touch

@@ -53,7 +53,11 @@ double stickFactor();   // 0.7 + 0.6 x touchSize: size factor of the controls
 double deadZone();      // of the stick, as a fraction of its radius
 
 // Paints the controls on ctx.overlay. highlight: a Ctl to mark, -1 none;
-// setup: the layout editor's view; live: accept touches next frame.
+// setup: the layout editor's view; live: accept touches next frame. The
+// parts that have not changed since the last frame are copied back rather
+// than painted again (gfx::PixelMemo), with the same pixels.
 void draw(app::Ctx& ctx, const gfx::View& view, int highlight, bool setup, bool live);
+// Parts copied back so far (tests, statistics).
+int partsCopied();
 
 }  // namespace touch

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "app/overlay.h"
 #include "support/tmpdir.h"
@@ -95,4 +96,59 @@ TEST_F(Overlay, ScreenshotReportsWhetherThePngWasWritten) {
     cairo_surface_destroy(png);
 
     EXPECT_FALSE(app::writeScreenshot(renderer, 64, 48, dir / "missing/dir/shot.png"));
+}
+
+namespace {
+
+// The division per pixel, written out plainly: what the fast pass must
+// reproduce byte for byte.
+std::uint32_t straightOne(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0) return p;
+    const std::uint32_t k = (255u * 65536u + a / 2) / a;
+    auto ch = [&](int shift) {
+        const std::uint32_t c = (((p >> shift) & 0xFF) * k + 32768) >> 16;
+        return (c > 255 ? 255 : c) << shift;
+    };
+    return (a << 24) | ch(16) | ch(8) | ch(0);
+}
+
+}  // namespace
+
+// Rows of clear, opaque and translucent runs of every length around the
+// pass's blocks, repeats and lone pixels, every alpha with its largest
+// channel, and colour over a clear alpha: each pixel as divided alone, in
+// place and into another row.
+TEST(OverlayStraighten, EveryPixelAsDividedAlone) {
+    std::vector<std::uint32_t> row;
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (std::uint32_t a = 0; a < 256; ++a) row.push_back(a << 24 | a << 16 | (a / 2) << 8 | 1);
+    for (int run = 1; run < 40; ++run) {
+        const std::uint32_t r = next();
+        const int kind = static_cast<int>(r >> 29);
+        for (int i = 0; i < run; ++i) {
+            const std::uint32_t q = kind < 2 ? r : next();
+            const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : (q >> 24);
+            const std::uint32_t c = a ? (q & 0xFF) % (a + 1) : 0;
+            row.push_back(a << 24 | c << 16 | (c / 3) << 8 | (a - c));
+        }
+    }
+    // One translucent pixel of each alpha alone among clear or opaque ones.
+    for (std::uint32_t a = 1; a < 255; ++a)
+        for (int i = 0; i < 16; ++i)
+            row.push_back(i == static_cast<int>(a % 16) ? (a << 24 | a << 8)
+                          : a % 2 ? 0u : 0xFF102030u);
+    row.push_back(0x00123456);  // colour under a clear alpha stays as it is
+    for (const int n : {0, 1, 15, 16, 17, 31, 33, static_cast<int>(row.size())}) {
+        SCOPED_TRACE(n);
+        std::vector<std::uint32_t> into(static_cast<std::size_t>(n), 0xDEADBEEF);
+        std::vector<std::uint32_t> inPlace(row.begin(), row.begin() + n);
+        app::straightenPixels(row.data(), into.data(), n);
+        app::straightenPixels(inPlace.data(), inPlace.data(), n);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(straightOne(row[static_cast<std::size_t>(i)]), into[static_cast<std::size_t>(i)]) << i;
+            ASSERT_EQ(into[static_cast<std::size_t>(i)], inPlace[static_cast<std::size_t>(i)]) << i;
+        }
+    }
 }

@@ -402,3 +402,89 @@ TEST_F(Touch, PressedButtonIsBrighter) {
     const int px = int(x - 0.3 * r), py = int(y + 0.6 * r);
     EXPECT_GT(down.alphaAt(px, py), up.alphaAt(px, py));
 }
+
+namespace {
+
+// Premultiplied pixels of every kind under the controls, so that a pixel a
+// replay got wrong, or one a part touched outside its box, shows.
+void noise(Canvas& c, std::uint32_t seed) {
+    cairo_surface_flush(c.surface);
+    unsigned char* data = cairo_image_surface_get_data(c.surface);
+    const int stride = cairo_image_surface_get_stride(c.surface);
+    for (int y = 0; y < c.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < c.w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const std::uint32_t a = (seed >> 24) % 4 == 0 ? 0 : (seed >> 24) % 4 == 1 ? 255 : seed >> 24;
+            const std::uint32_t v = a ? (seed >> 8) % (a + 1) : 0;
+            row[x] = a << 24 | v << 16 | (a - v) << 8 | v / 2;
+        }
+    }
+    cairo_surface_mark_dirty(c.surface);
+}
+
+}  // namespace
+
+// Parts copied back give the pixels painting gives: every case drawn on one
+// background (painted), on a second (painted again: the pixels under it
+// changed), and on the second once more (copied back).
+TEST_F(Touch, CopiedPartsAreThePaintedPixels) {
+    ASSERT_TRUE(gfx::registerBundledFonts());
+    struct Case {
+        const char* note;
+        gfx::View view;
+        bool setup, live, press;
+        int highlight;
+        double ratio;  // device pixels per logical one
+    };
+    const gfx::View kStrips{150, 0, 0.9, 0, 0};  // wide, with no room for the HUD panels
+    const gfx::View kDense{246.5, 0, 0.6, 0, 0};  // the field fitted to 480 logical pixels
+    const Case cases[] = {
+        {.note = "live", .view = kWide, .setup = false, .live = true, .press = false, .highlight = -1, .ratio = 1},
+        {.note = "live, stick and fire held", .view = kWide, .setup = false, .live = true, .press = true,
+         .highlight = -1, .ratio = 1},
+        {.note = "faded", .view = kWide, .setup = false, .live = false, .press = false, .highlight = -1, .ratio = 1},
+        {.note = "narrow, live", .view = kNarrow, .setup = false, .live = true, .press = false, .highlight = -1,
+         .ratio = 1},
+        {.note = "side strips", .view = kStrips, .setup = false, .live = true, .press = false, .highlight = -1,
+         .ratio = 1},
+        {.note = "setup", .view = kWide, .setup = true, .live = true, .press = false,
+         .highlight = touch::BombButton, .ratio = 1},
+        {.note = "high density", .view = kDense, .setup = false, .live = true, .press = true, .highlight = -1,
+         .ratio = 1.5},
+    };
+    int copied = touch::partsCopied();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.note);
+        Canvas first, painted, copiedBack;
+        for (Canvas* c : {&first, &painted, &copiedBack}) {
+            c->ctx.time = 2.5;
+            cairo_scale(c->cr, k.ratio, k.ratio);
+            c->ctx.w = kW / k.ratio;
+            c->ctx.h = kH / k.ratio;
+        }
+        noise(first, 7);
+        noise(painted, 99);
+        noise(copiedBack, 99);
+        goLive(first, k.view);
+        if (k.press) {
+            double x, y, r;
+            touch::geometry(first.ctx, k.view, touch::FireButton, &x, &y, &r);
+            finger(SDL_FINGERDOWN, 1, x * k.ratio, y * k.ratio);
+            touch::geometry(first.ctx, k.view, touch::Stick, &x, &y, &r);
+            finger(SDL_FINGERDOWN, 2, (x + 0.3 * r) * k.ratio, y * k.ratio);
+        }
+        for (Canvas* c : {&first, &painted, &copiedBack}) {
+            touch::draw(c->ctx, k.view, k.highlight, k.setup, k.live);
+            if (k.live) touch::beginFrame();
+        }
+        EXPECT_EQ(painted.pixels(), copiedBack.pixels());
+        EXPECT_GT(touch::partsCopied(), copied) << "nothing was copied back";
+        copied = touch::partsCopied();
+        cairo_matrix_t scaled;
+        cairo_matrix_init_scale(&scaled, k.ratio, k.ratio);
+        testcanvas::expectBalanced(copiedBack.cr, copiedBack.w, copiedBack.h, &scaled);
+        touch::beginFrame();
+        touch::beginFrame();
+    }
+}

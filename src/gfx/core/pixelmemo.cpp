@@ -1,0 +1,171 @@
+#include "gfx/core/pixelmemo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+
+// The state a drawing reads without setting it. False when the context is
+// one whose result cannot be replayed: not a plain image, inside a group,
+// with a path begun, or clipped to a shape that is no list of rectangles.
+bool addState(cairo_t* cr, MemoKey& key) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_get_group_target(cr) != target) return false;
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1) return false;
+
+    cairo_path_t* path = cairo_copy_path(cr);
+    const bool noPath = path->status == CAIRO_STATUS_SUCCESS && path->num_data == 0;
+    cairo_path_destroy(path);
+    if (!noPath) return false;
+
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    const bool listed = clip->status == CAIRO_STATUS_SUCCESS;
+    if (listed) {
+        key.add(clip->num_rectangles);
+        for (int i = 0; i < clip->num_rectangles; ++i) key.add(clip->rectangles[i]);
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!listed) return false;
+
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    key.add(m);
+    key.add(cairo_get_operator(cr));
+    key.add(cairo_get_antialias(cr));
+    key.add(cairo_get_tolerance(cr));
+    key.add(cairo_get_fill_rule(cr));
+    key.add(cairo_get_line_cap(cr));
+    key.add(cairo_get_line_join(cr));
+    key.add(cairo_get_miter_limit(cr));
+    const int dashes = cairo_get_dash_count(cr);
+    std::vector<double> dash(static_cast<std::size_t>(dashes));
+    double offset = 0;
+    cairo_get_dash(cr, dash.data(), &offset);
+    key.add(dashes).add(offset);
+    for (const double d : dash) key.add(d);
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_get_font_options(cr, fo);
+    key.add(cairo_font_options_hash(fo));
+    cairo_font_options_destroy(fo);
+    cairo_matrix_t fm;
+    cairo_get_font_matrix(cr, &fm);
+    key.add(fm);
+    key.add(cairo_get_font_face(cr));
+    return true;
+}
+
+// The device-pixel rectangle holding the user-space box, with room for
+// antialiasing, clipped to the surface; false when nothing of it is left.
+bool deviceBox(cairo_t* cr, const Rect& box, int sw, int sh, int* x, int* y, int* w, int* h) {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const double cx : {box.x, box.x + box.w}) {
+        for (const double cy : {box.y, box.y + box.h}) {
+            double dx = cx, dy = cy;
+            cairo_user_to_device(cr, &dx, &dy);
+            x0 = std::min(x0, dx);
+            y0 = std::min(y0, dy);
+            x1 = std::max(x1, dx);
+            y1 = std::max(y1, dy);
+        }
+    }
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)))
+        return false;
+    constexpr double kSpare = 3;
+    const double l = std::max(0.0, std::floor(x0 - kSpare)), t = std::max(0.0, std::floor(y0 - kSpare));
+    const double r = std::min(double(sw), std::ceil(x1 + kSpare)), b = std::min(double(sh), std::ceil(y1 + kSpare));
+    if (!(r > l && b > t)) return false;
+    *x = static_cast<int>(l);
+    *y = static_cast<int>(t);
+    *w = static_cast<int>(r - l);
+    *h = static_cast<int>(b - t);
+    return true;
+}
+
+void readRows(cairo_surface_t* s, int x, int y, int w, int h, std::vector<std::uint32_t>& out) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int row = 0; row < h; ++row)
+        std::memcpy(out.data() + static_cast<std::size_t>(row) * w,
+                    data + static_cast<std::size_t>(y + row) * stride + 4 * static_cast<std::size_t>(x),
+                    4 * static_cast<std::size_t>(w));
+}
+
+bool sameRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector<std::uint32_t>& in) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int row = 0; row < h; ++row)
+        if (std::memcmp(in.data() + static_cast<std::size_t>(row) * w,
+                        data + static_cast<std::size_t>(y + row) * stride + 4 * static_cast<std::size_t>(x),
+                        4 * static_cast<std::size_t>(w)) != 0)
+            return false;
+    return true;
+}
+
+void writeRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector<std::uint32_t>& in) {
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(data + static_cast<std::size_t>(y + row) * stride + 4 * static_cast<std::size_t>(x),
+                    in.data() + static_cast<std::size_t>(row) * w, 4 * static_cast<std::size_t>(w));
+    cairo_surface_mark_dirty_rectangle(s, x, y, w, h);
+}
+
+}  // namespace
+
+void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::function<void()>& draw) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    int x = 0, y = 0, w = 0, h = 0;
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !addState(cr, key) ||
+        !deviceBox(cr, box, cairo_image_surface_get_width(target),
+                   cairo_image_surface_get_height(target), &x, &y, &w, &h)) {
+        draw();
+        ++drawn_;
+        return;
+    }
+    key.add(x).add(y).add(w).add(h);
+    cairo_surface_flush(target);
+    ++clock_;
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.key == key.bytes(); });
+    if (it != entries_.end() && sameRows(target, x, y, w, h, it->before)) {
+        writeRows(target, x, y, w, h, it->after);
+        it->used = clock_;
+        ++replayed_;
+        return;
+    }
+    if (it == entries_.end()) {
+        if (entries_.size() >= capacity_) {
+            it = std::min_element(entries_.begin(), entries_.end(),
+                                  [](const Entry& a, const Entry& b) { return a.used < b.used; });
+        } else {
+            it = entries_.insert(entries_.end(), Entry{});
+        }
+        it->key = key.bytes();
+        it->x = x;
+        it->y = y;
+        it->w = w;
+        it->h = h;
+    }
+    readRows(target, x, y, w, h, it->before);
+    draw();
+    ++drawn_;
+    cairo_surface_flush(target);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        entries_.erase(it);
+        return;
+    }
+    readRows(target, x, y, w, h, it->after);
+    it->used = clock_;
+}
+
+}  // namespace gfx

@@ -1,0 +1,141 @@
+// Replayed drawings: copied back only when the pixels under them and every
+// input they read are as when they were drawn, and then byte for byte.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "gfx/core/draw.h"
+#include "gfx/core/pixelmemo.h"
+#include "test_draw_canvas.h"
+
+namespace {
+
+const gfx::Rect kBox{10, 10, 40, 40};
+
+// A ring with a soft disc inside: antialiased edges, a gradient, a stroke.
+void ring(cairo_t* cr) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(26, 26, 2, 30, 30, 16);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.8, 0.2, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.1, 0.5, 0.4);
+    cairo_arc(cr, 30, 30, 16, 0, 7);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    gfx::strokeCircle(cr, 30, 30, 17, 2.5, 0xE8C060, 0.8);
+}
+
+gfx::MemoKey key(int v) {
+    gfx::MemoKey k;
+    k.add(v);
+    return k;
+}
+
+}  // namespace
+
+TEST(PixelMemo, CopiesBackWhatItDrewOnTheSamePixels) {
+    gfx::PixelMemo memo;
+    testcanvas::Canvas a(64, 64), b(64, 64), c(64, 64);
+    gfx::fillRect(c.cr, {0, 0, 64, 64}, 0x204060, 0.5);  // another start
+    int draws = 0;
+    auto draw = [&](testcanvas::Canvas& on) {
+        memo.draw(on.cr, kBox, key(1), [&] {
+            ++draws;
+            ring(on.cr);
+        });
+    };
+    draw(a);
+    draw(b);
+    EXPECT_EQ(1, draws);
+    EXPECT_EQ(1, memo.replayed());
+    EXPECT_EQ(a.pixels(), b.pixels());
+    draw(c);
+    EXPECT_EQ(2, draws) << "other pixels under it: drawn";
+
+    testcanvas::Canvas d(64, 64);
+    memo.draw(d.cr, kBox, key(2), [&] { ring(d.cr); });
+    EXPECT_EQ(1, memo.replayed()) << "another key: drawn";
+}
+
+// Every input of the context a drawing reads without setting it is part of
+// the match; a context whose result cannot be copied back is drawn.
+TEST(PixelMemo, TheContextsStateIsPartOfTheMatch) {
+    struct Case {
+        const char* note;
+        std::function<void(cairo_t*)> change;
+        bool replays = true;  // the same change twice: copied back the second time
+    };
+    const Case cases[] = {
+        {.note = "transform", .change = [](cairo_t* cr) { cairo_translate(cr, 1, 0); }},
+        {.note = "clip", .change = [](cairo_t* cr) {
+             cairo_rectangle(cr, 0, 0, 30, 64);
+             cairo_clip(cr);
+         }},
+        {.note = "operator", .change = [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_ADD); }},
+        {.note = "antialias", .change = [](cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); }},
+        {.note = "dash", .change = [](cairo_t* cr) {
+             const double d[] = {3, 2};
+             cairo_set_dash(cr, d, 2, 0);
+         }},
+        {.note = "a path begun", .change = [](cairo_t* cr) { cairo_rectangle(cr, 0, 0, 4, 4); },
+         .replays = false},
+        {.note = "a shaped clip",
+         .change =
+             [](cairo_t* cr) {
+                 cairo_arc(cr, 30, 30, 20, 0, 7);
+                 cairo_clip(cr);
+             },
+         .replays = false},
+        {.note = "inside a group", .change = [](cairo_t* cr) { cairo_push_group(cr); },
+         .replays = false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.note);
+        gfx::PixelMemo memo;
+        testcanvas::Canvas plain(64, 64), changed(64, 64), again(64, 64);
+        memo.draw(plain.cr, kBox, key(1), [&] { ring(plain.cr); });
+        k.change(changed.cr);
+        memo.draw(changed.cr, kBox, key(1), [&] { ring(changed.cr); });
+        EXPECT_EQ(0, memo.replayed());
+        EXPECT_EQ(2, memo.drawn());
+        k.change(again.cr);
+        memo.draw(again.cr, kBox, key(1), [&] { ring(again.cr); });
+        EXPECT_EQ(k.replays ? 1 : 0, memo.replayed());
+        if (k.replays) {
+            EXPECT_EQ(changed.pixels(), again.pixels());
+        }
+    }
+}
+
+TEST(PixelMemo, OtherSurfacesAreDrawn) {
+    gfx::PixelMemo memo;
+    for (const cairo_format_t f : {CAIRO_FORMAT_RGB24, CAIRO_FORMAT_A8}) {
+        cairo_surface_t* s = cairo_image_surface_create(f, 64, 64);
+        cairo_t* cr = cairo_create(s);
+        for (int i = 0; i < 2; ++i) memo.draw(cr, kBox, key(1), [&] { ring(cr); });
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    EXPECT_EQ(0, memo.replayed());
+    EXPECT_EQ(4, memo.drawn());
+}
+
+// A box off the surface, or not a number, is drawn; the oldest entries go
+// when the memo is full.
+TEST(PixelMemo, BoxesOffTheSurfaceAndAFullMemo) {
+    gfx::PixelMemo memo(2);
+    testcanvas::Canvas a(64, 64);
+    int draws = 0;
+    auto count = [&] { ++draws; };
+    memo.draw(a.cr, {100, 100, 10, 10}, key(1), count);
+    memo.draw(a.cr, {0.0 / 0.0, 0, 10, 10}, key(2), count);
+    EXPECT_EQ(2, draws);
+    for (int round = 0; round < 2; ++round)
+        for (int k = 3; k <= 5; ++k) memo.draw(a.cr, kBox, key(k), count);
+    EXPECT_EQ(8, draws) << "three keys through two places: each drawn again";
+    memo.draw(a.cr, kBox, key(5), count);
+    EXPECT_EQ(8, draws);
+    EXPECT_EQ(1, memo.replayed());
+}
