@@ -1,5 +1,5 @@
-// stub: the insect painters of worlds 3-9 are not painted yet. Until they
-// are, each of those worlds' tables holds placeholder looks: a segmented body in the
+// stub: the insect painters of worlds 3, 4 and 6-9 are not painted yet.
+// Until they are, each of those worlds' tables holds placeholder looks: a segmented body in the
 // world's colour shaped by the insect's role (crawler, flier, hoverer,
 // shooter, guard), its index in dots, and plain wings. The signatures and
 // the index rules are the ones the real tables keep.
@@ -58,7 +58,6 @@ InsectLook stubLook(int world, int index, int fallback) {
 
 InsectLook insectLookW3(int index) { return stubLook(3, index, 4); }
 InsectLook insectLookW4(int index) { return stubLook(4, index, 14); }
-InsectLook insectLookW5(int index) { return stubLook(5, index, 14); }
 InsectLook insectLookW6(int index) { return stubLook(6, index, 4); }
 InsectLook insectLookW7(int index) { return stubLook(7, index, 14); }
 InsectLook insectLookW8(int index) { return stubLook(8, index, 14); }

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -71,6 +74,13 @@ inline void expectBodiesSound(LookFn looks, std::initializer_list<int> touchesRi
     }
 }
 
+// Expects each channel of a colour within `tolerance` of 0xRRGGBB.
+inline void expectColour(const artbench::Colour& got, unsigned want, double tolerance, const std::string& what) {
+    EXPECT_NEAR(got.r, (want >> 16) & 0xFF, tolerance) << what;
+    EXPECT_NEAR(got.g, (want >> 8) & 0xFF, tolerance) << what;
+    EXPECT_NEAR(got.b, want & 0xFF, tolerance) << what;
+}
+
 // A colour a body must show: the alpha-weighted mean within `radius` units
 // of (x, y) at 512 px, mostly opaque, each channel within `tolerance`.
 struct Probe {
@@ -84,9 +94,7 @@ inline void expectProbes(LookFn looks, std::initializer_list<Probe> probes) {
     for (const Probe& c : probes) {
         const artbench::Colour got = artbench::meanColour(body(looks, c.index, 512), c.x, c.y, c.radius);
         EXPECT_GT(got.a, 200) << c.what;
-        EXPECT_NEAR(got.r, (c.colour >> 16) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.g, (c.colour >> 8) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.b, c.colour & 0xFF, c.tolerance) << c.what;
+        expectColour(got, c.colour, c.tolerance, c.what);
     }
 }
 
@@ -172,5 +180,69 @@ inline std::set<std::string> exportedSymbols(const std::string& object) {
 #endif
     return names;
 }
+
+// ---- geometry read back from a drawing -----------------------------------------------
+
+// One stroked sub-path: its first point and its last.
+struct Segment {
+    double x0, y0, x1, y1;
+};
+
+// One stroke: its sub-paths in order and its line width.
+struct Stroke {
+    std::vector<Segment> parts;
+    double width = 0;
+};
+
+// The strokes and gradients of a piece of cairo code, read back
+// from its cairo script (artbench::scriptOf draws it with the origin at
+// 200, 200 of the device): path points in painter units to 1/256 of a unit,
+// widths and gradient circles as set. Meant for strokes drawn under no
+// transform but that translation.
+struct Drawing {
+    std::vector<Stroke> strokes;
+    std::vector<std::array<double, 6>> radials;  // x0 y0 r0 x1 y1 r1
+    std::vector<std::array<double, 4>> linears;  // x0 y0 x1 y1
+};
+
+inline Drawing drawingOf(const std::function<void(cairo_t*)>& draw) {
+    constexpr double kOrigin = 200;
+    Drawing out;
+    std::istringstream in(artbench::scriptOf(draw));
+    std::vector<double> nums;
+    std::vector<Segment> path;
+    double width = 0;
+    auto last = [&](std::size_t k) { return nums[nums.size() - k]; };
+    for (std::string tok; in >> tok;) {
+        char* end = nullptr;
+        const double v = std::strtod(tok.c_str(), &end);
+        if (end != tok.c_str() && *end == '\0') {
+            nums.push_back(v);
+            continue;
+        }
+        if (tok == "n") {
+            path.clear();
+        } else if (tok == "m" && nums.size() >= 2) {
+            const double x = last(2) - kOrigin, y = last(1) - kOrigin;
+            path.push_back({x, y, x, y});
+        } else if ((tok == "l" || tok == "c") && nums.size() >= 2 && !path.empty()) {
+            path.back().x1 = last(2) - kOrigin;
+            path.back().y1 = last(1) - kOrigin;
+        } else if (tok == "set-line-width" && !nums.empty()) {
+            width = last(1);
+        } else if (tok == "stroke" || tok == "stroke+") {
+            out.strokes.push_back({path, width});
+        } else if (tok == "radial" && nums.size() >= 6) {
+            out.radials.push_back({last(6), last(5), last(4), last(3), last(2), last(1)});
+        } else if (tok == "linear" && nums.size() >= 4) {
+            out.linears.push_back({last(4), last(3), last(2), last(1)});
+        }
+        nums.clear();
+    }
+    return out;
+}
+
+// The precision of drawingOf's path points, in units.
+constexpr double kScriptPrecision = .01;
 
 }  // namespace insectbench

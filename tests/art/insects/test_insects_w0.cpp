@@ -31,11 +31,7 @@ double thickness(const Picture& p, bool vertical, double at) {
     return n * p.unitsPerPixel();
 }
 
-void expectColour(const artbench::Colour& got, unsigned want, double tolerance, const std::string& what) {
-    EXPECT_NEAR(got.r, (want >> 16) & 0xFF, tolerance) << what;
-    EXPECT_NEAR(got.g, (want >> 8) & 0xFF, tolerance) << what;
-    EXPECT_NEAR(got.b, want & 0xFF, tolerance) << what;
-}
+using insectbench::expectColour;
 
 // ---- hash ------------------------------------------------------------------------
 
