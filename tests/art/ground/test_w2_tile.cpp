@@ -1,0 +1,153 @@
+// The City of Lights tile: pixel sizes, the sections masked in along their
+// seams, the joins of stacked tiles, threads and the pattern images, and
+// the strips a person looks at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "art/ground/tile_bench.h"
+#include "art/ground/w2_internal.h"
+
+namespace {
+
+using namespace gfx::w2;
+
+// The tile through the painter's hooks, at the stage's 1080-line scale.
+tilebench::Tile probed(int level, int tile, Probe& probe, double window = 1080) {
+    thread_local Probe* current = nullptr;
+    current = &probe;
+    tilebench::Shot shot{.world = 2, .level = level, .tile = tile, .window = window};
+    shot.painter = [](cairo_t* cr, int l, int t, double ps) { paintTile(cr, l, t, ps, current); };
+    return tilebench::paint(shot);
+}
+
+// The stage Y of the section boundaries a tile comes near.
+std::vector<double> boundariesNear(int level, int tile, double within) {
+    std::vector<double> out;
+    const double offset = levelOf(level).offset;
+    for (int s = -2; s < 12; ++s) {
+        const double Yb = 1200.0 * s + offset;
+        if (Yb > 400.0 * tile - within && Yb < 400.0 * tile + 400 + within) out.push_back(Yb);
+    }
+    return out;
+}
+
+// Anything but a positive finite pixel size paints as 1 (the seam mask is
+// sized from it).
+TEST(W2Tile, UnusablePixelSizesPaintAsOne) {
+    const int level = 24;
+    const double offset = levelOf(level).offset;
+    // A tile across a seam, so the mask is made.
+    const int tile = static_cast<int>(std::floor((1200 + offset) / 400));
+    auto paint = [&](double ps) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 150, 100);
+        cairo_t* cr = cairo_create(s);
+        cairo_scale(cr, 0.25, 0.25);
+        gfx::paintGroundW2(cr, level, tile, ps);
+        tilebench::Tile t = tilebench::pixelsOf(s);
+        t.status = cairo_status(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        return t;
+    };
+    const tilebench::Tile one = paint(1);
+    EXPECT_TRUE(one.opaque());
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double ps : {0.0, -1.0, std::nan(""), inf, -inf, -0.0}) {
+        const tilebench::Tile t = paint(ps);
+        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS) << ps;
+        EXPECT_EQ(t.px, one.px) << "pixel size " << ps;
+    }
+    EXPECT_NE(paint(4).px, one.px);
+}
+
+// A tile more than 100 units from every boundary is one section, painted
+// straight; on a seam tile the rows more than 100 units from the boundary
+// are the lower or the upper section alone.
+TEST(W2Tile, SectionsAreMaskedInOnlyAcrossTheirSeams) {
+    int seams = 0, plain = 0;
+    for (int level = 20; level < 30; ++level) {
+        const Level L = levelOf(level);
+        for (int tile = -1; tile <= 24; ++tile) {
+            const bool near = !boundariesNear(level, tile, 100).empty();
+            Probe whole;
+            const tilebench::Tile t = probed(level, tile, whole);
+            if (!near) {
+                EXPECT_EQ(whole.groups, 0) << "level " << level << " tile " << tile;
+                ++plain;
+                continue;
+            }
+            const std::vector<double> b = boundariesNear(level, tile, 100);
+            ASSERT_EQ(b.size(), 1u);
+            EXPECT_EQ(whole.groups, 1) << "level " << level << " tile " << tile;
+            const int upper = static_cast<int>(std::lround((b[0] - L.offset) / 1200));
+            Probe lower{.alone = true, .only = upper - 1}, higher{.alone = true, .only = upper};
+            const tilebench::Tile a = probed(level, tile, lower), c = probed(level, tile, higher);
+            const double ps = 800.0 / 1080, top = 400.0 * tile + 400;
+            int below = 0, above = 0;
+            for (int y = 0; y < t.h; ++y) {
+                // Rows wholly more than 100 units (and a pixel) off the boundary.
+                const double Y = top - (y + 0.5) * ps;
+                if (Y < b[0] - 100 - 2 * ps) {
+                    EXPECT_EQ(t.row(y), a.row(y)) << "level " << level << " tile " << tile << " row " << y;
+                    ++below;
+                } else if (Y > b[0] + 100 + 2 * ps) {
+                    EXPECT_EQ(t.row(y), c.row(y)) << "level " << level << " tile " << tile << " row " << y;
+                    ++above;
+                }
+            }
+            EXPECT_GT(below + above, 0);
+            ++seams;
+        }
+    }
+    EXPECT_GT(seams, 20);
+    EXPECT_GT(plain, 20);
+}
+
+// Joins of tiles -1..24 of every level: the rows that meet differ by no
+// more than 1.5 times the rows beside them inside either tile, plus 1.
+TEST(W2Tile, TilesJoinWithoutSeams) {
+    constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
+    std::vector<tilebench::Shot> shots;
+    for (int level = 20; level < 30; ++level)
+        for (const tilebench::Shot& s : tilebench::run({.world = 2, .level = level, .window = 800}, kFirst, kLast))
+            shots.push_back(s);
+    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
+    for (int level = 20; level < 30; ++level)
+        for (int i = 0; i + 1 < kTiles; ++i) {
+            const int at = (level - 20) * kTiles + i;
+            const tilebench::Edge e = tilebench::edge(tiles[at + 1], tiles[at]);
+            EXPECT_TRUE(e.seamless()) << "level " << level << " tiles " << kFirst + i << "/" << kFirst + i + 1
+                                      << ": join " << e.join << ", inside " << e.inside;
+        }
+}
+
+// Sixteen tiles on two threads at once from a cold start give a
+// one-thread run's hashes, twice; each image is made once.
+TEST(W2Tile, SameHashesOnOneThreadAndOnTwo) {
+    std::vector<tilebench::Shot> shots;
+    for (int i = 0; i < 16; ++i) shots.push_back({.world = 2, .level = 20 + i % 10, .tile = i - 1, .window = 600});
+    const std::vector<std::uint64_t> two = tilebench::hashes(tilebench::paintAll(shots, 2));
+    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 1)), two);
+    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 2)), two);
+    EXPECT_EQ(std::set<std::uint64_t>(two.begin(), two.end()).size(), two.size());
+    for (Image i : {Grain, Cobble, Mottle}) EXPECT_EQ(timesBuilt(i), 1) << "image " << i;
+}
+
+TEST(W2Tile, StripsToLookAt) {
+    // All eight districts lie under these tiles.
+    std::set<int> kinds;
+    for (int level = 20; level < 30; ++level)
+        for (int s = -1; s <= 8; ++s) kinds.insert(kindOf(level, s));
+    EXPECT_EQ(kinds.size(), 8u);
+    const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 2});
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w2_strips.png"), shot,
+                                       {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, -1, 24));
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w2_level29_1080x2.png"),
+                                       {.world = 2, .window = 1080, .device = 2}, {29}, 0, 5));
+}
+
+}  // namespace
