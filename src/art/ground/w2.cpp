@@ -141,9 +141,11 @@ const std::vector<unsigned char>& bytesOf() {
 // The share of section s (starting at stage Y y0) over the section below,
 // per pixel of a tile whose top is at stage Y tileTop: 0 from 100 units
 // below y0, 255 from 100 above, a smoothstep along a noise-warped edge
-// between, whose waviness fades out at both ends of the band.
-cairo_surface_t* seamMask(int level, int s, double y0, double tileTop, double ps) {
-    const int W = static_cast<int>(std::ceil(600 / ps)), H = static_cast<int>(std::ceil(400 / ps));
+// between, whose waviness fades out at both ends of the band. W x H
+// pixels from the tile's top left corner; at least the tile.
+cairo_surface_t* seamMask(int level, int s, double y0, double tileTop, double ps, double width, double height) {
+    const int W = static_cast<int>(std::ceil(std::max(600.0, width) / ps));
+    const int H = static_cast<int>(std::ceil(std::max(400.0, height) / ps));
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, W, H);
     unsigned char* data = cairo_image_surface_get_data(mask);
     if (!data) return mask;
@@ -193,7 +195,11 @@ void paintSection(cairo_t* cr, int level, int s, const Level& L, double ps, doub
     if (blended) {
         cairo_pop_group_to_source(cr);
         const double mps = std::max(ps, kFinestMask);
-        cairo_surface_t* mask = seamMask(level, s, ctx.y0, tileBottom + 400, mps);
+        // A target past the tile's edges (a taller surface) gets the seam
+        // there too, as it gets everything else: the mask covers the clip.
+        double x0, y0, x1, y1;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        cairo_surface_t* mask = seamMask(level, s, ctx.y0, tileBottom + 400, mps, x1, y1 + tileBottom + 400);
         cairo_pattern_t* p = cairo_pattern_create_for_surface(mask);
         cairo_matrix_t mx;
         cairo_matrix_init_scale(&mx, 1 / mps, 1 / mps);

@@ -110,7 +110,15 @@ void canalWater(Ctx& ctx, double left, double W) {
         }
     }
     for (double wx : {left - 4, right}) {
-        shaded(cr, wx, -hi, 4, hi - lo, 0x56524a, 0.1, 0.2);
+        // Lit on its west face, shaded on its east one: a gradient along
+        // the wall would run over the tile's range and step at every join.
+        cairo_pattern_t* g = cairo_pattern_create_linear(wx, 0, wx + 4, 0);
+        stop(g, 0, light(0x56524a, 0.1));
+        stop(g, 1, dark(0x56524a, 0.2));
+        cairo_rectangle(cr, wx, -hi, 4, hi - lo);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
         strokeLine(cr, wx + 0.3, -hi, wx + 0.3, -lo, 0.6, 0x8a8478, 0.7);
         for (int j = floorOf(lo / 9); j <= floorOf(hi / 9) + 1; ++j) {
             cairo_move_to(cr, wx, -9.0 * j);

@@ -107,22 +107,36 @@ TEST(W2Tile, SectionsAreMaskedInOnlyAcrossTheirSeams) {
     EXPECT_GT(plain, 20);
 }
 
-// Joins of tiles -1..24 of every level: the rows that meet differ by no
-// more than 1.5 times the rows beside them inside either tile, plus 1.
+// Joins of tiles -1..24 of every level. Tile t + 1 painted two rows past
+// its near edge carries on into tile t's top rows: the picture runs across
+// the join. And the rows that meet differ by no more than 1.5 times the
+// rows beside them inside either tile, plus 1 of 255; where a roof, kerb
+// or stall edge lies right on the join, the picture's own step there (as
+// the upper tile paints it past its edge) is allowed on top.
 TEST(W2Tile, TilesJoinWithoutSeams) {
     constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
     std::vector<tilebench::Shot> shots;
     for (int level = 20; level < 30; ++level)
-        for (const tilebench::Shot& s : tilebench::run({.world = 2, .level = level, .window = 800}, kFirst, kLast))
+        for (const tilebench::Shot& s :
+             tilebench::run({.world = 2, .level = level, .window = 800, .extraRows = 2}, kFirst, kLast))
             shots.push_back(s);
     const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
+    int steps = 0;
     for (int level = 20; level < 30; ++level)
         for (int i = 0; i + 1 < kTiles; ++i) {
             const int at = (level - 20) * kTiles + i;
-            const tilebench::Edge e = tilebench::edge(tiles[at + 1], tiles[at]);
-            EXPECT_TRUE(e.seamless()) << "level " << level << " tiles " << kFirst + i << "/" << kFirst + i + 1
-                                      << ": join " << e.join << ", inside " << e.inside;
+            const std::string where = "level " + std::to_string(level) + " tiles " + std::to_string(kFirst + i) + "/" +
+                                      std::to_string(kFirst + i + 1);
+            const tilebench::Tile& extended = tiles[at + 1];
+            const tilebench::Tile upper = extended.top(400), lower = tiles[at].top(400);
+            EXPECT_LT(tilebench::continuationError(extended, lower, 2), 0.05) << where;
+            const tilebench::Edge e = tilebench::edge(upper, lower);
+            const double own = std::max(0.0, tilebench::rowDiff(extended, 399, extended, 400) - 1.5 * e.inside);
+            steps += own > 0;
+            EXPECT_TRUE(e.seamless(1.5, 1 + own))
+                << where << ": join " << e.join << ", inside " << e.inside << ", the picture's own step " << own;
         }
+    EXPECT_LT(steps, kTiles * 10 / 4) << "most joins pass the measure alone";
 }
 
 // Sixteen tiles on two threads at once from a cold start give a
