@@ -139,6 +139,34 @@ TEST(W2Tile, TilesJoinWithoutSeams) {
     EXPECT_LT(steps, kTiles * 10 / 4) << "most joins pass the measure alone";
 }
 
+// Tiles -3..24 of every level, from before the stage start: each paints
+// without error, opaque, a night city (dark, but lit somewhere), and the
+// same again.
+TEST(W2Tile, EveryTileIsANightCity) {
+    std::vector<tilebench::Shot> shots;
+    for (int level = 20; level < 30; ++level)
+        for (const tilebench::Shot& s : tilebench::run({.world = 2, .level = level, .window = 400}, -3, 24))
+            shots.push_back(s);
+    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const tilebench::Tile& t = tiles[i];
+        const std::string where = "level " + std::to_string(shots[i].level) + " tile " + std::to_string(shots[i].tile);
+        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS) << where;
+        EXPECT_TRUE(t.opaque()) << where;
+        double sum = 0;
+        int lit = 0;
+        for (std::uint32_t p : t.px) {
+            sum += tilebench::brightness(p & 0xffffff);
+            lit += tilebench::brightness(p & 0xffffff) > 400;
+        }
+        const double mean = sum / (3.0 * t.px.size());
+        EXPECT_GT(mean, 12) << where;
+        EXPECT_LT(mean, 90) << where;
+        EXPECT_GT(lit, 0) << where << ": some lights";
+    }
+    EXPECT_EQ(tilebench::hash(tilebench::paint(shots[40])), tilebench::hash(tiles[40]));
+}
+
 // Sixteen tiles on two threads at once from a cold start give a
 // one-thread run's hashes, twice; each image is made once.
 TEST(W2Tile, SameHashesOnOneThreadAndOnTwo) {
