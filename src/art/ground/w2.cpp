@@ -81,12 +81,7 @@ std::vector<unsigned char> cobbleBytes() {
             Rng g(hash4(static_cast<u32>(r), static_cast<u32>(c), 3083));
             const u32 colour = blend(0x3c3632, 0x2a2a30, g.unit());
             rr(cr, x + 0.5, y + 0.5, 7, 5, 1.6);
-            cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + 6, y + 6);
-            stop(p, 0, light(colour, 0.16));
-            stop(p, 1, dark(colour, 0.22));
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            fillLinear(cr, x, y, x + 6, y + 6, {{0, light(colour, 0.16)}, {1, dark(colour, 0.22)}});
         }
     cairo_destroy(cr);
     cairo_surface_flush(s);
@@ -104,7 +99,8 @@ double mottleOctave(int x, int y, int cell, u32 seed) {
     const double fx = static_cast<double>(x) / cell, fy = static_cast<double>(y) / cell;
     const int i = static_cast<int>(std::floor(fx)), j = static_cast<int>(std::floor(fy));
     auto corner = [seed](int ci, int cj) {
-        const u32 h = noise::fmix(((static_cast<u32>(ci) % 8) * 0x27d4eb2du ^ seed) ^ ((static_cast<u32>(cj) % 8) * 0x165667b1u));
+        const u32 i8 = static_cast<u32>(ci) % 8, j8 = static_cast<u32>(cj) % 8;
+        const u32 h = noise::fmix((i8 * 0x27d4eb2du ^ seed) ^ (j8 * 0x165667b1u));
         return (h & 0xffffu) / 65535.0;
     };
     const double tx = fx - i, ty = fy - j;
@@ -319,31 +315,20 @@ void flush(cairo_t* cr, Lights& lights) {
     for (const Light& l : lights) {
         if (l.dx != 0 || l.dy != 0) {
             const double ex = l.x + l.r * l.dx, ey = l.y + l.r * l.dy, spread = 0.32 * l.r;
-            cairo_pattern_t* p = cairo_pattern_create_linear(l.x, l.y, ex, ey);
-            stop(p, 0, l.rgb, l.a);
-            stop(p, 1, l.rgb, 0);
             cairo_move_to(cr, l.x - 1.4 * l.dy, l.y + 1.4 * l.dx);
             cairo_line_to(cr, ex - spread * l.dy, ey + spread * l.dx);
             cairo_line_to(cr, ex + spread * l.dy, ey - spread * l.dx);
             cairo_line_to(cr, l.x + 1.4 * l.dy, l.y - 1.4 * l.dx);
             cairo_close_path(cr);
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            fillLinear(cr, l.x, l.y, ex, ey, {{0, l.rgb, l.a}, {1, l.rgb, 0}});
         } else if (l.r < 2.2) {
             // Too small for a gradient to show: a solid dot.
             cairo_arc(cr, l.x, l.y, l.r, 0, 2 * kPi);
             src(cr, l.rgb, l.a);
             cairo_fill(cr);
         } else {
-            cairo_pattern_t* p = cairo_pattern_create_radial(l.x, l.y, 0, l.x, l.y, l.r);
-            stop(p, 0, l.rgb, l.a);
-            stop(p, 0.3, l.rgb, 0.5 * l.a);
-            stop(p, 1, l.rgb, 0);
             cairo_arc(cr, l.x, l.y, l.r, 0, 2 * kPi);
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            fillRadial(cr, l.x, l.y, 0, l.x, l.y, l.r, {{0, l.rgb, l.a}, {0.3, l.rgb, 0.5 * l.a}, {1, l.rgb, 0}});
         }
     }
     cairo_restore(cr);
@@ -408,6 +393,8 @@ void paintTile(cairo_t* cr, int level, int tile, double pixelSize, Probe* probe)
 
 namespace gfx {
 
-void paintGroundW2(cairo_t* cr, int level, int tile, double pixelSize) { w2::paintTile(cr, level, tile, pixelSize, nullptr); }
+void paintGroundW2(cairo_t* cr, int level, int tile, double pixelSize) {
+    w2::paintTile(cr, level, tile, pixelSize, nullptr);
+}
 
 }  // namespace gfx

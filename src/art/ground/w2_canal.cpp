@@ -39,16 +39,14 @@ void house(Ctx& ctx, double x, double y, double w, double h, bool ridgeAlongX, u
         if (rng.unit() < 0.5) colour = ctx.warm > rng.unit() ? 0xffcf78 : 0xa0e0ff;
         fillRect(cr, wx, y + h + 1, 2, 2, colour, 0.85);
     }
-    cairo_pattern_t* p = ridgeAlongX ? cairo_pattern_create_linear(0, y, 0, y + h) : cairo_pattern_create_linear(x, 0, x + w, 0);
-    // Two stops at the middle: a sharp ridge between a lit and a shaded slope.
-    stop(p, 0, light(rgb, 0.15));
-    stop(p, 0.5, rgb);
-    stop(p, 0.5, dark(rgb, 0.35));
-    stop(p, 1, dark(rgb, 0.5));
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    // Two stops at the middle: a sharp ridge between a lit and a shaded slope.
+    const std::initializer_list<Stop> slopes = {
+        {0, light(rgb, 0.15)}, {0.5, rgb}, {0.5, dark(rgb, 0.35)}, {1, dark(rgb, 0.5)}};
+    if (ridgeAlongX)
+        fillLinear(cr, 0, y, 0, y + h, slopes);
+    else
+        fillLinear(cr, x, 0, x + w, 0, slopes);
     if (ridgeAlongX) {
         for (double ly = y + 2; ly < y + h - 1; ly += 2.2) {
             cairo_move_to(cr, x, ly);
@@ -87,14 +85,8 @@ void house(Ctx& ctx, double x, double y, double w, double h, bool ridgeAlongX, u
 void canalWater(Ctx& ctx, double left, double W) {
     cairo_t* cr = ctx.cr;
     const double lo = ctx.lo, hi = ctx.hi, right = left + W;
-    cairo_pattern_t* p = cairo_pattern_create_linear(left, 0, right, 0);
-    stop(p, 0, 0x04090f);
-    stop(p, 0.5, 0x08121e);
-    stop(p, 1, 0x060d17);
     cairo_rectangle(cr, left, -hi, W, hi - lo);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, left, 0, right, 0, {{0, 0x04090f}, {0.5, 0x08121e}, {1, 0x060d17}});
     fillRect(cr, left, -hi, 7, hi - lo, 0x000000, 0.3);
     cairo_set_line_width(cr, 0.45);
     for (int j = floorOf(lo / 7) - 1; j <= floorOf(hi / 7) + 1; ++j) {
@@ -112,13 +104,8 @@ void canalWater(Ctx& ctx, double left, double W) {
     for (double wx : {left - 4, right}) {
         // Lit on its west face, shaded on its east one: a gradient along
         // the wall would run over the tile's range and step at every join.
-        cairo_pattern_t* g = cairo_pattern_create_linear(wx, 0, wx + 4, 0);
-        stop(g, 0, light(0x56524a, 0.1));
-        stop(g, 1, dark(0x56524a, 0.2));
         cairo_rectangle(cr, wx, -hi, 4, hi - lo);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillLinear(cr, wx, 0, wx + 4, 0, {{0, light(0x56524a, 0.1)}, {1, dark(0x56524a, 0.2)}});
         strokeLine(cr, wx + 0.3, -hi, wx + 0.3, -lo, 0.6, 0x8a8478, 0.7);
         for (int j = floorOf(lo / 9); j <= floorOf(hi / 9) + 1; ++j) {
             cairo_move_to(cr, wx, -9.0 * j);
@@ -210,7 +197,8 @@ void bridges(Ctx& ctx, const CanalLayout& C, Lights& B) {
         strokeLine(cr, bx, by + 1.2, right + 14, by + 1.2, 2, 0x6a665e);
         strokeLine(cr, bx, by + 20.8, right + 14, by + 20.8, 2, 0x3a3832);
         strokeLine(cr, bx, by + 0.4, right + 14, by + 0.4, 0.5, 0x9a948a, 0.8);
-        for (int q = 0; q < 4; ++q) lamp(cr, q % 2 == 0 ? left - 10 : right + 10, q < 2 ? by + 1 : by + 21, 0xffcf80, B, 18, 0.2);
+        for (int q = 0; q < 4; ++q)
+            lamp(cr, q % 2 == 0 ? left - 10 : right + 10, q < 2 ? by + 1 : by + 21, 0xffcf80, B, 18, 0.2);
     }
 }
 
@@ -220,20 +208,18 @@ void carousel(Ctx& ctx, double fx, double fy, Lights& B) {
     cairo_t* cr = ctx.cr;
     fillDisc(cr, fx + 6, fy + 8, 30, 0x000000, 0.45);
     for (int k = 0; k < 12; ++k) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(fx - 8, fy - 8, 2, fx, fy, 30);
-        stop(p, 0, k % 2 == 0 ? 0xd0c3a7 : 0x9c4c58);
-        stop(p, 1, k % 2 == 0 ? 0x827863 : 0x5a1d26);
         cairo_move_to(cr, fx, fy);
         cairo_arc(cr, fx, fy, 30, k * kPi / 6, (k + 1) * kPi / 6);
         cairo_close_path(cr);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        const bool even = k % 2 == 0;
+        fillRadial(cr, fx - 8, fy - 8, 2, fx, fy, 30,
+                   {{0, even ? 0xd0c3a7u : 0x9c4c58u}, {1, even ? 0x827863u : 0x5a1d26u}});
     }
     fillDisc(cr, fx, fy, 5, 0xc8a040);
     neonSign(cr, fx, fy, 3.4, 2, 0, ctx.neon[0], false);
     for (int n = 0; n < 24; ++n)
-        B.push_back({.x = fx + 29 * std::cos(n * kPi / 12), .y = fy + 29 * std::sin(n * kPi / 12), .r = 0.8, .rgb = 0xfff0b0, .a = 0.95});
+        B.push_back({.x = fx + 29 * std::cos(n * kPi / 12), .y = fy + 29 * std::sin(n * kPi / 12), .r = 0.8,
+                     .rgb = 0xfff0b0, .a = 0.95});
     B.push_back({.x = fx, .y = fy, .r = 45, .rgb = 0xffc070, .a = 0.12});
 }
 
@@ -262,18 +248,13 @@ void stall(cairo_t* cr, double x, double w, double ty, double D, u32 c0, u32 c1,
     for (int k = 0; k < n; ++k) {
         const u32 q = k % 2 == 0 ? c1 : c0;
         // A lit north slope and a shaded south slope.
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, ty, 0, ty + D);
-        stop(p, 0, light(q, 0.1));
-        stop(p, 0.45, q);
-        stop(p, 0.55, dark(q, 0.3));
-        stop(p, 1, dark(q, 0.45));
         cairo_rectangle(cr, x + k * w / n, ty, w / n + 0.1, D);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fillLinear(cr, 0, ty, 0, ty + D, {{0, light(q, 0.1)}, {0.45, q}, {0.55, dark(q, 0.3)}, {1, dark(q, 0.45)}});
     }
     strokeLine(cr, x, ty + D / 2, x + w, ty + D / 2, 0.6, 0xffffff, 0.18);
-    for (double px = x + 1.5; px < x + w - 1; px += 3) fillDisc(cr, px, ty + D + 0.6, 0.9, static_cast<long long>(px) % 2 != 0 ? c0 : c1);
+    // The scallops alternate by the parity of their x.
+    for (double px = x + 1.5; px < x + w - 1; px += 3)
+        fillDisc(cr, px, ty + D + 0.6, 0.9, static_cast<long long>(px) % 2 != 0 ? c0 : c1);
     for (double gx = x + 2; gx < x + w - 4; gx += 5) {
         fillRect(cr, gx, ty + D + 2, 4, 3, 0x4a3424);
         u32 goods = 0x4a7a2a;

@@ -184,13 +184,8 @@ void facade(Ctx& ctx, const Bld& b) {
     cairo_t* cr = ctx.cr;
     const double f = std::min(0.4 * b.height, 18.0);
     if (f < 1.5) return;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, b.y + b.h, 0, b.y + b.h + f);
-    stop(p, 0, dark(b.rgb, 0.3));
-    stop(p, 1, dark(b.rgb, 0.7));
     cairo_rectangle(cr, b.x, b.y + b.h, b.w, f);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, 0, b.y + b.h, 0, b.y + b.h + f, {{0, dark(b.rgb, 0.3)}, {1, dark(b.rgb, 0.7)}});
     Rng rng(b.seed ^ 0xfacau);
     const int cols = std::max(static_cast<int>((b.w - 3) / 4.2), 1), rows = std::max(static_cast<int>(f / 3.6), 1);
     const double cellW = (b.w - 3) / cols, cellH = f / rows;
@@ -206,7 +201,8 @@ void facade(Ctx& ctx, const Bld& b) {
             cairo_rectangle(cr, cx - ww / 2, cy - wh / 2, ww, wh);
             if (rowU < 0.85 && rng.unit() < lit) {
                 const double variant = rng.unit();
-                const u32 colour = warm ? (variant >= 0.8 ? 0xffa860 : 0xffd27a) : (variant >= 0.8 ? 0xe0f4ff : 0x9fe0ff);
+                const bool other = variant >= 0.8;
+                const u32 colour = warm ? (other ? 0xffa860 : 0xffd27a) : (other ? 0xe0f4ff : 0x9fe0ff);
                 src(cr, colour, rng.range(0.6, 0.9));
             } else {
                 src(cr, 0x0b0c12, 0.85);

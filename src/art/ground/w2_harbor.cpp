@@ -55,13 +55,8 @@ void ship(cairo_t* cr, double x, double y, double w, double h, Rng& rng, Lights&
         c0 = 0x4b5565;
         c1 = 0x121925;
     }
-    cairo_pattern_t* p = cairo_pattern_create_linear(l, 0, rt, 0);
-    stop(p, 0, c0);
-    stop(p, 1, c1);
     hull(cr, l, rt, t, b, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, l, 0, rt, 0, {{0, c0}, {1, c1}});
     hull(cr, l + 2.5, rt - 2.5, t + 2.5, b - 2.5, h);
     src(cr, 0x34363c);
     cairo_fill(cr);
@@ -90,7 +85,8 @@ void ship(cairo_t* cr, double x, double y, double w, double h, Rng& rng, Lights&
     lights.push_back({.x = x, .y = by + 0.6 * bh, .r = 3.5, .rgb = 0xffffff, .a = 0.6});
     lights.push_back({.x = l + 2, .y = t + 0.25 * h, .r = 4, .rgb = 0xff3030, .a = 0.6});
     lights.push_back({.x = rt - 2, .y = t + 0.25 * h, .r = 4, .rgb = 0x30ff60, .a = 0.6});
-    for (double yy = t + 0.25 * h; yy < by; yy += 40) lights.push_back({.x = x, .y = yy, .r = 18, .rgb = 0xfff0c8, .a = 0.14});
+    for (double yy = t + 0.25 * h; yy < by; yy += 40)
+        lights.push_back({.x = x, .y = yy, .r = 18, .rgb = 0xfff0c8, .a = 0.14});
     if (rng.unit() < 0.4) {
         const int k = rng.pick(3);
         const int kind = rng.pick(10);
@@ -117,13 +113,8 @@ void ground(Ctx& ctx, const HarborLayout& H) {
     cairo_stroke(cr);
     const double x0 = H.side > 0 ? -20 : H.edge, x1 = H.side > 0 ? H.edge : 640;
     // Darkest at the quay wall; beyond 200 units the far colour holds.
-    cairo_pattern_t* p = cairo_pattern_create_linear(H.edge, 0, H.edge - 200 * H.side, 0);
-    stop(p, 0, 0x050b14);
-    stop(p, 1, 0x08121f);
     cairo_rectangle(cr, x0, -ctx.hi, x1 - x0, ctx.hi - ctx.lo);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, H.edge, 0, H.edge - 200 * H.side, 0, {{0, 0x050b14}, {1, 0x08121f}});
 }
 
 void ripples(Ctx& ctx, const HarborLayout& H) {
@@ -231,8 +222,10 @@ void boats(Ctx& ctx, const HarborLayout& H, Lights& A) {
             fillDisc(cr, bx, -by, 1.6, b == 0 ? 0x1a5a2a : 0x6a1a1a);
             A.push_back({.x = bx, .y = -by, .r = 7, .rgb = b == 0 ? 0x30ff60u : 0xff3030u, .a = 0.35});
             A.push_back({.x = bx, .y = -by, .r = 0.8, .rgb = b == 0 ? 0xa0ffb0u : 0xffa0a0u, .a = 1.0});
-            for (int m = 1; m <= 3; ++m)
-                strokeLine(cr, bx - 1, -by + 2 + 2.2 * m, bx + 1, -by + 2 + 2.2 * m, 0.5, b == 0 ? 0x50ff80 : 0xff6050, 0.15);
+            for (int m = 1; m <= 3; ++m) {
+                const double y = -by + 2 + 2.2 * m;
+                strokeLine(cr, bx - 1, y, bx + 1, y, 0.5, b == 0 ? 0x50ff80 : 0xff6050, 0.15);
+            }
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace gfx::w2 {
@@ -81,6 +82,19 @@ inline u32 light(u32 c, double t) { return blend(c, 0xffffff, t); }
 // Sets the source to c at opacity a.
 void src(cairo_t* cr, u32 c, double a = 1);
 void stop(cairo_pattern_t* p, double offset, u32 c, double a = 1);
+
+// A colour stop of a gradient.
+struct Stop {
+    double at = 0;
+    u32 rgb = 0;
+    double a = 1;
+};
+// Fills the current path with the linear gradient from (x0, y0) to (x1, y1).
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+// Fills the current path with the radial gradient from the circle
+// (x0, y0, r0) to the circle (x1, y1, r1).
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                std::initializer_list<Stop> stops);
 
 // The shapes most things are made of, filled or stroked at once.
 inline void fillRect(cairo_t* cr, double x, double y, double w, double h, u32 c, double a = 1) {

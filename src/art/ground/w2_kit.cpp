@@ -151,13 +151,7 @@ void car(cairo_t* cr, double x, double y, double angle, u32 rgb, Lights* lights,
     src(cr, 0x000000, 0.45);
     cairo_fill(cr);
     rr(cr, -2.6, -hl, 5.2, length, 1.6);
-    cairo_pattern_t* body = cairo_pattern_create_linear(-2.6, 0, 2.6, 0);
-    stop(body, 0, light(c, 0.22));
-    stop(body, 0.5, c);
-    stop(body, 1, dark(c, 0.35));
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    fillLinear(cr, -2.6, 0, 2.6, 0, {{0, light(c, 0.22)}, {0.5, c}, {1, dark(c, 0.35)}});
     cairo_move_to(cr, -2, 3.2 - hl);
     cairo_line_to(cr, 2, 3.2 - hl);
     cairo_line_to(cr, 1.6, 1.8 - hl);
@@ -219,6 +213,23 @@ void cobble(cairo_t* cr, double alpha) { tiled(cr, Cobble, 3, alpha); }
 
 void mottle(cairo_t* cr, double alpha, double scale) { tiled(cr, Mottle, scale, alpha); }
 
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) stop(p, s.at, s.rgb, s.a);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    for (const Stop& s : stops) stop(p, s.at, s.rgb, s.a);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 // ---- props and signs ------------------------------------------------------------------
 
 void neonSign(cairo_t* cr, double x, double y, double s, int kind, double angle, u32 rgb, bool board) {
@@ -255,13 +266,8 @@ void neonSign(cairo_t* cr, double x, double y, double s, int kind, double angle,
 }
 
 void shaded(cairo_t* cr, double x, double y, double w, double h, u32 rgb, double lightAmount, double darkAmount) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w, y + h);
-    stop(p, 0, light(rgb, lightAmount));
-    stop(p, 1, dark(rgb, darkAmount));
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, x, y, x + w, y + h, {{0, light(rgb, lightAmount)}, {1, dark(rgb, darkAmount)}});
 }
 
 void prop(cairo_t* cr, double x, double y, double w, double h, u32 rgb, double height) {
@@ -282,15 +288,10 @@ void tree(cairo_t* cr, double x, double y, double r, u32 rgb, Rng& rng) {
     const int n = 4 + static_cast<int>(3 * rng.unit());
     const double phase = 6.3 * rng.unit();
     auto lobe = [&](double cx, double cy, double L) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(cx - 0.35 * L, cy - 0.4 * L, 0.05 * L, cx, cy, L);
-        stop(p, 0, light(rgb, 0.22));
-        stop(p, 0.65, rgb);
-        stop(p, 1, dark(rgb, 0.4));
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx, cy, L, 0, 2 * kPi);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fillRadial(cr, cx - 0.35 * L, cy - 0.4 * L, 0.05 * L, cx, cy, L,
+                   {{0, light(rgb, 0.22)}, {0.65, rgb}, {1, dark(rgb, 0.4)}});
     };
     for (int k = 0; k < n; ++k) {
         const double a = 2 * kPi * k / n + phase;

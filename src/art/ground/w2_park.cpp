@@ -74,12 +74,8 @@ void pond(Ctx& ctx, ParkLayout& P, Lights& lights) {
     src(cr, 0x3a3a36);
     cairo_fill(cr);
     blobPath(cr, x, -Y, R, P.pondPhase);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, -Y, 0, x, -Y, R);
-    stop(g, 0, 0x0e2236);
-    stop(g, 1, 0x081420);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillRadial(cr, x, -Y, 0, x, -Y, R, {{0, 0x0e2236}, {1, 0x081420}});
+    blobPath(cr, x, -Y, R, P.pondPhase);
     cairo_set_line_width(cr, 1.2);
     src(cr, 0x5a5a52, 0.8);
     cairo_stroke(cr);
@@ -207,7 +203,9 @@ void fireflies(Ctx& ctx, Lights& lights) {
 
 }  // namespace
 
-double parkPath(double y, const double* p) { return p[0] + p[1] * std::sin(y / p[2] + p[3]) + 30 * std::sin(y / 97 + p[4]); }
+double parkPath(double y, const double* p) {
+    return p[0] + p[1] * std::sin(y / p[2] + p[3]) + 30 * std::sin(y / 97 + p[4]);
+}
 
 ParkLayout parkLayout(const Ctx& ctx) {
     ParkLayout P;
@@ -270,14 +268,10 @@ void rCanyons(Ctx& ctx) {
     const double X = M.x;
     Lights lights;
     fillRect(cr, X + 10, -hi, 8, hi - lo, 0x000000, 0.35);
-    for (int i = floorOf(lo / 70) - 1; i <= floorOf(hi / 70) + 1; ++i) fillRect(cr, X - 5, -70.0 * i - 3, 10, 6, 0x3a3c44);
-    cairo_pattern_t* g = cairo_pattern_create_linear(X - 4, 0, X + 4, 0);
-    stop(g, 0, 0x6a6e7a);
-    stop(g, 1, 0x34363e);
+    for (int i = floorOf(lo / 70) - 1; i <= floorOf(hi / 70) + 1; ++i)
+        fillRect(cr, X - 5, -70.0 * i - 3, 10, 6, 0x3a3c44);
     cairo_rectangle(cr, X - 4, -hi, 8, hi - lo);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, X - 4, 0, X + 4, 0, {{0, 0x6a6e7a}, {1, 0x34363e}});
     strokeLine(cr, X - 1.6, -hi, X - 1.6, -lo, 0.5, 0x9aa0ac, 0.7);
     strokeLine(cr, X + 1.6, -hi, X + 1.6, -lo, 0.5, 0x9aa0ac, 0.7);
     // A train whose nose is a little off the range still reaches into it.

@@ -38,13 +38,8 @@ void towerLights(Ctx& ctx, const Bld& b, Rng& rng, Lights& lights) {
 }
 
 void glassRoof(cairo_t* cr, double ix, double iy, double iw, double ih, Rng& rng) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(ix, iy, ix + iw, iy + ih);
-    stop(p, 0, 0x1c2a40);
-    stop(p, 1, 0x070c16);
     cairo_rectangle(cr, ix, iy, iw, ih);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, ix, iy, ix + iw, iy + ih, {{0, 0x1c2a40}, {1, 0x070c16}});
     for (double X = ix + 5; X < ix + iw; X += 5) strokeLine(cr, X, iy, X, iy + ih, 0.4, 0x3a4c66, 0.7);
     for (double Y = iy + 5; Y < iy + ih; Y += 5) strokeLine(cr, ix, Y, ix + iw, Y, 0.4, 0x3a4c66, 0.7);
     cairo_save(cr);
@@ -118,16 +113,12 @@ void skylight(cairo_t* cr, double ix, double iy, double iw, double ih, Rng& rng,
     const bool lit = rng.unit() < 0.5;
     fillRect(cr, sx + 1.4, sy + 1.8, sw, sh, 0x000000, 0.35);
     fillRect(cr, sx, sy, sw, sh, 0x3a3e48);
-    cairo_pattern_t* p = cairo_pattern_create_linear(sx, sy, sx + sw, sy + sh);
-    stop(p, 0, lit ? 0x4a6a88 : 0x253244);
-    stop(p, 1, lit ? 0x203450 : 0x121a26);
     cairo_rectangle(cr, sx + 0.8, sy + 0.8, sw - 1.6, sh - 1.6);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, sx, sy, sx + sw, sy + sh, {{0, lit ? 0x4a6a88u : 0x253244u}, {1, lit ? 0x203450u : 0x121a26u}});
     for (double X = sx + 3; X < sx + sw - 1; X += 3) strokeLine(cr, X, sy + 0.8, X, sy + sh - 0.8, 0.4, 0x3a3e48);
     strokeLine(cr, sx + 1.2, sy + sh - 1.4, sx + sw - 1.2, sy + 1.2, 0.5, 0xffffff, 0.12);
-    if (lit) lights.push_back({.x = sx + sw / 2, .y = sy + sh / 2, .r = 0.8 * std::max(sw, sh), .rgb = 0x80b8f0, .a = 0.12});
+    if (lit)
+        lights.push_back({.x = sx + sw / 2, .y = sy + sh / 2, .r = 0.8 * std::max(sw, sh), .rgb = 0x80b8f0, .a = 0.12});
 }
 
 void helipad(cairo_t* cr, const Bld& b, Lights& lights) {
@@ -195,13 +186,8 @@ void pool(cairo_t* cr, double ix, double iy, double iw, double ih, Rng& rng, Lig
     const double px = ix + 2 + rng.range(0, iw - pw - 4);
     const double py = iy + 2 + rng.range(0, ih - ph - 4);
     fillRect(cr, px - 1.5, py - 1.5, pw + 3, ph + 3, 0x5a5852);
-    cairo_pattern_t* p = cairo_pattern_create_linear(px, py, px, py + ph);
-    stop(p, 0, 0x0a2a34);
-    stop(p, 1, 0x0f4250);
     cairo_rectangle(cr, px, py, pw, ph);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, px, py, px, py + ph, {{0, 0x0a2a34}, {1, 0x0f4250}});
     for (int k = 0; k < 3; ++k) {
         const double wy = py + rng.range(0.2, 0.8) * ph;
         const double wx = px + rng.range(0.1, 0.5) * pw;
@@ -256,14 +242,9 @@ void umbrellas(Ctx& ctx, double ix, double iy, double iw, double ih, double ub, 
 
 void tank(cairo_t* cr, double x, double y, double r) {
     fillDisc(cr, x + 0.6 * r, y + 0.8 * r, r, 0x000000, 0.42);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - 0.35 * r, y - 0.4 * r, 0.1 * r, x, y, r);
-    stop(p, 0, 0x8a7a68);
-    stop(p, 1, 0x3a3028);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillRadial(cr, x - 0.35 * r, y - 0.4 * r, 0.1 * r, x, y, r, {{0, 0x8a7a68}, {1, 0x3a3028}});
     for (double k : {0.35, 0.65}) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, k * r, 0, 2 * kPi);
@@ -357,7 +338,8 @@ void roofCity(Ctx& ctx, const Bld& b, Lights& lights) {
             continue;
         }
         prop(cr, cx, cy, cw, chh, 0x5e626c, 2.5);
-        for (double Y = cy + 1.5; Y < cy + chh - 1; Y += 1.4) strokeLine(cr, cx + 1, Y, cx + cw - 1, Y, 0.4, 0x2a2c32, 0.8);
+        for (double Y = cy + 1.5; Y < cy + chh - 1; Y += 1.4)
+            strokeLine(cr, cx + 1, Y, cx + cw - 1, Y, 0.4, 0x2a2c32, 0.8);
     }
     if (rng.unit() < 0.4) {
         const double tr = rng.range(3.5, 6);

@@ -126,13 +126,8 @@ void pit(cairo_t* cr, const Area& a, Rng& p, Lights& site) {
     fillRect(cr, -4, -2, 14, 12, 0x000000, 0.45);
     fillRect(cr, -7, -6, 3, 12, 0x1e1e20);
     fillRect(cr, 4, -6, 3, 12, 0x1e1e20);
-    cairo_pattern_t* g = cairo_pattern_create_linear(-5, -5, 5, 5);
-    stop(g, 0, 0xc0a155);
-    stop(g, 1, 0x7b611d);
     cairo_rectangle(cr, -5, -5, 10, 10);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, -5, -5, 5, 5, {{0, 0xc0a155}, {1, 0x7b611d}});
     fillRect(cr, -4, -4, 4, 4, 0x2a3040);
     strokeLine(cr, 2, 0, 18, 0, 2.4, 0x9a7a24);
     strokeLine(cr, 18, 0, 24, 3, 2, 0x8a6a20);
@@ -155,26 +150,17 @@ void materials(cairo_t* cr, const Area& a, Rng& p) {
         src(cr, 0x000000, 0.35);
         cairo_fill(cr);
         const bool sand = p.unit() < 0.5;
-        cairo_pattern_t* g = cairo_pattern_create_radial(px - 0.4 * R, py - 0.4 * R, 1, px, py, R);
-        stop(g, 0, sand ? 0x95886e : 0x7b7b7d);
-        stop(g, 1, sand ? 0x4f4530 : 0x3b3b3c);
         cairo_arc(cr, px, py, R, 0, 2 * kPi);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        fillRadial(cr, px - 0.4 * R, py - 0.4 * R, 1, px, py, R,
+                   {{0, sand ? 0x95886eu : 0x7b7b7du}, {1, sand ? 0x4f4530u : 0x3b3b3cu}});
     }
     for (int k = 0; k < 2; ++k) {
         const double sx = ix + p.unit() * (IW - 50);
         const double sy = iy + p.unit() * (IH - 20);
         for (int n = 0; n < 4; ++n) {
             const double y = sy + 4 * n;
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + 3.6);
-            stop(g, 0, 0x9a9ca4);
-            stop(g, 1, 0x3a3c44);
             cairo_rectangle(cr, sx, y, 46, 3.6);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
+            fillLinear(cr, 0, y, 0, y + 3.6, {{0, 0x9a9ca4}, {1, 0x3a3c44}});
             fillDisc(cr, sx, y + 1.8, 1.4, 0x1a1a1e);
         }
     }
@@ -210,7 +196,8 @@ void compound(cairo_t* cr, const Area& a, Rng& p, Lights& site) {
         src(cr, dark(colour, 0.4));
         cairo_stroke(cr);
         fillRect(cr, cx, cy + 12, 28, 3, dark(colour, 0.5));
-        for (double x = cx + 3; x < cx + 25; x += 6) fillRect(cr, x, cy + 12.6, 3, 1.8, p.unit() < 0.6 ? 0xffd890 : 0x101014, 0.9);
+        for (double x = cx + 3; x < cx + 25; x += 6)
+            fillRect(cr, x, cy + 12.6, 3, 1.8, p.unit() < 0.6 ? 0xffd890 : 0x101014, 0.9);
         site.push_back({.x = cx + 14, .y = cy + 16, .r = 9, .rgb = 0xffd890, .a = 0.14});
     }
     for (int m = 0; m < 3; ++m) prop(cr, ix + IW - 10 - 6 * m, iy + IH - 10, 5, 5, 0x2a5a9a, 4);
@@ -328,8 +315,9 @@ void towerCrane(cairo_t* cr, double x, double y, double L, double angle, Lights&
         // A zig-zag between the chords, measured from the mast.
         for (double m = 0; m < L + 50; m += 4) {
             const double a = m - 50, q = static_cast<long long>(m / 4) % 2 != 0 ? 1 : -1;
-            strokeLine(cr, x + a * C + q * px, y + a * S + q * py, x + (a + 4) * C - q * px, y + (a + 4) * S - q * py, 0.5,
-                       0xb8962c, 0.9);
+            const double x0 = x + a * C + q * px, y0 = y + a * S + q * py;
+            const double x1 = x + (a + 4) * C - q * px, y1 = y + (a + 4) * S - q * py;
+            strokeLine(cr, x0, y0, x1, y1, 0.5, 0xb8962c, 0.9);
         }
     };
     strokeLine(cr, x, y, x + 40, y + 54, 6, 0x000000, 0.25);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <map>
 #include <string>
 #include <set>
@@ -23,18 +22,7 @@ void groundOnly(cairo_t* cr, int level, int tile, double pixelSize) {
     groundPass(cr, plan, sectionsOf(plan, tile), tile, pixelSize);
 }
 
-// A surface of w x h pixels painted by paint(cr), its pixels after.
-template <class F>
-tilebench::Tile onImage(int w, int h, F&& paint) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    paint(cr);
-    tilebench::Tile t = tilebench::pixelsOf(s);
-    t.status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
-    return t;
-}
+using tilebench::onImage;
 
 TEST(W1Tile, GroundPassReferencePixels) {
     const tilebench::Tile t = onImage(12, 8, [](cairo_t* cr) { groundOnly(cr, 17, 11, 50); });
@@ -67,8 +55,7 @@ TEST(W1Tile, UnusablePixelSizesPaintAsOne) {
     };
     const tilebench::Tile one = tile(1);
     EXPECT_TRUE(one.opaque());
-    const double inf = std::numeric_limits<double>::infinity();
-    for (double ps : {0.0, -1.0, std::nan(""), inf, -inf, -0.0}) {
+    for (double ps : tilebench::unusablePixelSizes()) {
         const tilebench::Tile t = tile(ps);
         EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS) << ps;
         EXPECT_EQ(t.px, one.px) << "pixel size " << ps;

@@ -22,14 +22,20 @@ struct Drawn {
 
 using Draw = std::function<void(Ctx&, Lights&)>;
 
-Drawn drawn(const Draw& draw) {
-    tilebench::Canvas canvas(4, 0x202428, 400);
+// A section context on a canvas, with three neon colours.
+Ctx onCanvas(const tilebench::Canvas& canvas) {
     Ctx ctx;
     ctx.cr = canvas.cr;
     ctx.neon[0] = 0xff3cc8;
     ctx.neon[1] = 0x3ce8ff;
     ctx.neon[2] = 0xffd23c;
     ctx.warm = 0.6;
+    return ctx;
+}
+
+Drawn drawn(const Draw& draw) {
+    tilebench::Canvas canvas(4, 0x202428, 400);
+    Ctx ctx = onCanvas(canvas);
     Drawn d;
     draw(ctx, d.lights);
     d.status = cairo_status(canvas.cr);
@@ -78,7 +84,8 @@ TEST(W2Kit, PairsOfDrawings) {
         {.what = "neon kind -3 is the bolt", .a = sign(-3), .b = sign(9), .same = true},
         {.what = "neon kind -10 is the arrow", .a = sign(-10), .b = sign(0), .same = true},
         {.what = "neon kind 3 is not the bolt", .a = sign(3), .b = sign(9), .same = false},
-        {.what = "roofTower under 14 units draws nothing", .a = roof(roofTower, 13.9, 40, 7), .b = nothing, .same = true},
+        {.what = "roofTower under 14 units draws nothing", .a = roof(roofTower, 13.9, 40, 7), .b = nothing,
+         .same = true},
         {.what = "roofTower under 14 units deep draws nothing", .a = roof(roofTower, 40, 13.9, 7), .b = nothing,
          .same = true},
         {.what = "roofTower of 14 units draws", .a = roof(roofTower, 14, 40, 7), .b = nothing, .same = false},
@@ -90,8 +97,8 @@ TEST(W2Kit, PairsOfDrawings) {
          .b = roof(roofCity, 18.9, 40, 9), .same = true},
         {.what = "roofGarden under 19 units deep is roofCity", .a = roof(roofGarden, 50, 18.9, 11),
          .b = roof(roofCity, 50, 18.9, 11), .same = true},
-        {.what = "roofGarden of 19 units is a garden", .a = roof(roofGarden, 50, 19, 11), .b = roof(roofCity, 50, 19, 11),
-         .same = false},
+        {.what = "roofGarden of 19 units is a garden", .a = roof(roofGarden, 50, 19, 11),
+         .b = roof(roofCity, 50, 19, 11), .same = false},
         // A seed equal to the painter's constant gets the generator of seed 1.
         {.what = "roofTower seed 0x70E7", .a = roof(roofTower, 60, 50, 0x70e7), .b = roof(roofTower, 60, 50, 0x70e6),
          .same = true},
@@ -99,10 +106,10 @@ TEST(W2Kit, PairsOfDrawings) {
          .same = true},
         {.what = "roofGarden seed 0x6A4D", .a = roof(roofGarden, 60, 50, 0x6a4d), .b = roof(roofGarden, 60, 50, 0x6a4c),
          .same = true},
-        {.what = "another seed, another roof", .a = roof(roofCity, 70, 60, 0xa11ce), .b = roof(roofCity, 70, 60, 0xa11cd),
-         .same = false},
-        {.what = "an empty flush leaves the surface alone", .a = [](Ctx& c, Lights& l) { flush(c.cr, l); }, .b = nothing,
-         .same = true},
+        {.what = "another seed, another roof", .a = roof(roofCity, 70, 60, 0xa11ce),
+         .b = roof(roofCity, 70, 60, 0xa11cd), .same = false},
+        {.what = "an empty flush leaves the surface alone", .a = [](Ctx& c, Lights& l) { flush(c.cr, l); },
+         .b = nothing, .same = true},
     };
     for (const Case& c : cases) {
         const Drawn a = drawn(c.a), b = drawn(c.b);
@@ -167,7 +174,10 @@ TEST(W2Kit, SheetToLookAt) {
     const std::vector<Draw> parts = {
         [](Ctx& c, Lights& l) { car(c.cr, -8, 0, 0, 0x8a2c2a, &l, 10); car(c.cr, 8, 0, 2.5, 0x2c4c7c, &l, 15); },
         [](Ctx& c, Lights& l) { lamp(c.cr, 0, 0, 0xffcf80, l, 20, 0.2); },
-        [](Ctx& c, Lights&) { for (int k = 0; k < 10; ++k) neonSign(c.cr, -30 + 15 * (k % 5), -10 + 20 * (k / 5), 5, k, 0, 0x3ce8ff, k % 2 == 0); },
+        [](Ctx& c, Lights&) {
+            for (int k = 0; k < 10; ++k)
+                neonSign(c.cr, -30 + 15 * (k % 5), -10 + 20 * (k / 5), 5, k, 0, 0x3ce8ff, k % 2 == 0);
+        },
         [](Ctx& c, Lights&) { Rng r(3); tree(c.cr, -15, 0, 12, 0x2e4a24, r); tree(c.cr, 15, 0, 9, 0x1a3e3a, r); },
         [](Ctx& c, Lights&) { moth(c.cr, -10, 0, 0.5, 4); prop(c.cr, 5, -8, 20, 14, 0x5e626c, 6); },
         [](Ctx& c, Lights&) { tank(c.cr, -12, 0, 9); fan(c.cr, 14, 0, 9, 0.7); },
@@ -182,12 +192,7 @@ TEST(W2Kit, SheetToLookAt) {
     cairo_t* cr = cairo_create(sheet);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         tilebench::Canvas canvas(4, 0x202428, kSide);
-        Ctx ctx;
-        ctx.cr = canvas.cr;
-        ctx.neon[0] = 0xff3cc8;
-        ctx.neon[1] = 0x3ce8ff;
-        ctx.neon[2] = 0xffd23c;
-        ctx.warm = 0.6;
+        Ctx ctx = onCanvas(canvas);
         Lights lights;
         parts[i](ctx, lights);
         flush(canvas.cr, lights);
@@ -197,7 +202,8 @@ TEST(W2Kit, SheetToLookAt) {
         cairo_paint(cr);
     }
     cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w2_kit.png").c_str()), CAIRO_STATUS_SUCCESS);
+    const std::string path = tilebench::sheetPath("ground_w2_kit.png");
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
 }
 

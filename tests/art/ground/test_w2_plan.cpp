@@ -71,7 +71,8 @@ TEST(W2Plan, KindsArePermutationsAndNeighboursDiffer) {
             EXPECT_TRUE(std::is_permutation(P, P + 8, std::begin({0, 1, 2, 3, 4, 5, 6, 7})))
                 << "level " << level << " block " << block;
         }
-        for (int s = -16; s < 64; ++s) EXPECT_NE(kindOf(level, s), kindOf(level, s + 1)) << "level " << level << " at " << s;
+        for (int s = -16; s < 64; ++s)
+            EXPECT_NE(kindOf(level, s), kindOf(level, s + 1)) << "level " << level << " at " << s;
     }
 }
 
@@ -132,7 +133,8 @@ TEST(W2Plan, DistrictsKeepTheirLayouts) {
         {.kind = Canal, .what = "house-row bands 16, 32 or 48 deep, each third row starting one",
          .holds = [](const Ctx& c) {
              for (u32 salt : {111u, 115u, 120u, 124u}) {
-                 const int first = static_cast<int>(std::floor(c.lo / 16)) - 3, last = static_cast<int>(std::floor(c.hi / 16));
+                 const int first = static_cast<int>(std::floor(c.lo / 16)) - 3;
+                 const int last = static_cast<int>(std::floor(c.hi / 16));
                  std::set<int> starts;
                  for (const Band& b : houseBands(c.seed, salt, first, last)) {
                      if (b.depth != 16 && b.depth != 32 && b.depth != 48) return false;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <set>
 #include <string>
 
@@ -43,20 +42,14 @@ TEST(W2Tile, UnusablePixelSizesPaintAsOne) {
     // A tile across a seam, so the mask is made.
     const int tile = static_cast<int>(std::floor((1200 + offset) / 400));
     auto paint = [&](double ps) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 150, 100);
-        cairo_t* cr = cairo_create(s);
-        cairo_scale(cr, 0.25, 0.25);
-        gfx::paintGroundW2(cr, level, tile, ps);
-        tilebench::Tile t = tilebench::pixelsOf(s);
-        t.status = cairo_status(cr);
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
-        return t;
+        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
+            cairo_scale(cr, 0.25, 0.25);
+            gfx::paintGroundW2(cr, level, tile, ps);
+        });
     };
     const tilebench::Tile one = paint(1);
     EXPECT_TRUE(one.opaque());
-    const double inf = std::numeric_limits<double>::infinity();
-    for (double ps : {0.0, -1.0, std::nan(""), inf, -inf, -0.0}) {
+    for (double ps : tilebench::unusablePixelSizes()) {
         const tilebench::Tile t = paint(ps);
         EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS) << ps;
         EXPECT_EQ(t.px, one.px) << "pixel size " << ps;

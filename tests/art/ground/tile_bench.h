@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -137,6 +138,26 @@ inline Tile paint(const Shot& shot) {
         if (t.status == CAIRO_STATUS_SUCCESS) t.status = cairo_status(cr);
     });
     return t;
+}
+
+// A surface of w x h pixels painted by paint(cr), its pixels after.
+template <class F>
+Tile onImage(int w, int h, F&& paint) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    paint(cr);
+    Tile t = pixelsOf(s);
+    t.status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return t;
+}
+
+// The pixel sizes no painter can use (not positive and finite): each
+// paints as 1.
+inline std::vector<double> unusablePixelSizes() {
+    const double inf = std::numeric_limits<double>::infinity();
+    return {0.0, -1.0, std::nan(""), inf, -inf, -0.0};
 }
 
 // FNV-1a over the pixels.
