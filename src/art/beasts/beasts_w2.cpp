@@ -41,6 +41,17 @@ private:
     cairo_t* cr_;
 };
 
+// Draws `side` as it stands, then mirrored about x = 0 (right side first).
+template <class F>
+void bothSides(cairo_t* cr, F&& side) {
+    for (double s : {1.0, -1.0}) {
+        cairo_save(cr);
+        cairo_scale(cr, s, 1);
+        side();
+        cairo_restore(cr);
+    }
+}
+
 void triangle(cairo_t* cr, V a, V b, V c) {
     cairo_new_path(cr);
     cairo_move_to(cr, a.x, a.y);
@@ -259,12 +270,7 @@ void paintPigeon(cairo_t* cr, int, int) {
         feather(cr, 4 * u, 34, kPi / 2 + 0.36 * u, 64, 6.2, mix(kPlumage, kSlate, 0.3), 0x1e2030, 0.2, kMagenta,
                 std::abs(u) > 0.8 ? 0.8 : 0.25, 0);
     }
-    for (int s : {1, -1}) {
-        cairo_save(cr);
-        cairo_scale(cr, s, 1);
-        pigeonWing(cr, rng);
-        cairo_restore(cr);
-    }
+    bothSides(cr, [&] { pigeonWing(cr, rng); });
     cairo_new_path(cr);
     sym(cr, {0, -44, 16, -44, 26, -22, 26, 2, 26, 28, 16, 46, 0, 50});
     body(
@@ -395,12 +401,7 @@ void batWing(cairo_t* cr, Rng& rng) {
 void paintBat(cairo_t* cr, int, int) {
     const Scope scope(cr);
     Rng rng(2505);
-    for (int s : {1, -1}) {
-        cairo_save(cr);
-        cairo_scale(cr, s, 1);
-        batWing(cr, rng);
-        cairo_restore(cr);
-    }
+    bothSides(cr, [&] { batWing(cr, rng); });
     cairo_new_path(cr);
     cairo_move_to(cr, -24, 56);
     cairo_curve_to(cr, -14, 72, 14, 72, 24, 56);
@@ -534,13 +535,10 @@ void paintGecko(cairo_t* cr, int, int) {
         const V S = cubicAt(kTail[0], kTail[1], kTail[2], kTail[3], 0.1 + 0.13 * k);
         pk::glowDot(cr, S.x, S.y, 4.5 - 0.5 * k, k % 2 ? kYellow : kMagenta, 0.95);
     }
-    for (int s : {1, -1}) {
-        cairo_save(cr);
-        cairo_scale(cr, s, 1);
+    bothSides(cr, [&] {
         geckoLeg(cr, {{14, -30}, {44, -26}, {54, -54}, -1.25});
         geckoLeg(cr, {{14, 22}, {46, 30}, {56, 60}, 1});
-        cairo_restore(cr);
-    }
+    });
     cairo_new_path(cr);
     sym(cr, {0, -48, 16, -48, 22, -26, 22, -6, 22, 18, 16, 36, 0, 42});
     body(
@@ -702,12 +700,7 @@ void dragonMain(cairo_t* cr) {
     // Made afresh on every call and used by the spines alone, right side first.
     Rng rng(3009);
     for (double s : {1.0, -1.0}) dragonSpines(cr, rng, s);
-    for (double s : {1.0, -1.0}) {
-        cairo_save(cr);
-        cairo_scale(cr, s, 1);
-        dragonArm(cr);
-        cairo_restore(cr);
-    }
+    bothSides(cr, [&] { dragonArm(cr); });
     for (double s : {1.0, -1.0}) {
         curve(cr, {24 * s, -92}, {50 * s, -98}, {78 * s, -82}, {72 * s, -50});
         cairo_curve_to(cr, 68 * s, -28, 80 * s, -10, 94 * s, -14);
