@@ -54,6 +54,11 @@ void spine(cairo_t* cr, Pt b, Pt v, double w, unsigned c) {
     fill(cr, c, 1);
 }
 
+// A spot or an eye of a painter's table: centre and radius.
+struct Dot {
+    double x, y, r;
+};
+
 // Along a segment P0-P1: the direction d, its length, the unit direction e
 // and the unit normal m (90 degrees from e toward +y when e points along +x).
 struct Along {
@@ -364,10 +369,7 @@ void paintLanternfly(cairo_t* cr, int, int) {
         limb(cr, {3 * s, 0, 8.5 * s, 6, 10 * s, 11}, .9, kLegs);
     }
     pk::segment(cr, 0, 9, 4, 8, mix(kRed, kLegs, .3), 0);
-    struct Spot {
-        double x, y, r;
-    };
-    constexpr Spot kSpots[] = {{3, -2, 1.2}, {6.5, 1.5, 1.6}, {4, 6, 1}, {7, 9.5, 1.3}, {3.5, 12.5, 1.4}, {5, 16, .9}, {2, 3, .8}};
+    constexpr Dot kSpots[] = {{3, -2, 1.2}, {6.5, 1.5, 1.6}, {4, 6, 1}, {7, 9.5, 1.3}, {3.5, 12.5, 1.4}, {5, 16, .9}, {2, 3, .8}};
     for (double s : kLeftFirst) {
         lanternWing(cr, s);
         pk::chitin(cr, s > 0 ? kOliveWing : mix(kOliveWing, 0x5F8F2E, .5), -s, -7, 9.5 * s, 20, .9);
@@ -581,10 +583,7 @@ void paintRhinoBeetle(cairo_t* cr, int, int) {
             spine(cr, {(19.4 + .7 * j) * s, 18.5 + 3 * j}, {1.5 * s, .2}, .45, kGold);
         }
     }
-    struct Spot {
-        double x, y, r;
-    };
-    constexpr Spot kSpots[] = {{5, .5, 1.3},   {9.5, 4, 1}, {4, 8, .9},   {8, 12.5, 1.6},
+    constexpr Dot kSpots[] = {{5, .5, 1.3},   {9.5, 4, 1}, {4, 8, .9},   {8, 12.5, 1.6},
                                {10.5, 17, .8}, {4.5, 16, 1.1}, {6.5, 22, 1}, {2.6, 3, .6}};
     for (double s : kLeftFirst) {
         rhinoCase(cr, s);
@@ -592,7 +591,7 @@ void paintRhinoBeetle(cairo_t* cr, int, int) {
         cairo_save(cr);
         rhinoCase(cr, s);
         cairo_clip(cr);
-        for (const Spot& p : kSpots) {
+        for (const Dot& p : kSpots) {
             disc(cr, p.x * s, p.y, p.r);
             fill(cr, kBlack, .85);
         }
@@ -998,12 +997,9 @@ void paintTarantula(cairo_t* cr, int, int) {
                  dark(kBlack, .5), .8);
     }
     pk::segment(cr, 0, -6.8, 1.6, 1.2, dark(kBlack, .2), 0);
-    struct Eye {
-        double x, y, r;
-    };
-    constexpr Eye kEyes[] = {{-.6, -7.2, .4},  {.6, -7.2, .4},   {-1.2, -6.6, .3}, {1.2, -6.6, .3},
+    constexpr Dot kEyes[] = {{-.6, -7.2, .4},  {.6, -7.2, .4},   {-1.2, -6.6, .3}, {1.2, -6.6, .3},
                              {-.9, -6.2, .25}, {.9, -6.2, .25}, {-.3, -6.4, .22}, {.3, -6.4, .22}};
-    for (const Eye& e : kEyes) pk::glowDot(cr, e.x, e.y, 2.2 * e.r, 0x9DFFD0, .9);
+    for (const Dot& e : kEyes) pk::glowDot(cr, e.x, e.y, 2.2 * e.r, 0x9DFFD0, .9);
     pk::glowDot(cr, -1.6, -5, 2, 0xFFFFFF, .15);
 }
 

@@ -245,4 +245,21 @@ inline Drawing drawingOf(const std::function<void(cairo_t*)>& draw) {
 // The precision of drawingOf's path points, in units.
 constexpr double kScriptPrecision = .01;
 
+// A stroke that promises round caps and joins: drawn on a context set to
+// butt caps and mitre joins, it leaves round ones, no current point and no
+// error behind.
+inline void expectLeavesRoundCapsAndJoins(const std::string& what, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    draw(cr);
+    EXPECT_EQ(cairo_get_line_cap(cr), CAIRO_LINE_CAP_ROUND) << what;
+    EXPECT_EQ(cairo_get_line_join(cr), CAIRO_LINE_JOIN_ROUND) << what;
+    EXPECT_FALSE(cairo_has_current_point(cr)) << what;
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << what;
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+
 }  // namespace insectbench

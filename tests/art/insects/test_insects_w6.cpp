@@ -131,27 +131,10 @@ TEST(JungleStrokes, TaperGrowsItsGradientBoxByTheRootRadius) {
 }
 
 TEST(JungleStrokes, LimbAndSpiderLegLeaveRoundCapsAndJoins) {
-    struct Case {
-        const char* what;
-        void (*draw)(cairo_t*);
-    };
-    const Case cases[] = {
-        {.what = "limb", .draw = [](cairo_t* cr) { gfx::limb(cr, {0, 0, 4, 4, 8, 0}, 1, 0x808080); }},
-        {.what = "spiderLeg", .draw = [](cairo_t* cr) { gfx::spiderLeg(cr, 0, 0, 4, 4, 8, 0, 12, 3, 0x1A1C2C); }},
-    };
-    for (const Case& c : cases) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        c.draw(cr);
-        EXPECT_EQ(cairo_get_line_cap(cr), CAIRO_LINE_CAP_ROUND) << c.what;
-        EXPECT_EQ(cairo_get_line_join(cr), CAIRO_LINE_JOIN_ROUND) << c.what;
-        EXPECT_FALSE(cairo_has_current_point(cr)) << c.what;
-        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << c.what;
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
-    }
+    insectbench::expectLeavesRoundCapsAndJoins("limb",
+                                               [](cairo_t* cr) { gfx::limb(cr, {0, 0, 4, 4, 8, 0}, 1, 0x808080); });
+    insectbench::expectLeavesRoundCapsAndJoins("spiderLeg",
+                                               [](cairo_t* cr) { gfx::spiderLeg(cr, 0, 0, 4, 4, 8, 0, 12, 3, 0x1A1C2C); });
 }
 
 // ---- bodies ----------------------------------------------------------------------
