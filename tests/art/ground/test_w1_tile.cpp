@@ -55,11 +55,7 @@ TEST(W1Tile, UnusablePixelSizesPaintAsOne) {
     };
     const tilebench::Tile one = tile(1);
     EXPECT_TRUE(one.opaque());
-    for (double ps : tilebench::unusablePixelSizes()) {
-        const tilebench::Tile t = tile(ps);
-        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS) << ps;
-        EXPECT_EQ(t.px, one.px) << "pixel size " << ps;
-    }
+    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(tile), std::vector<double>{});
     EXPECT_NE(tile(2).px, one.px);
 }
 

@@ -49,11 +49,7 @@ TEST(W2Tile, UnusablePixelSizesPaintAsOne) {
     };
     const tilebench::Tile one = paint(1);
     EXPECT_TRUE(one.opaque());
-    for (double ps : tilebench::unusablePixelSizes()) {
-        const tilebench::Tile t = paint(ps);
-        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS) << ps;
-        EXPECT_EQ(t.px, one.px) << "pixel size " << ps;
-    }
+    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
     EXPECT_NE(paint(4).px, one.px);
 }
 

@@ -160,6 +160,19 @@ inline std::vector<double> unusablePixelSizes() {
     return {0.0, -1.0, std::nan(""), inf, -inf, -0.0};
 }
 
+// The unusable pixel sizes at which `paint` fails or gives other pixels
+// than at pixel size 1.
+template <class Paint>
+std::vector<double> sizesNotPaintingAsOne(Paint paint) {
+    const Tile one = paint(1.0);
+    std::vector<double> wrong;
+    for (double ps : unusablePixelSizes()) {
+        const Tile t = paint(ps);
+        if (t.status != CAIRO_STATUS_SUCCESS || t.px != one.px) wrong.push_back(ps);
+    }
+    return wrong;
+}
+
 // FNV-1a over the pixels.
 inline std::uint64_t hash(const Tile& t) {
     std::uint64_t h = 1469598103934665603ull;
