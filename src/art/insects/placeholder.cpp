@@ -1,5 +1,5 @@
-// stub: the insect painters of worlds 3, 4 and 7-9 are not painted yet.
-// Until they are, each of those worlds' tables holds placeholder looks: a segmented body in the
+// stub: the insect painters of worlds 7-9 are not painted yet. Until they
+// are, each of those worlds' tables holds placeholder looks: a segmented body in the
 // world's colour shaped by the insect's role (crawler, flier, hoverer,
 // shooter, guard), its index in dots, and plain wings. The signatures and
 // the index rules are the ones the real tables keep.
@@ -56,8 +56,6 @@ InsectLook stubLook(int world, int index, int fallback) {
 
 }  // namespace
 
-InsectLook insectLookW3(int index) { return stubLook(3, index, 4); }
-InsectLook insectLookW4(int index) { return stubLook(4, index, 14); }
 InsectLook insectLookW7(int index) { return stubLook(7, index, 14); }
 InsectLook insectLookW8(int index) { return stubLook(8, index, 14); }
 InsectLook insectLookW9(int index) { return stubLook(9, index, 4); }
