@@ -161,6 +161,25 @@ void twoPass(cairo_t* cr, std::initializer_list<P> points, double w, unsigned c,
     }
 }
 
+// Where star specks fall: x0 + w u, y0 + h u, radius r0 + dr u and alpha
+// alpha0 + .5 u, in that order of draws.
+struct SpeckField {
+    double x0, w, y0, h, r0, dr, alpha0;
+};
+
+// n cream star specks from an Rng seeded with `seed`.
+void starSpecks(cairo_t* cr, std::uint32_t seed, int n, const SpeckField& f) {
+    Rng rng{seed};
+    for (int k = 0; k < n; ++k) {
+        const double x = f.x0 + f.w * xorshiftUnit(rng);
+        const double y = f.y0 + f.h * xorshiftUnit(rng);
+        const double r = f.r0 + f.dr * xorshiftUnit(rng);
+        disc(cr, x, y, r);
+        const double alpha = f.alpha0 + .5 * xorshiftUnit(rng);
+        fill(cr, kCream, alpha);
+    }
+}
+
 // A shallow band arc across a body at height y, half width w, bowing `sag`
 // toward the tail.
 void band(cairo_t* cr, double y, double w, double sag) {
@@ -350,15 +369,7 @@ void paintSpaceTick(cairo_t* cr, int, int) {
     ellipse(cr, 0, 6, 9.5, 11.5);
     cairo_clip(cr);
     paintRadial(cr, 1, 8, .5, 0, 6, 12, {{0, 0xFF80D0, .55}, {.45, 0x5A40D0, .45}, {1, 0x100828, 0}});
-    Rng rng{73};
-    for (int k = 0; k < 22; ++k) {
-        const double x = 16 * xorshiftUnit(rng) - 8;
-        const double y = 20 * xorshiftUnit(rng) - 4;
-        const double r = .35 * xorshiftUnit(rng) + .25;
-        disc(cr, x, y, r);
-        const double alpha = .5 * xorshiftUnit(rng) + .5;
-        fill(cr, kCream, alpha);
-    }
+    starSpecks(cr, 73, 22, {.x0 = -8, .w = 16, .y0 = -4, .h = 20, .r0 = .25, .dr = .35, .alpha0 = .5});
     star(cr, -3.5, 4, 1.4, kCream, 1);
     star(cr, 4, 11, 1, kComet, 1);
     cairo_restore(cr);
@@ -608,15 +619,7 @@ void paintNebulaBuryingBeetle(cairo_t* cr, int, int) {
         fillLinear(cr, 0, y0, 0, y0 + 3.2,
                    {{0, light(kOrange, .4), .95}, {.5, b == 0 ? kOrange : 0xFF7AD8, .9}, {1, kViolet, .85}});
     }
-    Rng rng{4747};
-    for (int k = 0; k < 30; ++k) {
-        const double x = 24 * xorshiftUnit(rng) - 12;
-        const double y = 15.5 * xorshiftUnit(rng) - 1;
-        const double r = .25 * xorshiftUnit(rng) + .15;
-        disc(cr, x, y, r);
-        const double alpha = .5 * xorshiftUnit(rng) + .4;
-        fill(cr, kCream, alpha);
-    }
+    starSpecks(cr, 4747, 30, {.x0 = -12, .w = 24, .y0 = -1, .h = 15.5, .r0 = .15, .dr = .25, .alpha0 = .4});
     for (double s : kSides)
         for (int k = 1; k <= 3; ++k) pk::line(cr, 2.8 * k * s, -1, 2.9 * k * s, 14.5, .35, dark(kBody, .6), .7);
     ellipse(cr, -6.5, .5, 2, 1.2);

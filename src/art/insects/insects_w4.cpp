@@ -156,6 +156,23 @@ void iceFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1
     stroke(cr, light(c, .7), .6, .3);
 }
 
+// One leg of a beetle that grips the ice, right side: the leg through
+// base, knee and foot, its tarsus on to `tarsus` and an ice claw from there
+// to `claw`.
+struct ClawedLeg {
+    Pt base, knee, foot;
+    double w;
+    Pt tarsus, claw;
+};
+
+// The three legs of one side, mirrored by s: all legs, then all tarsi, then
+// all claws, each tarsus tw and each claw cw wide.
+void clawedLegs(cairo_t* cr, double s, const ClawedLeg (&legs)[3], double tw, double cw, unsigned c) {
+    for (const ClawedLeg& l : legs) leg(cr, l.base.x * s, l.base.y, l.knee.x * s, l.knee.y, l.foot.x * s, l.foot.y, l.w, c);
+    for (const ClawedLeg& l : legs) pk::line(cr, l.foot.x * s, l.foot.y, l.tarsus.x * s, l.tarsus.y, tw, c, .95);
+    for (const ClawedLeg& l : legs) shard(cr, l.tarsus.x * s, l.tarsus.y, l.claw.x * s, l.claw.y, cw, kIce, .95);
+}
+
 // A broken ice crumb of five uneven corners turned by a.
 void fragment(cairo_t* cr, double cx, double cy, double r, double a) {
     constexpr double kReach[] = {1, .6, .9, .55, .8};
@@ -603,17 +620,12 @@ void paintIceDanceFly(cairo_t* cr, int, int) {
 // broad pronotum, ice-blade mandibles, long beaded antennae.
 void paintGlacierCaraboid(cairo_t* cr, int, int) {
     constexpr unsigned kShell = 0x2E5AA4, kLegs = 0x264A8A;
-    for (double s : kSides) {
-        leg(cr, 5 * s, -11, 12 * s, -14, 15 * s, -22, 1.3, kLegs);
-        leg(cr, 7 * s, -1, 17 * s, -2, 22 * s, 4, 1.3, kLegs);
-        leg(cr, 7 * s, 6, 16 * s, 13, 19 * s, 24, 1.4, kLegs);
-        pk::line(cr, 15 * s, -22, 16 * s, -26, .6, kLegs, .95);
-        pk::line(cr, 22 * s, 4, 25 * s, 6.4, .6, kLegs, .95);
-        pk::line(cr, 19 * s, 24, 20 * s, 28, .6, kLegs, .95);
-        shard(cr, 16 * s, -26, 16.4 * s, -27.6, .8, kIce, .95);
-        shard(cr, 25 * s, 6.4, 26.4 * s, 7.2, .8, kIce, .95);
-        shard(cr, 20 * s, 28, 20.4 * s, 29.6, .8, kIce, .95);
-    }
+    static constexpr ClawedLeg kLegRows[] = {
+        {.base = {5, -11}, .knee = {12, -14}, .foot = {15, -22}, .w = 1.3, .tarsus = {16, -26}, .claw = {16.4, -27.6}},
+        {.base = {7, -1}, .knee = {17, -2}, .foot = {22, 4}, .w = 1.3, .tarsus = {25, 6.4}, .claw = {26.4, 7.2}},
+        {.base = {7, 6}, .knee = {16, 13}, .foot = {19, 24}, .w = 1.4, .tarsus = {20, 28}, .claw = {20.4, 29.6}},
+    };
+    for (double s : kSides) clawedLegs(cr, s, kLegRows, .6, .8, kLegs);
     for (double s : kSides) {
         cairo_move_to(cr, 0, -4.6);
         cairo_line_to(cr, 9.6 * s, -4.6);
@@ -803,17 +815,14 @@ void paintIceCrawler(cairo_t* cr, int, int) {
         for (int i = 0; i < 7; ++i) link(cr, p[i], p[i + 1], .6, .62 - .05 * i, i % 2 ? light(kBody, .2) : kBody);
         pk::glowDot(cr, 8.4 * s, 24, 1.1, kFrost, .8);
     }
-    for (double s : kSides) {
-        leg(cr, 3.4 * s, -8.8, 8.6 * s, -11.4, 10.6 * s, -17.6, 1, kLegs);
-        leg(cr, 4 * s, -3.2, 10.6 * s, -3, 14.2 * s, 2, 1, kLegs);
-        leg(cr, 4 * s, 1.4, 10.6 * s, 6.6, 12.6 * s, 14, 1.15, kLegs);
-        pk::line(cr, 10.6 * s, -17.6, 11 * s, -19.8, .5, kLegs, .95);
-        pk::line(cr, 14.2 * s, 2, 15.8 * s, 3.6, .5, kLegs, .95);
-        pk::line(cr, 12.6 * s, 14, 13.4 * s, 16.4, .5, kLegs, .95);
-        shard(cr, 11 * s, -19.8, 11.6 * s, -21.2, .9, kIce, .95);
-        shard(cr, 15.8 * s, 3.6, 17 * s, 4.6, .9, kIce, .95);
-        shard(cr, 13.4 * s, 16.4, 13.8 * s, 17.9, .9, kIce, .95);
-    }
+    static constexpr ClawedLeg kLegRows[] = {
+        {.base = {3.4, -8.8}, .knee = {8.6, -11.4}, .foot = {10.6, -17.6}, .w = 1, .tarsus = {11, -19.8},
+         .claw = {11.6, -21.2}},
+        {.base = {4, -3.2}, .knee = {10.6, -3}, .foot = {14.2, 2}, .w = 1, .tarsus = {15.8, 3.6}, .claw = {17, 4.6}},
+        {.base = {4, 1.4}, .knee = {10.6, 6.6}, .foot = {12.6, 14}, .w = 1.15, .tarsus = {13.4, 16.4},
+         .claw = {13.8, 17.9}},
+    };
+    for (double s : kSides) clawedLegs(cr, s, kLegRows, .5, .9, kLegs);
     // Half widths: 4.7 at the front plate's top, 1.82 at the last one's foot.
     auto width = [](int k) { return 4.7 - .12 * k - .45 * std::max(0, k - 5); };
     for (int n = 8; n >= 0; --n) {

@@ -11,10 +11,12 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -79,6 +81,29 @@ inline void expectColour(const artbench::Colour& got, unsigned want, double tole
     EXPECT_NEAR(got.r, (want >> 16) & 0xFF, tolerance) << what;
     EXPECT_NEAR(got.g, (want >> 8) & 0xFF, tolerance) << what;
     EXPECT_NEAR(got.b, want & 0xFF, tolerance) << what;
+}
+
+// One body's alpha box at 512 px against the extents its painter promises,
+// in body units within `slack`; a side left NaN is not pinned.
+constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
+struct Extent {
+    int index;
+    const char* what;
+    double x0 = kAny, y0 = kAny, x1 = kAny, y1 = kAny;
+};
+inline void expectExtents(LookFn looks, std::initializer_list<Extent> cases, double slack = .5) {
+    for (const Extent& c : cases) {
+        const artbench::Box b = alphaBox(looks, c.index, 0);
+        ASSERT_FALSE(b.empty()) << c.what;
+        auto edge = [&](double got, double want, const char* side) {
+            if (std::isnan(want)) return;
+            EXPECT_NEAR(got, want, slack) << c.what << ", " << side;
+        };
+        edge(b.x0, c.x0, "left");
+        edge(b.y0, c.y0, "top");
+        edge(b.x1, c.x1, "right");
+        edge(b.y1, c.y1, "bottom");
+    }
 }
 
 // A colour a body must show: the alpha-weighted mean within `radius` units

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <thread>
 
 #include "art/insects/insect_bench.h"
@@ -177,13 +176,7 @@ TEST(CoastBodies, BodySheet) {
 }
 
 TEST(CoastBodies, ExtentsInBodyUnits) {
-    constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        int index;
-        const char* what;
-        double x0 = kAny, y0 = kAny, x1 = kAny, y1 = kAny;  // NaN: not pinned
-    };
-    const Case cases[] = {
+    insectbench::expectExtents(gfx::insectLookW0, {
         {.index = 2, .what = "diving beetle: paddle hairs, antenna glows, air bubble", .x0 = -30, .y0 = -30.7, .x1 = 30,
          .y1 = 29.2},
         // The outer ring is broken at the sides: its arcs end at .35 and
@@ -193,19 +186,7 @@ TEST(CoastBodies, ExtentsInBodyUnits) {
         {.index = 12, .what = "dune beetle: the lamella tip glows", .y0 = -31.86},
         {.index = 13, .what = "springtail: the fork glows", .y1 = 24},
         {.index = 7, .what = "water scorpion: its tube glow cut by the edge", .y1 = 32},
-    };
-    for (const Case& c : cases) {
-        const artbench::Box b = alphaBox(gfx::insectLookW0, c.index, 0);
-        ASSERT_FALSE(b.empty()) << c.what;
-        auto edge = [&](double got, double want, const char* side) {
-            if (std::isnan(want)) return;
-            EXPECT_NEAR(got, want, .5) << c.what << ", " << side;
-        };
-        edge(b.x0, c.x0, "left");
-        edge(b.y0, c.y0, "top");
-        edge(b.x1, c.x1, "right");
-        edge(b.y1, c.y1, "bottom");
-    }
+    });
 }
 
 TEST(CoastBodies, NamedFeaturesCarryTheirColours) {

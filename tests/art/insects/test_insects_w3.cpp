@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -172,42 +171,17 @@ TEST(BeltBodies, BodySheet) {
 }
 
 TEST(BeltBodies, ExtentsInBodyUnits) {
-    constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        int index;
-        const char* what;
-        double x0 = kAny, y0 = kAny, x1 = kAny, y1 = kAny;  // NaN: not pinned
-    };
-    const Case cases[] = {
+    insectbench::expectExtents(gfx::insectLookW3, {
         {.index = 2, .what = "meteor beetle: the horn's tip glow", .y0 = -31.8},
         {.index = 8, .what = "whip spider: the whip tips' glows", .x0 = -24, .y0 = -24, .x1 = 24},
         {.index = 12, .what = "violin beetle: the middle feet and the antenna tips", .x0 = -23.8, .y0 = -31.8,
          .x1 = 23.8},
         {.index = 14, .what = "trilobite: cheek spines and tail glow", .x0 = -16.4, .x1 = 16.4, .y1 = 19.4},
-    };
-    for (const Case& c : cases) {
-        const artbench::Box b = alphaBox(gfx::insectLookW3, c.index, 0);
-        ASSERT_FALSE(b.empty()) << c.what;
-        auto edge = [&](double got, double want, const char* side) {
-            if (std::isnan(want)) return;
-            EXPECT_NEAR(got, want, .5) << c.what << ", " << side;
-        };
-        edge(b.x0, c.x0, "left");
-        edge(b.y0, c.y0, "top");
-        edge(b.x1, c.x1, "right");
-        edge(b.y1, c.y1, "bottom");
-    }
+    });
 }
 
 TEST(BeltBodies, NamedFeaturesCarryTheirColours) {
-    struct Case {
-        int index;
-        double x, y, radius;
-        unsigned colour;
-        double tolerance;
-        const char* what;
-    };
-    const Case cases[] = {
+    insectbench::expectProbes(gfx::insectLookW3, {
         {.index = 12, .x = 9, .y = 18, .radius = .4, .colour = 0x06020E, .tolerance = 30,
          .what = "violin beetle's spiral eye"},
         {.index = 12, .x = -9, .y = 18, .radius = .4, .colour = 0x06020E, .tolerance = 30,
@@ -216,15 +190,7 @@ TEST(BeltBodies, NamedFeaturesCarryTheirColours) {
          .what = "crane fly's pulsar"},
         {.index = 13, .x = 4, .y = -9.6, .radius = .2, .colour = 0x14081E, .tolerance = 40,
          .what = "springtail's dark eye patch"},
-    };
-    for (const Case& c : cases) {
-        const artbench::Colour got =
-            artbench::meanColour(insectbench::body(gfx::insectLookW3, c.index, 512), c.x, c.y, c.radius);
-        EXPECT_GT(got.a, 200) << c.what;
-        EXPECT_NEAR(got.r, (c.colour >> 16) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.g, (c.colour >> 8) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.b, c.colour & 0xFF, c.tolerance) << c.what;
-    }
+    });
 }
 
 // ---- looks -----------------------------------------------------------------------

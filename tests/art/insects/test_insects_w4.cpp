@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "art/insects/insect_bench.h"
@@ -231,41 +230,16 @@ TEST(MoonBodies, BodySheet) {
 }
 
 TEST(MoonBodies, ExtentsInBodyUnits) {
-    constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        int index;
-        const char* what;
-        double x0 = kAny, y0 = kAny, x1 = kAny, y1 = kAny;  // NaN: not pinned
-    };
-    const Case cases[] = {
+    insectbench::expectExtents(gfx::insectLookW4, {
         {.index = 2, .what = "ice beetle: rim spike glints and antenna tip glows", .x0 = -22.3, .y0 = -29.2,
          .x1 = 22.3},
         {.index = 7, .what = "glacier ground beetle: antenna glows and claw glints", .y0 = -31.9, .y1 = 30.2},
         {.index = 12, .what = "horntail: its ovipositor glow cut by the edge", .y1 = 32},
-    };
-    for (const Case& c : cases) {
-        const artbench::Box b = alphaBox(gfx::insectLookW4, c.index, 0);
-        ASSERT_FALSE(b.empty()) << c.what;
-        auto edge = [&](double got, double want, const char* side) {
-            if (std::isnan(want)) return;
-            EXPECT_NEAR(got, want, .5) << c.what << ", " << side;
-        };
-        edge(b.x0, c.x0, "left");
-        edge(b.y0, c.y0, "top");
-        edge(b.x1, c.x1, "right");
-        edge(b.y1, c.y1, "bottom");
-    }
+    });
 }
 
 TEST(MoonBodies, NamedFeaturesCarryTheirColours) {
-    struct Case {
-        int index;
-        double x, y, radius;
-        unsigned colour;
-        double tolerance;
-        const char* what;
-    };
-    const Case cases[] = {
+    insectbench::expectProbes(gfx::insectLookW4, {
         {.index = 14, .x = -1.5, .y = -17, .radius = .4, .colour = 0x1C2454, .tolerance = 40,
          .what = "woolly bear's dark head"},
         {.index = 12, .x = 0, .y = -11.6, .radius = .4, .colour = 0xC0A0FF, .tolerance = 40,
@@ -274,15 +248,7 @@ TEST(MoonBodies, NamedFeaturesCarryTheirColours) {
          .what = "ice crawler's cyan gem"},
         {.index = 3, .x = 0, .y = -6, .radius = .3, .colour = 0xC0A0FF, .tolerance = 60,
          .what = "ice cicada's violet W"},
-    };
-    for (const Case& c : cases) {
-        const artbench::Colour got =
-            artbench::meanColour(insectbench::body(gfx::insectLookW4, c.index, 512), c.x, c.y, c.radius);
-        EXPECT_GT(got.a, 200) << c.what;
-        EXPECT_NEAR(got.r, (c.colour >> 16) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.g, (c.colour >> 8) & 0xFF, c.tolerance) << c.what;
-        EXPECT_NEAR(got.b, c.colour & 0xFF, c.tolerance) << c.what;
-    }
+    });
 }
 
 // ---- looks -----------------------------------------------------------------------
