@@ -44,7 +44,7 @@ TEST(BeltRng, TheCometFlysFirstBristle) {
 }
 
 TEST(BeltRng, EveryPainterRestartsItsStream) {
-    // The five painters with scattered details, each painted after another
+    // The painters with scattered details, each painted after another
     // one and again: a stream carried over would change the second picture.
     for (int index : {2, 3, 4, 7, 9, 13, 14}) {
         const gfx::InsectLook look = gfx::insectLookW3(index);
