@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 
 #include "art/insects/insect_bench.h"
 
@@ -145,30 +144,12 @@ TEST(VolcanoBodies, BodySheet) {
 }
 
 TEST(VolcanoBodies, ExtentsInBodyUnits) {
-    constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        int index;
-        const char* what;
-        double x0 = kAny, y0 = kAny, x1 = kAny, y1 = kAny;  // NaN: not pinned
-    };
-    const Case cases[] = {
+    insectbench::expectExtents(gfx::insectLookW5, {
         {.index = 14, .what = "magma scorpion: the sting bulb's glow", .x1 = 19.4},
         {.index = 2, .what = "bombardier: blast glow cut at the lower edge", .y1 = 32},
         {.index = 3, .what = "fire fly: tail flame cut at the lower edge", .y1 = 24},
         {.index = 5, .what = "bee fly: the proboscis glow", .y0 = -20.2},
-    };
-    for (const Case& c : cases) {
-        const artbench::Box b = alphaBox(gfx::insectLookW5, c.index, 0);
-        ASSERT_FALSE(b.empty()) << c.what;
-        auto edge = [&](double got, double want, const char* side) {
-            if (std::isnan(want)) return;
-            EXPECT_NEAR(got, want, .5) << c.what << ", " << side;
-        };
-        edge(b.x0, c.x0, "left");
-        edge(b.y0, c.y0, "top");
-        edge(b.x1, c.x1, "right");
-        edge(b.y1, c.y1, "bottom");
-    }
+    });
 }
 
 TEST(VolcanoBodies, AsymmetricBodiesAreNotMirrorImages) {
