@@ -1,0 +1,86 @@
+// The clockwork kit of the Orbital Shipyard's beasts (beasts_w7*.cpp),
+// declared for those files and their tests only: other worlds have routines
+// of the same names that behave otherwise, hence the namespace. Metal and
+// enamel shading, rivets, engraved grooves, plates, pistons, steam, hairs,
+// lightning and the mechanisms built on them: feathers, pipes, lens eyes,
+// blades, dials, gears and core windows.
+//
+// Coordinates are the painter's units, colours 0xRRGGBB. Line caps and
+// joins are never reset: a stroke that sets none takes what the last call
+// left, and the pictures depend on it. groove leaves round caps, metalFill
+// round joins, bolt both round, pipe butt caps; the others leave the cap and
+// join they found (their source and width as they last set them).
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace gfx::clockwork {
+
+// Xorshift32 (13, 17, 5) from a literal seed, 0 kept (it then gives 0
+// forever); a draw is (x & 0xFFFF) / 65535. Every draw counts toward
+// gfx::beastKitDraws.
+struct Rng {
+    std::uint32_t x;
+    explicit Rng(std::uint32_t seed) : x(seed) {}
+    double unit();
+};
+
+// ---- plates, fills and fittings -----------------------------------------------
+
+// Adds its three discs to the current path and fills them.
+void rivet(cairo_t* cr, double x, double y, double r, unsigned c);
+// Strokes the current path as an engraved line: dark, with a light edge
+// below and right. Leaves round caps.
+void groove(cairo_t* cr, double w, double alpha);
+// Shades the current path as glossy enamel over the box (corners in any
+// order); a rim only when rimWidth > 0.
+void enamelFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, double rimWidth,
+                unsigned rimColour);
+// Shades the current path as metal over the box (corners in any order):
+// gradient, `scratches` seeded scratches (five draws each), sheen, inner
+// shade, outline. Leaves round joins.
+void metalFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, double lineWidth, int scratches,
+               std::uint32_t seed);
+// A tapered capsule from width w0 at P0 to w1 at P1, shaded, with a seam.
+void limbPlate(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, unsigned c,
+               int scratches, std::uint32_t seed);
+// Adds an ellipse on a sub-path of its own; paints nothing.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double angle);
+// Adds a closed left-right symmetric outline: a start point, then cubics of
+// six values (c1, c2, end) for the right half, mirrored back; values short
+// of a whole segment are ignored.
+void symPath(cairo_t* cr, std::initializer_list<double> list);
+// A round-ended rod of width w, lit on its upper or left side.
+void piston(cairo_t* cr, double x0, double y0, double x1, double y1, double w, unsigned c);
+// Four fading puffs from (x, y), each r times (dx, dy) further.
+void steam(cairo_t* cr, double x, double y, double r, double dx, double dy);
+// `count` engraved hairs inside the ellipse, two draws each.
+void fur(cairo_t* cr, double cx, double cy, double rx, double ry, int count, std::uint32_t seed, double length);
+// A jagged glowing bolt, six draws. Leaves round caps and joins.
+void bolt(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint32_t seed, unsigned c, double w);
+
+// ---- mechanisms ---------------------------------------------------------------------
+
+// A metal feather of half-width w from root to tip; inlay and tip 0 for none.
+void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, unsigned c, unsigned inlay,
+             unsigned tip);
+// A cubic pipe of width w with brass collars. Leaves butt caps.
+void pipe(cairo_t* cr, double x0, double y0, double c1x, double c1y, double c2x, double c2y, double x1, double y1,
+          double w, unsigned c);
+void lensEye(cairo_t* cr, double x, double y, double r, unsigned c);
+// A pointed blade from a base of width w at P0 to the point P1, curved
+// sideways by bend times its length.
+void blade(cairo_t* cr, double x0, double y0, double x1, double y1, double w, double bend, unsigned c,
+           double lineWidth);
+// A clock dial, short hand at a1, long hand at a2 (radians).
+void dial(cairo_t* cr, double cx, double cy, double r, double a1, double a2);
+// A toothed gear; lightening holes only when r > 3, a glow only when glow > 0.
+void gear(cairo_t* cr, double cx, double cy, double r, int teeth, unsigned c, double angle, double glow,
+          unsigned glowColour);
+// A glowing round window with three gears behind glass.
+void coreWindow(cairo_t* cr, double cx, double cy, double r, unsigned c, double angle);
+
+}  // namespace gfx::clockwork
