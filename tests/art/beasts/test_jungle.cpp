@@ -199,6 +199,13 @@ TEST(JungleKit, ScaleRowsAreStaggered) {
 
 // ---- fur ------------------------------------------------------------------------------
 
+// A stream from the seed after n draws.
+Rnd advanced(std::uint32_t seed, int n) {
+    Rnd r(seed);
+    for (int i = 0; i < n; ++i) r.unit();
+    return r;
+}
+
 TEST(JungleKit, FurIsLightUpperLeftAndDarkLowerRight) {
     struct Box {
         double x0, y0, x1, y1;
@@ -218,10 +225,9 @@ TEST(JungleKit, FurIsLightUpperLeftAndDarkLowerRight) {
 TEST(JungleKit, FurFansOutFromItsCentreAndTakesSevenDrawsAStrand) {
     for (std::uint32_t seed : {1u, 6100u, 6800u}) {
         Rnd rnd(seed);
-        artbench::DrawCount n;
         // A thin box right of the centre, level with it.
         const std::vector<Stroke> s = gfx::jungle::furStrokes(rnd, 10, -0.001, 30, 0.001, 300, 5, 0, 0, 0, 0);
-        EXPECT_EQ(n(), 7 * 300);
+        EXPECT_EQ(rnd.x, advanced(seed, 7 * 300).x);
         ASSERT_EQ(s.size(), 300u);
         for (const Stroke& k : s) {
             const V d = k.to - k.from;
@@ -279,9 +285,8 @@ TEST(JungleKit, FurBatchesAreThreeStrokesWhateverTheirCount) {
     // Six draws a strand in a tube, none below one.
     for (int count : {-3, 0, 1, 250}) {
         Rnd rnd(9);
-        artbench::DrawCount n;
         const std::vector<Stroke> s = gfx::jungle::furTubeStrokes(rnd, tube, 12, 8, count, 5);
-        EXPECT_EQ(n(), 6L * std::max(count, 0));
+        EXPECT_EQ(rnd.x, advanced(9, 6 * std::max(count, 0)).x);
         EXPECT_EQ(s.size(), static_cast<std::size_t>(std::max(count, 0)));
     }
 }
