@@ -1,6 +1,7 @@
-// The jointed leg the coast's and the canyon's insects share. Like the
-// path helpers it sits in an unnamed namespace: each world's file gets its
-// own copy and exports nothing of it.
+// The jointed legs several worlds' insects share: the coast's and the
+// canyon's `limb`, the city's and the belt's `leg`. Like the path helpers
+// they sit in an unnamed namespace: each world's file gets its own copy and
+// exports nothing of them.
 #pragma once
 
 #include <cairo.h>
@@ -48,6 +49,20 @@ inline void limb(cairo_t* cr, double side, std::initializer_list<double> points,
         disc(cr, j.x, j.y, .45 * w0);
         fill(cr, pk::dark(c, .55), 1);
     }
+}
+
+// A two-part leg from the root over the knee (x1, y1) to the foot: outline,
+// colour and a pale knee. Leaves round joins and caps set; the caller
+// mirrors x.
+inline void leg(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double w, unsigned c) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    polyline(cr, {x0, y0, x1, y1, x2, y2});
+    stroke(cr, pk::dark(c, .75), .95, w + .7);
+    polyline(cr, {x0, y0, x1, y1, x2, y2});
+    stroke(cr, c, 1, w);
+    disc(cr, x1, y1, .55 * w);
+    fill(cr, pk::light(c, .35), 1);
 }
 
 }  // namespace

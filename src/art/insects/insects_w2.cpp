@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "art/insects/insect_limb.h"
 #include "art/insects/insect_paths.h"
 #include "art/insects/insects.h"
 #include "gfx/core/paintkit.h"
@@ -59,19 +60,6 @@ using Bezier = std::array<double, 8>;  // the four points of a cubic
 Pt at(const Bezier& p, double t) { return bezier({p[0], p[1]}, {p[2], p[3]}, {p[4], p[5]}, {p[6], p[7]}, t); }
 
 // ---- strokes -------------------------------------------------------------------
-
-// A two-part leg from the root over the knee to the foot. Leaves round
-// joins and caps set.
-void leg(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double w, unsigned c) {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    polyline(cr, {x0, y0, x1, y1, x2, y2});
-    stroke(cr, dark(c, .75), .95, w + .7);
-    polyline(cr, {x0, y0, x1, y1, x2, y2});
-    stroke(cr, c, 1, w);
-    disc(cr, x1, y1, .55 * w);
-    fill(cr, light(c, .35), 1);
-}
 
 // A furry ellipse lit from the upper left: the shaded body, then n hairs,
 // light on the upper-left rim and dark elsewhere. Five draws a hair.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "art/insects/insect_limb.h"
 #include "art/insects/insect_paths.h"
 #include "art/insects/insects.h"
 #include "gfx/core/paintkit.h"
@@ -57,19 +58,6 @@ double xorshiftUnit(Rng& rng) {
 }
 
 // ---- strokes -------------------------------------------------------------------
-
-// A two-part leg from the body over the knee (x1, y1) to the foot. Leaves
-// round caps and joins set; the caller mirrors x.
-void leg(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double w, unsigned c) {
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    polyline(cr, {x0, y0, x1, y1, x2, y2});
-    stroke(cr, dark(c, .75), .95, w + .7);
-    polyline(cr, {x0, y0, x1, y1, x2, y2});
-    stroke(cr, c, 1, w);
-    disc(cr, x1, y1, .55 * w);
-    fill(cr, light(c, .35), 1);
-}
 
 // A four-pointed sparkle over a glow: the sides curve in almost to the
 // centre, leaving four thin rays of length r.

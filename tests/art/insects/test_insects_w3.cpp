@@ -122,27 +122,9 @@ TEST(BeltStrokes, CraterWallsKeepTheirLeastWidths) {
 }
 
 TEST(BeltStrokes, LegAndTwoPassLeaveRoundCapsAndJoins) {
-    struct Case {
-        const char* what;
-        void (*draw)(cairo_t*);
-    };
-    const Case cases[] = {
-        {.what = "leg", .draw = [](cairo_t* cr) { gfx::leg(cr, 0, 0, 4, 4, 8, 0, 1, 0x808080); }},
-        {.what = "twoPass", .draw = [](cairo_t* cr) { gfx::twoPass(cr, {{0, 0}, {4, 4}, {8, 0}}, 1, 0x808080, true); }},
-    };
-    for (const Case& c : cases) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        c.draw(cr);
-        EXPECT_EQ(cairo_get_line_cap(cr), CAIRO_LINE_CAP_ROUND) << c.what;
-        EXPECT_EQ(cairo_get_line_join(cr), CAIRO_LINE_JOIN_ROUND) << c.what;
-        EXPECT_FALSE(cairo_has_current_point(cr)) << c.what;
-        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << c.what;
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
-    }
+    insectbench::expectLeavesRoundCapsAndJoins("leg", [](cairo_t* cr) { gfx::leg(cr, 0, 0, 4, 4, 8, 0, 1, 0x808080); });
+    insectbench::expectLeavesRoundCapsAndJoins(
+        "twoPass", [](cairo_t* cr) { gfx::twoPass(cr, {{0, 0}, {4, 4}, {8, 0}}, 1, 0x808080, true); });
 }
 
 TEST(BeltStrokes, StarIsFourThinRays) {

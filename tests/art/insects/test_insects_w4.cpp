@@ -141,29 +141,18 @@ TEST(MoonStrokes, IceFillConsumesItsPathAndClip) {
 }
 
 TEST(MoonStrokes, LegAndBeadedAntennaLeaveRoundCaps) {
-    struct Case {
-        const char* what;
-        void (*draw)(cairo_t*);
-        bool roundJoin;
-    };
-    const Case cases[] = {
-        {.what = "leg", .draw = [](cairo_t* cr) { gfx::leg(cr, 0, 0, 4, 4, 8, 0, 1, 0x808080); }, .roundJoin = true},
-        {.what = "beadedAntenna",
-         .draw = [](cairo_t* cr) { gfx::beadedAntenna(cr, 0, 0, 6, -8, 1, 12, .5, .3, 0x808080); },
-         .roundJoin = false},
-    };
-    for (const Case& c : cases) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
-        cairo_t* cr = cairo_create(s);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
-        c.draw(cr);
-        EXPECT_EQ(cairo_get_line_cap(cr), CAIRO_LINE_CAP_ROUND) << c.what;
-        EXPECT_EQ(cairo_get_line_join(cr), c.roundJoin ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_BEVEL) << c.what;
-        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << c.what;
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
-    }
+    insectbench::expectLeavesRoundCapsAndJoins("leg", [](cairo_t* cr) { gfx::leg(cr, 0, 0, 4, 4, 8, 0, 1, 0x808080); });
+    // The antenna sets round caps only: the caller's join stays.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+    gfx::beadedAntenna(cr, 0, 0, 6, -8, 1, 12, .5, .3, 0x808080);
+    EXPECT_EQ(cairo_get_line_cap(cr), CAIRO_LINE_CAP_ROUND);
+    EXPECT_EQ(cairo_get_line_join(cr), CAIRO_LINE_JOIN_BEVEL);
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
 }
 
 // ---- the lace bug's lace ---------------------------------------------------------
