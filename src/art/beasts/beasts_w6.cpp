@@ -60,6 +60,14 @@ void cubic(cairo_t* cr, V p0, V c1, V c2, V p3) {
     cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, p3.x, p3.y);
 }
 
+void twoCubics(cairo_t* cr, V a, V c1, V c2, V b, V c3, V c4, V e) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, b.x, b.y);
+    cairo_curve_to(cr, c3.x, c3.y, c4.x, c4.y, e.x, e.y);
+    cairo_close_path(cr);
+}
+
 void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
     cairo_set_source(cr, p);
@@ -250,12 +258,7 @@ void claw(cairo_t* cr, double x, double y, double angle, double L, double W, uns
     const V d = dir(angle), n{-d.y, d.x}, P{x, y};
     const V T = P + L * d + (k * L) * n;
     const V a = P + (0.5 * W) * n, b = P - (0.5 * W) * n;
-    const V c1 = P + (0.5 * L) * d + (0.6 * W) * n, c2 = P + (0.6 * L) * d;
-    cairo_new_path(cr);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_curve_to(cr, c1.x, c1.y, T.x, T.y, T.x, T.y);
-    cairo_curve_to(cr, c2.x, c2.y, b.x, b.y, b.x, b.y);
-    cairo_close_path(cr);
+    twoCubics(cr, a, P + (0.5 * L) * d + (0.6 * W) * n, T, T, P + (0.6 * L) * d, b, b);
     gradient(cr, cairo_pattern_create_linear(P.x, P.y, T.x, T.y), {{0, dark(c, 0.3), 1}, {0.5, c, 1}, {1, light(c, 0.6), 1}});
     cairo_fill_preserve(cr);
     strokeWith(cr, dark(c, 0.75), 0.9, 0.5);
@@ -266,11 +269,7 @@ void leaf(cairo_t* cr, double x, double y, double angle, double L, double W, uns
     const V T = P + L * d;
     const V a1 = P + (0.3 * L) * d + W * n, a2 = P + (0.75 * L) * d + (0.6 * W) * n;
     const V b1 = P + (0.75 * L) * d - (0.6 * W) * n, b2 = P + (0.3 * L) * d - W * n;
-    cairo_new_path(cr);
-    cairo_move_to(cr, P.x, P.y);
-    cairo_curve_to(cr, a1.x, a1.y, a2.x, a2.y, T.x, T.y);
-    cairo_curve_to(cr, b1.x, b1.y, b2.x, b2.y, P.x, P.y);
-    cairo_close_path(cr);
+    twoCubics(cr, P, a1, a2, T, b1, b2, P);
     const V g0 = P - W * n, g1 = P + W * n;
     gradient(cr, cairo_pattern_create_linear(g0.x, g0.y, g1.x, g1.y),
              {{0, light(c, 0.3), 1}, {0.5, c, 1}, {1, dark(c, 0.45), 1}});
@@ -295,11 +294,7 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double W, 
     const V s = P0 + 0.2 * N, e = P1 + (0.05 * W) * u, back = P0 - 0.2 * N;
     const V c1 = P0 + 0.62 * N + 0.25 * D, c2 = P1 + 0.6 * N - 0.12 * D;
     const V c3 = P1 - 0.5 * N - 0.1 * D, c4 = P0 - 0.55 * N + 0.25 * D;
-    cairo_new_path(cr);
-    cairo_move_to(cr, s.x, s.y);
-    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y);
-    cairo_curve_to(cr, c3.x, c3.y, c4.x, c4.y, back.x, back.y);
-    cairo_close_path(cr);
+    twoCubics(cr, s, c1, c2, e, c3, c4, back);
     gradient(cr, cairo_pattern_create_linear(P0.x, P0.y, P1.x, P1.y),
              {{0, dark(c, 0.35), 1}, {0.4, c, 1}, {0.8, mix(c, tip, 0.7), 1}, {1, tip, 1}});
     cairo_fill_preserve(cr);

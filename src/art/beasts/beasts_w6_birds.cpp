@@ -17,9 +17,6 @@ using pk::dark;
 using pk::light;
 using pk::mix;
 
-constexpr double kSides[2] = {1, -1};  // right side first
-constexpr unsigned kEmerald = 0x22C47A, kMagenta = 0xE466C0;
-
 // A row of n feathers; feather k has f = k / (n - 1) and each of its
 // numbers is a + b f. The outer row is laid from its last feather.
 struct Row {

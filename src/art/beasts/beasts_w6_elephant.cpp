@@ -15,9 +15,7 @@ namespace {
 
 using pk::dark;
 
-constexpr double kSides[2] = {1, -1};  // right side first
 constexpr unsigned kHide = 0x7c8494, kBlanket = 0xa02860, kWood = 0x8a5a2e;
-constexpr unsigned kMagenta = 0xe466c0, kEmerald = 0x22c47a;
 
 // n lower arcs over the box, stroked at once.
 void wrinkles(cairo_t* cr, Rnd& rnd, int n, double x0, double x1, double y0, double y1) {

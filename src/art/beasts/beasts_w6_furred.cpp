@@ -20,9 +20,6 @@ using pk::dark;
 using pk::light;
 using pk::mix;
 
-constexpr double kSides[2] = {1, -1};  // right side first
-constexpr unsigned kEmerald = 0x22c47a, kMagenta = 0xe466c0;
-
 // Four toes fanned about angle a and a pad over their inner ends; with
 // claws, each toe gets one at once.
 struct Paw {

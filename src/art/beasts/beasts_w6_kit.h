@@ -23,7 +23,9 @@
 namespace gfx::jungle {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr unsigned kGold = 0xE8C060;
+constexpr unsigned kGold = 0xE8C060, kEmerald = 0x22C47A, kMagenta = 0xE466C0;
+// Mirrored layers: the right side (+x) first.
+constexpr double kSides[2] = {1, -1};
 
 struct V {
     double x = 0, y = 0;
@@ -129,6 +131,9 @@ void fillWith(cairo_t* cr, unsigned c, double alpha);
 void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
 // A cubic as a new path.
 void cubic(cairo_t* cr, V p0, V c1, V c2, V p3);
+// A closed new path of two cubics: from a through c1, c2 to b, then
+// through c3, c4 to e.
+void twoCubics(cairo_t* cr, V a, V c1, V c2, V b, V c3, V c4, V e);
 struct Stop {
     double at;
     unsigned c;

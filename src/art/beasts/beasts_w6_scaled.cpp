@@ -18,11 +18,9 @@ using pk::dark;
 using pk::light;
 using pk::mix;
 
-constexpr double kSides[2] = {1, -1};  // right side first
-
 // ---- anaconda ----------------------------------------------------------------------
 
-constexpr unsigned kOlive = 0x6A7A2A, kBlotch = 0x16180A, kEmerald = 0x22C47A;
+constexpr unsigned kOlive = 0x6A7A2A, kBlotch = 0x16180A;
 
 // Flank bands, scale rows and alternating blotches with ring spots over the
 // band y0..y1 of a body hw wide each side; three draws a blotch row.
@@ -142,7 +140,7 @@ void anacondaTail(cairo_t* cr, Rnd& rnd) {
 
 // ---- chameleon --------------------------------------------------------------------
 
-constexpr unsigned kChamSkin = 0x2AB878, kMagenta = 0xE466C0, kCasque = 0x147A5A;
+constexpr unsigned kChamSkin = 0x2AB878, kCasque = 0x147A5A;
 
 // A two-toed clasping foot, palm at (x, y), toes along the angle.
 void chameleonFoot(cairo_t* cr, Rnd& rnd, double x, double y, double angle) {
@@ -359,11 +357,7 @@ void iguanaCrest(cairo_t* cr, const Points& tail) {
         const V T = P + (0.85 * h) * d + (f * h) * n;
         const V s = P + 3.6 * n - 2 * d, c1 = P + 3.6 * n + (0.4 * h) * d;
         const V c4 = P - 3.6 * n + (0.5 * h) * d, e = P - 3.6 * n + 3 * d;
-        cairo_new_path(cr);
-        cairo_move_to(cr, s.x, s.y);
-        cairo_curve_to(cr, c1.x, c1.y, T.x, T.y, T.x, T.y);
-        cairo_curve_to(cr, T.x, T.y, c4.x, c4.y, e.x, e.y);
-        cairo_close_path(cr);
+        twoCubics(cr, s, c1, T, T, T, c4, e);
         gradient(cr, cairo_pattern_create_linear(P.x, P.y, T.x, T.y),
                  {{0, dark(kPlate, 0.2), 1}, {0.5, light(kPlate, 0.35), 1}, {0.8, kGold, 1}, {1, kMagenta, 1}});
         cairo_fill_preserve(cr);
