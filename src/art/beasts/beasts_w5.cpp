@@ -11,7 +11,6 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w5_kit.h"
 #include "art/beasts/kitdraws.h"
-#include "art/beasts/placeholder.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx::fire {
@@ -751,9 +750,13 @@ namespace {
 
 // The painters leave source, line width, caps and joins as their last
 // strokes set them; the beast contract wants the context as it was found.
-template <SpritePainter Paint>
+// Fit shrinks a picture about its centre: laid out at full size, the fire
+// falcon's and the phoenix's wing-tip flames and the cerberus's middle
+// crown run past their sprites and the texture would cut them straight.
+template <SpritePainter Paint, double Fit = 1.0>
 void kept(cairo_t* cr, int a, int b) {
     cairo_save(cr);
+    if (Fit != 1.0) cairo_scale(cr, Fit, Fit);
     Paint(cr, a, b);
     cairo_restore(cr);
 }
@@ -762,11 +765,10 @@ void kept(cairo_t* cr, int a, int b) {
 
 SpritePainter beastPainterW5(int slot) {
     using namespace fire;
-    // stub: slots 1-3 and 5-9 keep their silhouettes until they are painted.
     static constexpr SpritePainter kSlots[10] = {
-        kept<paintSalamander>,     placeholder::painter<51>, placeholder::painter<52>, placeholder::painter<53>,
-        kept<paintBasilisk>,       placeholder::painter<55>, placeholder::painter<56>, placeholder::painter<57>,
-        placeholder::painter<58>, placeholder::painter<59>};
+        kept<paintSalamander>, kept<paintFireFalcon, 0.92>, kept<paintLavaCroc>,      kept<paintEmberWolf>,
+        kept<paintBasilisk>,   kept<paintFireBull>,         kept<paintKomodo>,        kept<paintCerberus, 0.96>,
+        kept<paintFirePanther>, kept<paintPhoenix, 0.95>};
     return kSlots[std::clamp(slot, 0, 9)];
 }
 

@@ -213,6 +213,49 @@ TEST(FireKit, FurTakesThreeDrawsAPointAndThreeMoreForAKeptOne) {
     EXPECT_EQ(none.strokes, 0);
 }
 
+// The grid points of the furred beasts' own coats, in paint order, from
+// the draws with a clip that keeps none of them (three a point).
+TEST(FireKit, TheFurredBeastsCoatsHaveTheirGrids) {
+    struct Case {
+        const char* name;
+        std::vector<fire::Fur> (*passes)();
+        std::vector<long> draws;
+    };
+    const Case cases[] = {
+        {.name = "fire panther", .passes = fire::pantherFur, .draws = {1599, 1980, 1224, 156, 156}},
+        {.name = "ember wolf", .passes = fire::wolfFur, .draws = {760, 1593, 1073}},
+        // Body, left, right and middle neck, and the skull every head uses.
+        {.name = "cerberus", .passes = fire::cerberusFur, .draws = {2322, 1184, 1184, 798, 1026}},
+        {.name = "fire bull", .passes = fire::bullFur, .draws = {2542, 1050, 1443, 234}},
+    };
+    for (const Case& c : cases) {
+        std::vector<long> got;
+        for (const fire::Fur& f : c.passes()) got.push_back(furDraws(f, false) / 3);
+        EXPECT_EQ(got, c.draws) << c.name;
+    }
+}
+
+TEST(FireKit, PantherRosetteRowsCountTheirStepsAsTheyAddUp) {
+    struct Case {
+        const char* name;
+        std::vector<int> perRow;
+    };
+    // Tail, body, head; the head's even rows end on a step that lands a
+    // hair past its last x.
+    const Case cases[] = {{"tail", {8, 7, 8, 7, 8, 7, 8}}, {"body", std::vector<int>(9, 4)}, {"head", {5, 5, 5}}};
+    for (int t = 0; t < 3; ++t) {
+        auto fillsOf = [t](int rows) {
+            fire::Rosettes r = fire::kPantherRosettes[t];
+            r.rows = rows;
+            return artbench::countOps([&](cairo_t* cr) { fire::rosettes(cr, r); }).fills;
+        };
+        std::vector<int> got;
+        for (int k = 1; k <= fire::kPantherRosettes[t].rows; ++k)
+            got.push_back((fillsOf(k) - fillsOf(k - 1)) / 2);  // a glow and the spots each
+        EXPECT_EQ(got, cases[t].perRow) << cases[t].name;
+    }
+}
+
 // ---- the wing kit ---------------------------------------------------------------------------
 
 // The phoenix's wing.
@@ -301,11 +344,20 @@ struct Beast {
     std::uint64_t hash;  // the picture at 256 px, device scale 1
     double reachUp = 0;  // how far past size/2 its ink reaches up
 };
-// The basilisk's forked tongue ends 0.7 units past the top of its sprite,
-// the round start of the salamander's tail 3 units; the texture cuts them.
+// The basilisk's and the komodo's forked tongues end 0.7 and 0.6 units past
+// the top of their sprites, the round start of the salamander's tail 3
+// units; the texture cuts them.
 const Beast kBeasts[] = {
     {.slot = 0, .name = "salamander", .hash = 0x6de49ad50cad7115ull},
+    {.slot = 1, .name = "firefalcon", .hash = 0xde66e8873a561467ull},
+    {.slot = 2, .name = "lavacroc", .hash = 0x6bbf7f48f337b96full},
+    {.slot = 3, .name = "emberwolf", .hash = 0xff0e51d1927fae39ull},
     {.slot = 4, .name = "basilisk", .hash = 0xfeb0d4b36aee69a3ull, .reachUp = 0.8},
+    {.slot = 5, .name = "firebull", .hash = 0x2e3aecac9e8e7692ull},
+    {.slot = 6, .name = "komodo", .hash = 0x62adf62e3d4a7a52ull, .reachUp = 0.7},
+    {.slot = 7, .name = "cerberus", .hash = 0x9085133e187a5da6ull},
+    {.slot = 8, .name = "firepanther", .hash = 0xcaa943a25b8ca7caull},
+    {.slot = 9, .name = "phoenix", .hash = 0x174dd40b076f3887ull},
 };
 // The serpents' segment and tail looks.
 struct Look {
