@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "art/beasts/beasts_w5_kit.h"
 #include "gfx/core/paintkit.h"
@@ -37,6 +38,15 @@ void breast(cairo_t* cr, const Breast& b) {
             feather(cr, x, b.y0 + b.dy * r, kPi / 2 + 0.012 * x, b.length, 5, b.base, r <= 6 ? b.tip : b.lateTip, b.edge,
                     b.edgeAlpha, false);
         }
+}
+
+// The feathered body: the outline of symPath(topY, outline) in the body
+// recipe with its breast rows inside.
+void birdBody(cairo_t* cr, double topY, std::initializer_list<double> outline, unsigned skin, unsigned rim,
+              const Breast& b) {
+    symPath(cr, topY, outline);
+    const Shape body(cr);
+    recipe(cr, body, birdRecipe(skin, rim, 10), [&] { breast(cr, b); });
 }
 
 // ---- phoenix ----------------------------------------------------------------------------------
@@ -81,12 +91,9 @@ void paintPhoenix(cairo_t* cr, int, int) {
     aura(cr, 0, -50, 90, 90, kBlotch, 0.3);
     phoenixTail(cr);
     for (int side : {1, -1}) birdWing(cr, side, kPhoenixWing, 0xFF9A30);
-    symPath(cr, -100, {14, -100, 25, -82, 25, -52, 25, -18, 18, 12, 9, 26, 5, 30, 2, 30, 0, 30});
-    const Shape body(cr);
-    recipe(cr, body, birdRecipe(0xFF8A28, kHot, 10), [cr] {
-        breast(cr, {.rows = 12, .y0 = -96, .dy = 10.5, .length = 14, .base = 0xFFE080, .tip = 0xE8501C,
-                    .lateTip = 0xC83A14, .edge = kHot, .edgeAlpha = 0.45});
-    });
+    birdBody(cr, -100, {14, -100, 25, -82, 25, -52, 25, -18, 18, 12, 9, 26, 5, 30, 2, 30, 0, 30}, 0xFF8A28, kHot,
+             {.rows = 12, .y0 = -96, .dy = 10.5, .length = 14, .base = 0xFFE080, .tip = 0xE8501C, .lateTip = 0xC83A14,
+              .edge = kHot, .edgeAlpha = 0.45});
     for (int i = 0; i < 8; ++i) {
         const double t = kPi / 8 + i * kPi / 4, c = std::cos(t), s = std::sin(t);
         pk::filigree(cr, 16 * c, 16 * s - 70, 27 * c, 27 * s - 70, 0.4, kGold);
@@ -170,12 +177,9 @@ void paintFireFalcon(cairo_t* cr, int, int) {
     aura(cr, 0, -30, 130, 80, kEmber, 0.22);
     falconTail(cr);
     for (int side : {1, -1}) birdWing(cr, side, kFalconWing, 0xD05A24);
-    symPath(cr, -72, {12, -72, 20, -60, 21, -38, 21, -14, 15, 12, 9, 28, 5, 34, 2, 36, 0, 36});
-    const Shape body(cr);
-    recipe(cr, body, birdRecipe(0xB84020, kLava, 10), [cr] {
-        breast(cr, {.rows = 10, .y0 = -66, .dy = 10, .length = 13, .base = 0xD8642A, .tip = 0x4A1A12,
-                    .lateTip = 0x4A1A12, .edge = kLava, .edgeAlpha = 0.4});
-    });
+    birdBody(cr, -72, {12, -72, 20, -60, 21, -38, 21, -14, 15, 12, 9, 28, 5, 34, 2, 36, 0, 36}, 0xB84020, kLava,
+             {.rows = 10, .y0 = -66, .dy = 10, .length = 13, .base = 0xD8642A, .tip = 0x4A1A12, .lateTip = 0x4A1A12,
+              .edge = kLava, .edgeAlpha = 0.4});
     setting(cr, 0, -32, 8);
     pk::gem(cr, 0, -32, 6, kLava);
     for (int s : {1, -1}) {
