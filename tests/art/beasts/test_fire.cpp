@@ -457,6 +457,40 @@ TEST(VolcanoBeasts, InkStaysWithinHalfTheirSize) {
     }
 }
 
+// Spots whose colour the picture is about: the glowing ones warm and
+// light, the coats dark.
+TEST(VolcanoBeasts, GlowsAreWarmAndCoatsDark) {
+    struct Probe {
+        int slot;
+        const char* what;
+        double x, y, r;
+        bool glow;  // else a dark coat
+    };
+    const Probe probes[] = {
+        {.slot = 0, .what = "salamander's blotch", .x = 13, .y = 24, .r = 2, .glow = true},
+        {.slot = 0, .what = "salamander's skin", .x = -8, .y = 8, .r = 2, .glow = false},
+        {.slot = 9, .what = "phoenix's breast", .x = 0, .y = -19, .r = 3, .glow = true},
+        {.slot = 1, .what = "falcon's chest gem", .x = 0, .y = -29.4, .r = 2, .glow = true},
+        {.slot = 2, .what = "croc's back gem", .x = 0, .y = -12, .r = 2, .glow = true},
+        {.slot = 6, .what = "komodo's stud", .x = 0, .y = -60, .r = 1.5, .glow = true},
+        {.slot = 5, .what = "bull's saddle gem", .x = 0, .y = 22, .r = 3, .glow = true},
+        {.slot = 8, .what = "panther's flank", .x = -22, .y = 0, .r = 2, .glow = false},
+        {.slot = 3, .what = "wolf's flank", .x = -18, .y = 45, .r = 2, .glow = false},
+        {.slot = 7, .what = "cerberus's flank", .x = -38, .y = 30, .r = 2, .glow = false},
+    };
+    for (const Probe& p : probes) {
+        const Picture pic = artbench::paint(painterOf(p.slot), 0, kWorld + p.slot, sizeOf(p.slot), 256);
+        const artbench::Colour c = artbench::meanColour(pic, p.x, p.y, p.r);
+        if (p.glow) {
+            EXPECT_GT(c.r, c.b + 80) << p.what;
+            EXPECT_GT(c.brightness(), 110) << p.what;
+        } else {
+            EXPECT_LT(c.brightness(), 90) << p.what;
+        }
+        EXPECT_GT(c.a, 250) << p.what;
+    }
+}
+
 // ---- to be looked at ----------------------------------------------------------------------------
 
 TEST(VolcanoBeasts, ContactSheets) {
