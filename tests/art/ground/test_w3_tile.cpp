@@ -1,0 +1,112 @@
+// The Asteroid Belt tile as the stage paints it: pixel sizes, the joins of
+// stacked tiles, threads, and the strips a person looks at.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "art/ground/tile_bench.h"
+#include "art/ground/w3_internal.h"
+
+namespace {
+
+using namespace gfx::w3;
+
+constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
+
+std::string where(int level, int tile) { return "level " + std::to_string(level) + " tile " + std::to_string(tile); }
+
+TEST(W3Tile, UnusablePixelSizesPaintAsOne) {
+    auto paint = [](double ps) {
+        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
+            cairo_scale(cr, 0.25, 0.25);
+            gfx::paintGroundW3(cr, 33, 5, ps);
+        });
+    };
+    const tilebench::Tile one = paint(1);
+    EXPECT_TRUE(one.opaque());
+    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
+    EXPECT_NE(paint(4).px, one.px);
+}
+
+// The pixel pass of tile i + 1 carried one row past its near edge ends
+// with tile i's top row, byte for byte, at pixel sizes 1 and 0.5.
+TEST(W3Tile, PixelPassRunsOnAcrossEachJoin) {
+    const gfx::GroundPainter pixels = [](cairo_t* cr, int level, int tile, double ps) {
+        pixelPass(cr, contextOf(cr, level, tile, ps), ps);
+    };
+    for (double ps : {1.0, 0.5}) {
+        std::vector<tilebench::Shot> shots;
+        for (int level = 30; level < 40; ++level)
+            for (int tile = kFirst; tile <= kLast; ++tile) {
+                tilebench::Shot s = tilebench::atPixelSize(ps, {.world = 3, .level = level, .tile = tile});
+                s.painter = pixels;
+                shots.push_back(s);
+                s.extraRows = 1;
+                shots.push_back(s);
+            }
+        const std::vector<tilebench::Tile> t = tilebench::paintAll(shots, 4);
+        for (std::size_t i = 0; i + 2 < t.size(); i += 2) {
+            if (shots[i].level != shots[i + 2].level) continue;
+            const tilebench::Tile& extended = t[i + 3];
+            ASSERT_EQ(extended.h, t[i].h + 1);
+            EXPECT_EQ(extended.row(extended.h - 1), t[i].row(0))
+                << where(shots[i].level, shots[i].tile) << " pixel size " << ps;
+        }
+    }
+}
+
+// Whole tiles -1..24 of every level: the rows that meet at a join differ
+// no more than 1.5 times the rows beside them, plus 1 of 255.
+TEST(W3Tile, TilesJoinWithoutSeams) {
+    std::vector<tilebench::Shot> shots;
+    for (int level = 30; level < 40; ++level)
+        for (const tilebench::Shot& s : tilebench::run({.world = 3, .level = level, .window = 800}, kFirst, kLast))
+            shots.push_back(s);
+    const std::vector<tilebench::Tile> t = tilebench::paintAll(shots, 4);
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (shots[i].level != shots[i + 1].level) continue;
+        const tilebench::Edge e = tilebench::edge(t[i + 1], t[i]);
+        EXPECT_TRUE(e.seamless(1.5, 1)) << where(shots[i].level, shots[i].tile) << ": join " << e.join << ", inside "
+                                        << e.inside;
+    }
+}
+
+// Every tile paints opaque, dark as space and rock are, and the same again.
+TEST(W3Tile, EveryTileIsTheBelt) {
+    std::vector<tilebench::Shot> shots;
+    for (int level = 30; level < 40; ++level)
+        for (const tilebench::Shot& s : tilebench::run({.world = 3, .level = level, .window = 400}, -3, 24))
+            shots.push_back(s);
+    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const tilebench::Tile& t = tiles[i];
+        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS) << where(shots[i].level, shots[i].tile);
+        EXPECT_TRUE(t.opaque()) << where(shots[i].level, shots[i].tile);
+        double sum = 0;
+        for (std::uint32_t p : t.px) sum += tilebench::brightness(p & 0xffffff);
+        const double mean = sum / (3.0 * t.px.size());
+        EXPECT_GT(mean, 2) << where(shots[i].level, shots[i].tile);
+        EXPECT_LT(mean, 110) << where(shots[i].level, shots[i].tile);
+    }
+    for (std::size_t i : {0, 40, 150}) EXPECT_EQ(tilebench::hash(tilebench::paint(shots[i])), tilebench::hash(tiles[i]));
+}
+
+// Sixteen tiles on two threads at once give a one-thread run's hashes.
+TEST(W3Tile, SameHashesOnOneThreadAndOnTwo) {
+    std::vector<tilebench::Shot> shots;
+    for (int i = 0; i < 16; ++i) shots.push_back({.world = 3, .level = 30 + i % 10, .tile = i - 1, .window = 600});
+    const std::vector<std::uint64_t> two = tilebench::hashes(tilebench::paintAll(shots, 2));
+    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 1)), two);
+    EXPECT_EQ(std::set<std::uint64_t>(two.begin(), two.end()).size(), two.size());
+}
+
+TEST(W3Tile, StripsToLookAt) {
+    const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 3});
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w3_strips.png"), shot,
+                                       {30, 31, 32, 33, 34, 35, 36, 37, 38, 39}, kFirst, kLast));
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w3_level39_1080x2.png"),
+                                       {.world = 3, .window = 1080, .device = 2}, {39}, 0, 5));
+}
+
+}  // namespace
