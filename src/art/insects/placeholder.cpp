@@ -1,13 +1,13 @@
-// stub: the insect painters of worlds 7-9 are not painted yet. Until they
-// are, each of those worlds' tables holds placeholder looks: a segmented body in the
-// world's colour shaped by the insect's role (crawler, flier, hoverer,
-// shooter, guard), its index in dots, and plain wings. The signatures and
-// the index rules are the ones the real tables keep.
+// stub: the insect painters of worlds 8 and 9 are not painted yet. Until
+// they are, their real look tables point at this body: a segmented body in
+// the world's colour shaped by the insect's role (crawler, flier, hoverer,
+// shooter, guard) and its tier in dots.
 #include <cairo.h>
 
 #include <algorithm>
 
 #include "art/insects/insects.h"
+#include "art/insects/placeholder.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx {
@@ -19,6 +19,8 @@ unsigned bodyColour(int world) {
                                      0xB0402A, 0x5A9A3A, 0x8A8A98, 0xD0A070, 0x8A3A8A};
     return k[std::clamp(world, 0, 9)];
 }
+
+}  // namespace
 
 // A placeholder body: head toward -y, the role sets the shape, the tier
 // the number of marks. a is the index 0..14, b the world.
@@ -36,28 +38,5 @@ void paintInsectStub(cairo_t* cr, int a, int b) {
     for (int k = 0; k <= tier; ++k) pk::glowDot(cr, (k - tier * 0.5) * 5, 2, 2.2, 0xFFFFFF, 0.9);
     if (role == 3) pk::line(cr, 0, -len - 6, 0, -len - 14, 2, pk::light(c, 0.4), 1);
 }
-
-InsectLook stubLook(int world, int index, int fallback) {
-    if (index < 0 || index > 14) index = fallback;
-    const int role = index % 5, tier = index / 5;
-    InsectLook look;
-    look.paint = paintInsectStub;
-    look.a = index;
-    look.size = 44 + 8 * tier + (role == 4 ? 10 : 0);
-    look.wingKind = (world + role) % 8;
-    look.wingColor = pk::mix(0x9ADCFF, worldGlow(world), 0.3);
-    look.wingCount = role == 0 ? 0 : (role == 4 ? 2 : 1 + tier % 2);
-    look.wings[0] = {.x = 3, .y = -8, .length = 26, .aspect = 0.9, .angle = -10, .phase = 0};
-    look.wings[1] = {.x = 3, .y = -2, .length = 22, .aspect = 0.8, .angle = 16, .phase = 0.2};
-    look.flapRate = 10 + 2 * role;
-    look.wobble = 0.02 + 0.01 * tier;
-    return look;
-}
-
-}  // namespace
-
-InsectLook insectLookW7(int index) { return stubLook(7, index, 14); }
-InsectLook insectLookW8(int index) { return stubLook(8, index, 14); }
-InsectLook insectLookW9(int index) { return stubLook(9, index, 4); }
 
 }  // namespace gfx
