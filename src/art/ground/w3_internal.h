@@ -13,6 +13,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "gfx/core/noise.h"
@@ -109,21 +110,63 @@ void cellJitter(u32 h, double& fx, double& fy);
 // when given. `only` > 0 runs just that pass.
 void objectPasses(const Ctx& ctx, std::vector<Candidate>* seen = nullptr, int only = 0);
 
-// Drawers whose counts the tests check; each returns its count.
-int starCluster(cairo_t* cr, double x, double y, double r, u32 seed);
-int crystalCluster(cairo_t* cr, double x, double y, double r, u32 colour, u32 seed);
-int minePit(cairo_t* cr, double x, double y, double R, u32 seed);
+// ---- drawers ---------------------------------------------------------------
+// Each draws in tile units on cr, keeps its transformations, clips and
+// operators inside save/restore, consumes its paths and sets source and
+// width anew before each fill and stroke; light comes from the upper left.
+// Colours are 0xRRGGBB with a separate alpha.
+
+struct P {
+    double x, y;
+};
+
+void circle(cairo_t* cr, double x, double y, double r);
+void fillCircle(cairo_t* cr, double x, double y, double r, u32 colour, double alpha);
+// A radial (x0, y0, r0) -> (x1, y1, r1) or linear (x0, y0) -> (x1, y1)
+// gradient of opaque stops (offset, colour) set as the source.
+struct Stop {
+    double at;
+    u32 rgb;
+    double a = 1;
+};
+void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+            std::initializer_list<Stop> stops);
+void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+
+void glow(cairo_t* cr, double x, double y, double r, u32 colour, double alpha);
+void sparkle(cairo_t* cr, double x, double y, double r, u32 colour, double alpha);
+void smoothPath(cairo_t* cr, const std::vector<P>& p, double dx, double dy);
 // Returns the pits drawn.
 int rock(cairo_t* cr, double x, double y, double r, u32 colour, u32 seed, bool shadow, double jag);
-// Returns the rays drawn.
-int crater(cairo_t* cr, double x, double y, double r, u32 colour, u32 seed);
-void truss(cairo_t* cr, double x0, double y0, double x1, double y1, double w, u32 colour, bool shadow);
+void emberRock(cairo_t* cr, const Ctx& ctx, double x, double row, double y, u32 seed);
+// Returns the stars drawn.
+int starCluster(cairo_t* cr, double x, double y, double r, u32 seed);
+void voidJelly(cairo_t* cr, double x, double y, double s, u32 seed, u32 tint);
+
+// Returns the prisms drawn.
+int crystalCluster(cairo_t* cr, double x, double y, double r, u32 colour, u32 seed);
 // Returns the crack's first corner, or -1 without a crack.
 int facetChunk(cairo_t* cr, double x, double y, double r, u32 colour, u32 seed, double alpha);
-// The crack's first corner for a draw u of n corners.
+// The crack's first corner for a draw u of n corners: a draw of exactly 1
+// would name corner n, one past the last.
 inline int crackCorner(int n, double u) {
     const int i = static_cast<int>(n * u);
     return i < n - 1 ? i : n - 1;
 }
+// Returns the rays drawn.
+int crater(cairo_t* cr, double x, double y, double r, u32 colour, u32 seed);
+void fossil(cairo_t* cr, double x, double y, double r, u32 seed);
+
+void truss(cairo_t* cr, double x0, double y0, double x1, double y1, double w, u32 colour, bool shadow);
+void scaffold(cairo_t* cr, double x, double y, double s, u32 seed);
+// Returns the girders drawn.
+int minePit(cairo_t* cr, double x, double y, double R, u32 seed);
+
+void solarPanel(cairo_t* cr, double x, double y, double s, u32 seed);
+// Returns the solar panels drawn.
+int probeCore(cairo_t* cr, double x, double y, double r, u32 seed);
+void hullPiece(cairo_t* cr, double x, double y, double D, u32 seed);
+void dish(cairo_t* cr, double x, double y, double D, u32 seed);
+void scrapShard(cairo_t* cr, double x, double y, double s, u32 seed);
 
 }  // namespace gfx::w3
