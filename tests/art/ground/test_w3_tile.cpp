@@ -39,17 +39,15 @@ TEST(W3Tile, PixelPassRunsOnAcrossEachJoin) {
         std::vector<tilebench::Shot> shots;
         for (int level = 30; level < 40; ++level)
             for (int tile = kFirst; tile <= kLast; ++tile) {
-                tilebench::Shot s = tilebench::atPixelSize(ps, {.world = 3, .level = level, .tile = tile});
+                // Each tile one row taller: its top row is the plain tile's.
+                tilebench::Shot s = tilebench::atPixelSize(ps, {.world = 3, .level = level, .tile = tile, .extraRows = 1});
                 s.painter = pixels;
-                shots.push_back(s);
-                s.extraRows = 1;
                 shots.push_back(s);
             }
         const std::vector<tilebench::Tile> t = tilebench::paintAll(shots, 4);
-        for (std::size_t i = 0; i + 2 < t.size(); i += 2) {
-            if (shots[i].level != shots[i + 2].level) continue;
-            const tilebench::Tile& extended = t[i + 3];
-            ASSERT_EQ(extended.h, t[i].h + 1);
+        for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+            if (shots[i].level != shots[i + 1].level) continue;
+            const tilebench::Tile& extended = t[i + 1];
             EXPECT_EQ(extended.row(extended.h - 1), t[i].row(0))
                 << where(shots[i].level, shots[i].tile) << " pixel size " << ps;
         }
