@@ -25,16 +25,23 @@ namespace program {
 namespace {
 
 // Once-a-second frame statistics on standard error.
+// The second line counts the frames longer than two vsyncs and those that
+// painted more than a quarter of a frame on this thread.
 struct Stats {
     int frames = 0;
     double cpu = 0, gpu = 0, longest = 0;
+    int slow = 0, painting = 0;
+    double paintLongest = 0;
     double since = 0;
 
-    void add(double cpuSeconds, double gpuSeconds) {
+    void add(double cpuSeconds, double gpuSeconds, double paintMs) {
         ++frames;
         cpu += cpuSeconds;
         gpu += gpuSeconds;
         longest = std::max(longest, cpuSeconds);
+        if (cpuSeconds + gpuSeconds > 2.0 / 60) ++slow;
+        if (paintMs > 4) ++painting;
+        paintLongest = std::max(paintLongest, paintMs);
     }
     void maybePrint(double now, int ow, int oh) {
         if (now - since < 1.0 || frames == 0) return;
@@ -43,8 +50,12 @@ struct Stats {
                      "%dx%d   painter %d %s\n",
                      frames, 1000 * cpu / frames, 1000 * longest, 1000 * gpu / frames,
                      gfx::gpuDrawCalls(), ow, oh, gfx::gpuAsyncQueued(), gfx::profReport().c_str());
+        std::fprintf(stderr, "[frames] %d over 33 ms   %d painting over 4 ms (longest %.1f ms)\n", slow,
+                     painting, paintLongest);
         frames = 0;
         cpu = gpu = longest = 0;
+        slow = painting = 0;
+        paintLongest = 0;
         since = now;
     }
 };
@@ -213,7 +224,7 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
 
     if (loop.sw->stats) {
         const double after = app::nowSeconds();
-        f.stats.add(gpuMark - cpuMark, after - gpuMark);
+        f.stats.add(gpuMark - cpuMark, after - gpuMark, gfx::gpuFramePaintMs());
         f.stats.maybePrint(after, ow, oh);
     }
 }

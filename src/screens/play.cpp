@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,7 +81,7 @@ public:
     void handleEvents();
 
     // -- members, in the order the game's rules name them --
-    double prewarmScale = 0;   // view scale the beast textures were painted for; 0 none
+    double prewarmScale = 0;   // view scale the level's sprites were queued for; 0 none
     game::Bot bot;
     double botOverWait = 0;    // seconds of game over while the autoplayer plays
     double overTime = 0;       // seconds the game-over panel has shown
@@ -823,10 +824,6 @@ void Play::draw(app::Ctx& ctx) {
         if (tileScale > 0) gfx::dropStageTiles();
         tileScale = view.scale;
     }
-    if (clock > 1 && view.scale != prewarmScale) {
-        gfx::prewarmBoss(world->stage, view);
-        prewarmScale = view.scale;
-    }
     const gfx::HudInfo info = hudInfo();
     gfx::drawPanels(ctx, view, *world, clock, info.credits);
     gfx::RenderOpts opts;
@@ -835,6 +832,18 @@ void Play::draw(app::Ctx& ctx) {
     opts.world = ts.world;
     gfx::drawWorld(*world, view, fx, clock, opts);
     gfx::drawHud(ctx, view, *world, fx, info);
+    // After the first frame's own requests, so the visible ground tiles
+    // and the HUD come first.
+    if (view.scale != prewarmScale) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int queued = gfx::paintAheadLevel(*world, view);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("[ahead] level %d: %d sprites for the painter threads (%.1f ms)\n", world->stage + 1,
+                    queued, ms);
+        std::fflush(stdout);
+        prewarmScale = view.scale;
+    }
     if (ctx.overlay) drawTestLines(ctx, view);
     if (touch::active()) touch::draw(ctx, view, -1, false, state == Flying && !paused);
     if (!ctx.overlay) return;

@@ -154,8 +154,11 @@ double gpuScale() { return state().scale; }
 void gpuBeginFrame() {
     detail::State& s = state();
     s.drawCalls = 0;
+    s.paintMs = 0;
     ++s.frame;
 }
+
+double gpuFramePaintMs() { return state().paintMs; }
 
 int gpuDrawCalls() { return state().drawCalls; }
 
@@ -189,6 +192,7 @@ SDL_Texture* gpuTexture(const std::string& key, int w, int h, TexturePainter pai
     cairo_surface_flush(surface);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    s.paintMs += ms;
     if (detail::profOn() && ms > 2.0)
         std::fprintf(stderr, "[malen] %-14s %4dx%-4d %6.1f ms\n", key.c_str(), w, h, ms);
 

@@ -52,6 +52,8 @@ double gpuScale();
 void gpuBeginFrame();
 int gpuDrawCalls();
 std::int64_t gpuFrame();
+// Milliseconds this frame spent painting cache misses on the main thread.
+double gpuFramePaintMs();
 
 // The blend every layer texture carries.
 SDL_BlendMode gpuLayerBlend();
@@ -98,6 +100,11 @@ int gpuAsyncQueued();
 bool gpuAsyncBusy(const std::string& key);
 // Finished jobs waiting for a pump.
 int gpuAsyncFinished();
+// For a cache miss about to be painted on the main thread: when key is still
+// queued its job is withdrawn and false returned (the caller paints it); when
+// it is being painted or finished, waits for it and uploads it, true when it
+// is now cached. False when key is not pending or under the fake queue.
+bool gpuAsyncClaim(const std::string& key);
 // Painter threads for a machine reporting this many hardware threads: 2 above
 // two, else 1.
 int gpuPainterThreads(unsigned hardwareThreads);
@@ -219,6 +226,11 @@ struct GpuOp {
 
 // Starts a fresh log (any earlier one is cleared).
 void gpuRecordStart(bool passThrough);
+// Nested inside or outside a recording: from gpuMuteBegin to gpuMuteEnd no
+// call reaches the renderer and nothing is logged; the draw-call count and
+// any recording in progress are as they were before.
+void gpuMuteBegin();
+void gpuMuteEnd();
 // Stops logging; the log stays readable until the next start or clear.
 void gpuRecordStop();
 bool gpuRecording();

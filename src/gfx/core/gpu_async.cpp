@@ -55,6 +55,7 @@ struct AsyncJob {
 struct Async {
     std::mutex mutex;
     std::condition_variable cv;
+    std::condition_variable finished;  // a job moved to `done`
     std::deque<AsyncJob> queue;
     std::vector<AsyncJob> done;
     std::set<std::string> pending;
@@ -151,9 +152,26 @@ void worker() {
         paintJob(job);
         // The main thread looks at the finished list once per frame; nobody
         // to wake.
-        std::lock_guard lock(a.mutex);
-        a.done.push_back(std::move(job));
+        {
+            std::lock_guard lock(a.mutex);
+            a.done.push_back(std::move(job));
+        }
+        a.finished.notify_all();
     }
+}
+
+// Uploads a finished job unless a later gpuDropPrefix covers its key; true
+// when its texture is now cached. Main thread, outside the lock.
+bool storeJob(AsyncJob& job) {
+    if (!job.result) return false;
+    return detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr));
+}
+
+// Discards job's picture when a gpuDropPrefix after its request covers it.
+// Under the lock.
+void applyDrops(Async& a, AsyncJob& job) {
+    for (const auto& [prefix, serial] : a.dropped)
+        if (serial > job.serial && startsWith(job.key, prefix)) job.discard();
 }
 
 }  // namespace
@@ -167,6 +185,7 @@ void asyncShutdown() {
         a.stop = true;
     }
     a.cv.notify_all();
+    a.finished.notify_all();
     for (std::thread& t : a.threads) t.join();
     a.threads.clear();
     std::deque<AsyncJob> queue;
@@ -250,18 +269,50 @@ int gpuPumpAsync(int n) {
         for (std::size_t i = 0; i < take; ++i) {
             AsyncJob& job = a.done[i];
             a.pending.erase(job.key);
-            for (const auto& [prefix, serial] : a.dropped)
-                if (serial > job.serial && startsWith(job.key, prefix)) job.discard();
+            applyDrops(a, job);
             batch.push_back(std::move(job));
         }
         a.done.erase(a.done.begin(), a.done.begin() + static_cast<std::ptrdiff_t>(take));
     }
     int made = 0;
-    for (AsyncJob& job : batch) {
-        if (!job.result) continue;
-        if (detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr))) ++made;
-    }
+    for (AsyncJob& job : batch)
+        if (storeJob(job)) ++made;
     return made;
+}
+
+bool gpuAsyncClaim(const std::string& key) {
+    if (fake().on) return false;
+    Async& a = async();
+    AsyncJob job;
+    {
+        std::unique_lock lock(a.mutex);
+        if (!a.pending.count(key)) return false;
+        auto queued = std::find_if(a.queue.begin(), a.queue.end(),
+                                   [&](const AsyncJob& j) { return j.key == key; });
+        if (queued != a.queue.end()) {
+            // Not started: the caller paints it now, nobody else will.
+            job = std::move(*queued);
+            a.queue.erase(queued);
+            a.pending.erase(key);
+            lock.unlock();
+            return false;
+        }
+        // Being painted: waiting for it is never slower than painting it
+        // again, and the thread is already part way.
+        auto ready = [&] {
+            return a.stop || std::any_of(a.done.begin(), a.done.end(),
+                                         [&](const AsyncJob& j) { return j.key == key; });
+        };
+        a.finished.wait(lock, ready);
+        auto it = std::find_if(a.done.begin(), a.done.end(),
+                               [&](const AsyncJob& j) { return j.key == key; });
+        if (it == a.done.end()) return false;
+        job = std::move(*it);
+        a.done.erase(it);
+        a.pending.erase(key);
+        applyDrops(a, job);
+    }
+    return storeJob(job);
 }
 
 void gpuDropPrefix(const std::string& prefix) {

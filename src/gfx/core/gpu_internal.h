@@ -22,6 +22,7 @@ struct State {
     double scale = 1.0;
     int drawCalls = 0;
     std::int64_t frame = 0;
+    double paintMs = 0;  // painting on misses in this frame
     std::map<std::string, Entry> textures;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };

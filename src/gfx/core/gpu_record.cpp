@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
@@ -16,6 +17,42 @@ Recorder& recorder() {
 }
 
 }  // namespace detail
+
+namespace {
+
+// What gpuMuteBegin set aside; mutes do not nest.
+struct Muted {
+    bool on = false;
+    detail::Recorder recorder;
+    int drawCalls = 0;
+};
+
+Muted& muted() {
+    static Muted m;
+    return m;
+}
+
+}  // namespace
+
+void gpuMuteBegin() {
+    Muted& m = muted();
+    if (m.on) return;
+    m.on = true;
+    m.recorder = std::move(detail::recorder());
+    m.drawCalls = detail::state().drawCalls;
+    // A log that lets nothing through is the one switch every call already
+    // honours.
+    detail::recorder() = detail::Recorder{.on = true, .passThrough = false, .log = {}};
+}
+
+void gpuMuteEnd() {
+    Muted& m = muted();
+    if (!m.on) return;
+    m.on = false;
+    detail::recorder() = std::move(m.recorder);
+    m.recorder = {};
+    detail::state().drawCalls = m.drawCalls;
+}
 
 void gpuRecordStart(bool passThrough) {
     detail::Recorder& r = detail::recorder();

@@ -32,8 +32,11 @@ void paintThunk(cairo_t* cr, void* ctx) {
 }
 
 // Paints through the cache; a painter that failed leaves no texture behind,
-// so a broken sprite shows as missing rather than as a cached blank.
+// so a broken sprite shows as missing rather than as a cached blank. A miss
+// first looks whether the painter threads have it in hand.
 SDL_Texture* fetch(const char* key, int px, Record& rec) {
+    if (SDL_Texture* hit = gpuTexture(key, px, px, nullptr, nullptr)) return hit;
+    if (gpuAsyncClaim(key)) return gpuTexture(key, px, px, nullptr, nullptr);
     SDL_Texture* tex = gpuTexture(key, px, px, paintThunk, &rec);
     if (rec.status == CAIRO_STATUS_SUCCESS) return tex;
     gpuDrop(key);
@@ -58,6 +61,27 @@ bool sameMatrix(const cairo_matrix_t& p, const cairo_matrix_t& q) {
 }
 
 }  // namespace
+
+// The live PaintAhead, null when none.
+struct AheadAccess {
+    static PaintAhead*& current() {
+        static PaintAhead* p = nullptr;
+        return p;
+    }
+    static void count() { ++current()->queued_; }
+};
+
+PaintAhead::PaintAhead() {
+    if (AheadAccess::current()) return;
+    AheadAccess::current() = this;
+    gpuMuteBegin();
+}
+
+PaintAhead::~PaintAhead() {
+    if (AheadAccess::current() != this) return;
+    AheadAccess::current() = nullptr;
+    gpuMuteEnd();
+}
 
 cairo_status_t paintSprite(cairo_t* cr, SpritePainter painter, int a, int b, double size, double w,
                            double h) {
@@ -97,19 +121,14 @@ int spriteKey(char (&key)[112], const char* name, int a, int b, double size, dou
 
 }  // namespace
 
-SDL_Texture* painted(const char* name, SpritePainter painter, int a, int b, double size,
-                     double density) {
-    char key[112];
-    const int px = spriteKey(key, name, a, b, size, density);
-    Record rec{painter, a, b, size};
-    return fetch(key, px, rec);
-}
+namespace {
 
-SDL_Texture* paintedAsync(const char* name, SpritePainter painter, int a, int b, double size,
-                          double density, bool urgent) {
-    char key[112];
-    const int px = spriteKey(key, name, a, b, size, density);
-    if (gpuHas(key, px, px)) return gpuTexture(key, px, px, nullptr, nullptr);
+// Queues the sprite of key on the painter threads unless it is cached (an
+// urgent repeat moves a queued job up; looking ahead leaves it in place).
+void queueSprite(const char* key, int px, SpritePainter painter, int a, int b, double size,
+                 bool urgent) {
+    const bool ahead = AheadAccess::current() != nullptr;
+    if (gpuHas(key, px, px) || (ahead && gpuAsyncBusy(key))) return;
     const double side = px / gpuScale();  // logical units, as the job's surface draws
     gpuPaintAsync(
         key, px, px,
@@ -118,11 +137,37 @@ SDL_Texture* paintedAsync(const char* name, SpritePainter painter, int a, int b,
             if (st != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(st));
         },
         urgent);
+    if (ahead && gpuAsyncBusy(key)) AheadAccess::count();
+}
+
+}  // namespace
+
+SDL_Texture* painted(const char* name, SpritePainter painter, int a, int b, double size,
+                     double density) {
+    char key[112];
+    const int px = spriteKey(key, name, a, b, size, density);
+    if (AheadAccess::current()) {
+        queueSprite(key, px, painter, a, b, size, false);
+        return nullptr;
+    }
+    Record rec{painter, a, b, size};
+    return fetch(key, px, rec);
+}
+
+SDL_Texture* paintedAsync(const char* name, SpritePainter painter, int a, int b, double size,
+                          double density, bool urgent) {
+    char key[112];
+    const int px = spriteKey(key, name, a, b, size, density);
+    if (AheadAccess::current()) urgent = false;
+    else if (gpuHas(key, px, px)) return gpuTexture(key, px, px, nullptr, nullptr);
+    queueSprite(key, px, painter, a, b, size, urgent);
     return nullptr;
 }
 
 SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b, double size,
                            int px) {
+    // Its sampling is fixed when its texture is made: not a job to hand on.
+    if (AheadAccess::current()) return nullptr;
     if (px < 2) px = 2;
     char key[112];
     std::snprintf(key, sizeof key, "blk:%s:%d:%d:%d:%d", name, a, b, static_cast<int>(size * 10),

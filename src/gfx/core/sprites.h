@@ -49,6 +49,28 @@ SDL_Texture* paintedAsync(const char* name, SpritePainter painter, int a, int b,
 SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b, double size,
                            int px);
 
+// Painting ahead: while a PaintAhead lives, drawing code run over sample
+// records draws nothing and paints nothing on the main thread. A sprite
+// painted or paintedAsync would have to paint is queued on the painter
+// threads instead (not urgent, in the order asked), paintedBlocky is left
+// for later, and all three return null. So the drawing code itself says what
+// a screen or level will need, at the sizes it will ask for. A painted miss
+// later takes a queued job back or waits for one already painting, so
+// nothing is painted twice and nothing draws missing. Does not nest.
+class PaintAhead {
+public:
+    PaintAhead();
+    ~PaintAhead();
+    PaintAhead(const PaintAhead&) = delete;
+    PaintAhead& operator=(const PaintAhead&) = delete;
+    // Jobs queued by this scope so far.
+    int queued() const { return queued_; }
+
+private:
+    friend struct AheadAccess;
+    int queued_ = 0;
+};
+
 // Paints painter(cr, a, b) with its origin at the middle of the w x h box at
 // cr's user origin and `size` units spanning the box. Returns
 // CAIRO_STATUS_SUCCESS with cr's state as it was, the error the painter left

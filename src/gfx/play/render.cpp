@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <set>
+#include <tuple>
 
 #include "art/beasts/beasts.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
+#include "game/bosses.h"
 #include "game/world.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
@@ -377,6 +381,97 @@ void prewarmBoss(int beast, const View& v) {
         if (spec.bmove != game::BMove::Burrow)
             painted("beastcut", paintBeastCut, static_cast<int>(1u << i), beast, spec.size, v.scale);
     }
+}
+
+namespace {
+
+// One of each effect the play screen sets off, at the middle of the field.
+void sampleEffects(Fx& fx) {
+    const game::Vec2 c{game::kFieldW / 2, game::kFieldH / 2};
+    fx.explosion(c, 40, 0, 0);
+    fx.explosion(c, 40, 1, 0);
+    fx.bigExplosion(c, 120, 0);
+    fx.bomb(c, 0);
+    fx.splash(c, 40, true, 0);
+    fx.veil(c, 200, 0, 0, true, true, true);
+    fx.veil(c, 200, 0, 0, false, false, false);
+    fx.dust(c, 40, 0, true);
+    fx.dust(c, 40, 0, false);
+    fx.snort(c, 1, 0);
+    fx.ink(c, 40, 0);
+    fx.gas(c, 40, 0);
+    fx.swirl(c, 40, {0, 1}, 0);
+    fx.smokeTrail(c, {0, 100}, 0);
+    fx.hit(c, 0xFFFFFF, 0);
+    fx.pickup(c, 0xFFFFFF, 0);
+    fx.shockwave(c, 200, 0xFFFFFF, 0, 1);
+    fx.muzzle(c, 0xFFFFFF, 20, 0);
+    fx.graze(c, 0);
+    fx.engine(c, 0xFFFFFF, 20, 0);
+}
+
+// The level's foes as they enter: the script's waves, each look once (two
+// members where odd members look different), standing in the field.
+void sampleWaves(game::World& s) {
+    std::set<std::tuple<int, int, int, int>> seen;
+    int wave = static_cast<int>(s.waveSize.size());
+    for (const game::Spawn& entry : s.script.spawns) {
+        if (!seen.insert({static_cast<int>(entry.type), entry.kind, entry.look, entry.altLook}).second)
+            continue;
+        game::Spawn one = entry;
+        one.count = std::min(entry.count, entry.altLook >= 0 ? 2 : 1);
+        one.interval = 0;
+        s.spawnFromScript(one, wave++);
+    }
+}
+
+}  // namespace
+
+int paintAheadLevel(const game::World& w, const View& v) {
+    PaintAhead ahead;
+    const RenderOpts opts;
+    // A scratch copy: the sample's spawns and draws never reach the level.
+    auto sample = std::make_unique<game::World>(w);
+    game::World& s = *sample;
+    const game::Vec2 c{game::kFieldW / 2, game::kFieldH / 2};
+    for (int k = 0; k <= static_cast<int>(game::ItemKind::BigCrystal); ++k) {
+        const auto kind = static_cast<game::ItemKind>(k);
+        const int details = kind == game::ItemKind::Weapon ? 8 : kind == game::ItemKind::Sub ? 4 : 1;
+        for (int d = 0; d < details; ++d) {
+            s.dropItem(kind, c);
+            s.items.back().detail = d;
+        }
+    }
+    for (int shape = 0; shape < static_cast<int>(game::BulletShape::NoShape); ++shape)
+        for (std::uint8_t colour = 0; colour < 5; ++colour)
+            s.fireBullet(c, 90, 0, static_cast<game::BulletShape>(shape), colour, 0);
+    const game::Loadout loadout = s.loadout;
+    for (int weapon = 0; weapon < 8; ++weapon) {
+        s.loadout.weapon = static_cast<decltype(s.loadout.weapon)>(weapon);
+        s.fireHeld = true;
+        s.fireCooldown = s.subCooldown = s.optionCooldown = 0;
+        s.fireWeapons();
+    }
+    s.loadout = loadout;
+    sampleWaves(s);
+    for (game::Enemy& e : s.enemies) e.age = std::max(e.age, 0.0);
+    Fx fx;
+    sampleEffects(fx);
+    for (double t : {0.05, 0.4}) drawWorld(s, v, fx, t, opts);
+
+    // The parallax layers come from hashes of the scroll: walk the level.
+    const int S = w.stage / 10;
+    const double end = (w.script.bossTime + 30) * w.script.scrollSpeed;
+    for (double scroll = w.scroll; scroll <= end; scroll += 400) {
+        drawStageLowLayer(v, S, scroll);
+        drawStageHighLayer(v, S, scroll);
+    }
+
+    if (w.script.midBossTime >= 0 && !w.midBossSpawned) game::buildMidBoss(s, s.stage);
+    s.startBoss();
+    drawWorld(s, v, fx, 0.05, opts);
+    prewarmBoss(w.stage, v);
+    return ahead.queued();
 }
 
 }  // namespace gfx

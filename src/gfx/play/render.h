@@ -25,7 +25,17 @@ struct RenderOpts {
 void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, const RenderOpts& o);
 
 // Paints ahead the textures the beast of that index will need at v's
-// scale (body, segments, parts, barrels); draws nothing.
+// scale (body, segments, parts, barrels); draws nothing. Inside a PaintAhead
+// they are queued on the painter threads, else painted now.
 void prewarmBoss(int beast, const View& v);
+
+// Queues on the painter threads every sprite the level of w will ask for at
+// v's scale, roughly in the order it will need them: drawWorld run, with
+// nothing drawn, over a sample of the level (one foe of each look its script
+// brings, the ship's shots of every weapon, a pickup of each kind, a bullet
+// of each shape and colour, one of each effect), the parallax layers along
+// the whole level, then its middle beast and its beast. Returns the jobs
+// queued.
+int paintAheadLevel(const game::World& w, const View& v);
 
 }  // namespace gfx

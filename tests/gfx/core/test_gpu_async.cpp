@@ -289,4 +289,37 @@ TEST_F(GpuTest, ShutdownReleasesQueuedJobsAndARestartWorks) {
     EXPECT_TRUE(gfx::gpuHas("finished", 4, 4));
 }
 
+// A miss about to be painted on the main thread takes its job back when it
+// has not started and waits for it when it has; either way it is painted once.
+TEST_F(GpuTest, ClaimWithdrawsQueuedJobsAndWaitsForPaintingOnes) {
+    Log log;
+    auto gates = holdAllThreads("busy");
+    gfx::gpuPaintAsync("queued", 4, 4, logging(log, "queued"), false);
+    gfx::gpuPaintAsync("bg:dropped", 4, 4, logging(log, "dropped"), false);
+
+    EXPECT_FALSE(gfx::gpuAsyncClaim("never asked"));
+    EXPECT_FALSE(gfx::gpuAsyncClaim("queued")) << "not started: the caller paints it";
+    EXPECT_FALSE(gfx::gpuAsyncBusy("queued"));
+    EXPECT_FALSE(gfx::gpuHas("queued", 4, 4));
+
+    std::thread opener([&] {
+        std::this_thread::sleep_for(100ms);
+        for (auto& g : gates) g->release();
+    });
+    EXPECT_TRUE(gfx::gpuAsyncClaim("busy")) << "waited for and uploaded";
+    opener.join();
+    EXPECT_TRUE(gfx::gpuHas("busy", 4, 4));
+    EXPECT_FALSE(gfx::gpuAsyncBusy("busy"));
+
+    // The held jobs and "bg:dropped" finish.
+    const int others = static_cast<int>(gates.size()) - 1;
+    ASSERT_TRUE(finished(others + 1));
+    gfx::gpuDropPrefix("bg:");
+    EXPECT_FALSE(gfx::gpuAsyncClaim("bg:dropped")) << "finished but dropped: nothing to upload";
+    EXPECT_FALSE(gfx::gpuHas("bg:dropped", 4, 4));
+    EXPECT_EQ(gfx::gpuPumpAsync(100), others);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"dropped"})) << "the withdrawn job never ran";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // shared colour tables.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -289,6 +290,54 @@ TEST(SpriteTables, BoxesOfTheSimpleEnemies) {
                  {EnemyType::Small, 38},   {EnemyType::Insect, 48}, {EnemyType::Boss, 48},
                  {EnemyType::Statue, 48}};
     for (const auto& c : cases) EXPECT_EQ(gfx::boxFor(c.type), c.box) << static_cast<int>(c.type);
+}
+
+std::atomic<int> gAheadCalls{0};
+
+void countedGreen(cairo_t* cr, int, int) {
+    ++gAheadCalls;
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_paint(cr);
+}
+
+// Looking ahead draws nothing and paints nothing here: misses go to the
+// painter threads once each, and what they painted is what a later frame
+// gets, without a second paint.
+TEST_F(GpuTest, PaintAheadQueuesMissesAndDrawsNothing) {
+    gAheadCalls = 0;
+    SDL_Texture* cached = gfx::painted("have", countedGreen, 0, 0, 64, 0.5);
+    ASSERT_NE(cached, nullptr);
+    gfx::gpuRecordStart(false);
+    gfx::gpuFillRect(0, 0, 4, 4, 0xFFFFFF, 1);
+    const int calls = gfx::gpuDrawCalls();
+    int queued = 0;
+    {
+        gfx::PaintAhead ahead;
+        EXPECT_EQ(gfx::painted("have", countedGreen, 0, 0, 64, 0.5), nullptr) << "cached: not drawn either";
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(gfx::painted("later", countedGreen, i, 0, 64, 0.5), nullptr);
+            EXPECT_EQ(gfx::painted("later", countedGreen, i, 0, 64, 0.5), nullptr) << "asked twice";
+        }
+        EXPECT_EQ(gfx::paintedAsync("globe", countedGreen, 0, 0, 64, 0.5, true), nullptr);
+        EXPECT_EQ(gfx::paintedBlocky("pixel", countedGreen, 0, 0, 64, 16), nullptr);
+        gfx::gpuBlit(cached, 0, 0, 4, 4, 1);
+        gfx::gpuFillRect(0, 0, 4, 4, 0xFFFFFF, 1);
+        queued = ahead.queued();
+    }
+    EXPECT_EQ(queued, 3);
+    EXPECT_FALSE(gfx::gpuAsyncBusy("blk:pixel:0:0:640:16")) << "pixel art is left for its frame";
+    EXPECT_EQ(gfx::gpuDrawCalls(), calls);
+    gfx::gpuFillRect(0, 0, 4, 4, 0x000000, 1);
+    ASSERT_EQ(gfx::gpuRecordLog().size(), 2u) << "the recording outside the look-ahead goes on";
+    EXPECT_EQ(gfx::gpuRecordLog()[1].rgb, 0x000000u);
+    gfx::gpuRecordStop();
+
+    ASSERT_TRUE(asyncFinished(3));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(gfx::painted("later", countedGreen, i, 0, 64, 0.5), nullptr) << "taken from the finished jobs";
+    EXPECT_EQ(gfx::gpuPumpAsync(6), 1) << "the globe";
+    EXPECT_NE(gfx::paintedAsync("globe", countedGreen, 0, 0, 64, 0.5, true), nullptr);
+    EXPECT_EQ(gAheadCalls, 4) << "each picture painted once";
 }
 
 }  // namespace

@@ -233,6 +233,34 @@ TEST_F(RenderTest, PrewarmPaintsTheBeastAndItsPartsAndDrawsNothing) {
     EXPECT_GT(gfx::gpuTextureCount(), before);
 }
 
+// The look-ahead at a level's start hands the level's pictures to the
+// painter threads, each once and none urgent, and draws nothing.
+TEST_F(RenderTest, LookingAheadQueuesTheLevelsSpritesAndDrawsNothing) {
+    gfx::gpuFakeAsync(true);
+    const game::World w(0, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
+                        game::World::levelSeed(0, 0));
+    gfx::gpuRecordStart(false);
+    const int queued = gfx::paintAheadLevel(w, view());
+    gfx::gpuRecordStop();
+    EXPECT_TRUE(gfx::gpuRecordLog().empty());
+    std::vector<std::string> sprites;
+    for (const gfx::AsyncRequest& r : gfx::gpuFakeAsyncLog()) {
+        if (r.key.rfind("spr:", 0) != 0) continue;
+        EXPECT_FALSE(r.urgent) << r.key;
+        sprites.push_back(r.key);
+    }
+    EXPECT_EQ(static_cast<int>(sprites.size()), queued);
+    std::sort(sprites.begin(), sprites.end());
+    EXPECT_EQ(std::adjacent_find(sprites.begin(), sprites.end()), sprites.end()) << "asked twice";
+    for (const char* prefix : {"spr:beast:", "spr:bpart:", "spr:ins:", "spr:shot:", "spr:item:", "spr:bul:",
+                               "spr:smoke:", "spr:fireball:"})
+        EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(),
+                                [&](const std::string& k) { return k.rfind(prefix, 0) == 0; }))
+            << prefix;
+    EXPECT_EQ(gfx::paintAheadLevel(w, view()), 0) << "all still queued";
+    gfx::gpuFakeAsync(false);
+}
+
 TEST_F(RenderTest, SameWorldRecordsTheSameCalls) {
     const game::World w = playscene::sceneWorld(47);
     const gfx::Fx fx = playscene::sceneFx(4);
