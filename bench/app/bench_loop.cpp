@@ -10,7 +10,7 @@
 // after).
 //
 // The level start: the first level played from its first frame at a window
-// size for 7 s, the frame-time distribution of its first 5 s from the
+// size for 10 s, the frame-time distribution of its first 5 s from the
 // once-a-second lines: frames over 33 ms (two vsyncs), frames that painted
 // more than 4 ms on the main thread, the longest such painting, and the
 // same counts after the first second. Builds without the "[frames]" line
@@ -144,7 +144,7 @@ std::vector<Second> seconds(const std::string& log) {
 void BM_LevelStart(benchmark::State& state) {
     const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
     for (auto _ : state) {
-        const Run r = run(size, "play:1", 7, {{"OVMOLTAVEN_GOD", "1"}, {"OVMOLTAVEN_FIRE", "1"}});
+        const Run r = run(size, "play:1", 10, {{"OVMOLTAVEN_GOD", "1"}, {"OVMOLTAVEN_FIRE", "1"}});
         const std::vector<Second> s = seconds(r.log);
         if (s.size() < 5) {
             std::fprintf(stderr, "%s\n", r.log.c_str());
