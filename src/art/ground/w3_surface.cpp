@@ -21,34 +21,32 @@ struct Pr {
     double angle, len, width, dx, dy;
 };
 
-void polygon(cairo_t* cr, std::initializer_list<P> pts) {
+// An open path through the points.
+template <class Points>
+void path(cairo_t* cr, const Points& pts) {
     bool first = true;
     for (const P& p : pts) {
         if (first) cairo_move_to(cr, p.x, p.y);
         else cairo_line_to(cr, p.x, p.y);
         first = false;
     }
+}
+
+void polygon(cairo_t* cr, std::initializer_list<P> pts) {
+    path(cr, pts);
+    cairo_close_path(cr);
+}
+
+void polygon(cairo_t* cr, const std::vector<P>& pts) {
+    path(cr, pts);
     cairo_close_path(cr);
 }
 
 void polyline(cairo_t* cr, std::initializer_list<P> pts, u32 c, double a, double width) {
-    bool first = true;
-    for (const P& p : pts) {
-        if (first) cairo_move_to(cr, p.x, p.y);
-        else cairo_line_to(cr, p.x, p.y);
-        first = false;
-    }
+    path(cr, pts);
     src(cr, c, a);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
-}
-
-void polygon(cairo_t* cr, const std::vector<P>& pts) {
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        if (i == 0) cairo_move_to(cr, pts[i].x, pts[i].y);
-        else cairo_line_to(cr, pts[i].x, pts[i].y);
-    }
-    cairo_close_path(cr);
 }
 
 }  // namespace
