@@ -2,7 +2,8 @@
 // path allocates nothing. It replaces the global operator new and delete,
 // which may be defined once per program: include it in exactly one source
 // file of a binary (a second one fails to link). The array and nothrow
-// forms reach these through the library's defaults.
+// forms are replaced too: a sanitizer's runtime brings its own, whose
+// blocks our delete would hand to free().
 #pragma once
 
 #include <atomic>
@@ -28,3 +29,15 @@ inline long allocations() { return g_allocations.load(); }
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    testsupport::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+[[gnu::noinline]] void* operator new[](std::size_t n) { return ::operator new(n); }
+[[gnu::noinline]] void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
+    return ::operator new(n, t);
+}
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
