@@ -1,3 +1,5 @@
+set(TM_TEST_DIRS "" CACHE STRING "Test directories under tests/ to build and run (all when empty)")
+
 # tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra])
 #
 # Every test case runs through tools/test-env, which gives it a fresh empty
@@ -18,7 +20,17 @@ function(tm_test name)
   elseif(TM_SANITIZE)
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
   endif()
-  add_executable(${name} ${T_SOURCES})
+  # A build may take the tests of some directories only (the sanitizer stage
+  # of ./dev test does, to stay quick); the others are left out of "all"
+  # and of ctest.
+  file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  set(wanted TRUE)
+  if(TM_TEST_DIRS AND NOT dir IN_LIST TM_TEST_DIRS)
+    set(wanted FALSE)
+    add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
+  else()
+    add_executable(${name} ${T_SOURCES})
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
@@ -58,6 +70,9 @@ function(tm_test name)
   set(label ${T_GROUP})
   if(T_LABEL)
     set(label ${T_GROUP}_${T_LABEL})
+  endif()
+  if(NOT wanted)
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
