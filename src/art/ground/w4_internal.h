@@ -150,6 +150,27 @@ void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double 
 void ellipse(cairo_t* cr, double x, double y, double angle, double sx, double sy);
 void circle(cairo_t* cr, double x, double y, double r);
 
+// A cell's density draw u keeps it up to and with the density.
+inline bool keeps(double u, double density) { return !(u > density); }
+
+// The first draws of a glacier crevasse cell (i, j): a group of `count`
+// parallel crevasses; empty when the density draw says so.
+struct CrevasseCell {
+    bool empty = true;
+    double X = 0, Y0 = 0, angle = 0, spacing = 0, stagger = 0;
+    int count = 0;
+};
+CrevasseCell crevasseCell(Rng& r, int i, int j);
+// The stage point of a snow-mound cell after its density and position
+// draws (empty: nullopt-like, `ok` false), and of a needle cell after its
+// position draws.
+struct Spot {
+    bool ok = false;
+    double x = 0, Y = 0;
+};
+Spot moundSpot(Rng& r, int i, int j);
+Spot needleSpot(Rng& r, int i, int j);
+
 // Visits the cells of a grid sub-pass (rows ch high), rows from the bottom
 // of the window up, columns -1..lastCol, each with its stream.
 template <class F>
@@ -176,7 +197,7 @@ inline void record(int pass, double x, double Y) {
 // Sub-pass numbers as recorded.
 enum SubPass : int {
     kBankBoulders, kLedge, kSpray, kFloes, kBankRocks, kMounds, kSpikes, kCappedRocks, kTracks, kSled,
-    kCrevasses, kMoraine, kDrift, kCracks, kPits, kClusters, kSpringsPass, kNeedlesPass
+    kCrevasses, kMoraine, kDrift, kCracks, kPits, kClusters, kSpringsPass, kNeedleCells, kNeedlesPass
 };
 
 // Region gates of a candidate.

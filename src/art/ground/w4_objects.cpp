@@ -116,7 +116,7 @@ void polygon(cairo_t* cr, const Pts& pts) {
 
 void drawSea(cairo_t* cr, const Level& L, double tileY) {
     forCells(L, tileY, 22, 20, 28, 0xb1, [&](int i, int j, Rng& r) {
-        if (r() > 0.5) return;
+        if (!keeps(r(), 0.5)) return;
         const double x = 22 * (i + r()), Y = 22 * (j + r());
         const Plate p = plateAt(L, x, Y, kSeaPlates);
         if (!(p.open || p.edge < p.gap - 2)) return;
@@ -131,7 +131,7 @@ void drawSea(cairo_t* cr, const Level& L, double tileY) {
         stroke(cr, 0.6, 0x8EAABC, 0.5);
     });
     forCells(L, tileY, 74, 60, 9, 0xc7a9, [&](int i, int j, Rng& r) {
-        if (r() > 0.45) return;
+        if (!keeps(r(), 0.45)) return;
         const double x = 74 * (i + 0.2 + 0.6 * r()), Y = 74 * (j + 0.2 + 0.6 * r());
         if (!gate(L, Sea, x, Y, 0.5)) return;
         const Plate p = plateAt(L, x, Y, kSeaPlates);
@@ -201,7 +201,7 @@ void drawChannel(cairo_t* cr, const Level& L, double tileY) {
     for (int j = floorDiv(tileY - 20, 22), jn = floorDiv(tileY + 420, 22); j <= jn; ++j)
         for (int side = -1; side <= 1; side += 2) {
             Rng r(fin(L.seed ^ word(j) * kA ^ word(side + 40) * kB ^ 0x9e9eu));
-            if (r() > 0.6) continue;
+            if (!keeps(r(), 0.6)) continue;
             const double Y = 22 * (j + r());
             const double x = channelCentre(L, Y) + side * (channelHalfWidth(Y) + 6 + 10 * r());
             if (!gate(L, Channel, x, Y, 0.3)) continue;
@@ -298,7 +298,7 @@ void drawFalls(cairo_t* cr, const Level& L, double tileY) {
     for (int j = floorDiv(tileY - 30, 24), jn = floorDiv(tileY + 430, 24); j <= jn; ++j)
         for (int side = -1; side <= 1; side += 2) {
             Rng r(fin(L.seed ^ word(j) * kA ^ word(side + 70) * kB ^ 0xb01du));
-            if (r() > 0.55) continue;
+            if (!keeps(r(), 0.55)) continue;
             const double Y = 24 * (j + r());
             const double x = riverCentre(L, Y) + side * (riverHalfWidth(Y) + 4 + 10 * r());
             if (!gate(L, Falls, x, Y, 0.3)) continue;
@@ -319,7 +319,7 @@ void drawFalls(cairo_t* cr, const Level& L, double tileY) {
         const double Y = 14 * (j + r());
         const double x = riverCentre(L, Y) + (2 * r() - 1) * 0.8 * riverHalfWidth(Y);
         if (!gate(L, Falls, x, Y, 0.5)) continue;
-        if (r() > 0.6) continue;
+        if (!keeps(r(), 0.6)) continue;
         record(kSpray, x, Y);
         const double d = 0.8 + 1.4 * r();
         circle(cr, x, -Y, d);
@@ -331,12 +331,25 @@ void drawFalls(cairo_t* cr, const Level& L, double tileY) {
 
 // ---- glacier -----------------------------------------------------------------------
 
+CrevasseCell crevasseCell(Rng& r, int i, int j) {
+    CrevasseCell c;
+    if (!keeps(r(), 0.6)) return c;
+    c.empty = false;
+    c.X = 200 * (i + r());
+    c.Y0 = 150 * (j + r());
+    c.angle = 0.7 * r() - 0.35;
+    c.spacing = 24 + 12 * r();
+    c.stagger = 40 * r() - 20;
+    c.count = 2 + static_cast<int>(std::floor(3 * r()));
+    return c;
+}
+
 void drawGlacier(cairo_t* cr, const Level& L, double tileY) {
     forCells(L, tileY, 150, 140, 3, 0x6c1a, [&](int i, int j, Rng& r) {
-        if (r() > 0.6) return;
-        const double X = 200 * (i + r()), Y0 = 150 * (j + r());
-        const double ang = 0.7 * r() - 0.35, F = 24 + 12 * r(), G = 40 * r() - 20;
-        const int count = 2 + static_cast<int>(std::floor(3 * r()));
+        const CrevasseCell cell = crevasseCell(r, i, j);
+        if (cell.empty) return;
+        const double X = cell.X, Y0 = cell.Y0, ang = cell.angle, F = cell.spacing, G = cell.stagger;
+        const int count = cell.count;
         for (int k = 0; k < count; ++k) {
             const double J = k - (count - 1) / 2.0;
             const double xk = X + J * G * std::cos(ang), Yk = Y0 + J * F + J * G * std::sin(ang);
@@ -406,7 +419,7 @@ void drawGlacier(cairo_t* cr, const Level& L, double tileY) {
     });
     for (int j = floorDiv(tileY - 20, 30), jn = floorDiv(tileY + 420, 30); j <= jn; ++j) {
         Rng r(fin(L.seed ^ word(j) * kA ^ 0xf5b644ebu));
-        if (r() > 0.5) continue;
+        if (!keeps(r(), 0.5)) continue;
         const double Y = 30 * (j + r());
         const double x = moraineCentre(L, Y) + 32 * r() - 16;
         if (!gate(L, Glacier, x, Y, 0.4)) continue;

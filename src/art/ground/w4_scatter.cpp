@@ -309,9 +309,20 @@ void sledTracks(cairo_t* cr, const Level& L, double tileY) {
 
 }  // namespace
 
+Spot moundSpot(Rng& r, int i, int j) {
+    if (!keeps(r(), 0.45)) return {};
+    const double x = 250 * (i + 0.2 + 0.6 * r());
+    return {true, x, 250 * (j + 0.2 + 0.6 * r())};
+}
+
+Spot needleSpot(Rng& r, int i, int j) {
+    const double x = 90 * (i + 0.2 + 0.6 * r());
+    return {true, x, 90 * (j + 0.2 + 0.6 * r())};
+}
+
 void drawCrystals(cairo_t* cr, const Level& L, double tileY) {
     forCells(L, tileY, 210, 50, 3, 0x501a, [&](int i, int j, Rng& r) {
-        if (r() > 0.5) return;
+        if (!keeps(r(), 0.5)) return;
         const double x = 210 * (i + r()), Y = 210 * (j + r());
         double s = 0;
         if (!gate(L, Crystals, x, Y, 0.1, &s)) return;
@@ -319,7 +330,7 @@ void drawCrystals(cairo_t* cr, const Level& L, double tileY) {
         crystalPit(cr, x, Y, s, r);
     });
     forCells(L, tileY, 110, 110, 6, 0xc4c4, [&](int i, int j, Rng& r) {
-        if (r() > 0.6) return;
+        if (!keeps(r(), 0.6)) return;
         const double x = 110 * (i + 0.15 + 0.7 * r()), Y = 110 * (j + 0.15 + 0.7 * r());
         double s = 0;
         if (!gate(L, Crystals, x, Y, 0.05, &s)) return;
@@ -331,7 +342,7 @@ void drawCrystals(cairo_t* cr, const Level& L, double tileY) {
 void drawSprings(cairo_t* cr, const Level& L, double tileY) {
     std::vector<Spring> springs;
     forCells(L, tileY, 170, 170, 4, 0x5b5b, [&](int i, int j, Rng& r) {
-        if (r() > 0.6) return;
+        if (!keeps(r(), 0.6)) return;
         const double x = 170 * (i + 0.5) + 90 * r() - 45;
         const double Y = 170 * (j + 0.5) + 90 * r() - 45;
         double s = 0;
@@ -351,22 +362,23 @@ void drawSprings(cairo_t* cr, const Level& L, double tileY) {
 
 void drawSnow(cairo_t* cr, const Level& L, double tileY) {
     forCells(L, tileY, 250, 70, 3, 0x7e1a, [&](int i, int j, Rng& r) {
-        if (r() > 0.45) return;
-        const double x = 250 * (i + 0.2 + 0.6 * r()), Y = 250 * (j + 0.2 + 0.6 * r());
+        const Spot spot = moundSpot(r, i, j);
+        if (!spot.ok) return;
+        const double x = spot.x, Y = spot.Y;
         double s = 0;
         if (!gate(L, Snowfield, x, Y, 0.2, &s)) return;
         record(kMounds, x, Y);
         mound(cr, x, Y, s, r);
     });
     forCells(L, tileY, 44, 30, 14, 0x9a55, [&](int i, int j, Rng& r) {
-        if (r() > 0.22) return;
+        if (!keeps(r(), 0.22)) return;
         const double x = 44 * (i + r()), Y = 44 * (j + r());
         if (!gate(L, Snowfield, x, Y, 0.5)) return;
         record(kSpikes, x, Y);
         frostSpikes(cr, x, Y, r);
     });
     forCells(L, tileY, 130, 40, 5, 0x50c4, [&](int i, int j, Rng& r) {
-        if (r() > 0.32) return;
+        if (!keeps(r(), 0.32)) return;
         const double x = 130 * (i + r()), Y = 130 * (j + r());
         double s = 0;
         if (!gate(L, Snowfield, x, Y, 0.1, &s)) return;
@@ -381,9 +393,11 @@ void drawSnow(cairo_t* cr, const Level& L, double tileY) {
 std::vector<Needle> needlesOf(const Level& L, double tileY) {
     std::vector<Needle> out;
     forCells(L, tileY, 90, 200, 7, 0x2eed, [&](int i, int j, Rng& r) {
-        const double x = 90 * (i + 0.2 + 0.6 * r()), Y = 90 * (j + 0.2 + 0.6 * r());
+        const Spot spot = needleSpot(r, i, j);
+        const double x = spot.x, Y = spot.Y;
         const double q = 3.2 * (gfx::noise::fbm(x / 200, Y / 200, 2, L.seed ^ 0x2eeeu) - 0.36);
         if (r() > q) return;
+        record(kNeedleCells, x, Y);
         const int n = 3 + static_cast<int>(std::floor(5 * r()));
         const u32 colour = mixu(0x3A7890, 0x4A6A9A, r());
         double th = 6.28 * r(), rho = 0;
