@@ -112,8 +112,9 @@ TEST(W4Tile, NeighboursSeeTheSameObjects) {
             const double edgeY = 400.0 * (t + 1);
             auto near = [&](const std::vector<Candidate>& all) {
                 std::vector<Candidate> out;
+                // Needle cells are recorded before their region gate.
                 for (const Candidate& c : all)
-                    if (c.Y > edgeY - 8 && c.Y < edgeY + 8) out.push_back(c);
+                    if (c.pass != kNeedleCells && c.Y > edgeY - 8 && c.Y < edgeY + 8) out.push_back(c);
                 return out;
             };
             const std::vector<Candidate> a = near(lower), b = near(upper);
