@@ -1,8 +1,10 @@
 // The beasts of world 7, the Orbital Shipyard: clockwork machines of brass,
-// copper, steel and enamel, built from the clockwork kit. Every painter
-// draws one fixed picture (its ints are not read), head up, and never sets
-// a line cap or join itself: each stroke takes what the calls before it
-// left, from cairo's butt caps and mitred joins at the start.
+// copper, steel and enamel, built from the clockwork kit. Here the mecha
+// mole, the clock owl and the slot table; the others live in
+// beasts_w7_*.cpp by family. Every painter draws one fixed picture (its ints
+// are not read), head up, and never sets a line cap or join itself: each
+// stroke takes what the calls before it left, from cairo's butt caps and
+// mitred joins at the start.
 #include <cairo.h>
 
 #include <cmath>
@@ -11,112 +13,26 @@
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w7_kit.h"
-#include "art/beasts/placeholder.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx {
 
-namespace {
+namespace clockwork {
 
-using namespace clockwork;
 using pk::dark;
 using pk::light;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180;
-
-constexpr unsigned kBrass = 0xD8A94A;
-constexpr unsigned kCopper = 0xC8703A;
-constexpr unsigned kSteel = 0x8C98AA;
-constexpr unsigned kGold = 0xF0C860;
-constexpr unsigned kGunmetal = 0x56545E;
-constexpr unsigned kCyan = 0x6FE6FF;
-constexpr unsigned kAmber = 0xFFB040;
-constexpr unsigned kIvory = 0xEEE2C4;
-constexpr unsigned kTeal = 0x168A86;
-constexpr unsigned kBlue = 0x2350A8;
-constexpr unsigned kRuby = 0xB01830;
-
-// No scratches: the seed is then never read.
-constexpr int kPlain = 0;
-constexpr std::uint32_t kNoSeed = 1;
-
-constexpr int kSides[] = {-1, 1};
-
-// ---- path helpers -------------------------------------------------------------------
-
-void circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
-// An outer circle and an inner one the other way round: the middle stays open.
-void ring(cairo_t* cr, double x, double y, double outer, double inner) {
-    cairo_new_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, outer, 0, 2 * kPi);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, x, y, inner, 2 * kPi, 0);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0) {
-    cairo_new_path(cr);
-    ellipsePath(cr, cx, cy, rx, ry, angle);
-}
-
-void sym(cairo_t* cr, std::initializer_list<double> list) {
-    cairo_new_path(cr);
-    symPath(cr, list);
-}
-
-void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-}
-
-void curve(cairo_t* cr, double x0, double y0, double ax, double ay, double bx, double by, double x1, double y1) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, ax, ay, bx, by, x1, y1);
-}
-
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-// Clips to the outline the callable builds; restore() undoes it.
-template <class Build>
-void clipTo(cairo_t* cr, Build build) {
-    cairo_save(cr);
-    build();
-    cairo_clip(cr);
-}
-
-// A side's flank darkened toward its edge, from x = from to x = to.
-void flankShade(cairo_t* cr, double from, double to, double r, double g, double b, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(from, 0, to, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_paint(cr);
-}
-
 // ---- mecha mole -------------------------------------------------------------------------
+
+namespace {
 
 void moleShell(cairo_t* cr) {
     sym(cr, {0, -64, 42, -64, 66, -42, 66, -2, 66, 50, 42, 100, 0, 102});
 }
 
-void mole(cairo_t* cr) {
+}  // namespace
+
+void paintMole(cairo_t* cr) {
     for (int s : kSides) {
         for (int i = 0; i < 4; ++i)
             blade(cr, (50 + 4 * i) * s, 88 + 3 * i, (55 + 7 * i) * s, 102 + i, 4, -0.1 * s, light(kSteel, 0.2), 0.5);
@@ -243,11 +159,15 @@ void mole(cairo_t* cr) {
 
 // ---- clock owl --------------------------------------------------------------------------
 
+namespace {
+
 void owlFeather(cairo_t* cr, double x0, double y0, double x1, double y1, unsigned c, unsigned inlay) {
     feather(cr, x0, y0, x1, y1, 8.5, c, inlay, 0);
 }
 
-void owl(cairo_t* cr) {
+}  // namespace
+
+void paintOwl(cairo_t* cr) {
     for (int i = -3; i <= 3; ++i) {
         const double a = (90 + 12 * i) * kDeg, L = 54 - 3 * std::abs(i);
         owlFeather(cr, 3 * i, 54, 3 * i + L * std::cos(a), 54 + L * std::sin(a), i % 2 ? kCopper : kBrass, kTeal);
@@ -339,9 +259,9 @@ void owl(cairo_t* cr) {
     pk::gem(cr, 0, -76, 5, kCyan);
 }
 
-//@@MORE@@
+}  // namespace clockwork
 
-// ---- the painters -------------------------------------------------------------------
+namespace {
 
 // Each picture starts from cairo's own caps and joins, whatever context it
 // is given, and leaves the context as it found it.
@@ -359,17 +279,18 @@ void machine(cairo_t* cr, int, int) {
 // Slots in level order: mole, owl, beaver, shark, moose, stallion, crane,
 // peacock, lion, spider.
 SpritePainter beastPainterW7(int slot) {
+    using namespace clockwork;
     static constexpr SpritePainter p[10] = {
-        machine<mole>,
-        machine<owl>,
-        placeholder::painter<72>,  // stub: steam beaver not painted yet
-        placeholder::painter<73>,  // stub: mecha shark not painted yet
-        placeholder::painter<74>,  // stub: mecha moose not painted yet
-        placeholder::painter<75>,  // stub: mecha stallion not painted yet
-        placeholder::painter<76>,  // stub: clock crane not painted yet
-        placeholder::painter<77>,  // stub: mecha peacock not painted yet
-        placeholder::painter<78>,  // stub: mecha lion not painted yet
-        placeholder::painter<79>,  // stub: mecha spider not painted yet
+        machine<paintMole>,
+        machine<paintOwl>,
+        machine<paintBeaver>,
+        machine<paintShark>,
+        machine<paintMoose>,
+        machine<paintStallion>,
+        machine<paintCrane>,
+        machine<paintPeacock>,
+        machine<paintLion>,
+        machine<paintSpider>,
     };
     return p[slot < 0 ? 0 : slot > 9 ? 9 : slot];
 }

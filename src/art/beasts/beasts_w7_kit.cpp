@@ -12,9 +12,6 @@ namespace gfx::clockwork {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr unsigned kBrass = 0xD8A94A;
-
 using pk::dark;
 using pk::light;
 using pk::src;
@@ -46,25 +43,11 @@ void disc(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
-// An outer circle and an inner one the other way round, so the middle stays open.
-void ring(cairo_t* cr, double x, double y, double outer, double inner) {
-    cairo_new_path(cr);
-    disc(cr, x, y, outer);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, x, y, inner, 2 * kPi, 0);
-}
-
 void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
     cairo_new_path(cr);
     disc(cr, x, y, r);
     src(cr, c, alpha);
     cairo_fill(cr);
-}
-
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) {
-    src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 // The vane of a feather: from root q along e for length k, half-width v.
@@ -83,6 +66,13 @@ void vane(cairo_t* cr, double qx, double qy, double ex, double ey, double k, dou
 }
 
 }  // namespace
+
+void ring(cairo_t* cr, double x, double y, double outer, double inner) {
+    cairo_new_path(cr);
+    disc(cr, x, y, outer);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, x, y, inner, 2 * kPi, 0);
+}
 
 double Rng::unit() {
     x ^= x << 13;
@@ -109,11 +99,11 @@ void rivet(cairo_t* cr, double x, double y, double r, unsigned c) {
 void groove(cairo_t* cr, double w, double alpha) {
     const Copy path(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    strokeWith(cr, 0x000000, alpha, w);
+    stroke(cr, 0x000000, alpha, w);
     cairo_save(cr);
     cairo_translate(cr, 0.6 * w, 0.6 * w);
     path.append();
-    strokeWith(cr, 0xFFFFFF, alpha / 2, 0.6 * w);
+    stroke(cr, 0xFFFFFF, alpha / 2, 0.6 * w);
     cairo_restore(cr);
 }
 
@@ -143,9 +133,9 @@ void enamelFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double
 
     if (rimWidth > 0) {
         path.append();
-        strokeWith(cr, dark(rimColour, 0.6), 1, rimWidth + 0.8);
+        stroke(cr, dark(rimColour, 0.6), 1, rimWidth + 0.8);
         path.append();
-        strokeWith(cr, rimColour, 1, rimWidth);
+        stroke(cr, rimColour, 1, rimWidth);
     }
 }
 
@@ -178,7 +168,7 @@ void metalFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double 
             const double width = 0.3 + 0.5 * rng.unit();
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + 0.9 * l, y + 0.35 * l);
-            strokeWith(cr, i % 2 ? 0xFFFFFF : dark(c, 0.7), alpha, width);
+            stroke(cr, i % 2 ? 0xFFFFFF : dark(c, 0.7), alpha, width);
         }
     }
     g = cairo_pattern_create_radial(f.x0 + 0.32 * W, f.y0 + 0.26 * H, 0, f.x0 + 0.32 * W, f.y0 + 0.26 * H, 0.55 * M);
@@ -189,12 +179,12 @@ void metalFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double 
     cairo_pattern_destroy(g);
     cairo_paint(cr);
     path.append();
-    strokeWith(cr, dark(c, 0.65), 0.35, std::max(2.6 * lineWidth, 1.2));
+    stroke(cr, dark(c, 0.65), 0.35, std::max(2.6 * lineWidth, 1.2));
     cairo_restore(cr);
 
     path.append();
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    strokeWith(cr, dark(c, 0.8), 0.95, lineWidth);
+    stroke(cr, dark(c, 0.8), 0.95, lineWidth);
 }
 
 void limbPlate(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, unsigned c,
@@ -268,7 +258,7 @@ void piston(cairo_t* cr, double x0, double y0, double x1, double y1, double w, u
     cairo_set_source(cr, g);
     cairo_pattern_destroy(g);
     cairo_fill_preserve(cr);
-    strokeWith(cr, dark(c, 0.8), 0.95, std::max(0.08 * w, 0.5));
+    stroke(cr, dark(c, 0.8), 0.95, std::max(0.08 * w, 0.5));
     cairo_restore(cr);
 }
 
@@ -314,11 +304,11 @@ void bolt(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint32_t
     const Copy path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    strokeWith(cr, c, 0.2, 4.5 * w);
+    stroke(cr, c, 0.2, 4.5 * w);
     path.append();
-    strokeWith(cr, c, 0.55, 2 * w);
+    stroke(cr, c, 0.55, 2 * w);
     path.append();
-    strokeWith(cr, 0xFFFFFF, 0.95, 0.7 * w);
+    stroke(cr, 0xFFFFFF, 0.95, 0.7 * w);
 }
 
 // ---- mechanisms ---------------------------------------------------------------------
@@ -353,7 +343,7 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
     }
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x0 + 0.92 * L * ex, y0 + 0.92 * L * ey);
-    strokeWith(cr, light(c, 0.55), 0.85, std::max(0.12 * w, 0.5));
+    stroke(cr, light(c, 0.55), 0.85, std::max(0.12 * w, 0.5));
     for (int i = 1; i <= 5; ++i) {
         const double t = 0.12 + 0.13 * i, bx = x0 + t * L * ex, by = y0 + t * L * ey;
         const double k = std::sin(1.1 * t * kPi);
@@ -373,13 +363,13 @@ void pipe(cairo_t* cr, double x0, double y0, double c1x, double c1y, double c2x,
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     path();
-    strokeWith(cr, dark(c, 0.75), 1, w + 1.2);
+    stroke(cr, dark(c, 0.75), 1, w + 1.2);
     path();
-    strokeWith(cr, c, 1, w);
+    stroke(cr, c, 1, w);
     cairo_save(cr);
     cairo_translate(cr, -0.2 * w, -0.2 * w);
     path();
-    strokeWith(cr, light(c, 0.6), 0.75, 0.3 * w);
+    stroke(cr, light(c, 0.6), 0.75, 0.3 * w);
     cairo_restore(cr);
     for (auto [x, y] : {std::pair{x0, y0}, std::pair{x1, y1}}) {
         cairo_new_path(cr);
@@ -428,7 +418,7 @@ void blade(cairo_t* cr, double x0, double y0, double x1, double y1, double w, do
     auto [c2x, c2y] = at(0.8, 0, 0.8);
     auto [tx, ty] = at(0.97, 0, 0);
     cairo_curve_to(cr, c1x, c1y, c2x, c2y, tx, ty);
-    strokeWith(cr, light(c, 0.6), 0.55, std::max(0.1 * w, 0.4));
+    stroke(cr, light(c, 0.6), 0.55, std::max(0.1 * w, 0.4));
 }
 
 void dial(cairo_t* cr, double cx, double cy, double r, double a1, double a2) {
@@ -444,7 +434,7 @@ void dial(cairo_t* cr, double cx, double cy, double r, double a1, double a2) {
     }
     cairo_new_path(cr);
     disc(cr, cx, cy, 0.55 * r);
-    strokeWith(cr, 0x2350A8, 0.25, 0.05 * r);
+    stroke(cr, 0x2350A8, 0.25, 0.05 * r);
     blade(cr, cx, cy, cx + 0.5 * r * std::cos(a1), cy + 0.5 * r * std::sin(a1), 0.14 * r, 0, 0x30241A, 0.3);
     blade(cr, cx, cy, cx + 0.82 * r * std::cos(a2), cy + 0.82 * r * std::sin(a2), 0.09 * r, 0, 0x30241A, 0.3);
     pk::gem(cr, cx, cy, 0.12 * r, 0xB01830);
@@ -521,6 +511,61 @@ void coreWindow(cairo_t* cr, double cx, double cy, double r, unsigned c, double 
     for (int k = 0; k < 12; ++k)
         rivet(cr, cx + 1.11 * r * std::cos(k * kPi / 6), cy + 1.11 * r * std::sin(k * kPi / 6), std::max(0.05 * r, 0.6),
               kBrass);
+}
+
+// ---- what the painters share ----------------------------------------------------------
+
+void circle(cairo_t* cr, double x, double y, double r) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
+    cairo_new_path(cr);
+    ellipsePath(cr, cx, cy, rx, ry, angle);
+}
+
+void sym(cairo_t* cr, std::initializer_list<double> list) {
+    cairo_new_path(cr);
+    symPath(cr, list);
+}
+
+void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+}
+
+void curve(cairo_t* cr, double x0, double y0, double ax, double ay, double bx, double by, double x1, double y1) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, ax, ay, bx, by, x1, y1);
+}
+
+void rect(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_new_path(cr);
+    const Frame f(x0, y0, x1, y1);
+    cairo_rectangle(cr, f.x0, f.y0, f.x1 - f.x0, f.y1 - f.y0);
+}
+
+void fill(cairo_t* cr, unsigned c, double alpha) {
+    src(cr, c, alpha);
+    cairo_fill(cr);
+}
+
+void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
+    src(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void flankShade(cairo_t* cr, double from, double to, double r, double g, double b, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(from, 0, to, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, alpha);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_paint(cr);
 }
 
 }  // namespace gfx::clockwork

@@ -19,6 +19,9 @@
 
 namespace gfx::clockwork {
 
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180;
+
 // Xorshift32 (13, 17, 5) from a literal seed, 0 kept (it then gives 0
 // forever); a draw is (x & 0xFFFF) / 65535. Every draw counts toward
 // gfx::beastKitDraws.
@@ -82,5 +85,67 @@ void gear(cairo_t* cr, double cx, double cy, double r, int teeth, unsigned c, do
           unsigned glowColour);
 // A glowing round window with three gears behind glass.
 void coreWindow(cairo_t* cr, double cx, double cy, double r, unsigned c, double angle);
+
+// ---- what the painters share ----------------------------------------------------------
+
+constexpr unsigned kBrass = 0xD8A94A;
+constexpr unsigned kCopper = 0xC8703A;
+constexpr unsigned kSteel = 0x8C98AA;
+constexpr unsigned kGold = 0xF0C860;
+constexpr unsigned kGunmetal = 0x56545E;
+constexpr unsigned kCyan = 0x6FE6FF;
+constexpr unsigned kAmber = 0xFFB040;
+constexpr unsigned kIvory = 0xEEE2C4;
+constexpr unsigned kTeal = 0x168A86;
+constexpr unsigned kBlue = 0x2350A8;
+constexpr unsigned kRuby = 0xB01830;
+
+// No scratches: the seed is then never read.
+constexpr int kPlain = 0;
+constexpr std::uint32_t kNoSeed = 1;
+
+// Paired parts: the left side first.
+constexpr int kSides[] = {-1, 1};
+
+// Each of these starts a new path.
+void circle(cairo_t* cr, double x, double y, double r);
+// An outer circle and an inner one the other way round: the middle stays open.
+void ring(cairo_t* cr, double x, double y, double outer, double inner);
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
+void sym(cairo_t* cr, std::initializer_list<double> list);
+void segment(cairo_t* cr, double x0, double y0, double x1, double y1);
+void curve(cairo_t* cr, double x0, double y0, double ax, double ay, double bx, double by, double x1, double y1);
+// An axis-aligned rectangle between two corners given in any order.
+void rect(cairo_t* cr, double x0, double y0, double x1, double y1);
+
+void fill(cairo_t* cr, unsigned c, double alpha);
+void stroke(cairo_t* cr, unsigned c, double alpha, double width);
+
+// Clips to the outline the callable builds; the caller's cairo_restore
+// undoes it.
+template <class Build>
+void clipTo(cairo_t* cr, Build build) {
+    cairo_save(cr);
+    build();
+    cairo_clip(cr);
+}
+
+// A side's flank darkened toward its edge, from x = from to x = to, over
+// whatever the clip lets through.
+void flankShade(cairo_t* cr, double from, double to, double r, double g, double b, double alpha);
+
+// ---- the machines, each in one fixed pose (head up), drawn from cairo's
+// own caps and joins ----------------------------------------------------------------------
+
+void paintMole(cairo_t* cr);
+void paintOwl(cairo_t* cr);
+void paintBeaver(cairo_t* cr);
+void paintShark(cairo_t* cr);
+void paintMoose(cairo_t* cr);
+void paintStallion(cairo_t* cr);
+void paintCrane(cairo_t* cr);
+void paintPeacock(cairo_t* cr);
+void paintLion(cairo_t* cr);
+void paintSpider(cairo_t* cr);
 
 }  // namespace gfx::clockwork

@@ -1,4 +1,4 @@
-// stub: the beast painters of worlds 2-9 are not painted yet. Until each
+// stub: the beast painters of world 8 are not all painted yet. Until each
 // world's file has its painters, its selector hands out these labelled
 // silhouettes: a body in the world's colour, the beast index in segment
 // digits, the painted-in parts as marked discs, so a beast on the field can
