@@ -1,7 +1,9 @@
-// First paint of the Orbital Shipyard's heaviest pictures at their size on
-// the field (view scale 1.35, the play field at 1080 lines), device scale 1
-// and 2: the clock owl (some 77 fully shaded breast scales, 27 feathers) and
-// the mecha mole (eight scratched bands, 200 seam grooves).
+// First paint of the Orbital Shipyard's machines at their size on the field
+// (view scale 1.35, the play field at 1080 lines), device scale 1 and 2. The
+// heaviest: the clock owl (some 77 fully shaded breast scales, 27 feathers),
+// the mecha peacock (25 feathers with 161 fibres, 18 eye spots of four
+// enamel layers) and the mecha mole (eight scratched bands, 200 seam
+// grooves).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,7 +23,9 @@ struct Named {
     int slot;
     const char* name;
 };
-constexpr Named kBeasts[] = {{1, "clockowl"}, {0, "mechamole"}};
+constexpr Named kBeasts[] = {{1, "clockowl"},     {0, "mechamole"},     {2, "steambeaver"}, {3, "mechashark"},
+                             {4, "mechamoose"},   {5, "mechastallion"}, {6, "clockcrane"},  {7, "mechapeacock"},
+                             {8, "mechalion"},    {9, "mechaspider"}};
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Named& b : kBeasts)

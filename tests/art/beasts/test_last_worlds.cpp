@@ -42,7 +42,8 @@ TEST(LastWorlds, BeastTableRows) {
 }
 
 // The painted beasts; the others still hand out placeholders.
-constexpr int kPainted[] = {70, 71, 80, 81, 82, 83, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
+constexpr int kPainted[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81,
+                            82, 83, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
 
 TEST(LastWorlds, PaintersIgnoreTheirIntsRepeatAndKeepTheContext) {
     for (int beast : kPainted) {

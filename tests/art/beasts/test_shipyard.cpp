@@ -251,6 +251,16 @@ struct Beast {
 const Beast kBeasts[] = {
     {.slot = 0, .name = "mechamole", .hash = 0xcef9a643f362612bull, .overUp = 0},
     {.slot = 1, .name = "clockowl", .hash = 0x8faf4f0614e27d18ull, .overUp = 0},
+    {.slot = 2, .name = "steambeaver", .hash = 0xe8deb93b52aece6aull, .overUp = 0},
+    {.slot = 3, .name = "mechashark", .hash = 0xbb27b8b920514bb0ull, .overUp = 0},
+    // The fourth tine's ball and the tip glows reach past y = -150.
+    {.slot = 4, .name = "mechamoose", .hash = 0x5f6e6dcabcaf0a14ull, .overUp = 5},
+    // The head's tip reaches y = -142, two units past the edge.
+    {.slot = 5, .name = "mechastallion", .hash = 0x349146d2287149c7ull, .overUp = 3},
+    {.slot = 6, .name = "clockcrane", .hash = 0x7f42b762b1761d16ull, .overUp = 0},
+    {.slot = 7, .name = "mechapeacock", .hash = 0xaabe51e5bc063adbull, .overUp = 0},
+    {.slot = 8, .name = "mechalion", .hash = 0x6e26e3804438da1eull, .overUp = 0},
+    {.slot = 9, .name = "mechaspider", .hash = 0x5d8d5e8cb904f927ull, .overUp = 0},
 };
 
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
@@ -306,6 +316,23 @@ TEST(ClockOwl, BreastScaleColoursFollowTheTruncatedQuotient) {
         const artbench::Colour c = artbench::meanColour(owl, p.x, -6 + 7.475 * p.row + 3, 0.8);
         const double greenOverRed = c.g / c.r;  // brass about .78, copper .56
         EXPECT_EQ(greenOverRed < 0.67, p.copper) << "row " << p.row << ": " << greenOverRed;
+    }
+}
+
+TEST(ClockCrane, BreastScaleColoursFollowTheTruncatedQuotient) {
+    const Picture crane = artbench::paint(gfx::beastPainterW7(6), 0, 76, sizeOf(6), 1040);
+    struct Probe {
+        int row;
+        double x;
+        bool brass;
+    };
+    // trunc(-4 / 5) = 0: row 6 gives 6 (brass), row 4 gives 4 (silver);
+    // floor division (-1) would swap both.
+    const Probe probes[] = {{.row = 6, .x = -4, .brass = true}, {.row = 4, .x = -4, .brass = false}};
+    for (const Probe& p : probes) {
+        const artbench::Colour c = artbench::meanColour(crane, p.x, 4 + 5.75 * p.row + 3, 0.8);
+        const double blueOverRed = c.b / c.r;  // brass about .35, silver 1.05
+        EXPECT_EQ(blueOverRed < 0.7, p.brass) << "row " << p.row << ": " << blueOverRed;
     }
 }
 
