@@ -50,12 +50,7 @@ void paintMole(cairo_t* cr) {
     clipTo(cr, [&] { moleShell(cr); });
     for (int i = 0; i < 8; ++i) {
         const double a = -52 + 19 * i;
-        cairo_new_path(cr);
-        cairo_move_to(cr, -75, a + 10);
-        cairo_curve_to(cr, -30, a - 4, 30, a - 4, 75, a + 10);
-        cairo_line_to(cr, 75, a + 27);
-        cairo_curve_to(cr, 30, a + 13, -30, a + 13, -75, a + 27);
-        cairo_close_path(cr);
+        archBand(cr, 75, a + 10, a - 4, a + 27, a + 13);
         metalFill(cr, i % 2 ? kCopper : kBrass, -64, a - 4, 64, a + 27, 1, 26, 11 + i);
         for (int k = 0; k < 10; ++k) {
             const double x = -54 + 12 * k;
@@ -74,8 +69,7 @@ void paintMole(cairo_t* cr) {
         gear(cr, 46 * s, 30, 11, 11, kBrass, 0.4 * s, 0.3, kCyan);
         gear(cr, 52 * s, 48, 7, 9, kCopper, 0.1 * s, 0, kCyan);
         const double x = 26 * s;
-        circle(cr, x, 82, 7);
-        metalFill(cr, kGunmetal, x - 7, 75, x + 7, 89, 0.9, kPlain, kNoSeed);
+        metalDisc(cr, x, 82, 7, kGunmetal, 0.9);
         ring(cr, x, 82, 7, 4);
         metalFill(cr, kBrass, x - 7, 75, x + 7, 89, 0.7, kPlain, kNoSeed);
         circle(cr, x, 82, 4);
@@ -149,8 +143,7 @@ void paintMole(cairo_t* cr) {
         blade(cr, 5 * std::cos(t), -104 + 5 * std::sin(t), tx, ty, 3, 0, 0xE0906A, 0.4);
         pk::glowDot(cr, tx, ty, 3.2, kCyan, 0.9);
     }
-    circle(cr, 0, -103, 5);
-    metalFill(cr, kGold, -5, -108, 5, -98, 0.5, kPlain, kNoSeed);
+    metalDisc(cr, 0, -103, 5, kGold, 0.5);
     pk::glowDot(cr, 0, -103, 4, kCyan, 0.9);
     lensEye(cr, -15, -70, 3.4, kAmber);
     lensEye(cr, 15, -70, 3.4, kAmber);
@@ -198,17 +191,8 @@ void paintOwl(cairo_t* cr) {
     ellipse(cr, 0, 18, 36, 52);
     metalFill(cr, kBrass, -36, -34, 36, 70, 1.4, kPlain, kNoSeed);
     clipTo(cr, [&] { ellipse(cr, 0, 18, 35, 51); });
-    for (int r = 0; r <= 10; ++r) {
-        const double y = -6 + 7.475 * r;
-        for (double x = r % 2 ? -33.5 : -40; x < 46.5; x += 13) {
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y, 6.5, 0, kPi);
-            cairo_close_path(cr);
-            // The quotient truncates toward zero.
-            const bool copper = (static_cast<int>(x / 6.5) + r) % 3 == 0;
-            metalFill(cr, copper ? kCopper : kBrass, x - 6.5, y - 6.5, x + 6.5, y + 6.5, 0.5, kPlain, kNoSeed);
-        }
-    }
+    scaleRows(cr, {.rows = 11, .y0 = -6, .dy = 7.475, .xEven = -40, .xOdd = -33.5, .step = 13, .xEnd = 46.5,
+                   .r = 6.5, .base = kBrass, .third = kCopper});
     cairo_restore(cr);
     dial(cr, 0, 26, 17, 5.2, 0.9);
     pk::gem(cr, -22, 50, 3.5, kTeal);
@@ -221,8 +205,7 @@ void paintOwl(cairo_t* cr) {
     metalFill(cr, kCopper, -47, -91, 47, 3, 1.5, 30, 31);
     for (int s : kSides) {
         const double cx = 24 * s;
-        circle(cr, cx, -42, 24);
-        enamelFill(cr, kIvory, cx - 24, -66, cx + 24, -18, 1.4, kGold);
+        enamelDisc(cr, cx, -42, 24, kIvory, 1.4, kGold);
         for (int u = 0; u < 24; ++u) {
             const double a = u * kPi / 12, co = std::cos(a), si = std::sin(a);
             pk::line(cr, cx + 15 * co, -42 + 15 * si, cx + 22.5 * co, -42 + 22.5 * si, u % 2 ? 0.5 : 0.9, 0x6A5038,

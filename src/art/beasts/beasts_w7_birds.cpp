@@ -60,17 +60,9 @@ void paintCrane(cairo_t* cr) {
     ellipse(cr, 0, 14, 22, 44);
     metalFill(cr, kSilver, -22, -30, 22, 58, 1.4, 30, 81);
     clipTo(cr, [&] { ellipse(cr, 0, 14, 21, 43); });
-    for (int r = 0; r <= 10; ++r) {
-        const double y = 4 + 5.75 * r;
-        for (double x = r % 2 ? -19 : -24; x <= 26; x += 10) {
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y, 5, 0, kPi);
-            cairo_close_path(cr);
-            // The quotient truncates toward zero, so the rows are lopsided.
-            const bool brass = (static_cast<int>(x / 5) + r) % 3 == 0;
-            metalFill(cr, brass ? kBrass : kSilver, x - 5, y - 5, x + 5, y + 5, 0.5, kPlain, kNoSeed);
-        }
-    }
+    // The rows are lopsided: even ones from -24 to 26, odd ones -19 to 21.
+    scaleRows(cr, {.rows = 11, .y0 = 4, .dy = 5.75, .xEven = -24, .xOdd = -19, .step = 10, .xEnd = 27, .r = 5,
+                   .base = kSilver, .third = kBrass});
     cairo_restore(cr);
     dial(cr, 0, 2, 11, 5, 0.4);
     sym(cr, {0, -100, 6, -100, 8, -80, 8, -60, 9, -40, 14, -26, 0, -22});

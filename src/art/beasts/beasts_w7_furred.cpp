@@ -59,8 +59,7 @@ void paintLion(cairo_t* cr) {
         blade(cr, 40, 136, 40 + 11 * std::cos(t), 136 + 9 * std::sin(t), 4, 0.1, kCopper, 0.5);
     }
     pk::glowDot(cr, 40, 136, 12, kAmber, 0.9);
-    circle(cr, 40, 136, 4);
-    metalFill(cr, kGold, 36, 132, 44, 140, 0.5, kPlain, kNoSeed);
+    metalDisc(cr, 40, 136, 4, kGold, 0.5);
 
     constexpr Paw kPaws[] = {{.cx = 68, .cy = -54, .y0 = -60, .y1 = -74, .seed = 91},
                              {.cx = 64, .cy = 110, .y0 = 104, .y1 = 90, .seed = 92}};
@@ -75,12 +74,7 @@ void paintLion(cairo_t* cr) {
     clipTo(cr, [&] { lionBody(cr); });
     for (int j = 0; j < 6; ++j) {
         const double h = 26 * j - 40;
-        cairo_new_path(cr);
-        cairo_move_to(cr, -70, h + 12);
-        cairo_curve_to(cr, -30, h - 4, 30, h - 4, 70, h + 12);
-        cairo_line_to(cr, 70, h + 24);
-        cairo_curve_to(cr, 30, h + 8, -30, h + 8, -70, h + 24);
-        cairo_close_path(cr);
+        archBand(cr, 70, h + 12, h - 4, h + 24, h + 8);
         metalFill(cr, j % 2 ? kBrass : light(kBrass, 0.1), -60, h - 4, 60, h + 24, 0.9, 20, 95 + j);
         // A straight row: near the middle it sits on the body below the band.
         for (int k = 0; k <= 10; ++k) rivet(cr, -48 + 9.6 * k, h + 13, 1, kGold);
@@ -99,8 +93,7 @@ void paintLion(cairo_t* cr) {
             double x, y;
         };
         for (Joint j : {Joint{44.0 * s, -10}, Joint{34.0 * s, 56}}) {
-            circle(cr, j.x, j.y, 22);
-            metalFill(cr, kGunmetal, j.x - 22, j.y - 22, j.x + 22, j.y + 22, 1.2, kPlain, kNoSeed);
+            metalDisc(cr, j.x, j.y, 22, kGunmetal, 1.2);
             for (int k = 0; k < 14; ++k) {
                 const double b = 2 * kPi * k / 14;
                 rivet(cr, j.x + 19.5 * std::cos(b), j.y + 19.5 * std::sin(b), 1.1, kGold);
@@ -118,10 +111,8 @@ void paintLion(cairo_t* cr) {
     }
     for (int s : kSides) {
         const double x = 22 * s;
-        circle(cr, x, -112, 8);
-        metalFill(cr, kBrass, x - 8, -120, x + 8, -104, 0.8, kPlain, kNoSeed);
-        circle(cr, x, -112, 4);
-        enamelFill(cr, kRuby, x - 4, -116, x + 4, -108, 0.5, kBrass);
+        metalDisc(cr, x, -112, 8, kBrass, 0.8);
+        enamelDisc(cr, x, -112, 4, kRuby, 0.5, kBrass);
     }
     sym(cr, {0, -116, 18, -116, 28, -104, 28, -88, 28, -72, 16, -58, 0, -56});
     metalFill(cr, kBrass, -28, -116, 28, -56, 1.5, 30, 99);
@@ -211,8 +202,7 @@ void paintBeaver(cairo_t* cr) {
     for (int s : kSides) {
         const double x = 42 * s;
         pipe(cr, 20 * s, -30, 26 * s, -38, 32 * s, -40, 38 * s, -36, 4.5, kCopper);
-        circle(cr, x, -32, 8.5);
-        metalFill(cr, kGunmetal, x - 8.5, -40.5, x + 8.5, -23.5, 1, kPlain, kNoSeed);
+        metalDisc(cr, x, -32, 8.5, kGunmetal, 1);
         ring(cr, x, -32, 8.5, 5);
         metalFill(cr, kBrass, x - 8.5, -40.5, x + 8.5, -23.5, 0.8, kPlain, kNoSeed);
         circle(cr, x, -32, 5);
@@ -227,10 +217,8 @@ void paintBeaver(cairo_t* cr) {
     }
     for (int s : kSides) {
         const double x = 34 * s;
-        circle(cr, x, -100, 8.5);
-        metalFill(cr, kCopper, x - 8.5, -108.5, x + 8.5, -91.5, 1, kPlain, kNoSeed);
-        circle(cr, x, -100, 4.2);
-        enamelFill(cr, kRuby, x - 4.2, -104.2, x + 4.2, -95.8, 0.6, kBrass);
+        metalDisc(cr, x, -100, 8.5, kCopper, 1);
+        enamelDisc(cr, x, -100, 4.2, kRuby, 0.6, kBrass);
     }
     beaverHead(cr);
     metalFill(cr, kCopper, -40, -116, 40, -56, 1.4, 24, 61);

@@ -84,8 +84,7 @@ void coolantTube(cairo_t* cr, int s) {
 }
 
 void chestCore(cairo_t* cr) {
-    circle(cr, 0, -14, 30);
-    metalFill(cr, kGunmetal, -30, -44, 30, 16, 1.2, kPlain, kNoSeed);
+    metalDisc(cr, 0, -14, 30, kGunmetal, 1.2);
     for (int k = 1; k <= 3; ++k) {
         const double r = 30 - 6 * k;
         circle(cr, 0, -14, r);

@@ -175,12 +175,7 @@ void paintSpider(cairo_t* cr) {
     clipTo(cr, [&] { ellipse(cr, 0, 88, 65, 73); });
     for (int k = 0; k <= 6; ++k) {
         const double Y = 36 + 22 * k;
-        cairo_new_path(cr);
-        cairo_move_to(cr, -80, Y);
-        cairo_curve_to(cr, -30, Y - 18, 30, Y - 18, 80, Y);
-        cairo_line_to(cr, 80, Y + 6);
-        cairo_curve_to(cr, 30, Y - 12, -30, Y - 12, -80, Y + 6);
-        cairo_close_path(cr);
+        archBand(cr, 80, Y, Y - 18, Y + 6, Y - 12);
         metalFill(cr, k % 2 ? kBrass : kCopper, -66, Y - 18, 66, Y + 6, 0.6, kPlain, kNoSeed);
     }
     for (int s : kSides)
@@ -207,16 +202,14 @@ void paintSpider(cairo_t* cr) {
         pk::filigree(cr, 36 * s, 118, 50 * s, 138, 0.3 * s, kGold);
     }
     for (double x : {-7, 0, 7}) {
-        circle(cr, x, 160, 4);
-        metalFill(cr, kCopper, x - 4, 156, x + 4, 164, 0.6, kPlain, kNoSeed);
+        metalDisc(cr, x, 160, 4, kCopper, 0.6);
     }
     pk::energyLine(cr, 0, 162, 0, 172, kCyan, 0.7);
 
     for (int s : kSides) {
         const double x = 46 * s;
         piston(cr, 20 * s, 6, x, 20, 12, kBrass);
-        circle(cr, x, 20, 24);
-        metalFill(cr, kGunmetal, x - 24, -4, x + 24, 44, 1.4, kPlain, kNoSeed);
+        metalDisc(cr, x, 20, 24, kGunmetal, 1.4);
         ring(cr, x, 20, 24, 17);
         metalFill(cr, kBrass, x - 24, -4, x + 24, 44, 1, kPlain, kNoSeed);
         // The same angles on both sides, not mirrored ones.
@@ -230,8 +223,7 @@ void paintSpider(cairo_t* cr) {
         segment(cr, 14 * std::cos(psi), -30 + 13 * std::sin(psi), 42 * std::cos(psi), -30 + 38 * std::sin(psi));
         groove(cr, 1, 0.5);
     }
-    circle(cr, 0, -24, 14);
-    metalFill(cr, kCopper, -14, -38, 14, -10, 1, kPlain, kNoSeed);
+    metalDisc(cr, 0, -24, 14, kCopper, 1);
     pk::gem(cr, 0, -24, 7, kRuby);
     for (int j = 0; j < 24; ++j)
         rivet(cr, 44 * std::cos(15 * j * kDeg), -30 + 44 * std::sin(15 * j * kDeg), 1.1, kBrass);

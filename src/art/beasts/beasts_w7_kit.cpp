@@ -548,6 +548,39 @@ void rect(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_rectangle(cr, f.x0, f.y0, f.x1 - f.x0, f.y1 - f.y0);
 }
 
+void metalDisc(cairo_t* cr, double x, double y, double r, unsigned c, double lineWidth) {
+    circle(cr, x, y, r);
+    metalFill(cr, c, x - r, y - r, x + r, y + r, lineWidth, kPlain, kNoSeed);
+}
+
+void enamelDisc(cairo_t* cr, double x, double y, double r, unsigned c, double rimWidth, unsigned rimColour) {
+    circle(cr, x, y, r);
+    enamelFill(cr, c, x - r, y - r, x + r, y + r, rimWidth, rimColour);
+}
+
+void archBand(cairo_t* cr, double w, double y0, double c0, double y1, double c1) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w, y0);
+    cairo_curve_to(cr, -30, c0, 30, c0, w, y0);
+    cairo_line_to(cr, w, y1);
+    cairo_curve_to(cr, 30, c1, -30, c1, -w, y1);
+    cairo_close_path(cr);
+}
+
+void scaleRows(cairo_t* cr, const ScaleRows& rows) {
+    for (int k = 0; k < rows.rows; ++k) {
+        const double y = rows.y0 + rows.dy * k;
+        for (double x = k % 2 ? rows.xOdd : rows.xEven; x < rows.xEnd; x += rows.step) {
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y, rows.r, 0, kPi);
+            cairo_close_path(cr);
+            const bool third = (static_cast<int>(x / rows.r) + k) % 3 == 0;
+            metalFill(cr, third ? rows.third : rows.base, x - rows.r, y - rows.r, x + rows.r, y + rows.r, 0.5, kPlain,
+                      kNoSeed);
+        }
+    }
+}
+
 void fill(cairo_t* cr, unsigned c, double alpha) {
     src(cr, c, alpha);
     cairo_fill(cr);

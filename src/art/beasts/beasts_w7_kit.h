@@ -118,6 +118,26 @@ void curve(cairo_t* cr, double x0, double y0, double ax, double ay, double bx, d
 // An axis-aligned rectangle between two corners given in any order.
 void rect(cairo_t* cr, double x0, double y0, double x1, double y1);
 
+// A disc of radius r shaded as unscratched metal, or as enamel, over its own
+// square.
+void metalDisc(cairo_t* cr, double x, double y, double r, unsigned c, double lineWidth);
+void enamelDisc(cairo_t* cr, double x, double y, double r, unsigned c, double rimWidth, unsigned rimColour);
+// A band across a back from x = -w to w whose edges both bow toward the
+// head: the upper edge from y0 at its ends through controls at (±30, c0),
+// the lower from y1 through (±30, c1). Only the path.
+void archBand(cairo_t* cr, double w, double y0, double c0, double y1, double c1);
+
+// Rows of half-disc scales of radius r hanging below their row lines, row k
+// at y0 + k dy, starting at xEven or xOdd and stepping while x < xEnd, each
+// shaded as metal. Every third one by trunc(x / r) + k (truncated toward
+// zero, negative multiples counting) takes the colour `third`.
+struct ScaleRows {
+    int rows;
+    double y0, dy, xEven, xOdd, step, xEnd, r;
+    unsigned base, third;
+};
+void scaleRows(cairo_t* cr, const ScaleRows& rows);
+
 void fill(cairo_t* cr, unsigned c, double alpha);
 void stroke(cairo_t* cr, unsigned c, double alpha, double width);
 

@@ -302,37 +302,31 @@ TEST(ShipyardBeasts, InkStaysWithinHalfTheirSize) {
     }
 }
 
-TEST(ClockOwl, BreastScaleColoursFollowTheTruncatedQuotient) {
-    const Picture owl = artbench::paint(gfx::beastPainterW7(1), 0, 71, sizeOf(1), 1040);
+// The owl's and the crane's breast scales take every third colour by
+// trunc(x / r) + row: probes 3 units below a row line, where floor division
+// would swap each pair.
+TEST(ShipyardBeasts, BreastScaleColoursFollowTheTruncatedQuotient) {
     struct Probe {
-        int row;
-        double x;
-        bool copper;
+        const char* what;
+        int slot;
+        double x, y;
+        bool third;  // brass-coloured on the crane, copper on the owl
     };
-    // trunc(-27 / 6.5) = -4: row 2 gives -2 (brass), row 4 gives 0 (copper);
-    // floor division (-5) would swap both.
-    const Probe probes[] = {{.row = 2, .x = -27, .copper = false}, {.row = 4, .x = -27, .copper = true}};
-    for (const Probe& p : probes) {
-        const artbench::Colour c = artbench::meanColour(owl, p.x, -6 + 7.475 * p.row + 3, 0.8);
-        const double greenOverRed = c.g / c.r;  // brass about .78, copper .56
-        EXPECT_EQ(greenOverRed < 0.67, p.copper) << "row " << p.row << ": " << greenOverRed;
-    }
-}
-
-TEST(ClockCrane, BreastScaleColoursFollowTheTruncatedQuotient) {
-    const Picture crane = artbench::paint(gfx::beastPainterW7(6), 0, 76, sizeOf(6), 1040);
-    struct Probe {
-        int row;
-        double x;
-        bool brass;
+    // Owl: trunc(-27 / 6.5) = -4, row 2 gives -2, row 4 gives 0 (floor: -5).
+    // Crane: trunc(-4 / 5) = 0, row 6 gives 6, row 4 gives 4 (floor: -1).
+    const Probe probes[] = {
+        {.what = "owl row 2", .slot = 1, .x = -27, .y = -6 + 7.475 * 2 + 3, .third = false},
+        {.what = "owl row 4", .slot = 1, .x = -27, .y = -6 + 7.475 * 4 + 3, .third = true},
+        {.what = "crane row 6", .slot = 6, .x = -4, .y = 4 + 5.75 * 6 + 3, .third = true},
+        {.what = "crane row 4", .slot = 6, .x = -4, .y = 4 + 5.75 * 4 + 3, .third = false},
     };
-    // trunc(-4 / 5) = 0: row 6 gives 6 (brass), row 4 gives 4 (silver);
-    // floor division (-1) would swap both.
-    const Probe probes[] = {{.row = 6, .x = -4, .brass = true}, {.row = 4, .x = -4, .brass = false}};
     for (const Probe& p : probes) {
-        const artbench::Colour c = artbench::meanColour(crane, p.x, 4 + 5.75 * p.row + 3, 0.8);
-        const double blueOverRed = c.b / c.r;  // brass about .35, silver 1.05
-        EXPECT_EQ(blueOverRed < 0.7, p.brass) << "row " << p.row << ": " << blueOverRed;
+        const Picture pic = artbench::paint(gfx::beastPainterW7(p.slot), 0, kWorld + p.slot, sizeOf(p.slot), 1040);
+        const artbench::Colour c = artbench::meanColour(pic, p.x, p.y, 0.8);
+        // Owl: green over red, brass about .78, copper .56. Crane: blue over
+        // red, brass about .35, silver 1.05.
+        const bool third = p.slot == 1 ? c.g / c.r < 0.67 : c.b / c.r < 0.7;
+        EXPECT_EQ(third, p.third) << p.what << ": " << c.r << " " << c.g << " " << c.b;
     }
 }
 
