@@ -4,6 +4,7 @@
 // cairo's state left as found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -234,6 +235,73 @@ TEST(W6Items, EveryKindStaysInsideItsReach) {
                 paintItem(again.cr, c, it, 1);
                 EXPECT_EQ(again.pixels(), px) << what;
             }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether `it`, drawn by the tile of `ctx`, puts any ink on rows
+// rowFrom .. rowFrom + 160 of that tile; one surface for all.
+struct Strip {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 160);
+    cairo_t* cr = cairo_create(s);
+    ~Strip() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    bool inks(const Ctx& ctx, const Item& it, double rowFrom) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 0, -rowFrom);
+        paintItem(cr, ctx, it, 1);
+        cairo_restore(cr);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 600; ++x)
+                if (data[y * stride + 4 * x + 3] > 2) return true;
+        return false;
+    }
+};
+
+// An item whose drawing reaches across a tile edge is gathered by the
+// tiles on both sides, or one of them would cut it off at the edge.
+TEST(W6Items, ItemsReachingAcrossAnEdgeAreGatheredByBothTiles) {
+    int checked = 0;
+    Strip strip;
+    // The probe sees a crown just above the edge.
+    const Ctx probe = ctxOf(60, 0);
+    EXPECT_TRUE(strip.inks(probe, {.layer = 4, .x = 300, .y = probe.y1 + 30, .size = 40, .kind = Crown, .seed = 3}, 0));
+    EXPECT_FALSE(strip.inks(probe, {.layer = 4, .x = 300, .y = probe.y1 + 90, .size = 40, .kind = Crown, .seed = 3}, 0));
+    for (int level = 60; level < 70; ++level)
+        for (int t = -1; t < 24; ++t) {
+            const Ctx lower = ctxOf(level, t), upper = ctxOf(level, t + 1);
+            std::vector<Item> a, b;
+            gather(lower, a);
+            gather(upper, b);
+            const double edge = lower.y1;
+            auto has = [](const std::vector<Item>& list, const Item& it) {
+                return std::find(list.begin(), list.end(), it) != list.end();
+            };
+            for (const Item& it : b)
+                if (it.y > edge && it.y < edge + 140 && !has(a, it)) {
+                    ++checked;
+                    EXPECT_FALSE(strip.inks(lower, it, 0)) << "level " << level << " tile " << t << " misses kind " << it.kind
+                                                     << " size " << it.size << " at " << it.x << "," << it.y;
+                }
+            for (const Item& it : a)
+                if (it.y < edge && it.y > edge - 140 && !has(b, it)) {
+                    ++checked;
+                    EXPECT_FALSE(strip.inks(upper, it, 240)) << "level " << level << " tile " << t + 1 << " misses kind "
+                                                       << it.kind << " size " << it.size << " at " << it.x << "," << it.y;
+                }
+        }
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
