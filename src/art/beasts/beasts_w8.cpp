@@ -11,7 +11,6 @@
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w8_kit.h"
-#include "art/beasts/placeholder.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx {
@@ -27,12 +26,7 @@ constexpr unsigned kLilac = 0xB49CE0;
 
 void albatrossBeak(cairo_t* cr) {
     cubics(cr, {-6, -72, -5, -86, -3.2, -96, -3, -102, -3.2, -108, 3.2, -108, 3, -102, 3.2, -96, 5, -86, 6, -72});
-    cairo_pattern_t* g = cairo_pattern_create_linear(-6, 0, 6, 0);
-    pk::stop(g, 0, 0xFFF0C8, 1);
-    pk::stop(g, 0.45, 0xF4C890, 1);
-    pk::stop(g, 1, 0xB07858, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linearSource(cr, -6, 0, 6, 0, {{0, 0xFFF0C8}, {0.45, 0xF4C890}, {1, 0xB07858}});
     cairo_fill_preserve(cr);
     strokeWith(cr, 0x6A3A48, 0.85, 0.8);
     pk::line(cr, 0, -78, 0, -98, 0.7, 0x8A5A4A, 0.6);
@@ -150,12 +144,7 @@ void drawHummingbird(cairo_t* cr) {
     pk::gem(cr, 0, 14, 3.4, kRose);
 
     cubics(cr, {-17, -36, -18, -24, -8, -18, 0, -18, 8, -18, 18, -24, 17, -36});
-    cairo_pattern_t* gorget = cairo_pattern_create_linear(-17, -36, 17, -18);
-    pk::stop(gorget, 0, 0xFF9AC8, 1);
-    pk::stop(gorget, 0.45, 0xFF2D7A, 1);
-    pk::stop(gorget, 1, 0x7A1048, 1);
-    cairo_set_source(cr, gorget);
-    cairo_pattern_destroy(gorget);
+    linearSource(cr, -17, -36, 17, -18, {{0, 0xFF9AC8}, {0.45, 0xFF2D7A}, {1, 0x7A1048}});
     cairo_fill(cr);
 
     oval(cr, 0, -40, 16, 17);
@@ -177,12 +166,7 @@ void drawHummingbird(cairo_t* cr) {
     cairo_line_to(cr, 0.4, -103);
     cairo_curve_to(cr, 1.6, -92, 2.8, -74, 3.2, -54);
     cairo_close_path(cr);
-    cairo_pattern_t* bill = cairo_pattern_create_linear(-3, 0, 3, 0);
-    pk::stop(bill, 0, 0x7A6A8A, 1);
-    pk::stop(bill, 0.4, 0x2A2238, 1);
-    pk::stop(bill, 1, 0x0E0A14, 1);
-    cairo_set_source(cr, bill);
-    cairo_pattern_destroy(bill);
+    linearSource(cr, -3, 0, 3, 0, {{0, 0x7A6A8A}, {0.4, 0x2A2238}, {1, 0x0E0A14}});
     cairo_fill(cr);
     pk::line(cr, -1, -58, -0.2, -98, 0.5, 0xFFFFFF, 0.45);
     setGem(cr, 0, -48, 2.8, kGold);
@@ -395,12 +379,12 @@ SpritePainter beastPainterW8(int slot) {
         sky::flyingSquirrel,
         sky::hummingbird,
         sky::eagle,
-        placeholder::painter<84>,  // stub: sky fish not painted yet
-        placeholder::painter<85>,  // stub: cloud sheep not painted yet
-        placeholder::painter<86>,  // stub: pegasus not painted yet
-        placeholder::painter<87>,  // stub: griffin not painted yet
-        placeholder::painter<88>,  // stub: thunderbird not painted yet
-        placeholder::painter<89>,  // stub: storm ray not painted yet
+        sky::skyFish,
+        sky::cloudSheep,
+        sky::pegasus,
+        sky::griffin,
+        sky::thunderbird,
+        sky::stormRay,
     };
     return p[slot < 0 ? 0 : slot > 9 ? 9 : slot];
 }

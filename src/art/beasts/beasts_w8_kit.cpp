@@ -121,6 +121,12 @@ void beakPath(cairo_t* cr, std::initializer_list<double> xy) {
     cairo_close_path(cr);
 }
 
+void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) stop(g, s.at, s.c, s.alpha);
+    useSource(cr, g);
+}
+
 void fillWith(cairo_t* cr, unsigned c, double alpha) {
     src(cr, c, alpha);
     cairo_fill(cr);

@@ -85,6 +85,13 @@ void cubics(cairo_t* cr, std::initializer_list<double> xy);
 // A new closed beak-like path: a start, two cubics of six values, then a
 // quadratic back to the start whose control is the last pair.
 void beakPath(cairo_t* cr, std::initializer_list<double> xy);
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha = 1;
+};
+// Sets a linear gradient with these stops as the source.
+void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 // Fill or stroke the current path in one colour.
 void fillWith(cairo_t* cr, unsigned c, double alpha);
 void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);

@@ -290,7 +290,74 @@ TEST(SkyBeastData, TheSquirrelsFirstTailTuft) {
     EXPECT_NEAR(lowest, 135.85, 0.05) << "cut by the texture, as painted";
 }
 
-//@@DATA@@
+TEST(SkyBeastData, TheSheepsFleece) {
+    sky::Rng rng(77);
+    artbench::DrawCount draws;
+    const std::vector<sky::Pf> puffs = sky::fleecePuffs(rng);
+    EXPECT_EQ(draws(), 24 * 4 + 17 * 3 + 10 * 3);
+    ASSERT_EQ(puffs.size(), 52u);
+    const std::vector<sky::Pf> order = sky::fleeceOrder(puffs);
+    ASSERT_EQ(order.size(), 52u);
+    EXPECT_EQ(order.back().x, 0);
+    EXPECT_EQ(order.back().y, 16);
+    EXPECT_EQ(order.back().r, 20);
+    auto key = [](const sky::Pf& p) { return std::hypot(p.x, 1.1 * (p.y - 16)); };
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_GE(key(order[i - 1]), key(order[i])) << i;
+    // A permutation of the puffs.
+    for (const sky::Pf& p : puffs)
+        EXPECT_EQ(std::count_if(order.begin(), order.end(), [&](const sky::Pf& q) { return q.x == p.x && q.y == p.y; }),
+                  1);
+    // Equal keys keep their creation order; the far one goes first.
+    const std::vector<sky::Pf> ties = {{5, 20, 1}, {-5, 20, 2}, {30, 16, 3}, {5, 12, 4}, {-5, 12, 5}};
+    const std::vector<sky::Pf> sorted = sky::fleeceOrder(ties);
+    const double want[] = {3, 1, 2, 4, 5};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(sorted[i].r, want[i]) << i;
+}
+
+TEST(SkyBeastData, TheSheepDrawsEveryShadowBeforeItsFleece) {
+    // Shadow puffs shade toward 0x4E4084, fleece puffs toward 0xC4AEE0:
+    // the last shadow stop comes before the first fleece stop in the script.
+    const std::string script =
+        artbench::scriptOf([](cairo_t* cr) { gfx::beastPainterW8(5)(cr, 0, 85); });
+    auto stopsOf = [&](const char* rgb) {
+        std::vector<std::size_t> at;
+        for (std::size_t p = script.find(rgb); p != std::string::npos; p = script.find(rgb, p + 1)) at.push_back(p);
+        return at;
+    };
+    // 0x4E4084 and 0xC4AEE0 as cairo writes the stop colours.
+    const std::vector<std::size_t> shadow = stopsOf("0.305882 0.25098 0.517647");
+    const std::vector<std::size_t> fleece = stopsOf("0.768627 0.682353 0.878431");
+    ASSERT_EQ(shadow.size(), 52u);
+    // The tail and the three forelock puffs share the fleece's shade.
+    ASSERT_EQ(fleece.size(), 52u + 4);
+    EXPECT_LT(shadow.back(), fleece[1]) << "the tail puff comes first, then all shadows, then the fleece";
+    EXPECT_LT(fleece[0], shadow.front());
+}
+
+TEST(SkyBeastData, TheSkyFishsScalesAndFinRays) {
+    const std::vector<sky::P> scales = sky::fishScaleCentres();
+    EXPECT_EQ(scales.size(), 349u);
+    EXPECT_EQ(scales.front().x, -28);
+    EXPECT_EQ(scales.front().y, -92);
+    EXPECT_NEAR(scales.back().y, -92 + 40 * 3.85, 1e-9);
+    struct Case {
+        const char* what;
+        std::vector<sky::P> tips;
+        std::size_t count;
+        sky::P first;
+    };
+    const Case cases[] = {
+        {"small fin", sky::smallFinTips(1), 6, {59.76, 23.21}},
+        {"large fin", sky::largeFinTips(1), 11, {97.95, -116.34}},
+        {"small fin, left", sky::smallFinTips(-1), 6, {-59.76, 23.21}},
+        {"large fin, left", sky::largeFinTips(-1), 11, {-97.95, -116.34}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.tips.size(), c.count) << c.what;
+        EXPECT_NEAR(c.tips[0].x, c.first.x, 0.005) << c.what;
+        EXPECT_NEAR(c.tips[0].y, c.first.y, 0.005) << c.what;
+    }
+}
 
 // ---- the ten beasts ------------------------------------------------------------------------------
 
@@ -307,6 +374,12 @@ const Beast kBeasts[] = {
     {.slot = 1, .name = "flyingsquirrel", .hash = 0xaca8514a3629f8adull, .overDown = 1},
     {.slot = 2, .name = "hummingbird", .hash = 0x6ed132d1351d8295ull, .overDown = 0},
     {.slot = 3, .name = "eagle", .hash = 0x5090128729a08badull, .overDown = 0},
+    {.slot = 4, .name = "skyfish", .hash = 0x1255fd25b62bd393ull, .overDown = 0},
+    {.slot = 5, .name = "cloudsheep", .hash = 0xfbac36fca73c4efaull, .overDown = 0},
+    {.slot = 6, .name = "pegasus", .hash = 0xcfabc624c8608137ull, .overDown = 0},
+    {.slot = 7, .name = "griffin", .hash = 0x4d47893753d9af4full, .overDown = 0},
+    {.slot = 8, .name = "thunderbird", .hash = 0xa358fdfd6b22a12cull, .overDown = 0},
+    {.slot = 9, .name = "stormray", .hash = 0xb042cec6f8ee4c19ull, .overDown = 0},
 };
 
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }

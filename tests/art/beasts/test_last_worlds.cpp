@@ -41,9 +41,9 @@ TEST(LastWorlds, BeastTableRows) {
     }
 }
 
-// The painted beasts; the others still hand out placeholders.
-constexpr int kPainted[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81,
-                            82, 83, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
+// Every beast of the three worlds is painted.
+constexpr int kPainted[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
+                            85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
 
 TEST(LastWorlds, PaintersIgnoreTheirIntsRepeatAndKeepTheContext) {
     for (int beast : kPainted) {
