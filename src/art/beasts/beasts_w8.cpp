@@ -55,7 +55,8 @@ void drawAlbatross(cairo_t* cr) {
         goldBand(cr, {18.0 * s, -30, 50.0 * s, -32, 86.0 * s, -30, 116.0 * s, -21}, 2.2, 5);
         setGem(cr, 88 * s, -27, 4.2, kRose);
     }
-    for (int i = -4; i <= 4; ++i) feather(cr, 2 * i, 34, 4.2 * i, 64 - 0.8 * std::abs(i), 4.2, 0xE4DCEF, 0x3A3352, 0.28);
+    for (int i = -4; i <= 4; ++i)
+        feather(cr, 2 * i, 34, 4.2 * i, 64 - 0.8 * std::abs(i), 4.2, 0xE4DCEF, 0x3A3352, 0.28);
 
     oval(cr, 0, -6, 18, 46);
     body(cr, 0xF6F2FB, 0, -6, 46, 1.2);
@@ -107,12 +108,8 @@ void wingBlur(cairo_t* cr, int s) {
         cairo_line_to(cr, (10 + 92 * std::cos(a)) * s, -8 + 92 * std::sin(a));
     }
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(10 * s, -8, 10, 10 * s, -8, 95);
-    pk::stop(g, 0, kLilac, 0);
-    pk::stop(g, 0.6, pk::light(kLilac, 0.4), 0.22);
-    pk::stop(g, 1, 0xFFFFFF, 0.35);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, 10 * s, -8, 10, 10 * s, -8, 95,
+                 {{0, kLilac, 0}, {0.6, pk::light(kLilac, 0.4), 0.22}, {1, 0xFFFFFF, 0.35}});
     cairo_fill(cr);
     for (int j = 0; j < 5; ++j) {
         const double a = -1.2 + 0.325 * j;

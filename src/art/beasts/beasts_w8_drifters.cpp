@@ -30,7 +30,8 @@ constexpr unsigned kFishBlue = 0x4A5AB0, kFinPink = 0xF3A0A8, kFinLilac = 0xC898
 template <class Angle, class Length>
 std::vector<P> finTips(int s, double rx, double ry, int n, Angle theta, Length len) {
     std::vector<P> tips;
-    for (int i = 0; i < n; ++i) tips.push_back({s * (rx + len(i) * std::cos(theta(i))), ry + len(i) * std::sin(theta(i))});
+    for (int i = 0; i < n; ++i)
+        tips.push_back({s * (rx + len(i) * std::cos(theta(i))), ry + len(i) * std::sin(theta(i))});
     return tips;
 }
 
@@ -47,12 +48,8 @@ void rayFin(cairo_t* cr, int s, double rx, double ry, const std::vector<P>& tips
     }
     cairo_line_to(cr, R.x, ry + 6);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(R.x, R.y, 4, R.x, R.y, len0);
-    pk::stop(g, 0, pk::dark(c, 0.2), a);
-    pk::stop(g, 0.6, c, 0.85 * a);
-    pk::stop(g, 1, pk::light(c, 0.5), a);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, R.x, R.y, 4, R.x, R.y, len0,
+                 {{0, pk::dark(c, 0.2), a}, {0.6, c, 0.85 * a}, {1, pk::light(c, 0.5), a}});
     cairo_fill_preserve(cr);
     strokeWith(cr, kGold, 0.85, 1.1);
     for (const P t : tips) {
@@ -309,16 +306,11 @@ void stormInside(cairo_t* cr) {
         const double u3 = rng.unit();
         const double r = 16 * u3 + 10;
         circle(cr, x, y, r);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x - 0.3 * r, y - 0.3 * r, 0, x, y, r);
-        if (i % 3 == 0) {
-            pk::stop(g, 0, pk::light(kLilac, 0.3), 0.28);
-            pk::stop(g, 1, kLilac, 0);
-        } else {
-            pk::stop(g, 0, pk::dark(kDeep, 0.4), 0.32);
-            pk::stop(g, 1, pk::dark(kDeep, 0.4), 0);
-        }
-        cairo_set_source(cr, g);
-        cairo_pattern_destroy(g);
+        if (i % 3 == 0)
+            radialSource(cr, x - 0.3 * r, y - 0.3 * r, 0, x, y, r, {{0, pk::light(kLilac, 0.3), 0.28}, {1, kLilac, 0}});
+        else
+            radialSource(cr, x - 0.3 * r, y - 0.3 * r, 0, x, y, r,
+                         {{0, pk::dark(kDeep, 0.4), 0.32}, {1, pk::dark(kDeep, 0.4), 0}});
         cairo_fill(cr);
     }
     for (int s : kSides) {
@@ -357,13 +349,8 @@ void drawStormRay(cairo_t* cr) {
     pk::glowDot(cr, 0, 0, 185, kLilac, 0.16);
     rayFront(cr);
     disc(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(-30, -40, 10, 0, 0, 190);
-    pk::stop(g, 0, pk::light(kViolet, 0.25), 1);
-    pk::stop(g, 0.35, kViolet, 1);
-    pk::stop(g, 0.75, kDeep, 1);
-    pk::stop(g, 1, pk::dark(kDeep, 0.5), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, -30, -40, 10, 0, 0, 190,
+                 {{0, pk::light(kViolet, 0.25)}, {0.35, kViolet}, {0.75, kDeep}, {1, pk::dark(kDeep, 0.5)}});
     cairo_fill(cr);
     within(cr, [&] { disc(cr); }, [&] { stormInside(cr); });
     disc(cr);
@@ -411,24 +398,20 @@ std::vector<Pf> fleecePuffs(Rng& rng) {
         const double u4 = rng.unit();
         puffs.push_back({x, y, 13 + 11 * u4});
     }
-    for (int i = 0; i < 17; ++i) {
-        const double a = 2 * i * kPi / 17 + 0.2;
-        const double u1 = rng.unit();
-        const double x = 62 * std::cos(a) + 12 * u1 - 6;
-        const double u2 = rng.unit();
-        const double y = 16 + 55 * std::sin(a) + 12 * u2 - 6;
-        const double u3 = rng.unit();
-        puffs.push_back({x, y, 14 + 11 * u3});
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double a = i * kPi / 5 + 0.5;
-        const double u1 = rng.unit();
-        const double x = 34 * std::cos(a) + 10 * u1 - 5;
-        const double u2 = rng.unit();
-        const double y = 16 + 30 * std::sin(a) + 10 * u2 - 5;
-        const double u3 = rng.unit();
-        puffs.push_back({x, y, 14 + 10 * u3});
-    }
+    // The middle and inner rings: no angle jitter, three draws a puff.
+    auto ring = [&](int n, double turn, double a0, double rx, double ry, double jitter, double r0, double rs) {
+        for (int i = 0; i < n; ++i) {
+            const double a = i * turn + a0;
+            const double u1 = rng.unit();
+            const double x = rx * std::cos(a) + jitter * u1 - jitter / 2;
+            const double u2 = rng.unit();
+            const double y = 16 + ry * std::sin(a) + jitter * u2 - jitter / 2;
+            const double u3 = rng.unit();
+            puffs.push_back({x, y, r0 + rs * u3});
+        }
+    };
+    ring(17, 2 * kPi / 17, 0.2, 62, 55, 12, 14, 11);
+    ring(10, kPi / 5, 0.5, 34, 30, 10, 14, 10);
     puffs.push_back({0, 16, 20});
     return puffs;
 }

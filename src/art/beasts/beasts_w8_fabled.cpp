@@ -397,7 +397,9 @@ void drawThunderbird(cairo_t* cr) {
     }
     oval(cr, 0, -88, 21, 23);
     body(cr, kNeck, 0, -88, 23, 1.2);
-    within(cr, [&] { oval(cr, 0, -88, 21, 23); }, [&] { fur(cr, 0, -88, 21, 23, 0, -120, 160, 5, 0x8A70D0, 0x1A1438, 85); });
+    within(
+        cr, [&] { oval(cr, 0, -88, 21, 23); },
+        [&] { fur(cr, 0, -88, 21, 23, 0, -120, 160, 5, 0x8A70D0, 0x1A1438, 85); });
     cairo_move_to(cr, -18, -86);
     for (const P p : {P{-8, -96}, P{0, -90}, P{8, -96}, P{18, -86}}) cairo_line_to(cr, p.x, p.y);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -39,12 +39,8 @@ double Rng::unit() {
 
 void body(cairo_t* cr, unsigned c, double cx, double cy, double r, double lineWidth) {
     cairo_path_t* copy = cairo_copy_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 0.38 * r, cy - 0.42 * r, 0.05 * r, cx, cy, 1.25 * r);
-    stop(g, 0, light(c, 0.5), 1);
-    stop(g, 0.4, c, 1);
-    stop(g, 0.8, dark(c, 0.3), 1);
-    stop(g, 1, dark(c, 0.6), 1);
-    useSource(cr, g);
+    radialSource(cr, cx - 0.38 * r, cy - 0.42 * r, 0.05 * r, cx, cy, 1.25 * r,
+                 {{0, light(c, 0.5)}, {0.4, c}, {0.8, dark(c, 0.3)}, {1, dark(c, 0.6)}});
     cairo_fill(cr);
     if (lineWidth > 0) {
         cairo_append_path(cr, copy);
@@ -59,12 +55,8 @@ void body(cairo_t* cr, unsigned c, double cx, double cy, double r, double lineWi
 void puff(cairo_t* cr, double x, double y, double r, unsigned c, unsigned shade) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - 0.35 * r, y - 0.45 * r, 0.05 * r, x, y + 0.1 * r, 1.1 * r);
-    stop(g, 0, light(c, 0.7), 1);
-    stop(g, 0.5, c, 1);
-    stop(g, 0.85, mix(c, shade, 0.75), 1);
-    stop(g, 1, shade, 1);
-    useSource(cr, g);
+    radialSource(cr, x - 0.35 * r, y - 0.45 * r, 0.05 * r, x, y + 0.1 * r, 1.1 * r,
+                 {{0, light(c, 0.7)}, {0.5, c}, {0.85, mix(c, shade, 0.75)}, {1, shade}});
     cairo_fill(cr);
     // The lower right, y growing downwards.
     cairo_arc(cr, x, y, 0.95 * r, kPi / 20, 0.7 * kPi);
@@ -127,6 +119,13 @@ void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::
     useSource(cr, g);
 }
 
+void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                  std::initializer_list<Stop> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    for (const Stop& s : stops) stop(g, s.at, s.c, s.alpha);
+    useSource(cr, g);
+}
+
 void fillWith(cairo_t* cr, unsigned c, double alpha) {
     src(cr, c, alpha);
     cairo_fill(cr);
@@ -145,11 +144,7 @@ void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit) 
     src(cr, 0x150D20, 0.92);
     cairo_fill(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - 0.2 * r, y - 0.3 * r, 0.05 * r, x, y, r);
-    stop(g, 0, light(c, 0.75), 1);
-    stop(g, 0.5, c, 1);
-    stop(g, 1, dark(c, 0.6), 1);
-    useSource(cr, g);
+    radialSource(cr, x - 0.2 * r, y - 0.3 * r, 0.05 * r, x, y, r, {{0, light(c, 0.75)}, {0.5, c}, {1, dark(c, 0.6)}});
     cairo_fill(cr);
     if (slit)
         ell(cr, x, y, 0.22 * r, 0.78 * r);
@@ -170,11 +165,8 @@ void scale(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) 
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, kPi);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x - 0.8 * u, y - 0.2 * u, x + 0.8 * u, y + 1.2 * u);
-    stop(g, 0, light(c, 0.45), alpha);
-    stop(g, 0.5, c, alpha);
-    stop(g, 1, dark(c, 0.45), alpha);
-    useSource(cr, g);
+    linearSource(cr, x - 0.8 * u, y - 0.2 * u, x + 0.8 * u, y + 1.2 * u,
+                 {{0, light(c, 0.45), alpha}, {0.5, c, alpha}, {1, dark(c, 0.45), alpha}});
     cairo_fill(cr);
     cairo_arc(cr, x, y, r, 0.1, kPi - 0.1);
     strokeWith(cr, dark(c, 0.6), 0.6 * alpha, 0.14 * u);
@@ -293,12 +285,7 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
     curve(at(0.3, 1), at(0.82, 1), at(1, 0.05));
     curve(at(0.85, -0.8), at(0.3, -0.8), at(0, -0.22));
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    stop(g, 0, dark(c0, 0.3), 1);
-    stop(g, 0.45, c0, 1);
-    stop(g, 0.78, mix(c0, c1, 0.65), 1);
-    stop(g, 1, c1, 1);
-    useSource(cr, g);
+    linearSource(cr, x0, y0, x1, y1, {{0, dark(c0, 0.3)}, {0.45, c0}, {0.78, mix(c0, c1, 0.65)}, {1, c1}});
     cairo_fill_preserve(cr);
     src(cr, dark(mix(c0, c1, 0.5), 0.65), 0.75);
     cairo_set_line_width(cr, std::clamp(0.09 * w, 0.25, 1.1));
@@ -430,11 +417,8 @@ void goldBand(cairo_t* cr, std::initializer_list<double> list, double w, int bea
     cairo_stroke(cr);
     for (const P c : beadCentres(points, beads)) {
         cairo_arc(cr, c.x, c.y, 0.6 * w, 0, 2 * kPi);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c.x - 0.2 * w, c.y - 0.25 * w, 0, c.x, c.y, 0.6 * w);
-        stop(g, 0, 0xFFFFFF, 1);
-        stop(g, 0.5, kGold, 1);
-        stop(g, 1, dark(kGold, 0.5), 1);
-        useSource(cr, g);
+        radialSource(cr, c.x - 0.2 * w, c.y - 0.25 * w, 0, c.x, c.y, 0.6 * w,
+                     {{0, 0xFFFFFF}, {0.5, kGold}, {1, dark(kGold, 0.5)}});
         cairo_fill(cr);
     }
 }
@@ -499,14 +483,9 @@ void dusk(cairo_t* cr, double E, const std::function<void()>& draw) {
     cairo_pattern_t* creature = cairo_pop_group(cr);
     cairo_set_source(cr, creature);
     cairo_paint(cr);
-    cairo_pattern_t* wash = cairo_pattern_create_linear(-E, -E, E, E);
-    stop(wash, 0, light(0xF7B58C, 0.4), 0.26);
-    stop(wash, 0.42, 0xF7B58C, 0);
-    stop(wash, 0.62, 0x3B2D63, 0);
-    stop(wash, 1, 0x3B2D63, 0.34);
-    cairo_set_source(cr, wash);
+    linearSource(cr, -E, -E, E, E,
+                 {{0, light(0xF7B58C, 0.4), 0.26}, {0.42, 0xF7B58C, 0}, {0.62, 0x3B2D63, 0}, {1, 0x3B2D63, 0.34}});
     cairo_mask(cr, creature);
-    cairo_pattern_destroy(wash);
     cairo_pattern_destroy(creature);
     cairo_restore(cr);
 }

@@ -90,8 +90,10 @@ struct Stop {
     unsigned c;
     double alpha = 1;
 };
-// Sets a linear gradient with these stops as the source.
+// Set a linear or radial gradient with these stops as the source.
 void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                  std::initializer_list<Stop> stops);
 // Fill or stroke the current path in one colour.
 void fillWith(cairo_t* cr, unsigned c, double alpha);
 void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
