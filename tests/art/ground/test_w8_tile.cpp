@@ -1,0 +1,174 @@
+// The Cloud Sea tile: whole tiles of every level at both device scales
+// (opaque, no NaN specks, the same twice, seamless joins), two painter
+// threads, a target without pixels, pixel sizes, the island kit moved
+// about, and the strips and the sheet of kinds a person looks at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "art/ground/tile_bench.h"
+#include "art/ground/w8_internal.h"
+
+namespace {
+
+using namespace gfx::w8;
+
+constexpr int kFirst = -1, kLast = 30, kTiles = kLast - kFirst + 1;
+
+// A NaN channel packs to 0; no colour of the world is pure black.
+bool hasBlackSpecks(const tilebench::Tile& t) {
+    return std::any_of(t.px.begin(), t.px.end(), [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
+}
+
+// Levels 80-89, tiles -1..30, at 810 x 540 and 1620 x 1080 pixels.
+TEST(W8Tile, WholeLevelsAtBothScales) {
+    for (double device : {1.0, 2.0}) {
+        std::vector<tilebench::Shot> shots;
+        for (int level = 80; level < 90; ++level)
+            for (const tilebench::Shot& s :
+                 tilebench::run({.world = 8, .level = level, .window = 1080, .device = device}, kFirst, kLast))
+                shots.push_back(s);
+        const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
+        for (std::size_t k = 0; k < tiles.size(); ++k) {
+            const tilebench::Tile& t = tiles[k];
+            const std::string where = "device " + std::to_string(device) + " level " +
+                                      std::to_string(shots[k].level) + " tile " + std::to_string(shots[k].tile);
+            ASSERT_EQ(t.status, CAIRO_STATUS_SUCCESS) << where;
+            ASSERT_EQ(t.w, device == 1 ? 810 : 1620) << where;
+            ASSERT_EQ(t.h, device == 1 ? 540 : 1080) << where;
+            EXPECT_TRUE(t.opaque()) << where;
+            EXPECT_FALSE(hasBlackSpecks(t)) << where;
+            if (shots[k].tile == kLast) continue;
+            const tilebench::Edge e = tilebench::edge(tiles[k + 1], t);
+            EXPECT_TRUE(e.seamless(1.5, 1)) << where << "/+1: join " << e.join << ", inside " << e.inside;
+        }
+    }
+}
+
+// The same hash twice, and on two threads as on one.
+TEST(W8Tile, SameHashesOnOneThreadAndOnTwo) {
+    std::vector<tilebench::Shot> shots;
+    for (int i = 0; i < 16; ++i)
+        shots.push_back({.world = 8, .level = 80 + i % 10, .tile = 2 * i - 1, .window = 1080, .device = 1.0 + i % 2});
+    const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
+    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 1)), tilebench::hashes(two));
+    for (std::size_t k : {0u, 5u, 11u}) EXPECT_EQ(tilebench::hash(tilebench::paint(shots[k])), tilebench::hash(two[k]));
+}
+
+// Without pixels the sky is skipped and the vector layers still ink.
+TEST(W8Tile, RecordingTargetGetsTheVectorsOnly) {
+    int inked = 0;
+    for (int level = 80; level < 90; ++level) {
+        const tilebench::Tile t = tilebench::drawnWithoutPixels(600, 400, [&](cairo_t* cr) {
+            gfx::paintGroundW8(cr, level, 6, 1);
+        });
+        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS);
+        EXPECT_FALSE(t.opaque()) << "level " << level;
+        if (!t.blank()) ++inked;
+    }
+    EXPECT_GE(inked, 7);
+}
+
+TEST(W8Tile, UnusablePixelSizesPaintAsOne) {
+    auto paint = [&](double ps) {
+        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
+            cairo_scale(cr, 0.25, 0.25);
+            gfx::paintGroundW8(cr, 84, 3, ps);
+        });
+    };
+    const tilebench::Tile one = paint(1);
+    EXPECT_TRUE(one.opaque());
+    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
+    EXPECT_NE(paint(4).px, one.px);
+    // A tiny pixel size is held at a bounded margin instead of a huge buffer.
+    EXPECT_TRUE(paint(1e-12).opaque());
+}
+
+// An island painted 10 units further right and down is the same picture
+// 40 pixels over, so two tiles that share it join.
+TEST(W8Kit, SameIslandTranslated) {
+    using Painter = void (*)(cairo_t*, double, double, double, u32);
+    struct Case {
+        const char* what;
+        Painter paint;
+        double r;
+    };
+    const Case cases[] = {
+        {"grass island", grassIsland, 40}, {"farm island", farmIsland, 44}, {"needle", needle, 20},
+        {"islet-sized grass island", grassIsland, 12},
+    };
+    for (const Case& c : cases)
+        for (u32 seed : {1u, 0xdeadbeefu, 0x80000000u}) {
+            tilebench::Canvas a(4, 0x404860), b(4, 0x404860);
+            c.paint(a.cr, -10, -10, c.r, seed);
+            c.paint(b.cr, 0, 0, c.r, seed);
+            EXPECT_EQ(cairo_status(a.cr), CAIRO_STATUS_SUCCESS);
+            const std::vector<std::uint32_t> pa = a.pixels(), pb = b.pixels();
+            int changed = 0, worst = 0;
+            for (int y = 0; y + 40 < a.px; ++y)
+                for (int x = 0; x + 40 < a.px; ++x) {
+                    const std::uint32_t p = pa[y * a.px + x], q = pb[(y + 40) * b.px + x + 40];
+                    worst = std::max(worst, tilebench::colourDistance(p, q));
+                    changed += (p & 0xFFFFFFu) != 0x404860u;
+                }
+            EXPECT_LE(worst, 2) << c.what << " seed " << seed;
+            EXPECT_GT(changed, 1000) << c.what << " seed " << seed;
+        }
+}
+
+// Grass on a top too small for a tuft still lays its patches, inside the top.
+TEST(W8Kit, GrassWithoutTufts) {
+    for (double r : {1.1, 0.6}) {
+        tilebench::Canvas cv(100, 0x000000);
+        grassTexture(cv.cr, 0, 0, r, 77, 0x5c7c46);
+        EXPECT_EQ(cairo_status(cv.cr), CAIRO_STATUS_SUCCESS);
+        EXPECT_NE(cv.at(0, 0), 0u) << r;
+        EXPECT_EQ(cv.at(1.5 * r, 1.5 * r), 0u) << r;
+        EXPECT_EQ(cv.at(-1.5 * r, 0), 0u) << r;
+    }
+}
+
+// The middle tile of a section of each kind, found in levels 80-89.
+std::vector<tilebench::Shot> oneOfEachKind(double device) {
+    std::vector<tilebench::Shot> out(8);
+    std::vector<bool> found(8, false);
+    for (int level = 80; level < 90; ++level)
+        for (int s = 1; s <= 8; ++s) {
+            const int k = kindOf(level, s);
+            if (found[k]) continue;
+            found[k] = true;
+            out[k] = {.world = 8, .level = level, .tile = 3 * s + 1, .window = 1080, .device = device};
+        }
+    return out;
+}
+
+TEST(W8Tile, StripsAndKindsToLookAt) {
+    const std::vector<tilebench::Shot> kinds = oneOfEachKind(1);
+    EXPECT_EQ(kinds.size(), 8u);
+    for (const tilebench::Shot& s : kinds) EXPECT_EQ(s.world, 8);
+    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(kinds, 4);
+    const int gap = 6, tw = tiles[0].w, th = tiles[0].h;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4 * (tw + gap), 2 * (th + gap));
+    cairo_t* cr = cairo_create(sheet);
+    for (int k = 0; k < 8; ++k) {
+        cairo_surface_t* img = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(tiles[k].px.data())), CAIRO_FORMAT_ARGB32, tw,
+            th, 4 * tw);
+        cairo_set_source_surface(cr, img, (k % 4) * (tw + gap), (k / 4) * (th + gap));
+        cairo_paint(cr);
+        cairo_surface_destroy(img);
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w8_kinds.png").c_str()),
+              CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(sheet);
+    for (double device : {1.0, 2.0})
+        for (int level = 80; level < 90; ++level)
+            EXPECT_TRUE(tilebench::writeStrips(
+                tilebench::sheetPath("ground_w8_level" + std::to_string(level) + "_x" + std::to_string(int(device)) + ".png"),
+                {.world = 8, .window = 1080, .device = device}, {level}, kFirst, device == 1 ? kLast : 5, 8));
+}
+
+}  // namespace
