@@ -149,10 +149,12 @@ void sectionThings(cairo_t* cr, int s, int kind, double tileBottom, double tileT
                    u32 seamSeed);
 
 // Composites what is drawn in its scope as a whole at `alpha`; nothing
-// below 0.995 is drawn directly.
+// below 0.995 is drawn directly. Given an object's reach around its tile
+// point (x, Y), the group ends where the object does.
 class Fade {
 public:
     Fade(cairo_t* cr, double alpha);
+    Fade(cairo_t* cr, double alpha, double x, double Y, double reach);
     ~Fade();
     Fade(const Fade&) = delete;
     Fade& operator=(const Fade&) = delete;
@@ -160,7 +162,11 @@ public:
 private:
     cairo_t* cr_;
     double alpha_;
+    bool clipped_ = false;
 };
+// Whether this thread's fades clip their groups to the object's reach
+// (the tests compare the bytes both ways).
+bool& fadeClipping();
 
 void blobPath(cairo_t* cr, double x, double y, double r, u32 seed, int n, double jitter);
 void boulder(cairo_t* cr, double x, double y, double r, u32 seed, u32 colour, const Mood& m);
@@ -184,7 +190,8 @@ struct Trace {
     };
     struct Placed {
         int kind = 0, pass = 0;  // pass: index in the kind's drawing order
-        double x = 0, y = 0, weight = 0;
+        double x = 0, y = 0, weight = 0;  // stage anchor
+        u32 seed = 0;                     // the section's
     };
     std::vector<Call> sections;
     std::vector<Placed> placed;

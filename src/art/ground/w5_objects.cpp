@@ -13,8 +13,57 @@ Trace*& trace() {
     return t;
 }
 
+bool& fadeClipping() {
+    thread_local bool on = true;
+    return on;
+}
+
 Fade::Fade(cairo_t* cr, double alpha) : cr_(cr), alpha_(alpha) {
     if (alpha_ >= 0.995) return;
+    cairo_push_group(cr_);
+    if (Trace* t = trace()) t->groups.push_back(alpha_);
+}
+
+namespace {
+
+// Clips to the box (x0, y0)-(x1, y1) widened to whole device pixels: a
+// clip along pixel borders composites like none at all, where one across
+// pixels would round the edge pixels' coverage.
+void clipToPixels(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
+    double px[4] = {x0, x1, x0, x1}, py[4] = {y0, y0, y1, y1};
+    double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+    for (int k = 0; k < 4; ++k) {
+        cairo_user_to_device(cr, &px[k], &py[k]);
+        lx = std::min(lx, px[k] * sx);
+        hx = std::max(hx, px[k] * sx);
+        ly = std::min(ly, py[k] * sy);
+        hy = std::max(hy, py[k] * sy);
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, std::floor(lx) / sx, std::floor(ly) / sy, (std::ceil(hx) - std::floor(lx)) / sx,
+                    (std::ceil(hy) - std::floor(ly)) / sy);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
+}
+
+}  // namespace
+
+// A group takes the size of the clip: a tile-sized one for every faded
+// boulder would cost more than the rest of the objects together. The group
+// keeps the tile's top-left corner and ends where the object's reach ends:
+// one that starts elsewhere rounds gradients and edges a shade apart, and
+// nothing of the object lies beyond its reach, so the bytes are the same.
+Fade::Fade(cairo_t* cr, double alpha, double x, double Y, double reach) : cr_(cr), alpha_(alpha) {
+    if (alpha_ >= 0.995) return;
+    if (fadeClipping()) {
+        clipped_ = true;
+        cairo_save(cr_);
+        clipToPixels(cr_, 0, 0, x + reach, Y + reach);
+    }
     cairo_push_group(cr_);
     if (Trace* t = trace()) t->groups.push_back(alpha_);
 }
@@ -23,6 +72,7 @@ Fade::~Fade() {
     if (alpha_ >= 0.995) return;
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, alpha_);
+    if (clipped_) cairo_restore(cr_);
 }
 
 double sectionWeight(int s, double x, double y, u32 seamSeed) {
@@ -32,6 +82,16 @@ double sectionWeight(int s, double x, double y, u32 seamSeed) {
 }
 
 namespace {
+
+// How far each object may draw from its anchor, with room to spare: a
+// boulder's outline reaches 1.2 r and its shadow 0.35 r further; pumice
+// 1.6 times its size; a vent's plume starts at its upper right and rises
+// two plume sizes; a sulfur plume rises two sizes of 41 at most; a bridge
+// spans 57 with its posts and shadow; a charred tree's forks and shadow
+// reach 2.4 times its size of 40 at most.
+constexpr double kPumiceReach = 2 * 12 + 2, kVentReach = 60, kSteamReach = 90, kBridgeReach = 50,
+                 kForestReach = 110;
+constexpr double boulderReach(double rMax) { return 2 * rMax + 2; }
 
 // Where an object goes: its stage anchor (x, y), its tile row Y and hash.
 struct At {
@@ -49,11 +109,13 @@ struct Scope {
     u32 seamSeed;
 
     // Records the object, then draws it inside its Fade at the tile point.
+    // reach: how far the object may draw from its anchor, in units.
     template <class Draw>
-    void place(int pass, double x, double y, double w, u32 h, Draw&& draw) const {
-        if (Trace* t = trace()) t->placed.push_back({kind, pass, x, y, w});
-        Fade fade(cr, w);
-        draw(At{x, tileTop - y, y, h});
+    void place(int pass, double x, double y, double w, u32 h, double reach, Draw&& draw) const {
+        if (Trace* t = trace()) t->placed.push_back({kind, pass, x, y, w, seed});
+        const double Y = tileTop - y;
+        Fade fade(cr, w, x, Y, reach);
+        draw(At{x, Y, y, h});
     }
 };
 
@@ -61,7 +123,7 @@ struct Scope {
 // with probability p (every cell when p < 0) and where keep(x, y) says so.
 // Cheapest rejections first: the band, the weight, then the draw.
 template <class Keep, class Draw>
-void grid(const Scope& c, int pass, double P, int n, u32 salt, double p, Keep&& keep, Draw&& draw) {
+void grid(const Scope& c, int pass, double P, int n, u32 salt, double p, double reach, Keep&& keep, Draw&& draw) {
     for (int r = cellOf(c.lo / P), rn = cellOf(c.hi / P); r <= rn; ++r)
         for (int col = 0; col < n; ++col) {
             const u32 h = latticeHash(col, r, c.seed + salt);
@@ -72,13 +134,13 @@ void grid(const Scope& c, int pass, double P, int n, u32 salt, double p, Keep&& 
             if (w < 0.03) continue;
             if (p >= 0 && unit(3 * h) > p) continue;
             if (!keep(x, y)) continue;
-            c.place(pass, x, y, w, h, draw);
+            c.place(pass, x, y, w, h, reach, draw);
         }
 }
 
 template <class Draw>
-void grid(const Scope& c, int pass, double P, int n, u32 salt, double p, Draw&& draw) {
-    grid(c, pass, P, n, salt, p, [](double, double) { return true; }, draw);
+void grid(const Scope& c, int pass, double P, int n, u32 salt, double p, double reach, Draw&& draw) {
+    grid(c, pass, P, n, salt, p, reach, [](double, double) { return true; }, draw);
 }
 
 // Boulders of a kind: a size from the fifth mix of the hash.
@@ -107,7 +169,7 @@ void steamField(const Scope& c) {
             if (x < -40 || x > 640) continue;
             const double w = sectionWeight(c.s, x, y, c.seamSeed);
             if (w < 0.03) continue;
-            c.place(0, x, y, w, h, [&](const At& a) { steam(c.cr, a.x, a.Y, 0.9 * Q0, a.h); });
+            c.place(0, x, y, w, h, kSteamReach, [&](const At& a) { steam(c.cr, a.x, a.Y, 0.9 * Q0, a.h); });
         }
 }
 
@@ -139,7 +201,7 @@ void bridges(const Scope& c, const Chan ch[2]) {
             const double w = sectionWeight(c.s, xc, y, c.seamSeed);
             if (w < 0.03) continue;
             // The tile's y axis points down, so the deck turns by -slope.
-            c.place(0, xc, y, w, h, [&](const At& a) {
+            c.place(0, xc, y, w, h, kBridgeReach, [&](const At& a) {
                 plankBridge(c.cr, a.x, a.Y, std::atan(-m), std::sqrt(1 + m * m) * 2 * hw + 26, 18 + 6 * unit(a.h), a.h,
                             c.m);
             });
@@ -157,15 +219,15 @@ void sectionThings(cairo_t* cr, int s, int kind, double tileBottom, double tileT
     if (lo >= hi) return;
     const Scope c{cr, s, kind, lo, hi, tileTop, seed, m, seamSeed};
     switch (kind) {
-    case Basalt: grid(c, 0, 300, 2, 151, 0.35, vents(c, 5)); break;
+    case Basalt: grid(c, 0, 300, 2, 151, 0.35, kVentReach, vents(c, 5)); break;
     case Ash:
-        grid(c, 0, 46, 14, 101, 0.38, [&](const At& a) {
+        grid(c, 0, 46, 14, 101, 0.38, kPumiceReach, [&](const At& a) {
             const double u = unit(5 * a.h);
             pumiceStone(cr, a.x, a.Y, 3 + 9 * u * u, a.h, m);
         });
-        grid(c, 1, 260, 3, 102, 0.5, vents(c, 6));
+        grid(c, 1, 260, 3, 102, 0.5, kVentReach, vents(c, 6));
         break;
-    case Obsidian: grid(c, 0, 70, 9, 161, 0.12, boulders(c, 3, 4, false, 0x16141Cu)); break;
+    case Obsidian: grid(c, 0, 70, 9, 161, 0.12, boulderReach(3 + 4), boulders(c, 3, 4, false, 0x16141Cu)); break;
     case Crater: {
         // No boulder inside a crater bowl.
         auto outsideBowls = [&](double x, double y) {
@@ -174,15 +236,15 @@ void sectionThings(cairo_t* cr, int s, int kind, double tileBottom, double tileT
             craterAt(x, y, seed, &rn, &R, &dx, &dy, &h);
             return rn >= 0.95;
         };
-        grid(c, 0, 34, 18, 121, 0.22, outsideBowls, boulders(c, 2.5, 5, true, 0x3A2E28u));
+        grid(c, 0, 34, 18, 121, 0.22, boulderReach(2.5 + 5), outsideBowls, boulders(c, 2.5, 5, true, 0x3A2E28u));
         break;
     }
     case Sulfur:
         steamField(c);
-        grid(c, 1, 40, 15, 132, 0.12, boulders(c, 2.5, 3, false, 0x4A4234u));
+        grid(c, 1, 40, 15, 132, 0.12, boulderReach(2.5 + 3), boulders(c, 2.5, 3, false, 0x4A4234u));
         break;
     case Forest:
-        grid(c, 0, 78, 8, 111, -1, [&](const At& a) { forestThing(c, a); });
+        grid(c, 0, 78, 8, 111, -1, kForestReach, [&](const At& a) { forestThing(c, a); });
         break;
     case Channels: {
         Chan ch[2];
@@ -193,10 +255,10 @@ void sectionThings(cairo_t* cr, int s, int kind, double tileBottom, double tileT
                 if (std::fabs(x - k.centre(y)) < k.halfWidth(y) + 12) return false;
             return true;
         };
-        grid(c, 1, 44, 14, 142, 0.1, offChannels, boulders(c, 2.5, 3, false, 0x3A302Au));
+        grid(c, 1, 44, 14, 142, 0.1, boulderReach(2.5 + 3), offChannels, boulders(c, 2.5, 3, false, 0x3A302Au));
         break;
     }
-    default: grid(c, 0, 120, 5, 171, 0.3, boulders(c, 4, 5, false, 0x2A201Cu)); break;
+    default: grid(c, 0, 120, 5, 171, 0.3, boulderReach(4 + 5), boulders(c, 4, 5, false, 0x2A201Cu)); break;
     }
 }
 
