@@ -9,17 +9,6 @@
 
 namespace gfx::w6 {
 
-namespace {
-
-int floorDiv(double v, double d) { return static_cast<int>(std::floor(v / d)); }
-
-double smooth(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-}  // namespace
-
 void shuffled(int level, int block, int out[8]) {
     for (int i = 0; i < 8; ++i) out[i] = i;
     const u32 A = static_cast<u32>(level) * 0x61F45807u + 0x16D26E3Bu;

@@ -23,12 +23,6 @@ RGB lerp(u32 a, u32 b, double t) { return lerp(hex(a), hex(b), t); }
 RGB lerp(const RGB& a, u32 b, double t) { return lerp(a, hex(b), t); }
 RGB operator*(const RGB& a, double k) { return {a.r * k, a.g * k, a.b * k}; }
 
-double clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
-double smooth(double t) {
-    t = clamp01(t);
-    return t * t * (3 - 2 * t);
-}
-
 constexpr RGB cFloorA = hex(0x13251A);
 constexpr RGB cFloorB = hex(0x21361F);
 constexpr RGB cFloorLitter = hex(0x2E3320);

@@ -12,13 +12,6 @@ namespace gfx::w6 {
 
 namespace {
 
-int floorDiv(double v, double d) { return static_cast<int>(std::floor(v / d)); }
-
-double smooth(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // A crown's palette from one draw: 0..4.
 u32 crownVariant(double r) { return static_cast<u32>(r * 5 * 0.99999); }
 
@@ -26,6 +19,21 @@ u32 crownVariant(double r) { return static_cast<u32>(r * 5 * 0.99999); }
 void addTree(std::vector<Item>& items, double x, double y, double size, u32 kind, u32 variant, u32 seed, bool tall) {
     items.push_back({.layer = tall ? 5 : 2, .x = x, .y = y, .size = size, .kind = kind, .flags = variant | kShadow, .seed = seed});
     items.push_back({.layer = tall ? 6 : 4, .x = x, .y = y, .size = size, .kind = kind, .flags = variant, .seed = seed});
+}
+
+// The common end of the stream-drawn tree passes: the next draw must reach
+// `keep`; then, where palms grow, a draw below palmBelow makes a palm of
+// palmScale z; else a crown of size z takes its palette from the next draw.
+void treeFrom(std::vector<Item>& items, Rng& r, double x, double y, u32 h, double z, double keep, double palmBelow = 0,
+              double palmScale = 0) {
+    const double r2 = r();
+    if (r2 < keep) return;
+    if (palmBelow > 0) {
+        const double r3 = r();
+        if (r3 < palmBelow) return addTree(items, x, y, palmScale * z, Palm, 0, h, false);
+    }
+    const double rv = r();
+    addTree(items, x, y, z, Crown, crownVariant(rv), h, false);
 }
 
 void add(std::vector<Item>& items, int layer, u32 kind, double x, double y, double size, u32 seed, u32 variant = 0) {
@@ -93,13 +101,7 @@ void river(const Ctx& ctx, std::vector<Item>& items) {
         Rng r(h);
         const double r1 = r();
         const double K = 34 + 20 * r1;
-        if (bankDistance(x, y) <= 0.55 * K) return;
-        const double r2 = r();
-        if (r2 < 0.3) return;
-        const double r3 = r();
-        if (r3 < 0.18) return addTree(items, x, y, 0.75 * K, Palm, 0, h, false);
-        const double r4 = r();
-        addTree(items, x, y, K, Crown, crownVariant(r4), h, false);
+        if (bankDistance(x, y) > 0.55 * K) treeFrom(items, r, x, y, h, K, 0.3, 0.18, 0.75);
     });
     scatterIn(ctx, AreaRiver, 34, 0xFE4, 30, [&](double x, double y, u32 h, int) {
         if (pick(h, 0x3C6EF372) < 0.5) return;
@@ -130,11 +132,7 @@ void temple(const Ctx& ctx, std::vector<Item>& items) {
         Rng r(h);
         const double r1 = r();
         const double z = 34 + 20 * r1;
-        if (!templeFree(ctx, s, x, y, z)) return;
-        const double r2 = r();
-        if (r2 < 0.62) return;
-        const double r3 = r();
-        addTree(items, x, y, z, Crown, crownVariant(r3), h, false);
+        if (templeFree(ctx, s, x, y, z)) treeFrom(items, r, x, y, h, z, 0.62);
     });
     scatterIn(ctx, AreaTemple, 40, 0x7F3, 30, [&](double x, double y, u32 h, int s) {
         if (pick(h, 0x3C6EF372) >= 0.5 && templeFree(ctx, s, x, y, 14))
@@ -201,13 +199,7 @@ void falls(const Ctx& ctx, std::vector<Item>& items) {
         Rng r(h);
         const double r1 = r();
         const double z = 32 + 20 * r1;
-        if (!fallsFree(ctx, s, x, y, z)) return;
-        const double r2 = r();
-        if (r2 < 0.3) return;
-        const double r3 = r();
-        if (r3 < 0.2) return addTree(items, x, y, 0.8 * z, Palm, 0, h, false);
-        const double r4 = r();
-        addTree(items, x, y, z, Crown, crownVariant(r4), h, false);
+        if (fallsFree(ctx, s, x, y, z)) treeFrom(items, r, x, y, h, z, 0.3, 0.2, 0.8);
     });
     scatterIn(ctx, AreaFalls, 36, 0xFA3, 30, [&](double x, double y, u32 h, int s) {
         if (pick(h, 0x3C6EF372) >= 0.5 && fallsFree(ctx, s, x, y, 12))
@@ -276,11 +268,7 @@ void lake(const Ctx& ctx, std::vector<Item>& items) {
         const double r1 = r();
         const double z = 34 + 18 * r1;
         // Trees keep off the water, bigger ones further.
-        if (lakeValue(ctx, x, y) > 0.52 - 0.0015 * z) return;
-        const double r2 = r();
-        if (r2 < 0.2) return;
-        const double r3 = r();
-        addTree(items, x, y, z, Crown, crownVariant(r3), h, false);
+        if (lakeValue(ctx, x, y) <= 0.52 - 0.0015 * z) treeFrom(items, r, x, y, h, z, 0.2);
     });
 }
 

@@ -46,6 +46,14 @@ inline u32 lowbias(u32 h) {
 // A candidate's own uniform value for salt k.
 inline double pick(u32 h, u32 k) { return unit(lowbias(h ^ k)); }
 
+inline int floorDiv(double v, double d) { return static_cast<int>(std::floor(v / d)); }
+inline double clamp01(double t) { return t < 0 ? 0 : t > 1 ? 1 : t; }
+// 3t^2 - 2t^3 of t clamped to 0..1.
+inline double smooth(double t) {
+    t = clamp01(t);
+    return t * t * (3 - 2 * t);
+}
+
 // xorshift32, stepped before each draw; a zero seed would stay zero.
 struct Rng {
     u32 x;
