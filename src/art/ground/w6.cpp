@@ -11,8 +11,8 @@
 namespace gfx::w6 {
 
 const JungleMood& moodOf(int level) {
-    // One row per last digit of the level: dawn, noon, overcast, golden,
-    // dusk, night, morning haze, rain, bright, moonlight.
+    // One row per last digit of the level: tint, shafts, glow, mist; the
+    // blue-tinted rows (5 and 9) are the night levels, whose items glow.
     static const JungleMood m[10] = {
         {0xDCE6EE, 1.0, 0.3, 0.55},  {0xF0F2E4, 0.8, 0.2, 0.0}, {0xC6D2D6, 0.0, 0.45, 0.35},
         {0xF2DCB4, 1.2, 0.25, 0.1},  {0xD8C8DE, 0.4, 0.7, 0.2}, {0xA8B6D6, 0.0, 1.0, 0.15},
