@@ -84,6 +84,43 @@ inline void cubic(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3) {
     cairo_curve_to(cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
 }
 
+// Fresh paths: each drops whatever path was there first.
+
+// A fresh closed path of cubics (see curves()).
+inline void shape(cairo_t* cr, std::initializer_list<double> xy) {
+    cairo_new_path(cr);
+    curves(cr, xy);
+}
+
+// A fresh closed outline mirrored about x = 0 (pk::mirrored on an empty path).
+inline void mirror(cairo_t* cr, std::initializer_list<double> xy) {
+    cairo_new_path(cr);
+    pk::mirrored(cr, xy);
+}
+
+inline void newDisc(cairo_t* cr, double x, double y, double r) {
+    cairo_new_path(cr);
+    disc(cr, x, y, r);
+}
+
+inline void newEllipse(cairo_t* cr, double x, double y, double rx, double ry) {
+    cairo_new_path(cr);
+    ellipse(cr, x, y, rx, ry);
+}
+
+inline void newRect(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+}
+
+// A fresh open cubic from (x0, y0) to (x3, y3).
+inline void newCubic(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+                     double y3) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+}
+
 inline void fill(cairo_t* cr, unsigned c, double alpha) {
     pk::src(cr, c, alpha);
     cairo_fill(cr);
@@ -93,6 +130,25 @@ inline void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
     pk::src(cr, c, alpha);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+// Point t of the quadratic p0 c p1.
+inline Pt quadPoint(Pt p0, Pt c, Pt p1, double t) {
+    const double u = 1 - t;
+    return {u * u * p0.x + 2 * u * t * c.x + t * t * p1.x, u * u * p0.y + 2 * u * t * c.y + t * t * p1.y};
+}
+
+// The quadratic p0 c p1 as the cubic that traces it exactly, a fresh path.
+inline void quadCurve(cairo_t* cr, Pt p0, Pt c, Pt p1) {
+    newCubic(cr, p0.x, p0.y, p0.x + 2. / 3 * (c.x - p0.x), p0.y + 2. / 3 * (c.y - p0.y),
+             p1.x + 2. / 3 * (c.x - p1.x), p1.y + 2. / 3 * (c.y - p1.y), p1.x, p1.y);
+}
+
+// Strokes the current path and keeps it for another stroke.
+inline void strokeKeep(cairo_t* cr, unsigned c, double alpha, double width) {
+    pk::src(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
 }
 
 struct Stop {
@@ -155,6 +211,11 @@ public:
     SavedPath(const SavedPath&) = delete;
     SavedPath& operator=(const SavedPath&) = delete;
     void append(cairo_t* cr) const { cairo_append_path(cr, p_); }
+    // The path alone again, to fill or outline.
+    void again(cairo_t* cr) const {
+        cairo_new_path(cr);
+        append(cr);
+    }
     // Under a save: the path becomes the clip until the matching restore.
     void clip(cairo_t* cr) const {
         cairo_save(cr);

@@ -49,12 +49,6 @@ void polyline(cairo_t* cr, std::initializer_list<Pt> points) {
     }
 }
 
-void strokeKeep(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke_preserve(cr);
-}
-
 // ---- strokes -------------------------------------------------------------------
 
 // A glowing ring: a wide faint halo under a lighter line.

@@ -36,33 +36,6 @@ using pk::dark;
 using pk::light;
 using pk::mix;
 
-// A fresh closed path of cubics (see curves()).
-void shape(cairo_t* cr, std::initializer_list<double> xy) {
-    cairo_new_path(cr);
-    curves(cr, xy);
-}
-
-// A fresh closed outline mirrored about x = 0 (pk::mirrored on an empty path).
-void mirror(cairo_t* cr, std::initializer_list<double> xy) {
-    cairo_new_path(cr);
-    pk::mirrored(cr, xy);
-}
-
-void newDisc(cairo_t* cr, double x, double y, double r) {
-    cairo_new_path(cr);
-    disc(cr, x, y, r);
-}
-
-void newEllipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_new_path(cr);
-    ellipse(cr, x, y, rx, ry);
-}
-
-void newRect(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x, y, w, h);
-}
-
 // A thin two-tone ring.
 void haloRing(cairo_t* cr, double x, double y, double r, unsigned c) {
     newDisc(cr, x, y, r);

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -73,6 +75,37 @@ inline void expectBodiesSound(LookFn looks, std::initializer_list<int> touchesRi
                 << what << " (INT_MAX, INT_MIN)";
         }
         EXPECT_EQ(artbench::inkOnRim(body(looks, i, 512)), rim.count(i) > 0) << what << " on the texture's rim";
+    }
+}
+
+// Every body of a world painted on a turned, scaled and clipped context
+// gives back the transformation and the clip it found and leaves no save
+// open. The source and the line cap carry over, as in every painter.
+inline void expectTransformAndClipKept(LookFn looks) {
+    for (int i = 0; i < kBodies; ++i) {
+        const gfx::InsectLook look = looks(i);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 96, 96);
+        cairo_t* cr = cairo_create(s);
+        cairo_translate(cr, 50, 44);
+        cairo_rotate(cr, .3);
+        cairo_scale(cr, 90 / look.size, 80 / look.size);
+        cairo_rectangle(cr, -.4 * look.size, -.45 * look.size, .8 * look.size, .7 * look.size);
+        cairo_clip(cr);
+        cairo_matrix_t before, after;
+        cairo_get_matrix(cr, &before);
+        double c0[4], c1[4];
+        cairo_clip_extents(cr, &c0[0], &c0[1], &c0[2], &c0[3]);
+        look.paint(cr, 0, 0);
+        const std::string what = insectbench::roleLabel(i);
+        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << what;
+        cairo_get_matrix(cr, &after);
+        EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << what << ": transformation changed";
+        cairo_clip_extents(cr, &c1[0], &c1[1], &c1[2], &c1[3]);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(c0[k], c1[k], 1e-9) << what << ": clip changed";
+        cairo_restore(cr);
+        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_INVALID_RESTORE) << what << ": a save was left open";
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
     }
 }
 
@@ -269,6 +302,62 @@ inline Drawing drawingOf(const std::function<void(cairo_t*)>& draw) {
 
 // The precision of drawingOf's path points, in units.
 constexpr double kScriptPrecision = .01;
+
+// Every stroke and fill of a piece of cairo code with all the points of its
+// path (ends and control points, in order), read back like drawingOf.
+struct Point {
+    double x, y;
+};
+struct Mark {
+    bool stroke = false;  // else a fill
+    std::vector<Point> points;
+    double width = 0;
+    // The middle of the points' box: a circle's centre.
+    Point centre() const {
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        for (const Point& p : points) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        return {(x0 + x1) / 2, (y0 + y1) / 2};
+    }
+    double radius() const {
+        double x0 = 1e9, x1 = -1e9;
+        for (const Point& p : points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        return (x1 - x0) / 2;
+    }
+};
+
+inline std::vector<Mark> marksOf(const std::function<void(cairo_t*)>& draw) {
+    constexpr double kOrigin = 200;
+    std::vector<Mark> out;
+    std::istringstream in(artbench::scriptOf(draw));
+    std::vector<double> nums;
+    std::vector<Point> path;
+    double width = 0;
+    for (std::string tok; in >> tok;) {
+        char* end = nullptr;
+        const double v = std::strtod(tok.c_str(), &end);
+        if (end != tok.c_str() && *end == '\0') {
+            nums.push_back(v);
+            continue;
+        }
+        const std::size_t n = nums.size();
+        if (tok == "n") {
+            path.clear();
+        } else if ((tok == "m" || tok == "l") && n >= 2) {
+            path.push_back({nums[n - 2] - kOrigin, nums[n - 1] - kOrigin});
+        } else if (tok == "c" && n >= 6) {
+            for (std::size_t k = n - 6; k < n; k += 2) path.push_back({nums[k] - kOrigin, nums[k + 1] - kOrigin});
+        } else if (tok == "set-line-width" && n >= 1) {
+            width = nums[n - 1];
+        } else if (tok == "stroke" || tok == "stroke+" || tok == "fill" || tok == "fill+") {
+            out.push_back({tok[0] == 's', path, width});
+            if (tok.back() != '+') path.clear();
+        }
+        nums.clear();
+    }
+    return out;
+}
 
 // A stroke that promises round caps and joins: drawn on a context set to
 // butt caps and mitre joins, it leaves round ones, no current point and no

@@ -211,32 +211,8 @@ TEST(ShipyardBodies, EveryBodyIsSound) {
 TEST(ShipyardBodies, EveryBodyLeavesTheTransformAndClipAsFound) {
     // The fiddler crab draws inside a translate and its big claw inside a
     // scale about (11, -13); others turn fins, lobes and cases, or clip to
-    // a shell. The source and the line cap carry over, as in every painter.
-    for (int i = 0; i < 15; ++i) {
-        const gfx::InsectLook look = gfx::insectLookW7(i);
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 96, 96);
-        cairo_t* cr = cairo_create(s);
-        cairo_translate(cr, 50, 44);
-        cairo_rotate(cr, .3);
-        cairo_scale(cr, 90 / look.size, 80 / look.size);
-        cairo_rectangle(cr, -.4 * look.size, -.45 * look.size, .8 * look.size, .7 * look.size);
-        cairo_clip(cr);
-        cairo_matrix_t before, after;
-        cairo_get_matrix(cr, &before);
-        double c0[4], c1[4];
-        cairo_clip_extents(cr, &c0[0], &c0[1], &c0[2], &c0[3]);
-        look.paint(cr, 0, 0);
-        const std::string what = insectbench::roleLabel(i);
-        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << what;
-        cairo_get_matrix(cr, &after);
-        EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << what << ": transformation changed";
-        cairo_clip_extents(cr, &c1[0], &c1[1], &c1[2], &c1[3]);
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(c0[k], c1[k], 1e-9) << what << ": clip changed";
-        cairo_restore(cr);
-        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_INVALID_RESTORE) << what << ": a save was left open";
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
-    }
+    // a shell.
+    insectbench::expectTransformAndClipKept(gfx::insectLookW7);
 }
 
 TEST(ShipyardBodies, BodySheet) {
