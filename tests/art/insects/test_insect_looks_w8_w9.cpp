@@ -1,6 +1,6 @@
-// The look tables of the Cloud Sea and the hive, whose bodies are still the
-// stand-in painter, and what the three last worlds' tables share: the role
-// sets the size, slot 0 never lags, no row uses a fourth slot.
+// The look table of the hive, whose bodies are still the stand-in painter,
+// and what the three last worlds' tables share: the role sets the size,
+// slot 0 never lags, no row uses a fourth slot.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -19,48 +19,6 @@ void expectRows(insectbench::LookFn looks, const InsectLook (&rows)[15], const c
         insectbench::expectLook(got, rows[i], std::string(world) + " " + insectbench::roleLabel(i));
         EXPECT_EQ(got.a, i) << world;
         EXPECT_NE(got.paint, nullptr) << world << " " << i;
-    }
-}
-
-TEST(CloudSeaLooks, TheWholeTable) {
-    const InsectLook rows[15] = {
-        {.size = 40, .wingKind = 2, .wingColor = 0xF2B89C, .wingCount = 2,
-         .wings = {{3, -5, 18, .9, -14, 0}, {3, -.5, 14, .8, 30, .08}}, .flapRate = 10, .flapDepth = .55, .wobble = .03},
-        {.size = 40, .wingKind = 4, .wingColor = 0xC8B4FF, .wingCount = 1, .wings = {{2.5, -4, 17, .6, 22, 0}},
-         .flapRate = 28, .flapDepth = .55, .wobble = .03},
-        {.size = 64, .wingKind = 1, .wingColor = 0x8AB4FF, .wingCount = 1, .wings = {{8, -3, 28, .8, 32, 0}},
-         .flapRate = 20, .flapDepth = .5, .wobble = .03},
-        {.size = 48, .wingKind = 1, .wingColor = 0xFFD890, .wingCount = 2,
-         .wings = {{5, -7, 16, .8, 4, 0}, {4.5, -3.5, 11, .75, 34, .1}}, .flapRate = 30, .flapDepth = .6, .wobble = .03},
-        {.size = 52, .wingKind = 0, .wingColor = 0x9ADCFF, .wingCount = 0, .flapRate = 14, .flapDepth = .45, .wobble = .03},
-        {.size = 40, .wingKind = 1, .wingColor = 0xFFD8A8, .wingCount = 1, .wings = {{3, -5, 17, .85, 26, 0}},
-         .flapRate = 32, .flapDepth = .6, .wobble = .02},
-        {.size = 40, .wingKind = 4, .wingColor = 0xE8D8FF, .wingCount = 2,
-         .wings = {{6, -9.8, 12, .4, -28, 0}, {6, -9.4, 11, .38, 8, .15}}, .flapRate = 8, .flapDepth = .65, .wobble = .03},
-        {.size = 64, .wingKind = 1, .wingColor = 0xFFA8C0, .wingCount = 1, .wings = {{6, 4, 26, .75, 38, 0}},
-         .flapRate = 18, .flapDepth = .5, .wobble = .02},
-        {.size = 48, .wingKind = 1, .wingColor = 0xFFC8A0, .wingCount = 1, .wings = {{4.5, -3.5, 21, .7, 34, 0}},
-         .flapRate = 22, .flapDepth = .5, .wobble = .015},
-        {.size = 52, .wingKind = 0, .wingColor = 0x9ADCFF, .wingCount = 0, .flapRate = 14, .flapDepth = .45, .wobble = .01},
-        {.size = 40, .wingKind = 4, .wingColor = 0xFFF0E0, .wingCount = 3,
-         .wings = {{1.4, -5, 17, .24, -4, 0}, {1.4, -4.2, 15.5, .22, 22, .05}, {1.4, -3.4, 14, .2, 46, .1}},
-         .flapRate = 12, .flapDepth = .45, .wobble = .035},
-        {.size = 40, .wingKind = 4, .wingColor = 0xFFD0C0, .wingCount = 1, .wings = {{3, -2, 9, .45, 58, 0}},
-         .flapRate = 9, .flapDepth = .65, .wobble = .03},
-        {.size = 64, .wingKind = 4, .wingColor = 0xC0B8FF, .wingCount = 2,
-         .wings = {{4.5, 7, 10, .5, 62, 0}, {4, 12, 9, .5, 70, .25}}, .flapRate = 7, .flapDepth = .6, .wobble = .03},
-        {.size = 48, .wingKind = 4, .wingColor = 0xFFB8D0, .wingCount = 3,
-         .wings = {{2.4, 2, 7, .45, 60, 0}, {2.2, 4.4, 6.5, .45, 66, .2}, {2, 6.8, 6, .45, 72, .4}}, .flapRate = 10,
-         .flapDepth = .6, .wobble = .05},
-        {.size = 52, .wingKind = 0, .wingColor = 0x9ADCFF, .wingCount = 0, .flapRate = 14, .flapDepth = .45, .wobble = .04},
-    };
-    expectRows(gfx::insectLookW8, rows, "cloud sea");
-    // Out of range: the cloud caterpillar's row, with the index passed.
-    for (int index : {15, -1, 16, INT_MAX, INT_MIN}) {
-        const InsectLook got = gfx::insectLookW8(index);
-        insectbench::expectLook(got, rows[14], "index " + std::to_string(index));
-        EXPECT_EQ(got.paint, gfx::insectLookW8(14).paint);
-        EXPECT_EQ(got.a, index);
     }
 }
 
@@ -125,7 +83,6 @@ TEST(LateWorldLooks, RoleSetsTheSizeAndTheSlotsStayInBounds) {
 }
 
 TEST(LateWorldLooks, EachObjectExportsOnlyItsLookFunction) {
-    EXPECT_EQ(insectbench::exportedSymbols("insects_w8.cpp.o"), std::set<std::string>{"gfx::insectLookW8(int)"});
     EXPECT_EQ(insectbench::exportedSymbols("insects_w9.cpp.o"), std::set<std::string>{"gfx::insectLookW9(int)"});
 }
 
