@@ -1,6 +1,6 @@
-// The look table of the hive, whose bodies are still the stand-in painter,
-// and what the three last worlds' tables share: the role sets the size,
-// slot 0 never lags, no row uses a fourth slot.
+// The look table of the hive, whose out-of-range index gives the guardian
+// whole (its `a` included), and what the three last worlds' tables share:
+// the role sets the size, slot 0 never lags, no row uses a fourth slot.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -2,9 +2,13 @@
 // draws them: each one not blank, the same pixels twice, written as PNGs
 // into the build tree to be looked at.
 #include <algorithm>
+#include <set>
+#include <string>
 
+#include "art/insects/insects.h"
 #include "game/bestiary.h"
 #include "game/enemies.h"
+#include "gfx/core/gpu.h"
 #include "gfx/play/frame_fixture.h"
 #include "gfx/play/insect.h"
 #include "gfx/play/render_internal.h"
@@ -58,6 +62,39 @@ TEST_F(SheetTest, AllInsects) {
         EXPECT_GT(inked(a, (i % 15) * cell, (i / 15) * cell, cell), 60) << items[static_cast<std::size_t>(i)].label;
     EXPECT_EQ(hash(a), hash(sheet(15, 10, cell, drawCell)));
     writePng(a, kW, kH, "insect-sheet");
+}
+
+TEST_F(SheetTest, EveryInsectHasItsOwnBodyAndSprite) {
+    using LookFn = gfx::InsectLook (*)(int);
+    const LookFn worlds[] = {gfx::insectLookW0, gfx::insectLookW1, gfx::insectLookW2, gfx::insectLookW3,
+                             gfx::insectLookW4, gfx::insectLookW5, gfx::insectLookW6, gfx::insectLookW7,
+                             gfx::insectLookW8, gfx::insectLookW9};
+    std::set<gfx::SpritePainter> painters;
+    for (int w = 0; w < 10; ++w)
+        for (int i = 0; i < 15; ++i) {
+            const gfx::InsectLook look = gfx::insectLook(w, i);
+            EXPECT_NE(look.paint, nullptr) << w << " " << i;
+            EXPECT_EQ(look.paint, worlds[w](i).paint) << w << " " << i;
+            painters.insert(look.paint);
+        }
+    EXPECT_EQ(painters.size(), 150u) << "no body is shared, no stand-in left";
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(gfx::insectLook(-1, i).paint, gfx::insectLookW0(i).paint) << i;
+        EXPECT_EQ(gfx::insectLook(12, i).paint, gfx::insectLookW9(i).paint) << i;
+    }
+    // Drawn at one size, the 150 looks ask for 150 body sprites.
+    backdrop();
+    gfx::gpuRecordStart(false);
+    for (const gfx::SheetItem& item : gfx::insectSheet()) {
+        gfx::View v;
+        v.scale = 1;
+        gfx::drawInsect(v, {100, 100}, item.look, 0, 0, 0, 1, 1, 0);
+    }
+    gfx::gpuRecordStop();
+    std::set<std::string> keys;
+    for (const gfx::GpuOp& op : gfx::gpuRecordLog())
+        if (op.key.rfind("spr:ins:", 0) == 0) keys.insert(op.key);
+    EXPECT_EQ(keys.size(), 150u);
 }
 
 TEST_F(SheetTest, AllBeasts) {
