@@ -263,14 +263,12 @@ struct Drawing {
     std::vector<std::array<double, 4>> linears;  // x0 y0 x1 y1
 };
 
-inline Drawing drawingOf(const std::function<void(cairo_t*)>& draw) {
-    constexpr double kOrigin = 200;
-    Drawing out;
+// Reads the cairo script of a drawing (artbench::scriptOf) operator by
+// operator, each with the numbers written before it.
+using ScriptOp = std::function<void(const std::string& op, const std::vector<double>& nums)>;
+inline void readScript(const std::function<void(cairo_t*)>& draw, const ScriptOp& each) {
     std::istringstream in(artbench::scriptOf(draw));
     std::vector<double> nums;
-    std::vector<Segment> path;
-    double width = 0;
-    auto last = [&](std::size_t k) { return nums[nums.size() - k]; };
     for (std::string tok; in >> tok;) {
         char* end = nullptr;
         const double v = std::strtod(tok.c_str(), &end);
@@ -278,14 +276,28 @@ inline Drawing drawingOf(const std::function<void(cairo_t*)>& draw) {
             nums.push_back(v);
             continue;
         }
+        each(tok, nums);
+        nums.clear();
+    }
+}
+
+// The origin scriptOf draws at, in device pixels.
+constexpr double kScriptOrigin = 200;
+
+inline Drawing drawingOf(const std::function<void(cairo_t*)>& draw) {
+    Drawing out;
+    std::vector<Segment> path;
+    double width = 0;
+    readScript(draw, [&](const std::string& tok, const std::vector<double>& nums) {
+        auto last = [&](std::size_t k) { return nums[nums.size() - k]; };
         if (tok == "n") {
             path.clear();
         } else if (tok == "m" && nums.size() >= 2) {
-            const double x = last(2) - kOrigin, y = last(1) - kOrigin;
+            const double x = last(2) - kScriptOrigin, y = last(1) - kScriptOrigin;
             path.push_back({x, y, x, y});
         } else if ((tok == "l" || tok == "c") && nums.size() >= 2 && !path.empty()) {
-            path.back().x1 = last(2) - kOrigin;
-            path.back().y1 = last(1) - kOrigin;
+            path.back().x1 = last(2) - kScriptOrigin;
+            path.back().y1 = last(1) - kScriptOrigin;
         } else if (tok == "set-line-width" && !nums.empty()) {
             width = last(1);
         } else if (tok == "stroke" || tok == "stroke+") {
@@ -295,8 +307,7 @@ inline Drawing drawingOf(const std::function<void(cairo_t*)>& draw) {
         } else if (tok == "linear" && nums.size() >= 4) {
             out.linears.push_back({last(4), last(3), last(2), last(1)});
         }
-        nums.clear();
-    }
+    });
     return out;
 }
 
@@ -328,34 +339,24 @@ struct Mark {
 };
 
 inline std::vector<Mark> marksOf(const std::function<void(cairo_t*)>& draw) {
-    constexpr double kOrigin = 200;
     std::vector<Mark> out;
-    std::istringstream in(artbench::scriptOf(draw));
-    std::vector<double> nums;
     std::vector<Point> path;
     double width = 0;
-    for (std::string tok; in >> tok;) {
-        char* end = nullptr;
-        const double v = std::strtod(tok.c_str(), &end);
-        if (end != tok.c_str() && *end == '\0') {
-            nums.push_back(v);
-            continue;
-        }
+    readScript(draw, [&](const std::string& tok, const std::vector<double>& nums) {
         const std::size_t n = nums.size();
         if (tok == "n") {
             path.clear();
         } else if ((tok == "m" || tok == "l") && n >= 2) {
-            path.push_back({nums[n - 2] - kOrigin, nums[n - 1] - kOrigin});
+            path.push_back({nums[n - 2] - kScriptOrigin, nums[n - 1] - kScriptOrigin});
         } else if (tok == "c" && n >= 6) {
-            for (std::size_t k = n - 6; k < n; k += 2) path.push_back({nums[k] - kOrigin, nums[k + 1] - kOrigin});
+            for (std::size_t k = n - 6; k < n; k += 2) path.push_back({nums[k] - kScriptOrigin, nums[k + 1] - kScriptOrigin});
         } else if (tok == "set-line-width" && n >= 1) {
             width = nums[n - 1];
         } else if (tok == "stroke" || tok == "stroke+" || tok == "fill" || tok == "fill+") {
             out.push_back({tok[0] == 's', path, width});
             if (tok.back() != '+') path.clear();
         }
-        nums.clear();
-    }
+    });
     return out;
 }
 

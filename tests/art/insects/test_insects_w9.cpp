@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <set>
-#include <sstream>
 
 #include "art/insects/insect_bench.h"
 
@@ -106,14 +105,14 @@ Caps capsOf(gfx::SpritePainter paint) {
     Caps c;
     bool round = false;
     std::string last;
-    std::istringstream in(artbench::scriptOf([&](cairo_t* cr) { paint(cr, 0, 0); }));
-    for (std::string tok; in >> tok; last = tok) {
-        if (tok == "set-line-cap") {
+    insectbench::readScript([&](cairo_t* cr) { paint(cr, 0, 0); }, [&](const std::string& op, const std::vector<double>&) {
+        if (op == "set-line-cap") {
             round = true;
             c.otherCap |= last != "//LINE_CAP_ROUND";
         }
-        if (!round && (tok == "stroke" || tok == "stroke+")) ++c.buttStrokes;
-    }
+        if (!round && (op == "stroke" || op == "stroke+")) ++c.buttStrokes;
+        last = op;
+    });
     return c;
 }
 
