@@ -355,22 +355,55 @@ TEST(HiveFur, FillOfNoStrokesDrawsNothing) {
     EXPECT_TRUE(kit::fillStrokes(0, 3, {-10, -10, 20, 20}, 4, 30).empty());
 }
 
-TEST(HiveFur, FillStrokesFollowTheirDraws) {
-    // The woodpecker's head.
-    const std::vector<kit::Stroke> head = kit::fillStrokes(160, 302, {-18, -89, 36, 42}, 4, 30);
-    ASSERT_EQ(head.size(), 160u);
-    EXPECT_NEAR(head[0].x0, 4.2049, 5e-5);
-    EXPECT_NEAR(head[0].y0, -86.7994, 5e-5);
-    EXPECT_NEAR(std::atan2(head[0].y1 - head[0].y0, head[0].x1 - head[0].x0), 1.4078, 5e-5);
+// The first stroke of the pictures' fills: where it starts (when given)
+// and where it points.
+TEST(HiveFur, FirstFillStrokesOfThePictures) {
+    constexpr double kAny = 1e9;
+    struct Case {
+        const char* what;
+        int count;
+        std::uint32_t seed;
+        kit::Box box;
+        double S;
+        kit::Lean lean;
+        double x0, y0, angle;
+    };
+    const Case cases[] = {
+        {.what = "woodpecker head", .count = 160, .seed = 302, .box = {-18, -89, 36, 42}, .S = 4, .lean = 30,
+         .x0 = 4.2049, .y0 = -86.7994, .angle = 1.4078},
+        {.what = "woodpecker crest", .count = 110, .seed = 303, .box = {-10, -82, 20, 36}, .S = 5, .lean = 25,
+         .x0 = 2.0137, .y0 = -81.2355, .angle = 1.5970},
+        {.what = "pangolin head", .count = 120, .seed = 501, .box = {-24, -126, 48, 64}, .S = 4, .lean = kit::kNoLean,
+         .x0 = kAny, .y0 = kAny, .angle = kPi / 2 + 0.207},
+        {.what = "anteater tail", .count = 400, .seed = 101, .box = {-50, 20, 100, 114}, .S = 30, .lean = 70,
+         .x0 = kAny, .y0 = kAny, .angle = std::atan2(0.9728, 0.2315)},
+        {.what = "anteater body", .count = 520, .seed = 103, .box = {-56, -66, 112, 130}, .S = 14, .lean = 70,
+         .x0 = kAny, .y0 = kAny, .angle = std::atan2(0.9994, -0.0334)},
+    };
+    for (const Case& c : cases) {
+        const std::vector<kit::Stroke> strokes = kit::fillStrokes(c.count, c.seed, c.box, c.S, c.lean);
+        ASSERT_EQ(strokes.size(), static_cast<std::size_t>(c.count)) << c.what;
+        const kit::Stroke& f = strokes[0];
+        if (c.x0 != kAny) {
+            EXPECT_NEAR(f.x0, c.x0, 5e-5) << c.what;
+            EXPECT_NEAR(f.y0, c.y0, 5e-5) << c.what;
+        }
+        EXPECT_NEAR(std::atan2(f.y1 - f.y0, f.x1 - f.x0), c.angle, 1e-3) << c.what;
+        for (const kit::Stroke& k : strokes) {
+            EXPECT_GE(k.tone, 0) << c.what;
+            EXPECT_LE(k.tone, 2) << c.what;
+        }
+    }
     // Without a lean the strokes hang straight down, give or take .22.
-    for (const kit::Stroke& s : kit::fillStrokes(50, 302, {-18, -89, 36, 42}, 4, kit::kNoLean)) {
-        const double a = std::atan2(s.y1 - s.y0, s.x1 - s.x0);
-        EXPECT_LE(std::abs(a - kPi / 2), 0.22 + 1e-9);
-    }
-    for (const kit::Stroke& s : head) {
-        EXPECT_GE(s.tone, 0);
-        EXPECT_LE(s.tone, 2);
-    }
+    for (const kit::Stroke& k : kit::fillStrokes(50, 302, {-18, -89, 36, 42}, 4, kit::kNoLean))
+        EXPECT_LE(std::abs(std::atan2(k.y1 - k.y0, k.x1 - k.x0) - kPi / 2), 0.22 + 1e-9);
+}
+
+TEST(HiveFur, TheShrewsFirstWhiskerJitter) {
+    // The first draw of stream 205 jitters the right side's first whisker.
+    kit::Rng whiskers(205);
+    const double q = 0.55 - kPi / 2 + (0.1 * whiskers.unit() - 0.05);
+    EXPECT_NEAR(q, -1.053, 5e-4);
 }
 
 // ---- the ten beasts ----------------------------------------------------------------------
@@ -421,6 +454,25 @@ TEST(HiveBeasts, Pinned) {
         EXPECT_FALSE(pic.blank()) << b.name;
         const std::uint64_t h = artbench::hash(pic);
         EXPECT_EQ(h, b.hash) << b.name << " 0x" << std::hex << h << "ull";
+    }
+}
+
+TEST(HiveBeasts, OneStreamDrawsInOrder) {
+    struct Case {
+        int slot;
+        const char* what;
+        long draws;
+    };
+    const Case cases[] = {
+        // 18 spots of 4 + 7 draws, nine warts of 5 (none under the collar,
+        // which would skip two), 60 bumps of 3.
+        {.slot = 8, .what = "frog king", .draws = 18 * 11 + 9 * 5 + 60 * 3},
+        {.slot = 9, .what = "swarm queen: 70 spots of 4", .draws = 70 * 4},
+    };
+    for (const Case& c : cases) {
+        artbench::DrawCount draws;
+        artbench::paint(gfx::beastPainterW9(c.slot), 0, kWorld + c.slot, sizeOf(c.slot), 64);
+        EXPECT_EQ(draws(), c.draws) << c.what;
     }
 }
 
