@@ -6,34 +6,20 @@
 // strokes and long fringes); then the other seven.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "art/beasts/beasts.h"
 #include "art/first_paint.h"
 #include "game/bestiary.h"
 
 namespace {
 
-void BM_HiveBeastFirstPaint(benchmark::State& state, int beast) {
-    firstpaint::run(state, gfx::beastPainter(beast), 0, beast, game::beastFor(beast).size);
+firstpaint::Sprite beast(const char* name, int index) {
+    return {.name = name, .painter = gfx::beastPainter(index), .a = 0, .size = game::beastFor(index).size};
 }
 
-struct Named {
-    int beast;
-    const char* name;
-};
-constexpr Named kBeasts[] = {{97, "hydra"},     {99, "swarmqueen"},   {90, "anteater"},   {91, "shrew"},
-                             {92, "woodpecker"}, {93, "swallow"},      {94, "mantisshrimp"}, {95, "pangolin"},
-                             {96, "aardvark"},   {98, "frogking"}};
-
-[[maybe_unused]] const bool kRegistered = [] {
-    for (const Named& b : kBeasts)
-        benchmark::RegisterBenchmark((std::string("BM_HiveBeastFirstPaint/") + b.name).c_str(), BM_HiveBeastFirstPaint,
-                                     b.beast)
-            ->Arg(1)
-            ->Arg(2)
-            ->Unit(benchmark::kMillisecond);
-    return true;
-}();
+[[maybe_unused]] const bool kRegistered = firstpaint::registerAll(
+    "HiveBeastFirstPaint",
+    {beast("hydra", 97), beast("swarmqueen", 99), beast("anteater", 90), beast("shrew", 91), beast("woodpecker", 92),
+     beast("swallow", 93), beast("mantisshrimp", 94), beast("pangolin", 95), beast("aardvark", 96),
+     beast("frogking", 98)});
 
 }  // namespace

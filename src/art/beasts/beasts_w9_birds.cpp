@@ -13,15 +13,6 @@ namespace gfx::eater {
 
 namespace {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-constexpr unsigned kAuraGreen = 0x3AB860;
-constexpr unsigned kGlow = 0x9AFF70;
-constexpr unsigned kIvory = 0xE8DFC6;
-constexpr unsigned kPlate = 0x3A2450;
-constexpr unsigned kGold = 0xD8B25A;
 constexpr unsigned kNoBars = 0;
 
 // ---- swallow ------------------------------------------------------------------------
@@ -35,7 +26,7 @@ void swallowTail(cairo_t* cr, int s) {
     for (int n = 2; n >= 0; --n)
         feather(cr, (1.5 * n + 2) * s, 40, kPi / 2 - (0.06 * n + 0.12) * s, 4 * n + 44, 6, kIndigo,
                 dark(kIndigo, 0.4), 0, kNoBars, 0.4);
-    for (int k = 0; k < 3; ++k) pk::glowDot(cr, (3.5 * k + 6) * s, 4 * k + 62, 3.2, kIvory, 0.85);
+    for (int k = 0; k < 3; ++k) pk::glowDot(cr, (3.5 * k + 6) * s, 4 * k + 62, 3.2, kBone, 0.85);
 }
 
 void swallowWing(cairo_t* cr, int s) {
@@ -68,7 +59,7 @@ void swallowWing(cairo_t* cr, int s) {
 // A gold-rimmed chitin plate over the outline just built.
 void chestPlate(cairo_t* cr, double x0, double y0, double x1, double y1) {
     const Kept plate(cr);
-    pk::chitin(cr, kPlate, x0, y0, x1, y1, 1.2);
+    pk::chitin(cr, kDeepViolet, x0, y0, x1, y1, 1.2);
     plate.append();
     stroke(cr, kGold, 0.85, 0.8);
 }
@@ -127,23 +118,23 @@ void woodpeckerWing(cairo_t* cr, int s) {
     // Not clipped: the flight feathers, scales and spur stand past the wing.
     for (int n = 7; n >= 0; --n)
         feather(cr, (6 * n + 22) * s, -36 - 0.6 * n, s > 0 ? (kPi / 2 - 0.12) - 0.06 * n : (kPi / 2 + 0.12) + 0.06 * n,
-                46 - 0.6 * n, 7.5, kSoot, dark(kSoot, 0.3), 3, kIvory, 0.15);
+                46 - 0.6 * n, 7.5, kSoot, dark(kSoot, 0.3), 3, kBone, 0.15);
     for (int n = 6; n >= 0; --n) {
         const double a = 0.17 * n - 0.28;
         feather(cr, (66 - n) * s, 2.4 * n - 42, s > 0 ? a : kPi - a, 56 - 1.6 * n, 7.5, kSoot, dark(kSoot, 0.35), 4,
-                kIvory, 0.35);
+                kBone, 0.35);
     }
     for (int i = 0; i < 6; ++i) {
         const double sx = (6.6 * i + 24) * s, sy = -34 - 0.4 * i;
-        scale(cr, sx, sy, 10, 13, -0.15 * s, kSoot, kIvory, 0.3);
-        if (i % 2) pk::glowDot(cr, sx, sy + 9, 2, kIvory, 0.8);
+        scale(cr, sx, sy, 10, 13, -0.15 * s, kSoot, kBone, 0.3);
+        if (i % 2) pk::glowDot(cr, sx, sy + 9, 2, kBone, 0.8);
     }
     for (int j = 0; j < 8; ++j) {
         const double sx = (6.6 * j + 22) * s, sy = -44 - 0.4 * j;
-        scale(cr, sx, sy, 10, 15, -0.15 * s, 0x3A2C48, kIvory, 0.3);
-        if (j % 2 == 0) pk::glowDot(cr, sx, sy + 9, 2, kIvory, 0.8);
+        scale(cr, sx, sy, 10, 15, -0.15 * s, 0x3A2C48, kBone, 0.3);
+        if (j % 2 == 0) pk::glowDot(cr, sx, sy + 9, 2, kBone, 0.8);
     }
-    spike(cr, 64 * s, -46, 76 * s, -60, 5, kIvory, 2);
+    spike(cr, 64 * s, -46, 76 * s, -60, 5, kBone, 2);
     pk::glowDot(cr, 76 * s, -60, 4, kGlow, 0.8);
 }
 
@@ -162,7 +153,7 @@ void woodpeckerBody(cairo_t* cr) {
     furEdge(cr, B.path(), 3, 5, 0.9, dark(kSoot, 0.2), 301, 0.7, 0.8);
     for (int s : kSides) {
         smoothPath(cr, side({8, -40, 18, -34, 20, -14, 14, -4, 8, -20}, s), true);
-        fill(cr, kIvory, 0.9);
+        fill(cr, kBone, 0.9);
     }
     mirrorPath(cr, {0, -14, 10, -10, 12, 6, 8, 18, 0, 22});
     chestPlate(cr, -12, -14, 12, 22);
@@ -177,7 +168,7 @@ void woodpeckerHead(cairo_t* cr) {
     H.clip();
     for (int s : kSides) {
         smoothPath(cr, side({13, -72, 17, -68, 19, -58, 16, -52, 14, -60, 12, -66}, s), true);
-        fill(cr, kIvory, 0.92);
+        fill(cr, kBone, 0.92);
     }
     mirrorPath(cr, {0, -82, 6, -79, 10, -68, 10, -56, 0, -46});
     {
@@ -208,7 +199,7 @@ void paintWoodpecker(cairo_t* cr, int, int) {
     // The middle tail feather on top.
     for (int i : {3, -3, 2, -2, 1, -1, 0})
         feather(cr, 2 * i, 44, kPi / 2 + 0.13 * i, 70 - 6 * std::abs(i), 6.5, kSoot, dark(kSoot, 0.4), 0, kNoBars, 0.9);
-    for (int s : kSides) spike(cr, 4 * s, 108, 6 * s, 120, 3, kIvory, 0);
+    for (int s : kSides) spike(cr, 4 * s, 108, 6 * s, 120, 3, kBone, 0);
     for (int s : kSides) woodpeckerWing(cr, s);
     woodpeckerBody(cr);
     woodpeckerHead(cr);

@@ -16,16 +16,7 @@ namespace gfx::eater {
 
 namespace {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-constexpr unsigned kAuraGreen = 0x3AB860;
-constexpr unsigned kGlow = 0x9AFF70;
-constexpr unsigned kBone = 0xE8DFC6;
-constexpr unsigned kGold = 0xD8B25A;
 constexpr unsigned kRed = 0xC8284A;
-constexpr unsigned kDeepViolet = 0x3A2450;
 constexpr unsigned kWhite = 0xFFFFFF;
 
 // The box of two points grown by g on every side, shaded.
@@ -183,8 +174,7 @@ void frogFace(cairo_t* cr) {
         pk::stop(iris, 0, light(kGold, 0.5), 1);
         pk::stop(iris, 0.55, kGold, 1);
         pk::stop(iris, 1, dark(kGold, 0.6), 1);
-        cairo_set_source(cr, iris);
-        cairo_pattern_destroy(iris);
+        setSource(cr, iris);
         cairo_fill(cr);
         ellipse(cr, 51 * s, -81, 8, 3.6);
         fill(cr, 0x0A0410, 1);
@@ -334,8 +324,7 @@ void queenCrest(cairo_t* cr) {
     pk::stop(g, 0, 0x9A60D8, 0.9);
     pk::stop(g, 0.7, 0x6040B0, 0.75);
     pk::stop(g, 1, kGlow, 0.55);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    setSource(cr, g);
     cairo_fill_preserve(cr);
     stroke(cr, kGlow, 0.7, 1.6);
     for (int n = 0; n < 14; ++n) {

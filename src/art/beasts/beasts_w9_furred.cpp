@@ -16,16 +16,6 @@ namespace gfx::eater {
 
 namespace {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-constexpr unsigned kAuraGreen = 0x3AB860;
-constexpr unsigned kGlow = 0x9AFF70;
-constexpr unsigned kBone = 0xE8DFC6;
-constexpr unsigned kGold = 0xD8B25A;
-constexpr unsigned kPlate = 0x3A2450;
-
 // ---- shrew -----------------------------------------------------------------------------
 
 constexpr unsigned kPinkSkin = 0xC898B0;
@@ -63,13 +53,12 @@ void shrewBack(cairo_t* cr) {
     cairo_pattern_t* sheen = cairo_pattern_create_radial(-10, -14, 0, -10, -14, 40);
     pk::stop(sheen, 0, 0xC0A0FF, 0.22);
     pk::stop(sheen, 1, 0xC0A0FF, 0);
-    cairo_set_source(cr, sheen);
-    cairo_pattern_destroy(sheen);
+    setSource(cr, sheen);
     cairo_fill(cr);
     cairo_restore(cr);
     for (int k = 7; k >= 0; --k) {
         const double y = 9.5 * k - 44, w = 15 - 1.4 * std::abs(k - 3);
-        scale(cr, 0, y, w, 14, 0, k % 2 ? kPlate : light(kPlate, 0.08), kGlow, 0.45);
+        scale(cr, 0, y, w, 14, 0, k % 2 ? kDeepViolet : light(kDeepViolet, 0.08), kGlow, 0.45);
         for (int s : kSides) spike(cr, 0.4 * w * s, y + 6, (0.5 * w + 7) * s, y + 12, 2.6, kBone, 0);
     }
     for (int s : kSides) {
@@ -337,7 +326,7 @@ void paintAnteater(cairo_t* cr, int, int) {
     mirrorPath(cr, {0, 22, 12, 24, 18, 36, 14, 46, 0, 50});
     {
         const Kept plate(cr);
-        pk::chitin(cr, kPlate, -18, 22, 18, 50, 1.2);
+        pk::chitin(cr, kDeepViolet, -18, 22, 18, 50, 1.2);
         plate.append();
         stroke(cr, kGold, 0.85, 0.9);
     }

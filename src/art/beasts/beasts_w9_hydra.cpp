@@ -15,15 +15,7 @@ namespace gfx::eater {
 
 namespace {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-constexpr unsigned kAuraGreen = 0x3AB860;
 constexpr unsigned kHide = 0x3E3268;
-constexpr unsigned kGlow = 0x9AFF70;
-constexpr unsigned kBone = 0xE8DFC6;
-constexpr unsigned kGold = 0xD8B25A;
 constexpr unsigned kBrow = 0x100818;
 
 // One neck: where it leaves the body, its head end and its half-thickness

@@ -12,16 +12,8 @@ namespace gfx::eater {
 
 namespace {
 
-using pk::dark;
-using pk::light;
 using pk::src;
 using pk::stop;
-
-// The context keeps its own reference to the pattern.
-void setSource(cairo_t* cr, cairo_pattern_t* p) {
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
 
 void fillWith(cairo_t* cr, cairo_pattern_t* p) {
     setSource(cr, p);
@@ -52,6 +44,11 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double ang
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
+}
+
+void setSource(cairo_t* cr, cairo_pattern_t* p) {
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
 }
 
 void fill(cairo_t* cr, unsigned c, double alpha) {

@@ -21,7 +21,20 @@
 #include <optional>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
+
 namespace gfx::eater {
+
+using pk::dark;
+using pk::light;
+using pk::mix;
+
+// The colours every picture of the world shares.
+inline constexpr unsigned kAuraGreen = 0x3AB860;  // the auras
+inline constexpr unsigned kGlow = 0x9AFF70;       // eyes, veins, runes, gems
+inline constexpr unsigned kBone = 0xE8DFC6;       // spikes, claws, ivory
+inline constexpr unsigned kGold = 0xD8B25A;       // rims, bands, filigree
+inline constexpr unsigned kDeepViolet = 0x3A2450; // plates, shields, chitin
 
 // Xorshift32 (13, 17, 5); a seed of 0 would give 0 forever, so it becomes
 // 11. A draw steps first, then gives (x & 0xFFFFFF) / 16777215 in 0..1.
@@ -133,6 +146,8 @@ inline Span span(double a, double b, int s) { return s > 0 ? Span{a, b} : Span{-
 
 // Adds the ellipse about (cx, cy) turned by angle, on a sub-path of its own.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
+// Makes the pattern the source and drops the caller's reference to it.
+void setSource(cairo_t* cr, cairo_pattern_t* pattern);
 // Fills or strokes the current path in one colour and consumes it.
 void fill(cairo_t* cr, unsigned c, double alpha);
 void stroke(cairo_t* cr, unsigned c, double alpha, double width);

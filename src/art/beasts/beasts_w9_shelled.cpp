@@ -14,15 +14,6 @@ namespace gfx::eater {
 
 namespace {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-constexpr unsigned kAuraGreen = 0x3AB860;
-constexpr unsigned kGlow = 0x9AFF70;
-constexpr unsigned kBone = 0xE8DFC6;
-constexpr unsigned kGold = 0xD8B25A;
-
 // ---- mantis shrimp ----------------------------------------------------------------
 
 constexpr unsigned kShell = 0x2E8A6A;
@@ -161,7 +152,6 @@ namespace {
 constexpr unsigned kSkin = 0x9A8090;
 constexpr unsigned kPlum = 0x6A4A66;
 constexpr unsigned kScaleRim = 0xE8C8A0;
-constexpr unsigned kShield = 0x3A2450;
 
 void pangolinLegs(cairo_t* cr, int s) {
     tube(cr, sideT({40, -40, 11, 52, -50, 9, 56, -58, 8}, s));
@@ -223,7 +213,7 @@ void paintPangolin(cairo_t* cr, int, int) {
     pangolinBody(cr);
     vein(cr, {0, -70, 0, -30, 0, 10, 0, 50}, 1, kGlow, 0.5);
     for (int s : kSides) {
-        for (int k = 0; k < 3; ++k) scale(cr, s * (49 - 3 * k), -8 * k, 20, 20, -0.5 * s, kShield, kGold, 0.5);
+        for (int k = 0; k < 3; ++k) scale(cr, s * (49 - 3 * k), -8 * k, 20, 20, -0.5 * s, kDeepViolet, kGold, 0.5);
         cairo_new_path(cr);
         cairo_arc(cr, 46 * s, 0, 15, 0, 2 * kPi);
         stroke(cr, kGold, 0.9, 2);
@@ -240,7 +230,7 @@ void paintPangolin(cairo_t* cr, int, int) {
     ellipse(cr, 0, -125, 3, 2);
     fill(cr, 0x1A1020, 1);
     for (int i = -1; i <= 1; ++i) scale(cr, 12 * i, 2 * std::abs(i) - 80, 14, 16, 0, kPlum, kScaleRim, 0.35);
-    scale(cr, 0, -98, 28, 24, 0, kShield, kGold, 0.3);
+    scale(cr, 0, -98, 28, 24, 0, kDeepViolet, kGold, 0.3);
     cairo_new_path(cr);
     cairo_arc(cr, 0, -84, 14, 0, 2 * kPi);
     stroke(cr, kGold, 0.9, 2);
