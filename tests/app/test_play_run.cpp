@@ -210,3 +210,10 @@ TEST(PlayRun, BossReelOfTheYardAndStarBeasts) {
     expectReel(28, 29, {"opossum", "bulldog"});
     expectReel(38, 39, {"meteorrhino", "starstag"});
 }
+
+// Rez Ivada Ruzud's ten beasts up to the swarm queen, in two halves so
+// each stays well inside its time.
+TEST(PlayRun, BossReelOfTheInsectEaters) {
+    expectReel(91, 95, {"anteater", "shrew", "woodpecker", "swallow", "mantisshrimp"});
+    expectReel(96, 100, {"pangolin", "aardvark", "hydra", "frogking", "swarmqueen"});
+}
