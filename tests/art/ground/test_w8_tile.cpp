@@ -86,6 +86,56 @@ TEST(W8Tile, UnusablePixelSizesPaintAsOne) {
     EXPECT_TRUE(paint(1e-12).opaque());
 }
 
+// One puff in an empty grid changes only the pixels its dome reaches and
+// the shadow it casts down and right; every other pixel is the floor.
+TEST(W8Sky, OnlyWhatAPuffReaches) {
+    const Ctx ctx = makeCtx(83, 5);
+    Clouds none = buildClouds(ctx);
+    for (Puff& p : none.puffs) p = Puff{};
+    Clouds one = none;
+    Puff* p = const_cast<Puff*>(one.at(5, one.row0 + 4));
+    ASSERT_NE(p, nullptr);
+    *p = {.x = 300, .y = (one.row0 + 4.5) * 54, .radius = 40, .base = 10, .kind = Thunder, .domeScale = 1};
+    auto sky = [&](const Clouds& c) {
+        return tilebench::onImage(300, 200, [&](cairo_t* cr) {
+            cairo_scale(cr, 0.5, 0.5);
+            paintSky(cr, ctx, c, 2);
+        });
+    };
+    const tilebench::Tile floor = sky(none), puffed = sky(one);
+    ASSERT_TRUE(floor.opaque());
+    ASSERT_TRUE(puffed.opaque());
+    int inside = 0, outside = 0;
+    for (int j = 0; j < 200; ++j)
+        for (int i = 0; i < 300; ++i) {
+            const double x = (i + 0.5) * 2, y = ctx.baseY + 400 - (j + 0.5) * 2;
+            const double dx = x - p->x, dy = y - p->y, d = std::hypot(dx, dy);
+            // Distance from the segment the shadow is cast along: 21 units
+            // down and right, in stage units (y up).
+            const double t = std::clamp((dx * 0.64 - dy * 0.77) / 21, 0.0, 1.0);
+            const double shade = std::hypot(dx - 0.64 * 21 * t, dy + 0.77 * 21 * t);
+            const bool same = floor.at(i, j) == puffed.at(i, j);
+            if (d < 38) {
+                EXPECT_FALSE(same) << i << "," << j;
+                ++inside;
+            } else if (shade > 48) {
+                EXPECT_TRUE(same) << i << "," << j;
+                ++outside;
+            }
+        }
+    EXPECT_GT(inside, 1000);
+    EXPECT_GT(outside, 40000);
+    // A floor pixel is the floor colour of the kinds there.
+    const KindMix km = ctx.at(ctx.baseY + 400 - 101, 101);
+    RGB c = groundColor(ctx, km.from, 101, ctx.baseY + 400 - 101);
+    const RGB to = groundColor(ctx, km.to, 101, ctx.baseY + 400 - 101);
+    const double w = km.weight;
+    c = {c.r + (to.r - c.r) * w, c.g + (to.g - c.g) * w, c.b + (to.b - c.b) * w};
+    auto byte = [](double v) { return static_cast<int>(std::clamp(255 * v + 0.5, 0.0, 255.0)); };
+    const std::uint32_t want = static_cast<std::uint32_t>(byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b));
+    EXPECT_EQ(floor.at(50, 50) & 0xFFFFFFu, want);
+}
+
 // An island painted 10 units further right and down is the same picture
 // 40 pixels over, so two tiles that share it join.
 TEST(W8Kit, SameIslandTranslated) {
@@ -164,11 +214,12 @@ TEST(W8Tile, StripsAndKindsToLookAt) {
     EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w8_kinds.png").c_str()),
               CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
+    // The first five sections of each level; at device scale 2 the first two.
     for (double device : {1.0, 2.0})
         for (int level = 80; level < 90; ++level)
             EXPECT_TRUE(tilebench::writeStrips(
                 tilebench::sheetPath("ground_w8_level" + std::to_string(level) + "_x" + std::to_string(int(device)) + ".png"),
-                {.world = 8, .window = 1080, .device = device}, {level}, kFirst, device == 1 ? kLast : 5, 8));
+                {.world = 8, .window = 1080, .device = device}, {level}, kFirst, device == 1 ? 14 : 5, device == 1 ? 8 : 0));
 }
 
 }  // namespace
