@@ -38,16 +38,20 @@ void cases(benchmark::internal::Benchmark* b) {
 void BM_W8Tile(benchmark::State& state) { tilejob::firstPaints(state, {shotOf(state)}); }
 BENCHMARK(BM_W8Tile)->Apply(cases);
 
-void part(benchmark::State& state, const Options& options) {
+tilejob::Shot part(benchmark::State& state, const Options& options) {
     const tilejob::Shot shot = shotOf(state);
     for (auto _ : state)
         tilejob::onTile(shot, [&](cairo_t* cr, double ps) { paintTile(cr, shot.level, shot.tile, ps, options); });
-    state.counters["s_per_px"] = benchmark::Counter(static_cast<double>(shot.width()) * shot.height(),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    return shot;
 }
 
-void BM_W8Sky(benchmark::State& state) { part(state, {.sky = true, .vectors = false}); }
+// The per-pixel pass alone, with its time per pixel (s_per_px).
+void BM_W8Sky(benchmark::State& state) {
+    const tilejob::Shot shot = part(state, {.sky = true, .vectors = false});
+    state.counters["s_per_px"] =
+        benchmark::Counter(static_cast<double>(shot.width()) * shot.height(),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 BENCHMARK(BM_W8Sky)->Apply(cases);
 
 void BM_W8Vectors(benchmark::State& state) { part(state, {.sky = false, .vectors = true}); }
