@@ -54,19 +54,7 @@ TEST(W4Tile, GradeRowsByLevel) {
 // Joins of tiles -1..24 of every level: the rows that meet differ no more
 // than 1.5 times the rows beside them plus 1 of 255.
 TEST(W4Tile, TilesJoinWithoutSeams) {
-    constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
-    std::vector<tilebench::Shot> shots;
-    for (int level = 40; level < 50; ++level)
-        for (const tilebench::Shot& s : tilebench::run({.world = 4, .level = level, .window = 800}, kFirst, kLast))
-            shots.push_back(s);
-    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
-    for (int level = 40; level < 50; ++level)
-        for (int i = 0; i + 1 < kTiles; ++i) {
-            const int at = (level - 40) * kTiles + i;
-            const tilebench::Edge e = tilebench::edge(tiles[at + 1], tiles[at]);
-            EXPECT_TRUE(e.seamless(1.5, 1)) << "level " << level << " tiles " << kFirst + i << "/" << kFirst + i + 1
-                                            << ": join " << e.join << ", inside " << e.inside;
-        }
+    EXPECT_EQ(tilebench::steppedJoins(4, -1, 24), std::vector<std::string>{});
 }
 
 // The pixel pass and grade of tile t + 1 carried one row past its near
