@@ -491,6 +491,41 @@ TEST(HiveBeasts, InkStaysWithinHalfTheirSize) {
     }
 }
 
+// A named feature of each picture has its colour.
+TEST(HiveBeasts, FeaturesHaveTheirColours) {
+    using artbench::Colour;
+    auto green = [](Colour c) { return c.g > c.r + 40 && c.g > c.b + 40; };
+    auto red = [](Colour c) { return c.r > c.g + 60 && c.r > c.b + 30; };
+    auto orange = [](Colour c) { return c.r > c.g + 30 && c.g > c.b + 20; };
+    auto gold = [](Colour c) { return c.r > c.b + 60 && c.g > c.b + 40; };
+    auto pink = [](Colour c) { return c.r > 150 && c.r > c.g + 30 && c.b > c.g; };
+    auto violet = [](Colour c) { return c.b > c.g + 20 && c.r > c.g; };
+    struct Probe {
+        int slot;
+        const char* what;
+        double x, y;
+        bool (*plausible)(Colour);
+    };
+    const Probe probes[] = {
+        {.slot = 0, .what = "anteater's tongue tip", .x = -20, .y = -137, .plausible = green},
+        {.slot = 1, .what = "shrew's shoulder knob", .x = -26, .y = 10, .plausible = green},
+        {.slot = 2, .what = "woodpecker's crest", .x = 0, .y = -62, .plausible = red},
+        {.slot = 3, .what = "swallow's crown", .x = 0, .y = -71, .plausible = red},
+        {.slot = 4, .what = "mantis shrimp's club", .x = 56, .y = -68, .plausible = orange},
+        {.slot = 5, .what = "pangolin's body scales", .x = 22, .y = 30, .plausible = violet},
+        {.slot = 6, .what = "aardvark's snout pad", .x = 0, .y = -118.5, .plausible = pink},
+        {.slot = 7, .what = "hydra's body scales", .x = 20, .y = 30, .plausible = violet},
+        {.slot = 8, .what = "frog king's crown ring", .x = 0, .y = -87, .plausible = gold},
+        {.slot = 9, .what = "swarm queen's eye", .x = 28, .y = -72, .plausible = green},
+    };
+    for (const Probe& p : probes) {
+        const Picture pic = artbench::paint(gfx::beastPainterW9(p.slot), 0, kWorld + p.slot, sizeOf(p.slot), 512);
+        const Colour c = artbench::meanColour(pic, p.x, p.y, 1.2);
+        EXPECT_GT(c.a, 200) << p.what;
+        EXPECT_TRUE(p.plausible(c)) << p.what << ": " << c.r << ", " << c.g << ", " << c.b;
+    }
+}
+
 TEST(HiveBeasts, ContactSheets) {
     for (int px : {128, 400}) {
         std::vector<artbench::Cell> cells;
