@@ -11,7 +11,7 @@
 // its own path on an empty one and leaves it empty. feather, scale, talon
 // and furFill leave the drawing state as they found it; vein and furEdge
 // leave round caps; the others leave the source and width of their last
-// stroke.
+// stroke. No state is kept: any thread may paint with it on its own context.
 #pragma once
 
 #include <cairo.h>

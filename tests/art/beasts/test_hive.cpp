@@ -526,6 +526,25 @@ TEST(HiveBeasts, FeaturesHaveTheirColours) {
     }
 }
 
+// The beasts drawn for s = +1 and s = -1 alike have outlines that are
+// their own mirror images, up to their one-sided parts (the woodpecker's
+// random fringe, the queen's alternating crest); the light falls from the
+// upper left, so their colours are not mirrored. The shrew, aardvark and
+// hydra with their curled tails and the anteater with its tongue make no
+// such claim.
+TEST(HiveBeasts, SymmetricBeastsHaveMirroredSilhouettes) {
+    struct Case {
+        int slot;
+        double minIoU;
+    };
+    const Case cases[] = {{.slot = 2, .minIoU = 0.98}, {.slot = 3, .minIoU = 0.99}, {.slot = 4, .minIoU = 0.99},
+                          {.slot = 5, .minIoU = 0.99}, {.slot = 8, .minIoU = 0.99}, {.slot = 9, .minIoU = 0.98}};
+    for (const Case& c : cases) {
+        const Picture p = artbench::paint(gfx::beastPainterW9(c.slot), 0, kWorld + c.slot, sizeOf(c.slot), 256);
+        EXPECT_GE(artbench::silhouetteIoU(p, p, true), c.minIoU) << game::beastFor(kWorld + c.slot).key;
+    }
+}
+
 TEST(HiveBeasts, ContactSheets) {
     for (int px : {128, 400}) {
         std::vector<artbench::Cell> cells;
