@@ -95,6 +95,29 @@ TEST(W6Areas, SeamColourAtAndBesideTheBoundary) {
     EXPECT_EQ(checked, 40);
 }
 
+// Exactly on the river bank the ground is mud at full weight, a brown
+// between the two mud colours; a unit inside, water.
+TEST(W6Areas, RiverBankIsMud) {
+    for (int level = 60; level < 70; ++level) {
+        const Ctx c = ctxOf(level, 4);
+        for (double y : {1700.5, 1900.0, 2111.25}) {
+            const River r = riverAt(c, y);
+            for (double side : {1.0, -1.0}) {
+                // The first x whose bank distance is 0 or more.
+                double x = r.centreX + side * r.halfWidth;
+                while (std::fabs(x - r.centreX) - r.halfWidth < 0) x = std::nextafter(x, side * 1e9);
+                ASSERT_LT(std::fabs(x - r.centreX) - r.halfWidth, 1e-9);
+                const RGB mud = areaBase(c, AreaRiver, 1, x, y);
+                EXPECT_GE(mud.r, 0x3A / 255.0 - 1e-9);
+                EXPECT_LE(mud.r, 0x4C / 255.0 + 1e-9);
+                EXPECT_GT(mud.r, mud.b);
+                const RGB water = areaBase(c, AreaRiver, 1, (x + r.centreX) / 2, y);
+                EXPECT_GT(water.b, water.r) << "level " << level << " y " << y;
+            }
+        }
+    }
+}
+
 TEST(W6Areas, KindsOutsideTheEightArePlainFloor) {
     const Ctx c = ctxOf(66, 2);
     for (int kind : {8, 9, 100, -1}) {
@@ -206,6 +229,11 @@ TEST(W6Gather, WhereItemsStand) {
                 if (tree && p.area == AreaTemple) {
                     const TempleSite s = templeOf(c, p.section);
                     EXPECT_GE(courtDistance(s, it.x, it.y), s.half + 40) << where;
+                }
+                // Rocks in flowing water stand well inside the river.
+                if (it.kind == Rock && (it.flags & 0xFF) == 1) {
+                    const River r = riverAt(c, it.y);
+                    EXPECT_LT(std::fabs(it.x - r.centreX) - r.halfWidth, -6) << where;
                 }
                 if (it.flags & kShadow) {
                     EXPECT_TRUE(it.layer == 2 || it.layer == 5) << where;
