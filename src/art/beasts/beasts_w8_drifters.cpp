@@ -67,10 +67,10 @@ double largeFinLength(int i) { return 112 - 44 * std::pow(i / 10.0, 1.3); }
 // 41 rows, 9 scales on even rows and 8 on odd ones.
 template <class F>
 void eachFishScale(F f) {
-    for (int j = 0; j < 41; ++j) {
-        const double y = -92 + 3.85 * j;
+    // The row height is added once a row, not multiplied.
+    double y = -92;
+    for (int j = 0; j < 41; ++j, y += 3.85)
         for (double x = j % 2 ? -24.5 : -28; x <= 28; x += 7) f(x, y, j);
-    }
 }
 
 void fishBody(cairo_t* cr) {
