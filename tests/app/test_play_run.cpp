@@ -217,3 +217,9 @@ TEST(PlayRun, BossReelOfTheInsectEaters) {
     expectReel(91, 95, {"anteater", "shrew", "woodpecker", "swallow", "mantisshrimp"});
     expectReel(96, 100, {"pangolin", "aardvark", "hydra", "frogking", "swarmqueen"});
 }
+
+// The Cloud Sea's ten beasts up to the storm ray, in two halves.
+TEST(PlayRun, BossReelOfTheSkyBeasts) {
+    expectReel(81, 85, {"albatross", "flyingsquirrel", "hummingbird", "eagle", "skyfish"});
+    expectReel(86, 90, {"cloudsheep", "pegasus", "griffin", "thunderbird", "stormray"});
+}
