@@ -165,6 +165,28 @@ TEST(W8Records, EachLayerKeepsToItsKinds) {
         }
 }
 
+// Lightning only where the deck is dense; about one glow in seven has a
+// bolt, of seven steps and a two-segment fork.
+TEST(W8Records, LightningInDenseDecks) {
+    int glows = 0, bolts = 0;
+    for (int level = 0; level < 100; ++level)
+        for (int tile = 0; tile < 30; tile += 3) {
+            const Ctx c = allOf(Thunder, level, tile);
+            for (const StormCell& s : stormCells(c)) {
+                ++glows;
+                EXPECT_GE(cover(c, Thunder, s.x, s.y), 0.3);
+                EXPECT_GE(s.radius, 55);
+                EXPECT_LE(s.radius, 125);
+                if (s.bolt.empty()) continue;
+                ++bolts;
+                ASSERT_EQ(s.bolt.size(), 11u);
+                EXPECT_EQ(s.bolt[8], s.bolt[4]);  // the fork leaves from the fourth step
+            }
+        }
+    ASSERT_GT(glows, 500);
+    EXPECT_NEAR(static_cast<double>(bolts) / glows, 0.14, 0.05);
+}
+
 TEST(W8Records, BridgesJoinTheTwoNeedlesOfOneCell) {
     int bridges = 0, ships = 0;
     for (int level = 80; level < 90; ++level)
