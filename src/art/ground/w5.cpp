@@ -82,9 +82,9 @@ struct Sections {
     RGB shade(int s, double x, double y) const { return shadeRegion(kind(s), x, y, seed(s), *mood); }
 };
 
-RGB colourWith(const Sections& t, u32 seamSeed, double x, double y) {
-    const int B = static_cast<int>(std::lround(y / 1200));
-    const double d = y - boundaryAt(B, x, seamSeed);
+// The colour at (x, y), whose nearest nominal boundary B lies at yb.
+RGB colourWith(const Sections& t, u32 seamSeed, double x, double y, int B, double yb) {
+    const double d = y - yb;
     if (d > 130) return t.shade(B, x, y);
     if (d < -130) return t.shade(B - 1, x, y);
     const double n = 120 * (fbm(x / 40, y / 40, 2, seamSeed + 9) - 0.5);
@@ -110,7 +110,8 @@ u32 byteOf(double c) {
 
 RGB colourAt(int level, const Mood& m, double x, double y) {
     const int B = static_cast<int>(std::lround(y / 1200));
-    return colourWith(Sections(level, m, B - 1, B), seamSeedOf(m), x, y);
+    const u32 seamSeed = seamSeedOf(m);
+    return colourWith(Sections(level, m, B - 1, B), seamSeed, x, y, B, boundaryAt(B, x, seamSeed));
 }
 
 double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
@@ -128,11 +129,22 @@ void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options
         unsigned char* data = cairo_image_surface_get_data(target);
         const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
         const int stride = cairo_image_surface_get_stride(target);
+        // A boundary's column offsets hold for every row it is the nearest
+        // to; kept for the usual widths, worked out per pixel past them.
+        constexpr int kCached = 4096;
+        double yb[kCached];
+        int cachedB = INT32_MIN;
         for (int row = 0; row < h; ++row) {
             auto* px = reinterpret_cast<u32*>(data + static_cast<std::ptrdiff_t>(row) * stride);
             const double y = y1 - (row + 0.5) * ps;
+            const int B = static_cast<int>(std::lround(y / 1200));
+            if (B != cachedB) {
+                for (int col = 0; col < std::min(w, kCached); ++col) yb[col] = boundaryAt(B, (col + 0.5) * ps, seamSeed);
+                cachedB = B;
+            }
             for (int col = 0; col < w; ++col) {
-                const RGB c = colourWith(table, seamSeed, (col + 0.5) * ps, y);
+                const double x = (col + 0.5) * ps;
+                const RGB c = colourWith(table, seamSeed, x, y, B, col < kCached ? yb[col] : boundaryAt(B, x, seamSeed));
                 px[col] = 0xFF000000u | byteOf(c.r * mood.brightness) << 16 | byteOf(c.g * mood.brightness) << 8 |
                           byteOf(c.b * mood.brightness);
             }
