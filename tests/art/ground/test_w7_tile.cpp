@@ -1,0 +1,153 @@
+// The Orbital Shipyard tile as the stage paints it: whole tiles of every
+// level at both device scales (opaque, the same twice, the same on two
+// threads), the joins of stacked tiles, the pixel size argument, a target
+// without pixels, and the strips and kind sheet a person looks at.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/ground/tile_bench.h"
+#include "art/ground/w7_internal.h"
+
+namespace {
+
+using namespace gfx::w7;
+
+constexpr int kFirst = -1, kLast = 30, kTiles = kLast - kFirst + 1;
+
+std::vector<tilebench::Shot> everyTile(double device) {
+    std::vector<tilebench::Shot> shots;
+    for (int level = 70; level < 80; ++level)
+        for (const tilebench::Shot& s :
+             tilebench::run({.world = 7, .level = level, .window = 1080, .device = device}, kFirst, kLast))
+            shots.push_back(s);
+    return shots;
+}
+
+// Levels 70-79, tiles -1..30, 810 x 540 and 1620 x 1080 pixels: opaque and
+// not blank, the same on one thread as on two; and each join of t, t + 1
+// differs no more than the tiles' own neighbouring rows (twice the larger
+// of the rows near the join and the tiles' mean, the bench's margin).
+TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
+    for (double device : {1.0, 2.0}) {
+        const std::vector<tilebench::Shot> shots = everyTile(device);
+        const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
+        const std::vector<tilebench::Tile> one = tilebench::paintAll(shots, 1);
+        ASSERT_EQ(two.size(), one.size());
+        for (std::size_t k = 0; k < two.size(); ++k) {
+            const std::string where = "device " + std::to_string(device) + " level " + std::to_string(shots[k].level) +
+                                      " tile " + std::to_string(shots[k].tile);
+            EXPECT_EQ(two[k].status, CAIRO_STATUS_SUCCESS) << where;
+            EXPECT_EQ(two[k].w, static_cast<int>(810 * device)) << where;
+            EXPECT_EQ(two[k].h, static_cast<int>(540 * device)) << where;
+            EXPECT_TRUE(two[k].opaque()) << where;
+            EXPECT_EQ(tilebench::hash(two[k]), tilebench::hash(one[k])) << where;
+        }
+        for (int level = 70; level < 80; ++level)
+            for (int i = 0; i + 1 < kTiles; ++i) {
+                const int at = (level - 70) * kTiles + i;
+                const tilebench::Seam s = tilebench::seam(two[at + 1], two[at]);
+                EXPECT_TRUE(s.seamless()) << "device " << device << " level " << level << " tiles " << kFirst + i << "/"
+                                          << kFirst + i + 1 << ": join " << s.join << ", near " << s.near << ", whole "
+                                          << s.whole;
+            }
+    }
+}
+
+TEST(W7Tile, PixelSizeArgumentChangesNothing) {
+    auto paint = [&](double ps) {
+        return tilebench::onImage(300, 200, [&](cairo_t* cr) {
+            cairo_scale(cr, 0.5, 0.5);
+            gfx::paintGroundW7(cr, 74, 3, ps);
+        });
+    };
+    const tilebench::Tile one = paint(1);
+    EXPECT_TRUE(one.opaque());
+    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
+    for (double ps : {0.25, 2.0, 7.5}) EXPECT_EQ(paint(ps).px, one.px) << ps;
+}
+
+// Seams and grime are sampled per device pixel; the layout is not. A tile
+// at twice the pixels, scaled down, looks like the tile at one.
+TEST(W7Tile, TwoResolutionsShowOneLayout) {
+    for (int t : {0, 4, 8}) {
+        const tilebench::Tile small = tilebench::paint({.world = 7, .level = 71, .tile = t, .window = 400});
+        const tilebench::Tile big = tilebench::paint({.world = 7, .level = 71, .tile = t, .window = 800});
+        double sum = 0;
+        for (int y = 0; y < small.h; ++y)
+            for (int x = 0; x < small.w; ++x) {
+                const std::uint32_t p = small.at(x, y);
+                int q[3] = {0, 0, 0};
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const std::uint32_t b = big.at(2 * x + dx, 2 * y + dy);
+                        q[0] += tilebench::red(b);
+                        q[1] += tilebench::green(b);
+                        q[2] += tilebench::blue(b);
+                    }
+                sum += std::abs(tilebench::red(p) - q[0] / 4.0) + std::abs(tilebench::green(p) - q[1] / 4.0) +
+                       std::abs(tilebench::blue(p) - q[2] / 4.0);
+            }
+        EXPECT_LT(sum / (3.0 * small.w * small.h), 12) << "tile " << t;
+    }
+}
+
+// Without pixel data the sections are still drawn; only the grime is left
+// out.
+TEST(W7Tile, TargetWithoutPixelsGetsSectionsButNoGrime) {
+    for (int t : {0, 1, 5}) {
+        const tilebench::Tile drawn = tilebench::drawnWithoutPixels(600, 400, [&](cairo_t* cr) { gfx::paintGroundW7(cr, 76, t, 1); });
+        EXPECT_EQ(drawn.status, CAIRO_STATUS_SUCCESS);
+        EXPECT_FALSE(drawn.blank()) << t;
+        const tilebench::Tile plain = tilebench::onImage(600, 400, [&](cairo_t* cr) { paintTile(cr, 76, t, {.grime = false}); });
+        const tilebench::Tile grimy = tilebench::onImage(600, 400, [&](cairo_t* cr) { paintTile(cr, 76, t, {}); });
+        EXPECT_NE(plain.px, grimy.px);
+        if (t == 1) {
+            EXPECT_EQ(drawn.px, plain.px);  // one section: no mask to resample
+        }
+    }
+}
+
+// Grime only darkens (or lifts by at most 2 %) the sections' colours.
+TEST(W7Tile, GrimeScalesTheSectionsColours) {
+    const tilebench::Tile plain = tilebench::onImage(600, 400, [&](cairo_t* cr) { paintTile(cr, 72, 7, {.grime = false}); });
+    const tilebench::Tile grimy = tilebench::onImage(600, 400, [&](cairo_t* cr) { paintTile(cr, 72, 7, {}); });
+    for (std::size_t i = 0; i < plain.px.size(); i += 97)
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int a = (plain.px[i] >> shift) & 0xFF, b = (grimy.px[i] >> shift) & 0xFF;
+            EXPECT_LE(b, a * 1.02 + 1e-9);
+            EXPECT_GE(b, static_cast<int>(a * 0.68) - 1);
+        }
+}
+
+TEST(W7Tile, StripsAndKindsToLookAt) {
+    for (int device : {1, 2})
+        for (int level = 70; level < 80; ++level)
+            EXPECT_TRUE(tilebench::writeStrips(
+                tilebench::sheetPath("ground_w7_level" + std::to_string(level) + "_x" + std::to_string(device) + ".png"),
+                {.world = 7, .window = 1080, .device = static_cast<double>(device)}, {level}, -1, 12, 7));
+    // One tile inside a section of each kind, side by side.
+    const int level = 70;
+    int tiles[8];
+    for (int k = 0; k < 8; ++k) {
+        int s = 0;
+        while (kindOf(level, s) != k) ++s;
+        tiles[k] = 3 * s + 1;
+    }
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4 * 606, 2 * 406);
+    cairo_t* cr = cairo_create(sheet);
+    for (int k = 0; k < 8; ++k) {
+        const tilebench::Tile t = tilebench::paint({.world = 7, .level = level, .tile = tiles[k], .window = 800});
+        cairo_surface_t* img = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(t.px.data())), CAIRO_FORMAT_ARGB32, t.w, t.h, 4 * t.w);
+        cairo_set_source_surface(cr, img, (k % 4) * 606, (k / 4) * 406);
+        cairo_paint(cr);
+        cairo_surface_destroy(img);
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w7_kinds.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(sheet);
+}
+
+}  // namespace
