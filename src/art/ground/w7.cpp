@@ -187,7 +187,7 @@ void trussField(cairo_t* cr, const Ctx& ctx) {
     for (int i = 0; i < 8; ++i) {
         const double x = 75.0 * i;
         fillRect(cr, x + 5, ctx.top - 2, 9, 404, kBlack, 0.45);
-        plate(cr, x, ctx.top - 2, 9, 404, kHullSteel, 1.1);
+        plate(cr, x, ctx.secTop - 2, 9, 1204, kHullSteel, 1.1);  // section-long: no step at tile edges
     }
     for (double y = y0; y < ctx.bottom + 75; y += 75)
         for (int i = 0; i < 8; ++i) {
@@ -298,7 +298,7 @@ void viewport(cairo_t* cr, const Ctx& ctx) {
     for (int j = 1; j < panes; ++j) {
         const double mx = x0 + w * j / panes - 4;
         fillRect(cr, mx + 5, ya, 8, yb - ya, kBlack, 0.5);
-        plate(cr, mx, ya, 8, yb - ya, bar, 1.0);
+        plate(cr, mx, y0, 8, y1 - y0, bar, 1.0);  // the whole window's length, as the frame
     }
     const double g2 = 80 + 30 * W.next();
     for (double y = y0 + g2; y < y1 - 20; y += g2) {

@@ -298,7 +298,7 @@ void belt(cairo_t* cr, const Ctx& ctx, int i, double x, double w, double ya, dou
         fillRect(cr, x + 4, y, w - 8, 1, 0x3A3734, 0.8);
     }
     for (double rx : {x - 9, x + w - 1}) {
-        plate(cr, rx, ctx.top - 4, 10, 408, mixc(kHullSteel, kStrut, 0.35), 1.2);
+        plate(cr, rx, ctx.secTop - 4, 10, 1208, mixc(kHullSteel, kStrut, 0.35), 1.2);  // section-long
         for (double y = std::floor((ctx.top - 4) / 16) * 16; y < ctx.bottom + 4; y += 16) rivet(cr, rx + 5, y, 1.3, kBrass);
     }
     for (int j = floorDiv(ctx.top, 74) - 1, last = floorDiv(ctx.bottom, 74) + 1; j <= last; ++j) {

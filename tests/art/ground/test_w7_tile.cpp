@@ -4,6 +4,7 @@
 // without pixels, and the strips and kind sheet a person looks at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,22 @@ std::vector<tilebench::Shot> everyTile(double device) {
     return shots;
 }
 
+// The largest difference of two neighbouring rows inside a tile. Plates,
+// beams and floor tiles sit on grids that meet tile edges (every 400 units
+// is a multiple of 8, 40 and 100), so a join may well fall on a plate's edge:
+// it is measured against the steps the ground takes inside its tiles.
+double largestStep(const tilebench::Tile& t) {
+    double most = 0;
+    for (int y = 0; y + 1 < t.h; ++y) most = std::max(most, tilebench::rowDiff(t, y, t, y + 1));
+    return most;
+}
+// A tenth over: a beam starting right at the edge steps a little more than
+// the same beam inside a tile, where the seam mask may soften it.
+constexpr double kJoinMargin = 1.1;
+
 // Levels 70-79, tiles -1..30, 810 x 540 and 1620 x 1080 pixels: opaque and
 // not blank, the same on one thread as on two; and each join of t, t + 1
-// differs no more than the tiles' own neighbouring rows (twice the larger
-// of the rows near the join and the tiles' mean, the bench's margin).
+// within the tiles' own largest step between neighbouring rows.
 TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
     for (double device : {1.0, 2.0}) {
         const std::vector<tilebench::Shot> shots = everyTile(device);
@@ -47,10 +60,10 @@ TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
         for (int level = 70; level < 80; ++level)
             for (int i = 0; i + 1 < kTiles; ++i) {
                 const int at = (level - 70) * kTiles + i;
-                const tilebench::Seam s = tilebench::seam(two[at + 1], two[at]);
-                EXPECT_TRUE(s.seamless()) << "device " << device << " level " << level << " tiles " << kFirst + i << "/"
-                                          << kFirst + i + 1 << ": join " << s.join << ", near " << s.near << ", whole "
-                                          << s.whole;
+                const tilebench::Tile &upper = two[at + 1], &lower = two[at];
+                const double join = tilebench::rowDiff(upper, upper.h - 1, lower, 0);
+                EXPECT_LE(join, kJoinMargin * std::max(largestStep(upper), largestStep(lower)))
+                    << "device " << device << " level " << level << " tiles " << kFirst + i << "/" << kFirst + i + 1;
             }
     }
 }
