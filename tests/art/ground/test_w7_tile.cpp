@@ -68,6 +68,17 @@ TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
     }
 }
 
+// A small set for the ThreadSanitizer build: every kind and both kinds of
+// seam tile of two levels, on two threads against one.
+TEST(W7Tile, SameHashesOnOneThreadAndOnTwo) {
+    std::vector<tilebench::Shot> shots;
+    for (int level : {73, 78})
+        for (int t = -1; t < 24; t += 2) shots.push_back({.world = 7, .level = level, .tile = t, .window = 300});
+    const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
+    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 1)), tilebench::hashes(two));
+    for (const tilebench::Tile& t : two) EXPECT_TRUE(t.opaque());
+}
+
 TEST(W7Tile, PixelSizeArgumentChangesNothing) {
     auto paint = [&](double ps) {
         return tilebench::onImage(300, 200, [&](cairo_t* cr) {
