@@ -148,9 +148,7 @@ void irisHatch(cairo_t* cr, const Ctx& ctx, int j) {
     cairo_pattern_t* rim = cairo_pattern_create_linear(cx - R, cy - R, cx + R, cy + R);
     stop(rim, 0, mixc(kHullSteel, kWarm, 0.2));
     stop(rim, 1, mixc(kHullSteel, kBlack, 0.4));
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 1.12 * R, 0, 2 * kPi);
-    fillWith(cr, rim);
+    fillDisc(cr, cx, cy, 1.12 * R, rim);
 
     cairo_save(cr);
     cairo_new_path(cr);

@@ -111,6 +111,8 @@ void disc(cairo_t* cr, double x, double y, double r, u32 c, double alpha = 1);
 void stop(cairo_pattern_t* p, double at, u32 c, double alpha = 1);
 // Fills the current path with pattern p and releases p.
 void fillWith(cairo_t* cr, cairo_pattern_t* p, bool keep = false);
+// The disc of radius r at (x, y) filled with p, which is released.
+void fillDisc(cairo_t* cr, double x, double y, double r, cairo_pattern_t* p, bool keep = false);
 
 void gearPath(cairo_t* cr, double cx, double cy, double R, int n, double phase, double depth);
 void gear(cairo_t* cr, double x, double y, double R, u32 colour, double phase, u32 seed);

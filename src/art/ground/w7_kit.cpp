@@ -27,6 +27,12 @@ void fillWith(cairo_t* cr, cairo_pattern_t* p, bool keep) {
     cairo_pattern_destroy(p);
 }
 
+void fillDisc(cairo_t* cr, double x, double y, double r, cairo_pattern_t* p, bool keep) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    fillWith(cr, p, keep);
+}
+
 void fillRect(cairo_t* cr, double x, double y, double w, double h, u32 c, double alpha) {
     cairo_rectangle(cr, x, y, w, h);
     src(cr, c, alpha);
@@ -61,9 +67,7 @@ void softShadow(cairo_t* cr, double x, double y, double r, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0.6 * r, x, y, 1.15 * r);
     stop(g, 0, kBlack, alpha);
     stop(g, 1, kBlack, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, 1.15 * r, 0, 2 * kPi);
-    fillWith(cr, g);
+    fillDisc(cr, x, y, 1.15 * r, g);
 }
 
 void glow(cairo_t* cr, double x, double y, double r, u32 colour, double alpha) {
@@ -73,9 +77,7 @@ void glow(cairo_t* cr, double x, double y, double r, u32 colour, double alpha) {
     stop(g, 0, colour, alpha);
     stop(g, 0.4, colour, 0.35 * alpha);
     stop(g, 1, colour, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    fillWith(cr, g);
+    fillDisc(cr, x, y, r, g);
     cairo_restore(cr);
 }
 
@@ -207,15 +209,11 @@ void hatch(cairo_t* cr, double x, double y, double r) {
     stop(g, 0, mixc(kBrass, kWarm, 0.25));
     stop(g, 0.5, kBrass);
     stop(g, 1, mixc(kBrass, kBlack, 0.45));
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    fillWith(cr, g);
+    fillDisc(cr, x, y, r, g);
     cairo_pattern_t* lid = cairo_pattern_create_radial(x - 0.3 * r, y - 0.35 * r, 0.1 * r, x, y, 0.8 * r);
     stop(lid, 0, kSteel);
     stop(lid, 1, kAxle);
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, 0.76 * r, 0, 2 * kPi);
-    fillWith(cr, lid, true);
+    fillDisc(cr, x, y, 0.76 * r, lid, true);
     src(cr, kBlack, 0.5);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -256,9 +254,7 @@ void steam(cairo_t* cr, double x, double y, double size, double alpha, u32 seed)
         stop(g, 0, 0xd8d2c4, alpha);
         stop(g, 0.6, 0xb8b2a8, 0.45 * alpha);
         stop(g, 1, 0xb8b2a8, 0);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, rho, 0, 2 * kPi);
-        fillWith(cr, g);
+        fillDisc(cr, cx, cy, rho, g);
     }
 }
 
@@ -381,9 +377,7 @@ void gear(cairo_t* cr, double x, double y, double R, u32 colour, double phase, u
     cairo_pattern_t* hub = cairo_pattern_create_linear(x - H, y - H, x + H, y + H);
     stop(hub, 0, mixc(colour, kWarm, 0.35));
     stop(hub, 1, mixc(colour, kBlack, 0.35));
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, H, 0, 2 * kPi);
-    fillWith(cr, hub, true);
+    fillDisc(cr, x, y, H, hub, true);
     src(cr, mixc(colour, kBlack, 0.7), 0.9);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -503,9 +497,7 @@ void domeGarden(cairo_t* cr, double x, double y, double r, Rng& R) {
         cairo_pattern_t* water = cairo_pattern_create_linear(px - rho, py - rho, px + rho, py + rho);
         stop(water, 0, 0x1a2c34);
         stop(water, 1, 0x34505a);
-        cairo_new_path(cr);
-        cairo_arc(cr, px, py, rho, 0, 2 * kPi);
-        fillWith(cr, water);
+        fillDisc(cr, px, py, rho, water);
         strokeArc(cr, px + 0.1 * rho, py + 0.1 * rho, 0.6 * rho, 0.1 * kPi, 0.6 * kPi, 0xc0d8d0, 0.25, 0.8);
     }
     for (int i = 0; i < 26; ++i) {
@@ -562,9 +554,7 @@ void dome(cairo_t* cr, double x, double y, double r, u32 seed) {
     stop(ring, 0, mixc(kBrass, kWarm, 0.2));
     stop(ring, 0.5, kBrass);
     stop(ring, 1, mixc(kBrass, kBlack, 0.5));
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, 1.1 * r, 0, 2 * kPi);
-    fillWith(cr, ring);
+    fillDisc(cr, x, y, 1.1 * r, ring);
     const int n = domeRivets(r);
     for (int k = 0; k < n; ++k)
         rivet(cr, x + 1.05 * r * std::cos(2 * kPi * k / n), y + 1.05 * r * std::sin(2 * kPi * k / n), 1.2, kBrass);

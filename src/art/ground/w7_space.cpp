@@ -212,9 +212,7 @@ void spaceFill(cairo_t* cr, const Ctx& ctx, bool withPlanet) {
         cairo_pattern_t* g = cairo_pattern_create_radial(nx, ny, 0, nx, ny, r);
         stop(g, 0, tint, 0.55);
         stop(g, 1, kSpace, 0);
-        cairo_new_path(cr);
-        cairo_arc(cr, nx, ny, r, 0, 2 * kPi);
-        fillWith(cr, g);
+        fillDisc(cr, nx, ny, r, g);
     }
     Rng P = rngFrom(hash4(ctx.seed, 0x4b));
     if (withPlanet && P.next() < 0.6) {
@@ -225,16 +223,12 @@ void spaceFill(cairo_t* cr, const Ctx& ctx, bool withPlanet) {
             cairo_pattern_t* air = cairo_pattern_create_radial(px, py, 0.96 * pr, px, py, 1.12 * pr);
             stop(air, 0, 0x406a8a, 0.3);
             stop(air, 1, 0x406a8a, 0);
-            cairo_new_path(cr);
-            cairo_arc(cr, px, py, 1.12 * pr, 0, 2 * kPi);
-            fillWith(cr, air);
+            fillDisc(cr, px, py, 1.12 * pr, air);
             cairo_pattern_t* body = cairo_pattern_create_linear(px - pr, py - pr, px + pr, py + pr);
             stop(body, 0, 0x4a5a6a);
             stop(body, 0.5, 0x22303c);
             stop(body, 1, 0x080a10);
-            cairo_new_path(cr);
-            cairo_arc(cr, px, py, pr, 0, 2 * kPi);
-            fillWith(cr, body);
+            fillDisc(cr, px, py, pr, body);
             cairo_save(cr);
             cairo_new_path(cr);
             cairo_arc(cr, px, py, pr, 0, 2 * kPi);
@@ -266,9 +260,7 @@ void spaceFill(cairo_t* cr, const Ctx& ctx, bool withPlanet) {
                 stop(g, 0, colour, 0.35);
                 stop(g, 0.4, colour, 0.1225);
                 stop(g, 1, colour, 0);
-                cairo_new_path(cr);
-                cairo_arc(cr, x, y, 8, 0, 2 * kPi);
-                fillWith(cr, g);
+                fillDisc(cr, x, y, 8, g);
                 cairo_restore(cr);
                 cairo_move_to(cr, x - 6, y);
                 cairo_line_to(cr, x + 6, y);

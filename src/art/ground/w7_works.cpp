@@ -265,9 +265,7 @@ void drum(cairo_t* cr, double ix, double y, double iw, double h, Rng& U) {
     cairo_pattern_t* g = cairo_pattern_create_linear(cx - R, cy - R, cx + R, cy + R);
     stop(g, 0, mixc(base, kWarm, 0.3));
     stop(g, 1, mixc(base, kBlack, 0.45));
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
-    fillWith(cr, g);
+    fillDisc(cr, cx, cy, R, g);
     for (double k : {0.82, 0.55}) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, k * R, 0, 2 * kPi);
@@ -557,9 +555,7 @@ void shipDeck(cairo_t* cr, const Ctx& ctx, const Pit& p) {
         cairo_pattern_t* g = cairo_pattern_create_linear(fx - 14, fy - 14, fx + 14, fy + 14);
         stop(g, 0, mixc(kCopper, kWarm, 0.3));
         stop(g, 1, mixc(kCopper, kBlack, 0.5));
-        cairo_new_path(cr);
-        cairo_arc(cr, fx, fy, 14, 0, 2 * kPi);
-        fillWith(cr, g);
+        fillDisc(cr, fx, fy, 14, g);
         disc(cr, fx, fy, 9.5, 0x0A0806);
         cairo_new_path(cr);
         cairo_arc(cr, fx, fy, 12, 0, 2 * kPi);
