@@ -187,7 +187,7 @@ void trussField(cairo_t* cr, const Ctx& ctx) {
     for (int i = 0; i < 8; ++i) {
         const double x = 75.0 * i;
         fillRect(cr, x + 5, ctx.top - 2, 9, 404, kBlack, 0.45);
-        plate(cr, x, ctx.secTop - 2, 9, 1204, kHullSteel, 1.1);  // section-long: no step at tile edges
+        plate(cr, x, ctx.secTop - kSeamReach, 9, 1200 + 2 * kSeamReach, kHullSteel, 1.1);  // no step at tile edges
     }
     for (double y = y0; y < ctx.bottom + 75; y += 75)
         for (int i = 0; i < 8; ++i) {

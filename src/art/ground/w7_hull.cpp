@@ -122,9 +122,10 @@ void deckPlate(cairo_t* cr, const Ctx& ctx, const PlateAt& p, bool plain, u32 sa
 void girder(cairo_t* cr, const Ctx& ctx, double X, Rng& Q) {
     const double W = 16 + 8 * Q.next();
     fillRect(cr, X - W / 2 + 4, ctx.top - 4, W, 408, kBlack, 0.45);
-    // Section-long, not tile-long: a plate's shading runs along its length,
-    // so one cut at the tile would step at every tile edge.
-    plate(cr, X - W / 2, ctx.secTop - 4, W, 1208, mixc(kBrass, kHullSteel, 0.25), 1.6);
+    // As long as the section shows (its length and the seam band either
+    // side), not cut at the tile: a plate's shading runs along its length,
+    // and a tile-long plate would step at every tile edge.
+    plate(cr, X - W / 2, ctx.secTop - kSeamReach, W, 1200 + 2 * kSeamReach, mixc(kBrass, kHullSteel, 0.25), 1.6);
     cairo_move_to(cr, X, ctx.top - 4);
     cairo_line_to(cr, X, ctx.bottom + 4);
     src(cr, mixc(kBrass, kBlack, 0.5), 0.7);
@@ -386,7 +387,7 @@ void regionPipes(cairo_t* cr, const Ctx& ctx) {
     }
 
     fillRect(cr, X + 6, ctx.top - 2, 46, 404, kBlack, 0.45);
-    plate(cr, X, ctx.secTop - 2, 46, 1204, 0x2e2f33, 1.2);  // section-long, as the girders
+    plate(cr, X, ctx.secTop - kSeamReach, 46, 1200 + 2 * kSeamReach, 0x2e2f33, 1.2);  // as the girders
     for (double y = std::floor(ctx.top / 6) * 6; y < ctx.bottom + 2; y += 6) {
         cairo_move_to(cr, X + 5, y);
         cairo_line_to(cr, X + 41, y);

@@ -54,6 +54,10 @@ Rng rngFrom(u32 k);
 // Colour a moved toward b by t clamped to 0..1, each channel rounded.
 u32 mixc(u32 a, u32 b, double t);
 
+// How far past its ends a section can show through the seam mask (140),
+// with a margin: parts that run the section's length reach this far.
+constexpr double kSeamReach = 144;
+
 // ---- the plan (w7.cpp) -------------------------------------------------------------
 
 enum Kind : int { Hull, Dock, Gears, Domes, Pipes, Belts, Truss, Openings };
