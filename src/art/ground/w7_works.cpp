@@ -454,29 +454,30 @@ void hullOutline(cairo_t* cr, const Pit& p, double dx, double dy) {
 
 void shipFrame(cairo_t* cr, const Ctx& ctx, const Pit& p) {
     const double B = p.beam;
-    for (int pass = 0; pass < 3; ++pass) {
-        const double ox = pass == 0 ? 5 : 0, oy = pass == 0 ? 5 : pass == 2 ? -1.4 : 0;
-        for (double y = std::floor((ctx.top - 30) / 22) * 22; y < ctx.bottom + 30; y += 22) {
-            const double t = (y - p.bow) / (p.stern - p.bow), h = hullHalfWidth(p, y);
-            if (!(t >= 0 && t <= 1 && h >= 4 && y <= p.buildLine + 30)) continue;
-            const double q = 14 * h / B;
+    for (double y = std::floor((ctx.top - 30) / 22) * 22; y < ctx.bottom + 30; y += 22) {
+        const double t = (y - p.bow) / (p.stern - p.bow), h = hullHalfWidth(p, y);
+        if (!(t >= 0 && t <= 1 && h >= 4 && y <= p.buildLine + 30)) continue;
+        const double q = 14 * h / B;
+        // Each rib in three passes: its shadow, the rib, its glint.
+        for (int pass = 0; pass < 3; ++pass) {
+            const double ox = pass == 0 ? 5 : 0, oy = pass == 0 ? 5 : pass == 2 ? -1.4 : 0;
             for (int s : {-1, 1}) {
                 cairo_move_to(cr, 300 + ox, y + oy);
                 cairo_curve_to(cr, 300 + 0.5 * s * h + ox, y + oy, 300 + 0.9 * s * h + ox, y - 0.5 * q + oy, 300 + s * h + ox,
                                y - q + oy);
             }
+            if (pass == 0) {
+                src(cr, kBlack, 0.45);
+                cairo_set_line_width(cr, 4.5);
+            } else if (pass == 1) {
+                src(cr, mixc(kCopper, kBlack, 0.15));
+                cairo_set_line_width(cr, 4.5);
+            } else {
+                src(cr, mixc(kCopper, kWarm, 0.3));
+                cairo_set_line_width(cr, 1.2);
+            }
+            cairo_stroke(cr);
         }
-        if (pass == 0) {
-            src(cr, kBlack, 0.45);
-            cairo_set_line_width(cr, 4.5);
-        } else if (pass == 1) {
-            src(cr, mixc(kCopper, kBlack, 0.15));
-            cairo_set_line_width(cr, 4.5);
-        } else {
-            src(cr, mixc(kCopper, kWarm, 0.3));
-            cairo_set_line_width(cr, 1.2);
-        }
-        cairo_stroke(cr);
     }
     for (double f : {0.45, 0.82})
         for (int s : {-1, 1}) {
