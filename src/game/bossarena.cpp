@@ -9,6 +9,7 @@
 
 #include "game/anatomy.h"
 #include "game/bossbrain.h"
+#include "game/bosses.h"
 #include "game/world.h"
 
 namespace game {
@@ -146,7 +147,7 @@ void placeTower(World& w, const Enemy& owner, Vec2 p) {
     t.fireTimer = 1.5 + 1.5 * uFire;
     const double uLook = w.rng.uniform();
     const int b = boss ? 7 * beast : 0;
-    const int v = (b + static_cast<int>(std::floor(3 * uLook))) % 3;
+    const int v = (b + static_cast<int>(std::floor(kTowerLooks * uLook))) % kTowerLooks;
     t.look = v;
     if (v == 1) {
         t.pattern = Pattern::Ring;

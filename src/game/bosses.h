@@ -28,6 +28,16 @@ void updateBoss(World& world, Enemy& e);
 // colour 0, intensity 1, with the family's bullet look. Returns the recovery.
 double bossAttackForTest(World& world, Enemy& e, int kind);
 
+// Looks a tower of the arena may take; placing one draws its look.
+constexpr int kTowerLooks = 3;
+
+// For drawing code that looks ahead, on a scratch world only: sets off, from
+// the boss of id bossId, every attack of its table row (phases, extra, body
+// attack, parts) and both phase surprises once, so that whatever its fight
+// calls in (summons, escorts, a twin, pups, eggs, towers, insects) stands in
+// the world. Leaves the world's fight in no state worth playing on.
+void callInEverything(World& world, int bossId);
+
 // The beasts whose fight brings its own arena: no towers, their own
 // reaction to a phase change.
 bool ownArena(const BeastSpec& spec);

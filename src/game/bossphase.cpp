@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "game/anatomy.h"
 #include "game/bossbrain.h"
@@ -164,6 +166,42 @@ void surprise(World& w, Enemy& e, const BeastSpec& spec, int p) {
 }
 
 }  // namespace
+
+void callInEverything(World& w, int bossId) {
+    const Enemy* b = w.find(bossId);
+    if (!b) return;
+    const BeastSpec& spec = beastFor(b->kind);
+    const BossHooks& H = bossHooks();
+    std::vector<Atk> kinds{spec.extraAttack, H.nextBodyAttack(*b, spec)};
+    for (const auto& phase : spec.attacks) kinds.insert(kinds.end(), std::begin(phase), std::end(phase));
+    for (const PartSpec& part : spec.parts) kinds.push_back(part.attack);
+    // On copies: a spawn may move the records, and nothing the calls change
+    // on their shooter matters here.
+    for (Atk a : kinds) {
+        if (a == Atk::None || a > Atk::ArcFountain) continue;
+        b = w.find(bossId);
+        if (!b) return;
+        Enemy copy = *b;
+        H.attack(w, copy, a, copy.pos, copy.bulletColor, 1);
+    }
+    b = w.find(bossId);
+    if (b && spec.statues) placeStatue(w, *b, 0);
+    // Towers before the surprises: a full arena refuses more, and a placed
+    // tower draws its look.
+    for (int look = 0; look < kTowerLooks; ++look) {
+        b = w.find(bossId);
+        if (!b) return;
+        const std::size_t before = w.enemies.size();
+        H.placeTower(w, *b, {(look + 1) * kFieldW / (kTowerLooks + 1), 0.4 * kFieldH});
+        if (w.enemies.size() > before) w.enemies.back().look = look;
+    }
+    for (int p : {1, 2}) {
+        b = w.find(bossId);
+        if (!b) return;
+        Enemy copy = *b;
+        surprise(w, copy, spec, p);
+    }
+}
 
 void fightPhaseStep(World& w, Enemy& e, const BeastSpec& spec) {
     const double q = e.hp / e.maxHp;

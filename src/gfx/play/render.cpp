@@ -471,6 +471,18 @@ int paintAheadLevel(const game::World& w, const View& v) {
     s.startBoss();
     drawWorld(s, v, fx, 0.05, opts);
     prewarmBoss(w.stage, v);
+    // Then what the beast calls in mid-fight, as its own attacks and phase
+    // changes make it, through a second of their walk.
+    const std::size_t called = s.enemies.size();
+    game::callInEverything(s, s.bossId);
+    for (int step = 0; step < 12; ++step) {
+        for (std::size_t i = called; i < s.enemies.size(); ++i) {
+            game::Enemy& e = s.enemies[i];
+            e.age = step / 12.0;
+            drawEnemyBody(e, v, true, true);
+            drawEnemyBody(e, v, false, false);
+        }
+    }
     return ahead.queued();
 }
 

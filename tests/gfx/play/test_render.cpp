@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "game/bestiary.h"
 #include "game/world.h"
 #include "gfx/core/gpu.h"
+#include "gfx/core/sprites.h"
 #include "gfx/core/test_gpu_fixture.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/play_scene.h"
@@ -259,6 +262,53 @@ TEST_F(RenderTest, LookingAheadQueuesTheLevelsSpritesAndDrawsNothing) {
             << prefix;
     EXPECT_EQ(gfx::paintAheadLevel(w, view()), 0) << "all still queued";
     gfx::gpuFakeAsync(false);
+}
+
+// What a beast's fight calls in mid-fight (summons, escorts, a twin, pups,
+// eggs, towers, insects) was among the pictures the level's start queued:
+// those foes, drawn through a look-ahead every quarter second of a fight
+// run down through its phases, ask the painter threads for nothing new.
+TEST_F(RenderTest, WhatABeastCallsInWasQueuedAtTheLevelStart) {
+    for (int stage = 0; stage < game::beastCount(); ++stage) {
+        SCOPED_TRACE(stage);
+        gfx::gpuFakeAsync(true);
+        game::World w(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
+                      game::World::levelSeed(stage, 0));
+        gfx::paintAheadLevel(w, view());
+        const std::size_t queued = gfx::gpuFakeAsyncLog().size();
+        w.godMode = true;
+        w.startBoss();
+        const int firstCalled = w.enemies.empty() ? 0 : w.enemies.back().id + 1;
+        const int id = w.bossId;
+        for (int i = 1; i <= 120 * 45 && w.find(id); ++i) {
+            if (i == 120 * 15 || i == 120 * 30) w.find(id)->hp = (i == 120 * 15 ? 0.5 : 0.2) * w.find(id)->maxHp;
+            w.step(0);
+            if (i % 30 != 0) continue;
+            gfx::PaintAhead ahead;
+            for (const game::Enemy& e : w.enemies) {
+                if (!e.alive || e.age < 0 || e.id < firstCalled || e.type == game::EnemyType::Part ||
+                    e.type == game::EnemyType::Satellite)
+                    continue;
+                gfx::drawEnemyBody(e, view(), true, true);
+                gfx::drawEnemyBody(e, view(), false, false);
+            }
+        }
+        // Left to the synchronous fallback: what a fight style makes on its
+        // own (the bins and their flight, the opossum's pups, the crow's
+        // bombs, the urchin's starfish, a crab walking off the shore), and
+        // fragments, each painted at its own drawn size.
+        const char* left[] = {"spr:bin:", "spr:opop:", "spr:opoleg:", "spr:crowbomb:", "spr:starfish:",
+                              "spr:crab:1:", "spr:enemy:4:"};
+        const auto& log = gfx::gpuFakeAsyncLog();
+        for (std::size_t i = queued; i < log.size(); ++i) {
+            const std::string& key = log[i].key;
+            if (key.rfind("spr:", 0) == 0 &&
+                std::none_of(std::begin(left), std::end(left),
+                             [&](const char* p) { return key.rfind(p, 0) == 0; }))
+                ADD_FAILURE() << key;
+        }
+        gfx::gpuFakeAsync(false);
+    }
 }
 
 TEST_F(RenderTest, SameWorldRecordsTheSameCalls) {
