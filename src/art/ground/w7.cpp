@@ -408,6 +408,8 @@ void grime(cairo_t* cr, const PixelMap& map) {
 
 }  // namespace
 
+void paintRegion(cairo_t* cr, const Ctx& ctx) { kRegionFns[ctx.kind & 7](cr, ctx); }
+
 void paintTile(cairo_t* cr, int level, int tile, const Options& options) {
     PixelMap map;
     cairo_get_matrix(cr, &map.inv);
@@ -424,7 +426,7 @@ void paintTile(cairo_t* cr, int level, int tile, const Options& options) {
             cairo_clip(cr);
             cairo_translate(cr, 0, 400.0 * (tile + 1));
             if (k > 0) cairo_push_group(cr);
-            kRegionFns[ctx.kind & 7](cr, ctx);
+            paintRegion(cr, ctx);
             if (k > 0) {
                 cairo_pop_group_to_source(cr);
                 layThroughSeam(cr, map, level, s);

@@ -154,6 +154,8 @@ void spaceFill(cairo_t* cr, const Ctx& ctx, bool withPlanet);
 // w7.cpp
 void trussField(cairo_t* cr, const Ctx& ctx);
 void hullOpenings(cairo_t* cr, const Ctx& ctx);
+// The painter of ctx.kind.
+void paintRegion(cairo_t* cr, const Ctx& ctx);
 
 // ---- layouts the painters and their tests share ---------------------------------------
 

@@ -64,17 +64,23 @@ bool bridgeFits(const Opening& o, double yb) {
 
 namespace {
 
+// The 4-unit steps of a traced edge lie on one grid of drawing y: started
+// at the tile's own range they would fall elsewhere in each tile, and the
+// jagged edge would shift at every tile edge.
+double gridBelow(double y) { return 4 * std::floor(y / 4); }
+double gridAbove(double y) { return 4 * std::ceil(y / 4); }
+
 void outline(cairo_t* cr, const Opening& o, double yStart, double yEnd, double d) {
     cairo_new_path(cr);
     bool first = true;
-    for (double y = yStart; y <= yEnd + 4; y += 4) {
+    for (double y = gridBelow(yStart); y <= yEnd + 4; y += 4) {
         if (first)
             cairo_move_to(cr, o.left(y) - d, y);
         else
             cairo_line_to(cr, o.left(y) - d, y);
         first = false;
     }
-    for (double y = yEnd; y >= yStart - 4; y -= 4) cairo_line_to(cr, o.right(y) + d, y);
+    for (double y = gridAbove(yEnd); y >= yStart - 4; y -= 4) cairo_line_to(cr, o.right(y) + d, y);
     cairo_close_path(cr);
 }
 
@@ -185,7 +191,7 @@ void gapHole(cairo_t* cr, const Ctx& ctx, double cx, double W, double sway, u32 
     cairo_stroke(cr);
     cairo_new_path(cr);
     bool first = true;
-    for (double y = yStart; y <= yEnd; y += 4) {
+    for (double y = gridBelow(yStart); y <= yEnd; y += 4) {
         if (first)
             cairo_move_to(cr, o.right(y) + 0.5, y);
         else

@@ -197,7 +197,10 @@ void regionDomes(cairo_t* cr, const Ctx& ctx) {
     for (int r = r0; r <= r1; ++r)
         for (int c = -1; c <= 3; ++c) {
             const DomeCell d = domeCell(ctx, r, c);
-            if (!(d.inSection && ctx.top - 2 <= d.cy + d.R + 20 && d.cy - d.R - 20 <= ctx.bottom + 2)) continue;
+            // A big dome's soft shadow reaches 12 + 1.22 R below its centre,
+            // further than R + 20: a tile below must still draw its tail.
+            const double reach = std::max(d.R + 20, 1.25 * d.R + 12);
+            if (!(d.inSection && ctx.top - 2 <= d.cy + reach && d.cy - d.R - 20 <= ctx.bottom + 2)) continue;
             record(ctx, kDome, d.cx, d.cy - 1.15 * d.R, d.cy + 1.15 * d.R);
             if (d.big) {
                 dome(cr, d.cx, d.cy, d.R, hash4(ctx.seed, word(r), word(c), 0x22));

@@ -79,6 +79,37 @@ TEST(W7Tile, SameHashesOnOneThreadAndOnTwo) {
     for (const tilebench::Tile& t : two) EXPECT_TRUE(t.opaque());
 }
 
+// A section painted for tile t and for tile t - 1 gives the same pixels in
+// the unit either side of their shared edge: all of a section's parts are
+// placed, shaded and traced by the section, not the tile.
+TEST(W7Tile, NeighbouringTilesPaintASectionAlikeAtTheirEdge) {
+    constexpr double kScale = 4;  // pixels a unit
+    int compared = 0;
+    for (int level = 70; level < 80; ++level)
+        for (int s = 0; s < 8; ++s)
+            for (int t : {3 * s + 1, 3 * s + 2}) {
+                const double edge = -400.0 * t;  // drawing y of the shared edge
+                auto strip = [&](int tile) {
+                    return tilebench::onImage(static_cast<int>(600 * kScale), static_cast<int>(4 * kScale), [&](cairo_t* cr) {
+                        cairo_scale(cr, kScale, kScale);
+                        cairo_translate(cr, 0, -(edge - 2));
+                        paintRegion(cr, ctxOf(level, s, tile));
+                    });
+                };
+                const tilebench::Tile upper = strip(t), lower = strip(t - 1);
+                int differing = 0;
+                // Each painter is bound to its band and 2 units beyond; the
+                // unit either side of the edge lies well inside both.
+                for (int y = static_cast<int>(kScale); y < static_cast<int>(3 * kScale); ++y)
+                    for (int x = 0; x < upper.w; ++x)
+                        if (tilebench::colourDistance(upper.at(x, y) & 0xFFFFFF, lower.at(x, y) & 0xFFFFFF) > 6) ++differing;
+                EXPECT_EQ(differing, 0) << "level " << level << " section " << s << " kind " << kindOf(level, s) << " tiles "
+                                        << t - 1 << "/" << t;
+                ++compared;
+            }
+    EXPECT_EQ(compared, 160);
+}
+
 TEST(W7Tile, PixelSizeArgumentChangesNothing) {
     auto paint = [&](double ps) {
         return tilebench::onImage(300, 200, [&](cairo_t* cr) {
