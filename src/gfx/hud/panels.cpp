@@ -548,14 +548,34 @@ void drawPanels(const app::Ctx& ctx, const View& view, const game::World& world,
     if (!panelsFit(ctx, view)) return;
     const Lay L = layout(ctx, view);
     static std::string lastKey[2];
+    const int pw = static_cast<int>(std::ceil(gpuScale() * view.ox));
+    const int ph = static_cast<int>(std::ceil(gpuScale() * ctx.h));
+    std::string keys[2];
     for (int panel = 0; panel < 2; ++panel) {
-        const std::string key = panelKey(panel, view, ctx, L);
-        if (!lastKey[panel].empty() && lastKey[panel] != key) gpuDrop(lastKey[panel]);
-        lastKey[panel] = key;
+        keys[panel] = panelKey(panel, view, ctx, L);
+        if (!lastKey[panel].empty() && lastKey[panel] != keys[panel]) gpuDrop(lastKey[panel]);
+        lastKey[panel] = keys[panel];
+    }
+    // A new size: both panels go to the painter threads at once (the art
+    // reads nothing but its layout), so below they paint side by side
+    // instead of one after the other on this thread. The left one, the
+    // larger, is queued last so that it is the first a thread takes.
+    for (int panel = 1; panel >= 0; --panel)
+        if (!gpuHas(keys[panel], pw, ph))
+            gpuPaintAsync(
+                keys[panel], pw, ph,
+                [job = PanelJob{L, panel}](cairo_t* cr) mutable { paintPanel(cr, &job); }, true);
+    // Waits for a panel a thread has started; one still queued is taken back
+    // and painted here, the same pixels either way. The right one first, so
+    // this thread paints it while a thread paints the left.
+    for (int panel = 1; panel >= 0; --panel) {
+        if (gpuHas(keys[panel], pw, ph) || gpuAsyncClaim(keys[panel])) continue;
         PanelJob job{L, panel};
-        const int pw = static_cast<int>(std::ceil(gpuScale() * view.ox));
-        const int ph = static_cast<int>(std::ceil(gpuScale() * ctx.h));
-        SDL_Texture* t = gpuTexture(key, pw, ph, paintPanel, &job);
+        gpuTexture(keys[panel], pw, ph, paintPanel, &job);
+    }
+    for (int panel = 0; panel < 2; ++panel) {
+        PanelJob job{L, panel};
+        SDL_Texture* t = gpuTexture(keys[panel], pw, ph, paintPanel, &job);
         gpuBlit(t, panel == 0 ? L.leftX : L.rightX, 0, view.ox, ctx.h, 1);
     }
     const bool rtl = i18n::rtl();

@@ -87,6 +87,19 @@ TEST_F(Panels, RepaintOnceAndDropTheOld) {
     EXPECT_NE(reserved[0], second[0]);
 }
 
+// A new size hands both panels to the painter threads, then waits for each
+// or takes it back: the first frame draws both, and no job is left behind
+// to paint them a second time.
+TEST_F(Panels, ANewSizesPanelsAreDrawnAtOnceAndLeaveNoJob) {
+    const auto keys = panelBlits(frame(1920, 1080, 1));
+    ASSERT_EQ(keys.size(), 2u);
+    for (const std::string& key : keys) EXPECT_FALSE(gfx::gpuAsyncBusy(key)) << key;
+    const int cached = gfx::gpuTextureCount();
+    gfx::gpuPumpAsync(8);
+    EXPECT_EQ(panelBlits(frame(1920, 1080, 1)), keys);
+    EXPECT_EQ(gfx::gpuTextureCount(), cached);
+}
+
 TEST_F(Panels, RightToLeftRowsFillFromTheRight) {
     world.loadout.bombs = 2;
     auto litSporeXs = [&] {
