@@ -196,7 +196,6 @@ void ponds(const Ctx& ctx, const Sec& sec) {
 
 }  // namespace
 
-double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
 
 long long Grid::bytes(int seams) const {
     return cols * ringRows() * static_cast<long long>(2 * sizeof(float) + 3 * sizeof(double)) +

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
 
 namespace gfx::w1 {
@@ -254,9 +255,6 @@ void objects(const Ctx& ctx, const Sec& sec);
 
 // ---- the tile (w1.cpp) ------------------------------------------------------
 
-// The pixel size the painter works at: anything but a positive finite
-// number is 1.
-double usablePixelSize(double pixelSize);
 // The sample grid of a surface of W x H pixels: M cells more left and
 // above, cm + 1 right and below; cm is the curvature stencil's step.
 struct Grid {

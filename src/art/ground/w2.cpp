@@ -360,7 +360,6 @@ cairo_surface_t* imageSurface(Image which) {
                                                size.h, 4 * size.w);
 }
 
-double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
 
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, Probe* probe) {
     const ProbeScope scope(probe);

@@ -19,6 +19,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art/ground/pixel_size.h"
+
 namespace gfx::w2 {
 
 using u32 = std::uint32_t;
@@ -196,9 +198,6 @@ struct Probe {
     double flushSeconds = 0; // time spent in them
 };
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, Probe* probe);
-// The pixel size the painter works at: anything but a positive finite
-// number is 1.
-double usablePixelSize(double pixelSize);
 
 // The three pattern images, built once per process and only read after.
 enum Image : int { Grain, Cobble, Mottle };

@@ -273,7 +273,6 @@ RGB pixelColour(const Ctx& ctx, double x, double row) {
     return lerp(ca, cb, m.t);
 }
 
-double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
 
 void pixelPass(cairo_t* cr, const Ctx& ctx, double pixelSize) {
     gfx::noise::fillPixels(cr, usablePixelSize(pixelSize), 0, 0,

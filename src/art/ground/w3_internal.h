@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
 
 namespace gfx::w3 {
@@ -90,8 +91,6 @@ double reliefShade(int kind, double relief);
 double hollowGlow(double f);
 RGB shadeRegion(const Ctx& ctx, int kind, double x, double y);
 RGB pixelColour(const Ctx& ctx, double x, double row);
-// Pixel sizes that are not positive and finite paint as 1.
-double usablePixelSize(double pixelSize);
 // The pixel pass alone (tests and benchmarks).
 void pixelPass(cairo_t* cr, const Ctx& ctx, double pixelSize);
 

@@ -181,7 +181,6 @@ void grade(cairo_surface_t* s, const Level& L, double topY, double pixelSize) {
     cairo_surface_mark_dirty(s);
 }
 
-double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
 
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options& options) {
     const double ps = usablePixelSize(pixelSize);

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
 
 namespace gfx::w4 {
@@ -227,6 +228,5 @@ struct Options {
     bool pixels = true, objects = true, grade = true;
 };
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options& options);
-double usablePixelSize(double pixelSize);
 
 }  // namespace gfx::w4
