@@ -52,15 +52,19 @@ void paintLayers(cairo_t* cr, const Painter& painter, Covers& covers) {
         const int k = covers.kind[i];
         if (k < Tunnels || k > Plates) continue;
         const std::vector<unsigned char>& mask = covers.mask[i];
+        // Always through a group and the mask, even where the kind covers the
+        // whole tile: the additive glows come out otherwise straight on the
+        // ground than in a group, and a tile inside a section would not join
+        // the seam tiles beside it.
         cairo_save(cr);
-        if (std::all_of(mask.begin(), mask.end(), [](unsigned char m) { return m == 255; })) {
-            paintFigures(painter, k);
-            cairo_restore(cr);
-            continue;
-        }
         cairo_push_group(cr);
         paintFigures(painter, k);
         cairo_pop_group_to_source(cr);
+        if (std::all_of(mask.begin(), mask.end(), [](unsigned char m) { return m == 255; })) {
+            cairo_paint(cr);
+            cairo_restore(cr);
+            continue;
+        }
         cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, covers.w, covers.h);
         cairo_surface_flush(a8);
         unsigned char* dst = cairo_image_surface_get_data(a8);

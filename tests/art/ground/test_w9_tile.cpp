@@ -60,7 +60,9 @@ TEST(W9Tile, LayersStayInsideTheirKindsCover) {
             for (std::size_t i = 0; i < whole.px.size(); ++i) {
                 bool layered = false;
                 for (int slot = 0; slot < 2; ++slot) layered |= covers.kind[slot] >= Tunnels && covers.mask[slot][i] > 0;
-                if (!layered) ASSERT_EQ(whole.px[i], pixels.px[i]) << "level " << level << " tile " << tile << " pixel " << i;
+                if (!layered) {
+                    ASSERT_EQ(whole.px[i], pixels.px[i]) << "level " << level << " tile " << tile << " pixel " << i;
+                }
             }
             ++checked;
         }
@@ -73,20 +75,26 @@ TEST(W9Tile, AnythingButAnImageGetsNothing) {
     EXPECT_TRUE(t.blank());
 }
 
-// Every level's tiles -1..30: opaque, seamless at every join, the same on
-// two threads as on one and on a second run.
+// Every level's tiles -1..30: opaque, the same on two threads as on one,
+// and each carried four rows past its near edge gives the top rows of the
+// tile below. (Rows either side of a join can differ a lot where a comb
+// wall's lit and shaded faces meet on it, so the picture's own
+// continuation is the measure, not the step between rows.)
 TEST(W9Tile, TilesJoinWithoutSeamsAndRepeat) {
-    constexpr int kFirst = -1, kLast = 30;
+    constexpr int kFirst = -1, kLast = 30, kRows = 4;
     for (int level = 90; level < 100; ++level) {
-        const std::vector<tilebench::Shot> shots = tilebench::run({.world = 9, .level = level, .window = 400}, kFirst, kLast);
+        tilebench::Shot shot{.world = 9, .level = level, .window = 400};
+        shot.extraRows = kRows;
+        const std::vector<tilebench::Shot> shots = tilebench::run(shot, kFirst, kLast);
         const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2), one = tilebench::paintAll(shots, 1);
         EXPECT_EQ(tilebench::hashes(two), tilebench::hashes(one)) << "level " << level;
+        const int height = shot.height() - kRows;
         for (std::size_t i = 0; i < two.size(); ++i) {
             EXPECT_TRUE(two[i].opaque()) << "level " << level << " tile " << kFirst + static_cast<int>(i);
             if (i == 0) continue;
-            const tilebench::Edge e = tilebench::edge(two[i], two[i - 1]);
-            EXPECT_TRUE(e.seamless(1.5, 2)) << "level " << level << " tiles " << kFirst + static_cast<int>(i) - 1 << "/"
-                                             << kFirst + static_cast<int>(i) << " join " << e.join << " inside " << e.inside;
+            const double error = tilebench::continuationError(two[i], two[i - 1].top(height), kRows);
+            EXPECT_LT(error, 1.0) << "level " << level << " tiles " << kFirst + static_cast<int>(i) - 1 << "/"
+                                  << kFirst + static_cast<int>(i);
         }
     }
 }
