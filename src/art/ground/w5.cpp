@@ -114,7 +114,6 @@ RGB colourAt(int level, const Mood& m, double x, double y) {
     return colourWith(Sections(level, m, B - 1, B), seamSeed, x, y, B, boundaryAt(B, x, seamSeed));
 }
 
-double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
 
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options& options) {
     const double ps = usablePixelSize(pixelSize);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
 
 namespace gfx::w5 {
@@ -206,6 +207,5 @@ struct Options {
     bool pixels = true, objects = true;
 };
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options& options);
-double usablePixelSize(double pixelSize);
 
 }  // namespace gfx::w5

@@ -40,7 +40,6 @@ Tally& tally() {
     return t;
 }
 
-double usablePixelSize(double pixelSize) { return pixelSize > 0 && std::isfinite(pixelSize) ? pixelSize : 1; }
 
 namespace {
 

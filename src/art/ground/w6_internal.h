@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
 
 namespace gfx::w6 {
@@ -257,6 +258,5 @@ struct Tally {
 };
 Tally& tally();
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options& options);
-double usablePixelSize(double pixelSize);
 
 }  // namespace gfx::w6

@@ -76,9 +76,8 @@ KindMix Ctx::at(double y, double x) const {
 }
 
 double usablePixelSize(double pixelSize) {
-    if (!(pixelSize > 0) || !std::isfinite(pixelSize)) return 1;
-    // Below this the margin buffers would outgrow any real tile many times.
-    return std::max(pixelSize, 1.0 / 64);
+    // Below 1/64 the margin buffers would outgrow any real tile many times.
+    return std::max(gfx::usablePixelSize(pixelSize), 1.0 / 64);
 }
 
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options& options) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
 
 namespace gfx::w8 {
