@@ -22,30 +22,34 @@ bool hasBlackSpecks(const tilebench::Tile& t) {
     return std::any_of(t.px.begin(), t.px.end(), [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
 }
 
-// Levels 80-89, tiles -1..30, at 810 x 540 and 1620 x 1080 pixels.
-TEST(W8Tile, WholeLevelsAtBothScales) {
-    for (double device : {1.0, 2.0}) {
-        std::vector<tilebench::Shot> shots;
-        for (int level = 80; level < 90; ++level)
-            for (const tilebench::Shot& s :
-                 tilebench::run({.world = 8, .level = level, .window = 1080, .device = device}, kFirst, kLast))
-                shots.push_back(s);
-        const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
-        for (std::size_t k = 0; k < tiles.size(); ++k) {
-            const tilebench::Tile& t = tiles[k];
-            const std::string where = "device " + std::to_string(device) + " level " +
-                                      std::to_string(shots[k].level) + " tile " + std::to_string(shots[k].tile);
-            ASSERT_EQ(t.status, CAIRO_STATUS_SUCCESS) << where;
-            ASSERT_EQ(t.w, device == 1 ? 810 : 1620) << where;
-            ASSERT_EQ(t.h, device == 1 ? 540 : 1080) << where;
-            EXPECT_TRUE(t.opaque()) << where;
-            EXPECT_FALSE(hasBlackSpecks(t)) << where;
-            if (shots[k].tile == kLast) continue;
-            const tilebench::Edge e = tilebench::edge(tiles[k + 1], t);
-            EXPECT_TRUE(e.seamless(1.5, 1)) << where << "/+1: join " << e.join << ", inside " << e.inside;
-        }
+// Tiles -1..30 of levels first..last at device scale 1 (810 x 540 pixels)
+// or 2 (1620 x 1080): opaque, no NaN specks, no seam between neighbours.
+void checkWholeLevels(double device, int first, int last) {
+    std::vector<tilebench::Shot> shots;
+    for (int level = first; level <= last; ++level)
+        for (const tilebench::Shot& s :
+             tilebench::run({.world = 8, .level = level, .window = 1080, .device = device}, kFirst, kLast))
+            shots.push_back(s);
+    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        const tilebench::Tile& t = tiles[k];
+        const std::string where = "device " + std::to_string(device) + " level " + std::to_string(shots[k].level) +
+                                  " tile " + std::to_string(shots[k].tile);
+        ASSERT_EQ(t.status, CAIRO_STATUS_SUCCESS) << where;
+        ASSERT_EQ(t.w, device == 1 ? 810 : 1620) << where;
+        ASSERT_EQ(t.h, device == 1 ? 540 : 1080) << where;
+        EXPECT_TRUE(t.opaque()) << where;
+        EXPECT_FALSE(hasBlackSpecks(t)) << where;
+        if (shots[k].tile == kLast) continue;
+        const tilebench::Edge e = tilebench::edge(tiles[k + 1], t);
+        EXPECT_TRUE(e.seamless(1.5, 1)) << where << "/+1: join " << e.join << ", inside " << e.inside;
     }
 }
+
+// Split so that each part stays well inside its time-out on a busy machine.
+TEST(W8Tile, WholeLevelsAtScaleOne) { checkWholeLevels(1, 80, 89); }
+TEST(W8Tile, WholeLevelsAtScaleTwoFirstHalf) { checkWholeLevels(2, 80, 84); }
+TEST(W8Tile, WholeLevelsAtScaleTwoSecondHalf) { checkWholeLevels(2, 85, 89); }
 
 // The same hash twice, and on two threads as on one.
 TEST(W8Tile, SameHashesOnOneThreadAndOnTwo) {
