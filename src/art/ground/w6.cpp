@@ -40,7 +40,6 @@ Tally& tally() {
     return t;
 }
 
-
 namespace {
 
 // The base colour of every device pixel, written straight into the surface.

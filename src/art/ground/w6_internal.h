@@ -166,10 +166,16 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
+// Appends the tile's items, pass by pass; where an item stands depends on
+// the level and its stage position only, never on the tile.
 void gather(const Ctx& ctx, std::vector<Item>& items);
+// Whether a plant of radius r at stage (x, y) keeps clear of the section's
+// cliff, pool and streams, or of its temple court and path.
 bool fallsFree(const Ctx& ctx, int section, double x, double y, double r);
 bool templeFree(const Ctx& ctx, int section, double x, double y, double r);
 
+// Draws one item at (x, Ctx::top - y) in tile units; leaves cairo's path
+// empty and its matrix, operator, cap and fill rule as found.
 void paintItem(cairo_t* cr, const Ctx& ctx, const Item& item, double pixelSize);
 
 // The drawing kit of the item painters. circle and ellipse start a new
@@ -248,7 +254,7 @@ struct Options {
     // Draws these instead of the gathered items, when set (tests).
     const std::vector<Item>* given = nullptr;
 };
-// What the last paint on this thread did (tests and benchmarks).
+// What the last paintTile on this thread did (tests and benchmarks).
 struct Tally {
     int items = 0;      // gathered
     int drawn = 0;      // after culling, all layers
@@ -257,6 +263,7 @@ struct Tally {
     int tints = 0;
 };
 Tally& tally();
+// The tile as paintGroundW6 paints it, with the passes `options` leaves on.
 void paintTile(cairo_t* cr, int level, int tile, double pixelSize, const Options& options);
 
 }  // namespace gfx::w6
