@@ -99,6 +99,13 @@ TEST(W9Tile, TilesJoinWithoutSeamsAndRepeat) {
     }
 }
 
+// A few tiles across seams and interiors on two threads at once give the
+// one-thread pixels: small enough for the thread-checking build.
+TEST(W9Tile, TwoThreadsPaintWhatOneDoes) {
+    const std::vector<tilebench::Shot> shots = tilebench::run({.world = 9, .level = 95, .window = 400}, -1, 14);
+    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 2)), tilebench::hashes(tilebench::paintAll(shots, 1)));
+}
+
 // The tile at the stage's own size, device scale 1 and 2: opaque and
 // the same twice.
 TEST(W9Tile, FullSizeAtBothDeviceScales) {
