@@ -16,19 +16,6 @@ constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
 
 std::string where(int level, int tile) { return "level " + std::to_string(level) + " tile " + std::to_string(tile); }
 
-TEST(W3Tile, UnusablePixelSizesPaintAsOne) {
-    auto paint = [](double ps) {
-        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
-            cairo_scale(cr, 0.25, 0.25);
-            gfx::paintGroundW3(cr, 33, 5, ps);
-        });
-    };
-    const tilebench::Tile one = paint(1);
-    EXPECT_TRUE(one.opaque());
-    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
-    EXPECT_NE(paint(4).px, one.px);
-}
-
 // The pixel pass of tile i + 1 carried one row past its near edge ends
 // with tile i's top row, byte for byte, at pixel sizes 1 and 0.5.
 TEST(W3Tile, PixelPassRunsOnAcrossEachJoin) {

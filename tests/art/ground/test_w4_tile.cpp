@@ -25,19 +25,6 @@ tilebench::Shot partly(tilebench::Shot shot, bool objects, bool grade) {
     return shot;
 }
 
-TEST(W4Tile, UnusablePixelSizesPaintAsOne) {
-    auto paint = [&](double ps) {
-        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
-            cairo_scale(cr, 0.25, 0.25);
-            gfx::paintGroundW4(cr, 43, 2, ps);
-        });
-    };
-    const tilebench::Tile one = paint(1);
-    EXPECT_TRUE(one.opaque());
-    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
-    EXPECT_NE(paint(4).px, one.px);
-}
-
 // Levels ending in 0 take no grade; those ending in 9 shimmer and glint.
 TEST(W4Tile, GradeRowsByLevel) {
     struct Case {

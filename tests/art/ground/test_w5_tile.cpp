@@ -20,19 +20,6 @@ tilebench::Shot pixelsOnly(tilebench::Shot shot) {
     return shot;
 }
 
-TEST(W5Tile, UnusablePixelSizesPaintAsOne) {
-    auto paint = [&](double ps) {
-        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
-            cairo_scale(cr, 0.25, 0.25);
-            gfx::paintGroundW5(cr, 53, 2, ps);
-        });
-    };
-    const tilebench::Tile one = paint(1);
-    EXPECT_TRUE(one.opaque());
-    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
-    EXPECT_NE(paint(4).px, one.px);
-}
-
 // A surface of one pixel samples the middle of its one pixel.
 TEST(W5Tile, OnePixelSurface) {
     const Mood m = moodOf(52);

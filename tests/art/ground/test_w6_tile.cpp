@@ -20,19 +20,6 @@ tilebench::Shot baseOnly(tilebench::Shot shot) {
     return shot;
 }
 
-TEST(W6Tile, UnusablePixelSizesPaintAsOne) {
-    auto paint = [&](double ps) {
-        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
-            cairo_scale(cr, 0.25, 0.25);
-            gfx::paintGroundW6(cr, 63, 2, ps);
-        });
-    };
-    const tilebench::Tile one = paint(1);
-    EXPECT_TRUE(one.opaque());
-    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
-    EXPECT_NE(paint(4).px, one.px);
-}
-
 // Mist on every level but those ending in 1, shafts on all but those
 // ending in 2, 5 and 7, the tint always.
 TEST(W6Tile, AtmosphereByLevel) {

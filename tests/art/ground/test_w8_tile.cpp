@@ -75,19 +75,14 @@ TEST(W8Tile, RecordingTargetGetsTheVectorsOnly) {
     EXPECT_GE(inked, 7);
 }
 
-TEST(W8Tile, UnusablePixelSizesPaintAsOne) {
-    auto paint = [&](double ps) {
-        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
-            cairo_scale(cr, 0.25, 0.25);
-            gfx::paintGroundW8(cr, 84, 3, ps);
-        });
-    };
-    const tilebench::Tile one = paint(1);
-    EXPECT_TRUE(one.opaque());
-    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
-    EXPECT_NE(paint(4).px, one.px);
-    // A tiny pixel size is held at a bounded margin instead of a huge buffer.
-    EXPECT_TRUE(paint(1e-12).opaque());
+// A tiny pixel size is held at a bounded margin instead of a huge buffer
+// (the unusable ones are the shared pixel-size test's).
+TEST(W8Tile, ATinyPixelSizeStillPaints) {
+    const tilebench::Tile t = tilebench::onImage(150, 100, [](cairo_t* cr) {
+        cairo_scale(cr, 0.25, 0.25);
+        gfx::paintGroundW8(cr, 84, 3, 1e-12);
+    });
+    EXPECT_TRUE(t.opaque());
 }
 
 // One puff in an empty grid changes only the pixels its dome reaches and

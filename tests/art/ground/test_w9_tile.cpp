@@ -17,19 +17,6 @@ tilebench::Shot pixelsOnly(tilebench::Shot shot) {
     return shot;
 }
 
-TEST(W9Tile, UnusablePixelSizesPaintAsOne) {
-    auto paint = [&](double ps) {
-        return tilebench::onImage(150, 100, [&](cairo_t* cr) {
-            cairo_scale(cr, 0.25, 0.25);
-            gfx::paintGroundW9(cr, 93, 2, ps);
-        });
-    };
-    const tilebench::Tile one = paint(1);
-    EXPECT_TRUE(one.opaque());
-    EXPECT_EQ(tilebench::sizesNotPaintingAsOne(paint), std::vector<double>{});
-    EXPECT_NE(paint(4).px, one.px);
-}
-
 // Tiles 3 s + 1 lie inside section s: comb and brood get no layer, the
 // abyss, cocoons and plates always show theirs.
 TEST(W9Tile, LayersOfTheKindsThatHaveThem) {
