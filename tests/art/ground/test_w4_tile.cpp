@@ -47,24 +47,12 @@ TEST(W4Tile, TilesJoinWithoutSeams) {
 // The pixel pass and grade of tile t + 1 carried one row past its near
 // edge end with tile t's top row, byte for byte.
 TEST(W4Tile, PixelsCarryOnAcrossTheJoin) {
-    for (double ps : {1.0, 0.5}) {
-        std::vector<tilebench::Shot> shots;
+    std::vector<tilebench::Shot> shots;
+    for (double ps : {1.0, 0.5})
         for (int level = 40; level < 50; ++level)
-            for (int t : {-1, 0, 3, 7}) {
-                const tilebench::Shot s = partly(tilebench::atPixelSize(ps, {.world = 4, .level = level, .tile = t}), false, true);
-                shots.push_back(s);
-                tilebench::Shot up = s.at(t + 1);
-                up.extraRows = 1;
-                shots.push_back(up);
-            }
-        const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
-        for (std::size_t k = 0; k < tiles.size(); k += 2) {
-            const tilebench::Tile &lower = tiles[k], &upper = tiles[k + 1];
-            ASSERT_EQ(upper.h, lower.h + 1);
-            EXPECT_EQ(upper.row(upper.h - 1), lower.row(0))
-                << "pixel size " << ps << " level " << shots[k].level << " tile " << shots[k].tile;
-        }
-    }
+            for (int t : {-1, 0, 3, 7})
+                shots.push_back(partly(tilebench::atPixelSize(ps, {.world = 4, .level = level, .tile = t}), false, true));
+    EXPECT_EQ(tilebench::unjoinedTopRows(shots), std::vector<std::string>{});
 }
 
 // Every object a tile records near its top edge, the tile above records
@@ -132,17 +120,7 @@ TEST(W4Tile, NeedleCellsNeedTheirNoise) {
 
 // Sixteen tiles on two threads at once give a one-thread run's hashes; each
 // tile is opaque and paints the same twice.
-TEST(W4Tile, SameHashesOnOneThreadAndOnTwo) {
-    std::vector<tilebench::Shot> shots;
-    for (int i = 0; i < 16; ++i) shots.push_back({.world = 4, .level = 40 + i % 10, .tile = i - 1, .window = 600});
-    const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
-    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 1)), tilebench::hashes(two));
-    for (const tilebench::Tile& t : two) {
-        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS);
-        EXPECT_TRUE(t.opaque());
-    }
-    EXPECT_EQ(tilebench::hash(tilebench::paint(shots[5])), tilebench::hash(two[5]));
-}
+TEST(W4Tile, SameHashesOnOneThreadAndOnTwo) { EXPECT_EQ(tilebench::threadFaults(4), std::vector<std::string>{}); }
 
 TEST(W4Tile, StripsToLookAt) {
     std::set<int> kinds;

@@ -103,17 +103,7 @@ TEST(W5Tile, ClippedGroupsLeaveTheBytes) {
 
 // Sixteen tiles on two threads at once give a one-thread run's hashes;
 // each tile is opaque and paints the same twice.
-TEST(W5Tile, SameHashesOnOneThreadAndOnTwo) {
-    std::vector<tilebench::Shot> shots;
-    for (int i = 0; i < 16; ++i) shots.push_back({.world = 5, .level = 50 + i % 10, .tile = i - 1, .window = 600});
-    const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
-    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 1)), tilebench::hashes(two));
-    for (const tilebench::Tile& t : two) {
-        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS);
-        EXPECT_TRUE(t.opaque());
-    }
-    EXPECT_EQ(tilebench::hash(tilebench::paint(shots[5])), tilebench::hash(two[5]));
-}
+TEST(W5Tile, SameHashesOnOneThreadAndOnTwo) { EXPECT_EQ(tilebench::threadFaults(5), std::vector<std::string>{}); }
 
 TEST(W5Tile, StripsToLookAt) {
     std::set<int> kinds;

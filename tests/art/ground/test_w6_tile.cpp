@@ -82,39 +82,17 @@ TEST(W6Tile, TilesJoinWithoutSeams) {
 // The base pass of tile t + 1 carried one row past its near edge ends with
 // tile t's top row, byte for byte.
 TEST(W6Tile, BaseCarriesOnAcrossTheJoin) {
-    for (double ps : {1.0, 0.5}) {
-        std::vector<tilebench::Shot> shots;
+    std::vector<tilebench::Shot> shots;
+    for (double ps : {1.0, 0.5})
         for (int level = 60; level < 70; ++level)
-            for (int t = -1; t <= 24; t += (ps == 1 ? 1 : 5)) {
-                const tilebench::Shot s = baseOnly(tilebench::atPixelSize(ps, {.world = 6, .level = level, .tile = t}));
-                shots.push_back(s);
-                tilebench::Shot up = s.at(t + 1);
-                up.extraRows = 1;
-                shots.push_back(up);
-            }
-        const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
-        for (std::size_t k = 0; k < tiles.size(); k += 2) {
-            const tilebench::Tile &lower = tiles[k], &upper = tiles[k + 1];
-            ASSERT_EQ(upper.h, lower.h + 1);
-            EXPECT_EQ(upper.row(upper.h - 1), lower.row(0))
-                << "pixel size " << ps << " level " << shots[k].level << " tile " << shots[k].tile;
-        }
-    }
+            for (int t = -1; t <= 24; t += (ps == 1 ? 1 : 5))
+                shots.push_back(baseOnly(tilebench::atPixelSize(ps, {.world = 6, .level = level, .tile = t})));
+    EXPECT_EQ(tilebench::unjoinedTopRows(shots), std::vector<std::string>{});
 }
 
 // Sixteen tiles on two threads at once give a one-thread run's hashes; each
 // tile is opaque and paints the same twice.
-TEST(W6Tile, SameHashesOnOneThreadAndOnTwo) {
-    std::vector<tilebench::Shot> shots;
-    for (int i = 0; i < 16; ++i) shots.push_back({.world = 6, .level = 60 + i % 10, .tile = i - 1, .window = 600});
-    const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
-    EXPECT_EQ(tilebench::hashes(tilebench::paintAll(shots, 1)), tilebench::hashes(two));
-    for (const tilebench::Tile& t : two) {
-        EXPECT_EQ(t.status, CAIRO_STATUS_SUCCESS);
-        EXPECT_TRUE(t.opaque());
-    }
-    EXPECT_EQ(tilebench::hash(tilebench::paint(shots[5])), tilebench::hash(two[5]));
-}
+TEST(W6Tile, SameHashesOnOneThreadAndOnTwo) { EXPECT_EQ(tilebench::threadFaults(6), std::vector<std::string>{}); }
 
 // A surface without pixel data gets no base, but the items and the
 // atmosphere are still drawn.

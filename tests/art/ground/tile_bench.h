@@ -262,6 +262,45 @@ inline std::vector<std::string> steppedJoins(int world, int first, int last, dou
     return out;
 }
 
+// Each shot painted beside the tile above it carried one row past its
+// near edge: a painter that writes every pixel from its stage point gives
+// that carried row exactly as the shot's own top row. One line for each
+// shot where it does not (painted on four threads).
+inline std::vector<std::string> unjoinedTopRows(const std::vector<Shot>& lowers) {
+    std::vector<Shot> shots;
+    for (const Shot& s : lowers) {
+        shots.push_back(s);
+        Shot up = s.at(s.tile + 1);
+        up.extraRows = 1;
+        shots.push_back(up);
+    }
+    const std::vector<Tile> tiles = paintAll(shots, 4);
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < tiles.size(); k += 2) {
+        const Tile &lower = tiles[k], &upper = tiles[k + 1];
+        if (upper.h == lower.h + 1 && upper.row(upper.h - 1) == lower.row(0)) continue;
+        out.push_back("pixel size " + std::to_string(shots[k].pixelSize()) + " level " + std::to_string(shots[k].level) +
+                      " tile " + std::to_string(shots[k].tile));
+    }
+    return out;
+}
+
+// Sixteen tiles of a world (its ten levels in turn, tiles -1..14) on two
+// threads at once against one thread and a second paint: one line for each
+// way they differ, or a tile that fails or is not opaque.
+inline std::vector<std::string> threadFaults(int world) {
+    std::vector<Shot> shots;
+    for (int i = 0; i < 16; ++i) shots.push_back({.world = world, .level = 10 * world + i % 10, .tile = i - 1, .window = 600});
+    const std::vector<Tile> two = paintAll(shots, 2);
+    std::vector<std::string> out;
+    if (hashes(paintAll(shots, 1)) != hashes(two)) out.push_back("one thread and two differ");
+    for (std::size_t i = 0; i < two.size(); ++i)
+        if (two[i].status != CAIRO_STATUS_SUCCESS || !two[i].opaque())
+            out.push_back("tile " + std::to_string(shots[i].tile) + " failed or is not opaque");
+    if (hash(paint(shots[5])) != hash(two[5])) out.push_back("a second paint differs");
+    return out;
+}
+
 // The join of `upper` (tile t + 1) over `lower` (tile t) against the mean
 // difference of neighbouring rows, both near the join (`band` pairs either
 // side) and over both whole tiles. Ground changes from place to place, so
