@@ -11,7 +11,8 @@ namespace {
 // The state a drawing reads without setting it. False when the context is
 // one whose result cannot be replayed: not a plain image, inside a group,
 // with a path begun, or clipped to a shape that is no list of rectangles.
-bool addState(cairo_t* cr, MemoKey& key) {
+// The font face is matched by its address, so the entry holds on to it.
+bool addState(cairo_t* cr, MemoKey& key, cairo_font_face_t** face) {
     cairo_surface_t* target = cairo_get_target(cr);
     if (cairo_get_group_target(cr) != target) return false;
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
@@ -59,7 +60,8 @@ bool addState(cairo_t* cr, MemoKey& key) {
     cairo_matrix_t fm;
     cairo_get_font_matrix(cr, &fm);
     key.add(fm);
-    key.add(cairo_get_font_face(cr));
+    *face = cairo_get_font_face(cr);
+    key.add(*face);
     return true;
 }
 
@@ -125,7 +127,8 @@ void writeRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector
 void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::function<void()>& draw) {
     cairo_surface_t* target = cairo_get_target(cr);
     int x = 0, y = 0, w = 0, h = 0;
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !addState(cr, key) ||
+    cairo_font_face_t* face = nullptr;
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !addState(cr, key, &face) ||
         !deviceBox(cr, box, cairo_image_surface_get_width(target),
                    cairo_image_surface_get_height(target), &x, &y, &w, &h)) {
         draw();
@@ -151,6 +154,7 @@ void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::funct
             it = entries_.insert(entries_.end(), Entry{});
         }
         it->key = key.bytes();
+        it->face.reset(cairo_font_face_reference(face), cairo_font_face_destroy);
         it->x = x;
         it->y = y;
         it->w = w;

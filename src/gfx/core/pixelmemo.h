@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ public:
 private:
     struct Entry {
         std::vector<unsigned char> key;
+        // The context's font face, part of the key by address: held, so
+        // that no other face takes that address while the entry lives (the
+        // default face goes with the state that asked for it, and the next
+        // one made would not match, or another would match wrongly).
+        std::shared_ptr<cairo_font_face_t> face;
         int x = 0, y = 0, w = 0, h = 0;  // device pixels
         std::vector<std::uint32_t> before, after;
         std::uint64_t used = 0;

@@ -139,3 +139,23 @@ TEST(PixelMemo, BoxesOffTheSurfaceAndAFullMemo) {
     EXPECT_EQ(8, draws);
     EXPECT_EQ(1, memo.replayed());
 }
+
+// The default font face goes with the state that asked for it; made again
+// for the next frame it is still the same input, even when another face
+// has taken the address the first one had.
+TEST(PixelMemo, TheDefaultFontFaceMadeAgainMatches) {
+    gfx::PixelMemo memo;
+    testcanvas::Canvas a(64, 64), b(64, 64);
+    auto frame = [&](testcanvas::Canvas& on) {
+        cairo_save(on.cr);
+        memo.draw(on.cr, kBox, key(1), [&] { ring(on.cr); });
+        cairo_restore(on.cr);
+    };
+    frame(a);
+    cairo_font_face_t* other =
+        cairo_toy_font_face_create("monospace", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
+    frame(b);
+    cairo_font_face_destroy(other);
+    EXPECT_EQ(1, memo.replayed());
+    EXPECT_EQ(a.pixels(), b.pixels());
+}
