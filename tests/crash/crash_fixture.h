@@ -45,7 +45,8 @@ inline void noCoreDumps() {
 
 // A write through a null pointer the compiler can neither see coming (a
 // known null store becomes a trap instruction) nor drop as a dead store.
-inline void writeThroughNull() {
+// The undefined-behaviour check would stop the child before the signal.
+__attribute__((no_sanitize_undefined)) inline void writeThroughNull() {
     volatile int* volatile p = nullptr;
     *p = 1;
 }

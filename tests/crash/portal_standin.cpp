@@ -135,13 +135,21 @@ int main(int argc, char** argv) {
     GDBusConnection* conn = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     if (!info || !conn) return 1;
     static const GDBusInterfaceVTable vtable = {on_call, on_get, nullptr, {}};
-    if (!g_dbus_connection_register_object(conn, "/org/freedesktop/portal/desktop",
-                                           info->interfaces[0], &vtable, nullptr, nullptr, nullptr))
-        return 1;
+    const guint object = g_dbus_connection_register_object(
+        conn, "/org/freedesktop/portal/desktop", info->interfaces[0], &vtable, nullptr, nullptr, nullptr);
+    if (!object) return 1;
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     g_unix_signal_add(SIGTERM, on_term, loop);
-    g_bus_own_name_on_connection(conn, "org.freedesktop.portal.Desktop", G_BUS_NAME_OWNER_FLAGS_NONE,
-                                 on_name, nullptr, nullptr, nullptr);
+    const guint name = g_bus_own_name_on_connection(conn, "org.freedesktop.portal.Desktop",
+                                                    G_BUS_NAME_OWNER_FLAGS_NONE, on_name, nullptr,
+                                                    nullptr, nullptr);
     g_main_loop_run(loop);
+    // Let go of everything, so the leak check of the sanitizer build sees
+    // nothing of ours left.
+    g_bus_unown_name(name);
+    g_dbus_connection_unregister_object(conn, object);
+    g_main_loop_unref(loop);
+    g_dbus_node_info_unref(info);
+    g_object_unref(conn);
     return 0;
 }
