@@ -62,6 +62,14 @@ enum State : int { Flying = 0, Tallying = 1, Over = 2 };
 
 long asLong(std::int64_t v) { return static_cast<long>(v); }
 
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Main-thread milliseconds a frame gives the fight played ahead: it is over
+// in a second or two, long before the beast comes.
+constexpr double kFightAheadMs = 2;
+
 // The Ink of the test-mode lines and the level line: plain, with a rim that
 // stays visible at small scales.
 orn::Ink plainInk(double u, unsigned colour, double rim) {
@@ -82,6 +90,9 @@ public:
 
     // -- members, in the order the game's rules name them --
     double prewarmScale = 0;   // view scale the level's sprites were queued for; 0 none
+    std::unique_ptr<gfx::FightAhead> fightAhead;  // the beast's fight being played ahead
+    int fightAheadQueued = 0;  // sprites it has queued so far
+    double fightAheadMs = 0;   // main-thread milliseconds it has taken so far
     game::Bot bot;
     double botOverWait = 0;    // seconds of game over while the autoplayer plays
     double overTime = 0;       // seconds the game-over panel has shown
@@ -135,6 +146,7 @@ private:
     void draw(app::Ctx& ctx);
     gfx::HudInfo hudInfo() const;
     void drawTestLines(app::Ctx& ctx, const gfx::View& view) const;
+    void playFightAhead();
     void drawTallyPanel(app::Ctx& ctx, const gfx::View& view);
     void drawGameOver(app::Ctx& ctx, const gfx::View& view);
     void drawPause(app::Ctx& ctx);
@@ -226,6 +238,7 @@ void Play::begin() {
     paused = false;
     bossSongStarted = false;
     prewarmScale = 0;
+    fightAhead.reset();
     clock = 0;
     stepAccum = 0;
 
@@ -837,12 +850,16 @@ void Play::draw(app::Ctx& ctx) {
     if (view.scale != prewarmScale) {
         const auto t0 = std::chrono::steady_clock::now();
         const int queued = gfx::paintAheadLevel(*world, view);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms = msSince(t0);
         std::printf("[ahead] level %d: %d sprites for the painter threads (%.1f ms)\n", world->stage + 1,
                     queued, ms);
         std::fflush(stdout);
         prewarmScale = view.scale;
+        fightAhead = std::make_unique<gfx::FightAhead>(*world, view);
+        fightAheadQueued = 0;
+        fightAheadMs = 0;
+    } else if (fightAhead) {
+        playFightAhead();
     }
     if (ctx.overlay) drawTestLines(ctx, view);
     if (touch::active()) touch::draw(ctx, view, -1, false, state == Flying && !paused);
@@ -850,6 +867,18 @@ void Play::draw(app::Ctx& ctx) {
     if (state == Tallying && tally) drawTallyPanel(ctx, view);
     if (state == Over) drawGameOver(ctx, view);
     if (paused) drawPause(ctx);
+}
+
+void Play::playFightAhead() {
+    const auto t0 = std::chrono::steady_clock::now();
+    do fightAheadQueued += fightAhead->advance(4);
+    while (!fightAhead->done() && msSince(t0) < kFightAheadMs);
+    fightAheadMs += msSince(t0);
+    if (!fightAhead->done()) return;
+    std::printf("[ahead] level %d beast fight: %d sprites for the painter threads (%.1f ms)\n", world->stage + 1,
+                fightAheadQueued, fightAheadMs);
+    std::fflush(stdout);
+    fightAhead.reset();
 }
 
 void Play::drawTestLines(app::Ctx& ctx, const gfx::View& view) const {

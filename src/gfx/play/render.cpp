@@ -311,8 +311,8 @@ void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, cons
     const int S = o.world >= 0 ? o.world : w.stage / 10;
     const int level = o.world >= 0 ? 10 * S : w.stage;
     gpuSetClip(v.ox, v.oy, game::kFieldW * v.scale, game::kFieldH * v.scale);
-    drawStageGround(v, S, level, w.scroll);
-    if (o.world < 0 && game::beastFor(w.stage).bmove == game::BMove::Lake)
+    if (o.stage) drawStageGround(v, S, level, w.scroll);
+    if (o.stage && o.world < 0 && game::beastFor(w.stage).bmove == game::BMove::Lake)
         drawLake(v, w.stopScroll < 0 ? -1e9 : w.scroll - w.stopScroll, t);
     fx.drawGround(v, t);
     drawBurrowHoles(w, v);
@@ -328,7 +328,7 @@ void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, cons
     }
 
     drawFoes(w, v, false, [](const game::Enemy& e) { return e.ground; });
-    drawStageLowLayer(v, S, w.scroll);
+    if (o.stage) drawStageLowLayer(v, S, w.scroll);
     drawMood(v, S, w.script.level, t);
     if (S != 3) {
         drawFoes(w, v, true, [](const game::Enemy& e) { return !e.ground; });
@@ -340,7 +340,7 @@ void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, cons
     drawPlayer(w, v, t);
     fx.draw(v, t);
     drawItems(w, v, t);
-    drawStageHighLayer(v, S, w.scroll);
+    if (o.stage) drawStageHighLayer(v, S, w.scroll);
     if (boss) drawScorpionTail(*boss, v);
     drawBeams(w, v);
     drawBullets(w, v);
@@ -482,6 +482,53 @@ int paintAheadLevel(const game::World& w, const View& v) {
             drawEnemyBody(e, v, true, true);
             drawEnemyBody(e, v, false, false);
         }
+    }
+    return ahead.queued();
+}
+
+namespace {
+
+// Ticks the look-ahead plays the beast in each of its three phases, and the
+// share of its hit points it is left with at the start of each.
+constexpr int kPhaseTicks = 120 * 15;
+constexpr double kPhaseHp[3] = {1, 0.5, 0.2};
+// The ship sweeps across the field and back in this many ticks, so that
+// what faces or follows it shows both sides.
+constexpr int kSweepTicks = 480;
+
+}  // namespace
+
+FightAhead::FightAhead(const game::World& w, const View& v)
+    : world_(std::make_unique<game::World>(w)), view_(v) {
+    game::World& s = *world_;
+    s.godMode = true;
+    s.events.clear();
+    if (!s.boss() && s.phase != game::Phase::Cleared && s.phase != game::Phase::GameOver) s.startBoss();
+    if (const game::Enemy* b = s.boss()) bossId_ = b->id;
+}
+
+FightAhead::~FightAhead() = default;
+
+bool FightAhead::done() const { return bossId_ < 0 || tick_ >= 3 * kPhaseTicks || !world_->find(bossId_); }
+
+int FightAhead::advance(int ticks) {
+    PaintAhead ahead;
+    game::World& s = *world_;
+    RenderOpts opts;
+    opts.stage = false;
+    const Fx fx;
+    for (int i = 0; i < ticks && !done(); ++i) {
+        if (tick_ % kPhaseTicks == 0) {
+            game::Enemy& b = *s.find(bossId_);
+            b.hp = std::min(b.hp, kPhaseHp[tick_ / kPhaseTicks] * b.maxHp);
+        }
+        const double q = std::abs(2.0 * (tick_ % kSweepTicks) / kSweepTicks - 1);
+        s.playerPos.x = 80 + q * (game::kFieldW - 160);
+        s.step(0);
+        s.events.clear();
+        ++tick_;
+        view_.time = s.time;
+        drawWorld(s, view_, fx, s.time, opts);
     }
     return ahead.queued();
 }

@@ -4,6 +4,8 @@
 // world. Main thread only.
 #pragma once
 
+#include <memory>
+
 #include "gfx/core/view.h"
 
 namespace game {
@@ -18,6 +20,8 @@ struct RenderOpts {
     bool showHitbox = false;  // hitbox marker while focus is held
     bool softFlash = false;   // screen flash at 0.35 instead of 0.8 of its strength
     int world = -1;           // stage layers of this world (level 10 x world); -1 the level's own
+    bool stage = true;        // false: no ground, lake or parallax layers (a look-ahead that
+                              // plays on without scrolling the level by)
 };
 
 // Draws the play field of w through the field view v; t is the play clock
@@ -37,5 +41,28 @@ void prewarmBoss(int beast, const View& v);
 // the whole level, then its middle beast and its beast. Returns the jobs
 // queued.
 int paintAheadLevel(const game::World& w, const View& v);
+
+// The beast's fight of the level of w played ahead on a scratch copy, a
+// slice at a time, with each tick's foes drawn, drawing nothing, so that
+// what the fight will ask for at v's scale is queued on the painter threads
+// before it comes: what its fight style makes on its own and the sizes its
+// body takes. The ship waits unhurt; the beast is worn down through its
+// phases. A level without a beast plays nothing.
+class FightAhead {
+public:
+    FightAhead(const game::World& w, const View& v);
+    ~FightAhead();
+    FightAhead(const FightAhead&) = delete;
+    FightAhead& operator=(const FightAhead&) = delete;
+    // Plays up to `ticks` more ticks; returns the jobs they queued.
+    int advance(int ticks);
+    bool done() const;
+
+private:
+    std::unique_ptr<game::World> world_;
+    View view_;
+    int bossId_ = -1;
+    int tick_ = 0;
+};
 
 }  // namespace gfx

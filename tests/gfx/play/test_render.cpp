@@ -16,6 +16,7 @@
 #include "gfx/play/play_scene.h"
 #include "gfx/play/render.h"
 #include "gfx/play/render_internal.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -264,41 +265,47 @@ TEST_F(RenderTest, LookingAheadQueuesTheLevelsSpritesAndDrawsNothing) {
     gfx::gpuFakeAsync(false);
 }
 
-// What a beast's fight calls in mid-fight (summons, escorts, a twin, pups,
-// eggs, towers, insects) was among the pictures the level's start queued:
-// those foes, drawn through a look-ahead every quarter second of a fight
-// run down through its phases, ask the painter threads for nothing new.
-TEST_F(RenderTest, WhatABeastCallsInWasQueuedAtTheLevelStart) {
-    for (int stage = 0; stage < game::beastCount(); ++stage) {
+// What a beast's fight asks for mid-fight (what it calls in, what its
+// style makes on its own, the sizes its body takes) was queued before it
+// came, by the level's start and the fight played ahead: another fight of
+// the same beast, with other draws and the ship on the move, drawn at a
+// window's scale as a display would, asks the painter threads for nothing
+// new but pictures of a random size. Ten beasts a case.
+class FightAheadTest : public RenderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FightAheadTest, ABeastsFightWasQueuedBeforeItCame) {
+    gfx::View v = view();
+    v.scale = 1.35;
+    for (int stage = GetParam(); stage < std::min(GetParam() + 10, game::beastCount()); ++stage) {
         SCOPED_TRACE(stage);
         gfx::gpuFakeAsync(true);
-        game::World w(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
-                      game::World::levelSeed(stage, 0));
-        gfx::paintAheadLevel(w, view());
+        const game::World start(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
+                                game::World::levelSeed(stage, 0));
+        gfx::paintAheadLevel(start, v);
+        gfx::FightAhead ahead(start, v);
+        while (!ahead.done()) ahead.advance(600);
         const std::size_t queued = gfx::gpuFakeAsyncLog().size();
+
+        game::World w(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
+                      game::World::levelSeed(stage, 1));
         w.godMode = true;
         w.startBoss();
-        const int firstCalled = w.enemies.empty() ? 0 : w.enemies.back().id + 1;
         const int id = w.bossId;
+        const gfx::Fx fx;
+        gfx::RenderOpts opts;
+        opts.stage = false;
         for (int i = 1; i <= 120 * 45 && w.find(id); ++i) {
             if (i == 120 * 15 || i == 120 * 30) w.find(id)->hp = (i == 120 * 15 ? 0.5 : 0.2) * w.find(id)->maxHp;
-            w.step(0);
-            if (i % 30 != 0) continue;
-            gfx::PaintAhead ahead;
-            for (const game::Enemy& e : w.enemies) {
-                if (!e.alive || e.age < 0 || e.id < firstCalled || e.type == game::EnemyType::Part ||
-                    e.type == game::EnemyType::Satellite)
-                    continue;
-                gfx::drawEnemyBody(e, view(), true, true);
-                gfx::drawEnemyBody(e, view(), false, false);
-            }
+            w.step((i / 240) % 2 ? input::ActLeft : input::ActRight);
+            w.events.clear();
+            if (i % 2 != 0) continue;
+            gfx::PaintAhead drawing;
+            v.time = w.time;
+            gfx::drawWorld(w, v, fx, w.time, opts);
         }
-        // Left to the synchronous fallback: what a fight style makes on its
-        // own (the bins and their flight, the opossum's pups, the crow's
-        // bombs, the urchin's starfish, a crab walking off the shore), and
-        // fragments, each painted at its own drawn size.
-        const char* left[] = {"spr:bin:", "spr:opop:", "spr:opoleg:", "spr:crowbomb:", "spr:starfish:",
-                              "spr:crab:1:", "spr:enemy:4:"};
+        // Left to the synchronous fallback: the stones the buffalo kicks up
+        // and the rhino's fire, each of a size drawn at random.
+        const char* left[] = {"spr:enemy:4:", "spr:bul:21:"};
         const auto& log = gfx::gpuFakeAsyncLog();
         for (std::size_t i = queued; i < log.size(); ++i) {
             const std::string& key = log[i].key;
@@ -310,6 +317,8 @@ TEST_F(RenderTest, WhatABeastCallsInWasQueuedAtTheLevelStart) {
         gfx::gpuFakeAsync(false);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TenBeasts, FightAheadTest, ::testing::Range(0, game::beastCount(), 10));
 
 TEST_F(RenderTest, SameWorldRecordsTheSameCalls) {
     const game::World w = playscene::sceneWorld(47);
@@ -332,3 +341,4 @@ TEST(HueColor, WheelChannelsStayBetween90And255) {
 }
 
 }  // namespace
+
