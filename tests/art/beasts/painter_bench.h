@@ -1,6 +1,12 @@
-// The beast painters' bench: the shared painter bench and a counter of the
-// beast kits' random draws. Header-only; pure cairo, no SDL.
+// The beast painters' bench: the shared painter bench, a counter of the
+// beast kits' random draws and a small canvas for a kit's routines.
+// Header-only; pure cairo, no SDL.
 #pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "art/beasts/kitdraws.h"
 #include "art/painter_bench.h"
@@ -19,6 +25,38 @@ public:
 
 private:
     long n_ = 0;
+};
+
+// A 64-unit square surface, 4 pixels a unit, origin in the middle, for one
+// kit routine's strokes; V is the kit's point type.
+template <class V>
+struct KitCanvas {
+    static constexpr int kPx = 256;
+    static constexpr double kScale = 4;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPx, kPx);
+    cairo_t* cr = cairo_create(surface);
+    KitCanvas() {
+        cairo_translate(cr, kPx / 2.0, kPx / 2.0);
+        cairo_scale(cr, kScale, kScale);
+    }
+    ~KitCanvas() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    KitCanvas(const KitCanvas&) = delete;
+    KitCanvas& operator=(const KitCanvas&) = delete;
+    // Premultiplied ARGB, row by row.
+    std::vector<std::uint32_t> pixels() {
+        cairo_surface_flush(surface);
+        const auto* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < kPx; ++y)
+            for (int x = 0; x < kPx; ++x) out.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
+        return out;
+    }
+    // Painter units of a pixel's centre.
+    static V unitsOf(int x, int y) { return {(x + 0.5 - kPx / 2.0) / kScale, (y + 0.5 - kPx / 2.0) / kScale}; }
 };
 
 }  // namespace artbench

@@ -17,6 +17,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w2_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
 
@@ -273,15 +274,11 @@ const Beast kBeasts[] = {
 
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
 
+const worldrows::World kCity{.name = "city", .first = kWorld, .select = gfx::beastPainterW2};
+
 TEST(CityBeasts, SelectorAndDispatch) {
-    std::set<gfx::SpritePainter> seen;
-    for (int slot = 0; slot <= 9; ++slot) {
-        seen.insert(gfx::beastPainterW2(slot));
-        EXPECT_EQ(gfx::beastPainter(kWorld + slot), gfx::beastPainterW2(slot)) << slot;
-        EXPECT_STREQ(game::beastFor(kWorld + slot).key, (std::string("beast.") + kBeasts[slot].name).c_str());
-    }
-    EXPECT_EQ(seen.size(), 10u) << "ten different painters";
-    for (int slot : {10, 1000, -1, INT_MIN, INT_MAX}) EXPECT_EQ(gfx::beastPainterW2(slot), gfx::beastPainterW2(9)) << slot;
+    worldrows::expectSelector(kCity, kBeasts);
+    worldrows::expectFallTo(kCity, {10, 1000, -1, INT_MIN, INT_MAX}, 9);
     // Only the dragon is followed by satellites in this world.
     for (int slot = 0; slot <= 9; ++slot) EXPECT_EQ(game::beastFor(kWorld + slot).satellites, slot == 9 ? 14 : 0) << slot;
 }
@@ -318,13 +315,11 @@ const Pinned kPinned[] = {
 
 TEST(CityBeasts, PinnedAndRepeatable) {
     for (const Pinned& p : kPinned) {
-        const gfx::SpritePainter painter = gfx::beastPainterW2(p.slot);
-        const Picture pic = artbench::paint(painter, p.a, kWorld + p.slot, sizeOf(p.slot), 256);
-        EXPECT_FALSE(pic.blank()) << p.slot << "/" << p.a;
-        const std::uint64_t h = artbench::hash(pic);
-        EXPECT_EQ(artbench::hash(artbench::paint(painter, p.a, kWorld + p.slot, sizeOf(p.slot), 256)), h);
-        EXPECT_EQ(h, p.hash) << "slot " << p.slot << " a " << p.a << ": 0x" << std::hex << h << "ull";
-        artbench::expectStateKept(painter, p.a, kWorld + p.slot, sizeOf(p.slot));
+        const std::string what = std::string(kCity.beast(p.slot)) + " a " + std::to_string(p.a);
+        const std::uint64_t h = worldrows::expectPinned(kCity, p.slot, p.a, p.hash, what);
+        worldrows::expectSameFor(kCity, p.slot, h, {{p.a, kWorld + p.slot}}, what);
+        SCOPED_TRACE(what);
+        artbench::expectStateKept(gfx::beastPainterW2(p.slot), p.a, kWorld + p.slot, sizeOf(p.slot));
     }
 }
 
@@ -344,19 +339,9 @@ TEST(CityBeasts, SameForAnyIntsTheDragonAside) {
 
 // The box of the pixels with any ink, in painter units.
 TEST(CityBeasts, InkWithinTheCanvas) {
-    for (const Beast& b : kBeasts) {
-        const double S = sizeOf(b.slot);
-        for (int a : b.slot == 9 ? std::vector<int>{0, 1, 2} : std::vector<int>{0}) {
-            // Half a canvas of room on every side: 384 px for 1.5 S.
-            const Picture pic = artbench::paint(gfx::beastPainterW2(b.slot), a, kWorld + b.slot, 1.5 * S, 384);
-            const artbench::Box box = artbench::inkBox(pic, 0);
-            const double px = pic.unitsPerPixel();
-            EXPECT_GE(box.x0, -S / 2 - px) << b.name << " a " << a;
-            EXPECT_GE(box.y0, -S / 2 - px) << b.name << " a " << a;
-            EXPECT_LE(box.x1, S / 2 + px) << b.name << " a " << a;
-            EXPECT_LE(box.y1, S / 2 + px) << b.name << " a " << a;
-        }
-    }
+    for (const Beast& b : kBeasts)
+        for (int a : b.slot == 9 ? std::vector<int>{0, 1, 2} : std::vector<int>{0})
+            worldrows::expectInkWithinHalf(kCity, b.slot, a, std::string(b.name) + " a " + std::to_string(a), {}, {1.0}, 0);
 }
 
 // ---- the dragon and its satellites ------------------------------------------------------
@@ -421,14 +406,10 @@ TEST(CityBeasts, RatTailBeadTwentyTwo) {
 TEST(CityBeasts, ContactSheets) {
     for (double scale : {1.0, 2.0})
         for (int px : {128, 400}) {
-            std::vector<artbench::Cell> cells;
-            for (const Beast& b : kBeasts)
-                cells.push_back({b.name, artbench::paint(gfx::beastPainterW2(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), px, scale)});
+            std::vector<artbench::Cell> cells = worldrows::beastCells(kCity, px, scale);
             cells.push_back({"dragon segment", artbench::paint(gfx::beastPainterW2(9), 1, 29, 210, px, scale)});
             cells.push_back({"dragon tail", artbench::paint(gfx::beastPainterW2(9), 2, 29, 210, px, scale)});
-            for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << c.label;
-            artbench::writeSheet("city-beasts-" + std::to_string(px) + "-x" + std::to_string(static_cast<int>(scale)), cells,
-                                 px >= 400 ? 4 : 12);
+            worldrows::writeSheet(kCity, worldrows::sheetName("city", px, scale), cells, px >= 400 ? 4 : 12);
         }
 }
 

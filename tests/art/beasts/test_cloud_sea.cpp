@@ -16,6 +16,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w8_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/bestiary.h"
 #include "gfx/core/paintkit.h"
 
@@ -382,55 +383,26 @@ const Beast kBeasts[] = {
     {.slot = 9, .name = "stormray", .hash = 0xb042cec6f8ee4c19ull, .overDown = 0},
 };
 
-double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
+const worldrows::World kSky{.name = "cloud sea", .first = kWorld, .select = gfx::beastPainterW8};
 
 TEST(CloudSeaBeasts, TheSelectorClampsAndTheDispatchReachesIt) {
-    EXPECT_EQ(gfx::beastPainterW8(-1), gfx::beastPainterW8(0));
+    worldrows::expectFallTo(kSky, {-1}, 0);
+    worldrows::expectFallTo(kSky, {12}, 9);
     EXPECT_EQ(gfx::beastPainterW8(-1), &sky::albatross);
-    EXPECT_EQ(gfx::beastPainterW8(12), gfx::beastPainterW8(9));
-    for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(gfx::beastPainter(kWorld + s), gfx::beastPainterW8(s)) << s;
-        for (int t = 0; t < s; ++t) EXPECT_NE(gfx::beastPainterW8(s), gfx::beastPainterW8(t)) << s << " " << t;
-    }
-    for (const Beast& b : kBeasts)
-        EXPECT_EQ(std::string(game::beastFor(kWorld + b.slot).key), std::string("beast.") + b.name);
+    worldrows::expectSelector(kSky, kBeasts);
 }
 
 TEST(CloudSeaBeasts, Pinned) {
-    for (const Beast& b : kBeasts) {
-        const Picture pic = artbench::paint(gfx::beastPainterW8(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), 256);
-        EXPECT_FALSE(pic.blank()) << b.name;
-        const std::uint64_t h = artbench::hash(pic);
-        EXPECT_EQ(h, b.hash) << b.name << " 0x" << std::hex << h << "ull";
-    }
+    for (const Beast& b : kBeasts) worldrows::expectPinned(kSky, b.slot, 0, b.hash, b.name);
 }
 
 TEST(CloudSeaBeasts, InkStaysWithinHalfTheirSize) {
-    for (const Beast& b : kBeasts) {
-        SCOPED_TRACE(b.name);
-        const double S = sizeOf(b.slot);
-        for (double scale : {1.0, 2.0}) {
-            // On a canvas half as large again, so ink past the sprite shows.
-            const Picture p = artbench::paint(gfx::beastPainterW8(b.slot), 0, kWorld + b.slot, 1.5 * S, 384, scale);
-            const artbench::Box box = artbench::inkBox(p);
-            const double slack = p.unitsPerPixel();
-            EXPECT_GE(box.x0, -S / 2 - slack);
-            EXPECT_GE(box.y0, -S / 2 - slack);
-            EXPECT_LE(box.x1, S / 2 + slack);
-            EXPECT_LE(box.y1, S / 2 + slack + b.overDown);
-        }
-    }
+    for (const Beast& b : kBeasts) worldrows::expectInkWithinHalf(kSky, b.slot, 0, b.name, {.down = b.overDown});
 }
 
 TEST(CloudSeaBeasts, ContactSheets) {
-    for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells;
-        for (int s = 0; s < 10; ++s)
-            cells.push_back({game::beastFor(kWorld + s).key + 6,
-                             artbench::paint(gfx::beastPainterW8(s), 0, kWorld + s, sizeOf(s), px)});
-        for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << c.label;
-        artbench::writeSheet("cloud-sea-beasts-" + std::to_string(px), cells, 5);
-    }
+    for (int px : {128, 400})
+        worldrows::writeSheet(kSky, worldrows::sheetName("cloud-sea", px), worldrows::beastCells(kSky, px), 5);
 }
 
 }  // namespace

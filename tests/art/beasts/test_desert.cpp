@@ -11,6 +11,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w1_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
 
@@ -369,11 +370,10 @@ TEST(DesertSprites, CamelLegAndScorpionTail) {
 // ---- to be looked at -------------------------------------------------------------------------
 
 TEST(DesertBeasts, ContactSheets) {
+    const worldrows::World desert{.name = "desert", .first = 10, .select = gfx::beastPainterW1};
     for (double scale : {1.0, 2.0})
         for (int px : {128, 400}) {
-            std::vector<artbench::Cell> cells;
-            for (const Beast& b : kBeasts)
-                cells.push_back({b.name, artbench::paint(gfx::beastPainterW1(b.slot), 0, 10 + b.slot, sizeOf(b.slot), px, scale)});
+            std::vector<artbench::Cell> cells = worldrows::beastCells(desert, px, scale);
             cells.push_back({"snake segment", artbench::paint(gfx::beastPainterW1(2), 1, 12, 130, px, scale)});
             cells.push_back({"snake tail", artbench::paint(gfx::beastPainterW1(2), 2, 12, 130, px, scale)});
             cells.push_back({"camel leg", artbench::paint(gfx::paintCamelLeg, 0, 0, 80, px / 2, scale)});
@@ -382,9 +382,7 @@ TEST(DesertBeasts, ContactSheets) {
             for (int bone = 0; bone < 12; ++bone)
                 cells.push_back({"bone " + std::to_string(bone),
                                  artbench::paint(gfx::paintRigBoneW1, bone, 10, gfx::rigBoneBox(10, bone), px / 2, scale)});
-            for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << c.label;
-            artbench::writeSheet("desert-beasts-" + std::to_string(px) + "-x" + std::to_string(static_cast<int>(scale)), cells,
-                                 px >= 400 ? 5 : 9);
+            worldrows::writeSheet(desert, worldrows::sheetName("desert", px, scale), cells, px >= 400 ? 5 : 9);
         }
 }
 

@@ -17,6 +17,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w5_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/bestiary.h"
 
 namespace {
@@ -377,17 +378,12 @@ const Look kLooks[] = {
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
 gfx::SpritePainter painterOf(int slot) { return gfx::beastPainterW5(slot); }
 
+const worldrows::World kVolcano{.name = "volcano", .first = kWorld, .select = gfx::beastPainterW5};
+
 TEST(VolcanoBeasts, TheSelectorClampsAndTheDispatchReachesIt) {
-    EXPECT_EQ(gfx::beastPainterW5(-1), gfx::beastPainterW5(0));
-    EXPECT_EQ(gfx::beastPainterW5(INT_MIN), gfx::beastPainterW5(0));
-    EXPECT_EQ(gfx::beastPainterW5(10), gfx::beastPainterW5(9));
-    EXPECT_EQ(gfx::beastPainterW5(INT_MAX), gfx::beastPainterW5(9));
-    for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(gfx::beastPainter(kWorld + s), gfx::beastPainterW5(s)) << s;
-        for (int t = s + 1; t < 10; ++t) EXPECT_NE(gfx::beastPainterW5(s), gfx::beastPainterW5(t)) << s << ", " << t;
-    }
-    for (const Beast& b : kBeasts)
-        EXPECT_EQ(std::string(game::beastFor(kWorld + b.slot).key), std::string("beast.") + b.name);
+    worldrows::expectFallTo(kVolcano, {-1, INT_MIN}, 0);
+    worldrows::expectFallTo(kVolcano, {10, INT_MAX}, 9);
+    worldrows::expectSelector(kVolcano, kBeasts);
 }
 
 TEST(VolcanoBeasts, OnlyTheSerpentsTrailSegments) {
@@ -398,33 +394,21 @@ TEST(VolcanoBeasts, OnlyTheSerpentsTrailSegments) {
 }
 
 TEST(VolcanoBeasts, PinnedAndTheSameForAnyOtherInts) {
-    struct Ints {
-        int a, b;
-    };
     for (const Beast& b : kBeasts) {
+        const std::uint64_t h = worldrows::expectPinned(kVolcano, b.slot, 0, b.hash, b.name);
+        worldrows::expectSameFor(kVolcano, b.slot, h,
+                                 {{0, kWorld + b.slot}, {0, 0}, {3, 0}, {-1, 7}, {INT_MIN, INT_MAX}}, b.name);
         SCOPED_TRACE(b.name);
-        const gfx::SpritePainter p = painterOf(b.slot);
-        const double S = sizeOf(b.slot);
-        const Picture pic = artbench::paint(p, 0, kWorld + b.slot, S, 256);
-        const std::uint64_t h = artbench::hash(pic);
-        EXPECT_FALSE(pic.blank());
-        EXPECT_EQ(h, b.hash) << "0x" << std::hex << h << "ull";
-        EXPECT_EQ(artbench::hash(artbench::paint(p, 0, kWorld + b.slot, S, 256)), h) << "twice";
-        for (Ints i : {Ints{0, 0}, Ints{3, 0}, Ints{-1, 7}, Ints{INT_MIN, INT_MAX}})
-            EXPECT_EQ(artbench::hash(artbench::paint(p, i.a, i.b, S, 256)), h) << i.a << ", " << i.b;
-        for (int a : {0, 1, 2, 3}) artbench::expectStateKept(p, a, kWorld + b.slot, S);
+        for (int a : {0, 1, 2, 3}) artbench::expectStateKept(painterOf(b.slot), a, kWorld + b.slot, sizeOf(b.slot));
     }
 }
 
 TEST(VolcanoBeasts, SegmentAndTailLooksArePinnedAndTheirOwn) {
     for (const Look& l : kLooks) {
+        const std::uint64_t h = worldrows::expectPinned(kVolcano, l.slot, l.a, l.hash, l.name);
         SCOPED_TRACE(l.name);
         const gfx::SpritePainter p = painterOf(l.slot);
         const double S = sizeOf(l.slot);
-        const Picture pic = artbench::paint(p, l.a, kWorld + l.slot, S, 256);
-        const std::uint64_t h = artbench::hash(pic);
-        EXPECT_FALSE(pic.blank());
-        EXPECT_EQ(h, l.hash) << "0x" << std::hex << h << "ull";
         EXPECT_EQ(artbench::hash(artbench::paint(p, l.a, 0, S, 256)), h) << "the index is not read";
         EXPECT_EQ(artbench::hash(artbench::paint(p, l.a, INT_MAX, S, 256)), h);
         EXPECT_NE(h, artbench::hash(artbench::paint(p, 0, kWorld + l.slot, S, 256))) << "differs from the head";
@@ -433,28 +417,8 @@ TEST(VolcanoBeasts, SegmentAndTailLooksArePinnedAndTheirOwn) {
 }
 
 TEST(VolcanoBeasts, InkStaysWithinHalfTheirSize) {
-    struct Job {
-        const char* name;
-        int slot, a;
-        double reachUp;
-    };
-    std::vector<Job> jobs;
-    for (const Beast& b : kBeasts) jobs.push_back({b.name, b.slot, 0, b.reachUp});
-    for (const Look& l : kLooks) jobs.push_back({l.name, l.slot, l.a, l.reachUp});
-    for (const Job& j : jobs) {
-        SCOPED_TRACE(j.name);
-        const double S = sizeOf(j.slot);
-        for (double scale : {1.0, 2.0}) {
-            // On a canvas half as large again, so ink past the sprite shows.
-            const Picture p = artbench::paint(painterOf(j.slot), j.a, kWorld + j.slot, 1.5 * S, 384, scale);
-            const artbench::Box box = artbench::inkBox(p);
-            const double slack = p.unitsPerPixel();
-            EXPECT_GE(box.x0, -S / 2 - slack);
-            EXPECT_GE(box.y0, -S / 2 - slack - j.reachUp);
-            EXPECT_LE(box.x1, S / 2 + slack);
-            EXPECT_LE(box.y1, S / 2 + slack);
-        }
-    }
+    for (const Beast& b : kBeasts) worldrows::expectInkWithinHalf(kVolcano, b.slot, 0, b.name, {.up = b.reachUp});
+    for (const Look& l : kLooks) worldrows::expectInkWithinHalf(kVolcano, l.slot, l.a, l.name, {.up = l.reachUp});
 }
 
 // Spots whose colour the picture is about: the glowing ones warm and
@@ -495,13 +459,9 @@ TEST(VolcanoBeasts, GlowsAreWarmAndCoatsDark) {
 
 TEST(VolcanoBeasts, ContactSheets) {
     for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells;
-        for (const Beast& b : kBeasts)
-            cells.push_back({b.name, artbench::paint(painterOf(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), px)});
-        for (const Look& l : kLooks)
-            cells.push_back({l.name, artbench::paint(painterOf(l.slot), l.a, kWorld + l.slot, sizeOf(l.slot), px)});
-        for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << c.label;
-        artbench::writeSheet("volcano-beasts-" + std::to_string(px), cells, px >= 400 ? 5 : 7);
+        std::vector<artbench::Cell> cells = worldrows::beastCells(kVolcano, px);
+        for (const Look& l : kLooks) cells.push_back({l.name, kVolcano.paint(l.slot, l.a, px)});
+        worldrows::writeSheet(kVolcano, worldrows::sheetName("volcano", px), cells, px >= 400 ? 5 : 7);
     }
 }
 

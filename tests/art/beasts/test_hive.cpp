@@ -19,6 +19,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w9_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/bestiary.h"
 #include "gfx/core/paintkit.h"
 
@@ -436,25 +437,15 @@ const Beast kBeasts[] = {
 
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
 
+const worldrows::World kHive{.name = "hive", .first = kWorld, .select = gfx::beastPainterW9};
+
 TEST(HiveBeasts, TheSelectorFallsBackOnTheQueenAndTheDispatchReachesIt) {
-    const gfx::SpritePainter queen = gfx::beastPainterW9(9);
-    EXPECT_EQ(gfx::beastPainterW9(12), queen);
-    EXPECT_EQ(gfx::beastPainterW9(-1), queen);
-    for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(gfx::beastPainter(kWorld + s), gfx::beastPainterW9(s)) << s;
-        for (int t = 0; t < s; ++t) EXPECT_NE(gfx::beastPainterW9(s), gfx::beastPainterW9(t)) << s << " " << t;
-    }
-    for (const Beast& b : kBeasts)
-        EXPECT_EQ(std::string(game::beastFor(kWorld + b.slot).key), std::string("beast.") + b.name);
+    worldrows::expectFallTo(kHive, {12, -1}, 9);
+    worldrows::expectSelector(kHive, kBeasts);
 }
 
 TEST(HiveBeasts, Pinned) {
-    for (const Beast& b : kBeasts) {
-        const Picture pic = artbench::paint(gfx::beastPainterW9(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), 256);
-        EXPECT_FALSE(pic.blank()) << b.name;
-        const std::uint64_t h = artbench::hash(pic);
-        EXPECT_EQ(h, b.hash) << b.name << " 0x" << std::hex << h << "ull";
-    }
+    for (const Beast& b : kBeasts) worldrows::expectPinned(kHive, b.slot, 0, b.hash, b.name);
 }
 
 TEST(HiveBeasts, OneStreamDrawsInOrder) {
@@ -477,18 +468,8 @@ TEST(HiveBeasts, OneStreamDrawsInOrder) {
 }
 
 TEST(HiveBeasts, InkStaysWithinHalfTheirSize) {
-    for (const Beast& b : kBeasts) {
-        SCOPED_TRACE(b.name);
-        const double S = sizeOf(b.slot);
-        // On a canvas half as large again, so ink past the sprite shows.
-        const Picture p = artbench::paint(gfx::beastPainterW9(b.slot), 0, kWorld + b.slot, 1.5 * S, 384);
-        const artbench::Box box = artbench::inkBox(p);
-        const double slack = p.unitsPerPixel();
-        EXPECT_GE(box.x0, -S / 2 - slack);
-        EXPECT_GE(box.y0, -S / 2 - slack - b.overUp);
-        EXPECT_LE(box.x1, S / 2 + slack);
-        EXPECT_LE(box.y1, S / 2 + slack + b.overDown);
-    }
+    for (const Beast& b : kBeasts)
+        worldrows::expectInkWithinHalf(kHive, b.slot, 0, b.name, {.up = b.overUp, .down = b.overDown}, {1.0});
 }
 
 // A named feature of each picture has its colour.
@@ -546,14 +527,8 @@ TEST(HiveBeasts, SymmetricBeastsHaveMirroredSilhouettes) {
 }
 
 TEST(HiveBeasts, ContactSheets) {
-    for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells;
-        for (int s = 0; s < 10; ++s)
-            cells.push_back({game::beastFor(kWorld + s).key + 6,
-                             artbench::paint(gfx::beastPainterW9(s), 0, kWorld + s, sizeOf(s), px)});
-        for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << c.label;
-        artbench::writeSheet("hive-beasts-" + std::to_string(px), cells, 5);
-    }
+    for (int px : {128, 400})
+        worldrows::writeSheet(kHive, worldrows::sheetName("hive", px), worldrows::beastCells(kHive, px), 5);
 }
 
 }  // namespace

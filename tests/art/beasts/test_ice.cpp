@@ -17,6 +17,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w4_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
 
@@ -57,34 +58,7 @@ double meanDistance(const Outline& o, V c) {
     return d;
 }
 
-// A 64-unit square surface, 4 pixels a unit, origin in the middle.
-struct Canvas {
-    static constexpr int kPx = 256;
-    static constexpr double kScale = 4;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPx, kPx);
-    cairo_t* cr = cairo_create(surface);
-    Canvas() {
-        cairo_translate(cr, kPx / 2.0, kPx / 2.0);
-        cairo_scale(cr, kScale, kScale);
-    }
-    ~Canvas() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    std::vector<std::uint32_t> pixels() {
-        cairo_surface_flush(surface);
-        const auto* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        std::vector<std::uint32_t> out;
-        for (int y = 0; y < kPx; ++y)
-            for (int x = 0; x < kPx; ++x) out.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
-        return out;
-    }
-    // Painter units of a pixel's centre.
-    static V unitsOf(int x, int y) { return {(x + 0.5 - kPx / 2.0) / kScale, (y + 0.5 - kPx / 2.0) / kScale}; }
-};
+using Canvas = artbench::KitCanvas<V>;
 
 // Random draws the code takes through the kit's streams.
 long drawsOf(const std::function<void(cairo_t*)>& draw) {
@@ -406,27 +380,20 @@ const Beast kBeasts[] = {
 
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
 
+const worldrows::World kIce{.name = "ice moon", .first = kWorld, .select = gfx::beastPainterW4};
+
 TEST(IceBeasts, SelectorClampsItsSlot) {
-    EXPECT_EQ(gfx::beastPainterW4(-5), gfx::beastPainterW4(0));
-    EXPECT_EQ(gfx::beastPainterW4(12), gfx::beastPainterW4(9));
-    EXPECT_NE(gfx::beastPainterW4(0), gfx::beastPainterW4(9));
-    for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(gfx::beastPainter(kWorld + s), gfx::beastPainterW4(s)) << s;
-        EXPECT_EQ(game::beastFor(kWorld + s).key, std::string("beast.") + kBeasts[s].name);
-    }
+    worldrows::expectFallTo(kIce, {-5}, 0);
+    worldrows::expectFallTo(kIce, {12}, 9);
+    worldrows::expectSelector(kIce, kBeasts);
 }
 
 TEST(IceBeasts, PinnedAndAlikeForAnyInts) {
     for (const Beast& b : kBeasts) {
+        const std::uint64_t h = worldrows::expectPinned(kIce, b.slot, 0, b.hash, b.name);
+        worldrows::expectSameFor(kIce, b.slot, h, {{0, kWorld + b.slot}, {1, 0}, {3, 7}, {INT_MIN, INT_MAX}}, b.name);
         SCOPED_TRACE(b.name);
-        const gfx::SpritePainter p = gfx::beastPainterW4(b.slot);
-        const double S = sizeOf(b.slot);
-        const Picture pic = artbench::paint(p, 0, kWorld + b.slot, S, 256);
-        EXPECT_FALSE(pic.blank());
-        EXPECT_EQ(artbench::hash(pic), b.hash) << "0x" << std::hex << artbench::hash(pic);
-        for (auto [x, y] : {std::pair{0, kWorld + b.slot}, std::pair{1, 0}, std::pair{3, 7}, std::pair{INT_MIN, INT_MAX}})
-            EXPECT_EQ(artbench::hash(artbench::paint(p, x, y, S, 256)), artbench::hash(pic)) << x << ", " << y;
-        artbench::expectStateKept(p, 0, kWorld + b.slot, S);
+        artbench::expectStateKept(gfx::beastPainterW4(b.slot), 0, kWorld + b.slot, sizeOf(b.slot));
     }
 }
 
@@ -529,16 +496,9 @@ TEST(IceBeasts, ColouredWhereTheyShouldBe) {
 
 TEST(IceBeasts, ContactSheets) {
     for (double scale : {1.0, 2.0})
-        for (int px : {128, 400}) {
-            std::vector<artbench::Cell> cells;
-            for (const Beast& b : kBeasts) {
-                const Picture pic = artbench::paint(gfx::beastPainterW4(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), px, scale);
-                EXPECT_FALSE(pic.blank()) << b.name;
-                cells.push_back({b.name, pic});
-            }
-            artbench::writeSheet("ice-beasts-" + std::to_string(px) + "-x" + std::to_string(static_cast<int>(scale)), cells,
-                                 px >= 400 ? 5 : 10);
-        }
+        for (int px : {128, 400})
+            worldrows::writeSheet(kIce, worldrows::sheetName("ice", px, scale),
+                                  worldrows::beastCells(kIce, px, scale), px >= 400 ? 5 : 10);
 }
 
 }  // namespace

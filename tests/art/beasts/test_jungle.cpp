@@ -18,6 +18,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w6_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/bestiary.h"
 
 namespace {
@@ -28,33 +29,7 @@ using gfx::jungle::Rnd;
 using gfx::jungle::Stroke;
 using gfx::jungle::V;
 
-// A 64-unit square surface, 4 pixels a unit, origin in the middle.
-struct Canvas {
-    static constexpr int kPx = 256;
-    static constexpr double kScale = 4;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPx, kPx);
-    cairo_t* cr = cairo_create(surface);
-    Canvas() {
-        cairo_translate(cr, kPx / 2.0, kPx / 2.0);
-        cairo_scale(cr, kScale, kScale);
-    }
-    ~Canvas() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    std::vector<std::uint32_t> pixels() {
-        cairo_surface_flush(surface);
-        const auto* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        std::vector<std::uint32_t> out;
-        for (int y = 0; y < kPx; ++y)
-            for (int x = 0; x < kPx; ++x) out.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
-        return out;
-    }
-    static V unitsOf(int x, int y) { return {(x + 0.5 - kPx / 2.0) / kScale, (y + 0.5 - kPx / 2.0) / kScale}; }
-};
+using Canvas = artbench::KitCanvas<V>;
 
 // ---- outlines and splines ------------------------------------------------------------
 
@@ -394,35 +369,24 @@ const std::pair<int, std::uint64_t> kAnacondaLooks[] = {{1, 0x5dd2773c11024657ul
 
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
 
+const worldrows::World kJungle{.name = "jungle", .first = kWorld, .select = gfx::beastPainterW6};
+
 TEST(JungleBeasts, SelectorGivesNinePaintersAndTheChameleonForTheRest) {
-    for (int s = 0; s <= 8; ++s)
-        for (int t = s + 1; t <= 9; ++t) EXPECT_NE(gfx::beastPainterW6(s), gfx::beastPainterW6(t)) << s << ", " << t;
-    for (int slot : {10, -1, INT_MAX, INT_MIN, 1000})
-        EXPECT_EQ(gfx::beastPainterW6(slot), gfx::beastPainterW6(9)) << slot;
-    for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(gfx::beastPainter(kWorld + s), gfx::beastPainterW6(s)) << s;
-        EXPECT_EQ(game::beastFor(kWorld + s).key, std::string("beast.") + kBeasts[s].name);
-        // Only the anaconda trails satellites, so only it is painted as 1 and 2.
-        EXPECT_EQ(game::beastFor(kWorld + s).satellites > 0, s == kAnaconda) << kBeasts[s].name;
-    }
+    worldrows::expectFallTo(kJungle, {10, -1, INT_MAX, INT_MIN, 1000}, 9);
+    worldrows::expectSelector(kJungle, kBeasts);
+    // Only the anaconda trails satellites, so only it is painted as 1 and 2.
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(game::beastFor(kWorld + s).satellites > 0, s == kAnaconda) << kBeasts[s].name;
 }
 
 TEST(JungleBeasts, PinnedAndAlikeForAnyInts) {
     for (const Beast& b : kBeasts) {
+        const std::uint64_t h = worldrows::expectPinned(kJungle, b.slot, 0, b.hash, b.name);
+        worldrows::expectSameFor(kJungle, b.slot, h, {{0, kWorld + b.slot}}, b.name);
+        if (b.slot != kAnaconda)
+            worldrows::expectSameFor(kJungle, b.slot, h,
+                                     {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {3, 0}, {-1, 7}, {INT_MIN, INT_MAX}}, b.name);
         SCOPED_TRACE(b.name);
-        const gfx::SpritePainter p = gfx::beastPainterW6(b.slot);
-        const double S = sizeOf(b.slot);
-        const Picture pic = artbench::paint(p, 0, kWorld + b.slot, S, 256);
-        EXPECT_FALSE(pic.blank());
-        EXPECT_EQ(artbench::hash(pic), b.hash) << "0x" << std::hex << artbench::hash(pic);
-        EXPECT_EQ(artbench::hash(artbench::paint(p, 0, kWorld + b.slot, S, 256)), artbench::hash(pic)) << "twice";
-        if (b.slot != kAnaconda) {
-            for (int i = 0; i <= 3; ++i)
-                EXPECT_EQ(artbench::hash(artbench::paint(p, 0, i, S, 256)), artbench::hash(pic)) << "(0, " << i << ")";
-            for (auto [x, y] : {std::pair{3, 0}, std::pair{-1, 7}, std::pair{INT_MIN, INT_MAX}})
-                EXPECT_EQ(artbench::hash(artbench::paint(p, x, y, S, 256)), artbench::hash(pic)) << x << ", " << y;
-        }
-        for (int a : {0, 1, 2, 3}) artbench::expectStateKept(p, a, kWorld + b.slot, S);
+        for (int a : {0, 1, 2, 3}) artbench::expectStateKept(kJungle.select(b.slot), a, kWorld + b.slot, sizeOf(b.slot));
     }
 }
 
@@ -464,19 +428,11 @@ const Overhang kOverhangs[] = {{.slot = 0, .top = -120.6}};
 TEST(JungleBeasts, InkStaysWithinItsCanvas) {
     for (const Beast& b : kBeasts)
         for (int a : b.slot == kAnaconda ? std::vector<int>{0, 1, 2} : std::vector<int>{0}) {
-            SCOPED_TRACE(std::string(b.name) + " look " + std::to_string(a));
-            const double S = sizeOf(b.slot), half = S / 2, slack = 1.5 * S / 384;
-            double top = -half;
+            double up = 0;
             for (const Overhang& o : kOverhangs)
-                if (o.slot == b.slot) top = o.top;
-            // Half as much room again around it.
-            const Picture pic = artbench::paint(gfx::beastPainterW6(b.slot), a, kWorld + b.slot, 1.5 * S, 384);
-            const artbench::Box box = artbench::inkBox(pic);
-            ASSERT_FALSE(box.empty());
-            EXPECT_GE(box.x0, -half - slack);
-            EXPECT_LE(box.x1, half + slack);
-            EXPECT_GE(box.y0, top - slack);
-            EXPECT_LE(box.y1, half + slack);
+                if (o.slot == b.slot) up = -sizeOf(b.slot) / 2 - o.top;
+            worldrows::expectInkWithinHalf(kJungle, b.slot, a, std::string(b.name) + " look " + std::to_string(a),
+                                           {.up = up}, {1.0});
         }
 }
 
@@ -524,17 +480,11 @@ TEST(JungleBeasts, ColouredWhereTheyShouldBe) {
 
 TEST(JungleBeasts, ContactSheets) {
     for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells;
-        for (const Beast& b : kBeasts) {
-            const Picture pic = artbench::paint(gfx::beastPainterW6(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), px);
-            EXPECT_FALSE(pic.blank()) << b.name;
-            cells.push_back({b.name, pic});
-        }
-        for (int a : {1, 2, 3}) {
-            const Picture pic = artbench::paint(gfx::beastPainterW6(kAnaconda), a, 0, sizeOf(kAnaconda), px);
-            cells.push_back({std::string("anaconda ") + std::to_string(a), pic});
-        }
-        artbench::writeSheet("jungle-beasts-" + std::to_string(px), cells, px >= 400 ? 5 : 13);
+        std::vector<artbench::Cell> cells = worldrows::beastCells(kJungle, px);
+        for (int a : {1, 2, 3})
+            cells.push_back({std::string("anaconda ") + std::to_string(a),
+                             artbench::paint(gfx::beastPainterW6(kAnaconda), a, 0, sizeOf(kAnaconda), px)});
+        worldrows::writeSheet(kJungle, worldrows::sheetName("jungle", px), cells, px >= 400 ? 5 : 13);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w0_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
 
@@ -374,17 +375,11 @@ TEST(SeaBeasts, PelicanWingsMirror) {
 // ---- to be looked at -------------------------------------------------------------
 
 TEST(SeaBeasts, ContactSheets) {
+    const worldrows::World sea{.name = "sea", .first = 0, .select = gfx::beastPainterW0};
     for (double scale : {1.0, 2.0})
-        for (int px : {128, 512}) {
-            std::vector<artbench::Cell> cells;
-            for (const Beast& b : kBeasts) {
-                const Picture pic = artbench::paint(gfx::beastPainterW0(b.slot), 0, b.slot, sizeOf(b.slot), px, scale);
-                EXPECT_FALSE(pic.blank()) << b.name;
-                cells.push_back({b.name, pic});
-            }
-            artbench::writeSheet("sea-beasts-" + std::to_string(px) + "-x" + std::to_string(static_cast<int>(scale)), cells,
-                                 px >= 512 ? 4 : 10);
-        }
+        for (int px : {128, 512})
+            worldrows::writeSheet(sea, worldrows::sheetName("sea", px, scale),
+                                  worldrows::beastCells(sea, px, scale), px >= 512 ? 4 : 10);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w7_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/bestiary.h"
 #include "gfx/core/paintkit.h"
 
@@ -265,41 +266,20 @@ const Beast kBeasts[] = {
 
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
 
+const worldrows::World kYard{.name = "shipyard", .first = kWorld, .select = gfx::beastPainterW7};
+
 TEST(ShipyardBeasts, TheSelectorClampsAndTheDispatchReachesIt) {
-    EXPECT_EQ(gfx::beastPainterW7(-1), gfx::beastPainterW7(0));
-    EXPECT_EQ(gfx::beastPainterW7(12), gfx::beastPainterW7(9));
-    for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(gfx::beastPainter(kWorld + s), gfx::beastPainterW7(s)) << s;
-        for (int t = 0; t < s; ++t) EXPECT_NE(gfx::beastPainterW7(s), gfx::beastPainterW7(t)) << s << " " << t;
-    }
-    for (const Beast& b : kBeasts)
-        EXPECT_EQ(std::string(game::beastFor(kWorld + b.slot).key), std::string("beast.") + b.name);
+    worldrows::expectFallTo(kYard, {-1}, 0);
+    worldrows::expectFallTo(kYard, {12}, 9);
+    worldrows::expectSelector(kYard, kBeasts);
 }
 
 TEST(ShipyardBeasts, Pinned) {
-    for (const Beast& b : kBeasts) {
-        const Picture pic = artbench::paint(gfx::beastPainterW7(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), 256);
-        EXPECT_FALSE(pic.blank()) << b.name;
-        const std::uint64_t h = artbench::hash(pic);
-        EXPECT_EQ(h, b.hash) << b.name << " 0x" << std::hex << h << "ull";
-    }
+    for (const Beast& b : kBeasts) worldrows::expectPinned(kYard, b.slot, 0, b.hash, b.name);
 }
 
 TEST(ShipyardBeasts, InkStaysWithinHalfTheirSize) {
-    for (const Beast& b : kBeasts) {
-        SCOPED_TRACE(b.name);
-        const double S = sizeOf(b.slot);
-        for (double scale : {1.0, 2.0}) {
-            // On a canvas half as large again, so ink past the sprite shows.
-            const Picture p = artbench::paint(gfx::beastPainterW7(b.slot), 0, kWorld + b.slot, 1.5 * S, 384, scale);
-            const artbench::Box box = artbench::inkBox(p);
-            const double slack = p.unitsPerPixel();
-            EXPECT_GE(box.x0, -S / 2 - slack);
-            EXPECT_GE(box.y0, -S / 2 - slack - b.overUp);
-            EXPECT_LE(box.x1, S / 2 + slack);
-            EXPECT_LE(box.y1, S / 2 + slack);
-        }
-    }
+    for (const Beast& b : kBeasts) worldrows::expectInkWithinHalf(kYard, b.slot, 0, b.name, {.up = b.overUp});
 }
 
 // The owl's and the crane's breast scales take every third colour by
@@ -331,14 +311,8 @@ TEST(ShipyardBeasts, BreastScaleColoursFollowTheTruncatedQuotient) {
 }
 
 TEST(ShipyardBeasts, ContactSheets) {
-    for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells;
-        for (int s = 0; s < 10; ++s)
-            cells.push_back({game::beastFor(kWorld + s).key + 6,
-                             artbench::paint(gfx::beastPainterW7(s), 0, kWorld + s, sizeOf(s), px)});
-        for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << c.label;
-        artbench::writeSheet("shipyard-beasts-" + std::to_string(px), cells, 5);
-    }
+    for (int px : {128, 400})
+        worldrows::writeSheet(kYard, worldrows::sheetName("shipyard", px), worldrows::beastCells(kYard, px), 5);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w3_kit.h"
 #include "art/beasts/painter_bench.h"
+#include "art/beasts/world_rows.h"
 #include "game/bestiary.h"
 
 namespace {
@@ -262,30 +263,20 @@ const Beast kBeasts[] = {
 double sizeOf(int slot) { return game::beastFor(kWorld + slot).size; }
 gfx::SpritePainter painterOf(int slot) { return gfx::beastPainterW3(slot); }
 
+const worldrows::World kSpace{.name = "space", .first = kWorld, .select = gfx::beastPainterW3};
+
 TEST(SpaceBeasts, TheSelectorClampsAndTheDispatchReachesIt) {
-    EXPECT_EQ(gfx::beastPainterW3(-5), gfx::beastPainterW3(0));
-    EXPECT_EQ(gfx::beastPainterW3(12), gfx::beastPainterW3(9));
-    for (int s = 0; s < 10; ++s) {
-        EXPECT_EQ(gfx::beastPainter(kWorld + s), gfx::beastPainterW3(s)) << s;
-        EXPECT_EQ(std::string(game::beastFor(kWorld + s).key), std::string("beast.") + kBeasts[s].name);
-    }
+    worldrows::expectFallTo(kSpace, {-5}, 0);
+    worldrows::expectFallTo(kSpace, {12}, 9);
+    worldrows::expectSelector(kSpace, kBeasts);
 }
 
 TEST(SpaceBeasts, PinnedAndTheSameForAnyInts) {
     for (const Beast& b : kBeasts) {
+        const std::uint64_t h = worldrows::expectPinned(kSpace, b.slot, 0, b.hash, b.name);
+        worldrows::expectSameFor(kSpace, b.slot, h, {{0, kWorld + b.slot}, {1, 0}, {2, 7}, {INT_MIN, INT_MAX}}, b.name);
         SCOPED_TRACE(b.name);
-        const gfx::SpritePainter p = painterOf(b.slot);
-        const double S = sizeOf(b.slot);
-        const Picture pic = artbench::paint(p, 0, kWorld + b.slot, S, 256);
-        const std::uint64_t h = artbench::hash(pic);
-        EXPECT_FALSE(pic.blank());
-        EXPECT_EQ(h, b.hash) << "0x" << std::hex << h << "ull";
-        struct Ints {
-            int a, b;
-        };
-        for (Ints i : {Ints{0, kWorld + b.slot}, Ints{1, 0}, Ints{2, 7}, Ints{INT_MIN, INT_MAX}})
-            EXPECT_EQ(artbench::hash(artbench::paint(p, i.a, i.b, S, 256)), h) << i.a << ", " << i.b;
-        for (int a : {0, 3}) artbench::expectStateKept(p, a, kWorld + b.slot, S);
+        for (int a : {0, 3}) artbench::expectStateKept(painterOf(b.slot), a, kWorld + b.slot, sizeOf(b.slot));
     }
 }
 
@@ -301,20 +292,7 @@ TEST(SpaceBeasts, DrawsPerPicture) {
 }
 
 TEST(SpaceBeasts, InkStaysWithinHalfTheirSize) {
-    for (const Beast& b : kBeasts) {
-        SCOPED_TRACE(b.name);
-        const double S = sizeOf(b.slot);
-        for (double scale : {1.0, 2.0}) {
-            // On a canvas half as large again, so ink past the sprite shows.
-            const Picture p = artbench::paint(painterOf(b.slot), 0, kWorld + b.slot, 1.5 * S, 384, scale);
-            const artbench::Box box = artbench::inkBox(p);
-            const double slack = p.unitsPerPixel();
-            EXPECT_GE(box.x0, -S / 2 - slack);
-            EXPECT_GE(box.y0, -S / 2 - slack - b.haloUp);
-            EXPECT_LE(box.x1, S / 2 + slack);
-            EXPECT_LE(box.y1, S / 2 + slack);
-        }
-    }
+    for (const Beast& b : kBeasts) worldrows::expectInkWithinHalf(kSpace, b.slot, 0, b.name, {.up = b.haloUp});
 }
 
 // ---- the star urchin's fight look -------------------------------------------------------------
@@ -401,13 +379,11 @@ TEST(Nautilus, ItsCutOutIsItsOwnPictureWithoutHoles) {
 
 TEST(SpaceBeasts, ContactSheets) {
     for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells;
-        for (const Beast& b : kBeasts) cells.push_back({b.name, artbench::paint(painterOf(b.slot), 0, kWorld + b.slot, sizeOf(b.slot), px)});
+        std::vector<artbench::Cell> cells = worldrows::beastCells(kSpace, px);
         cells.push_back({"urchin fight", artbench::paint(painterOf(3), 3, 33, sizeOf(3), px)});
         cells.push_back({"nautilus mask 0", nautilusWith(0, 1, px)});
         cells.push_back({"nautilus mask 7", nautilusWith(7, 1, px)});
-        for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << c.label;
-        artbench::writeSheet("space-beasts-" + std::to_string(px), cells, px >= 400 ? 5 : 13);
+        worldrows::writeSheet(kSpace, worldrows::sheetName("space", px), cells, px >= 400 ? 5 : 13);
     }
 }
 
