@@ -1,11 +1,12 @@
 // The beast painters' bench: the shared painter bench, a counter of the
-// beast kits' random draws and a small canvas for a kit's routines.
+// beast kits' random draws, and scratch surfaces for a kit's routines.
 // Header-only; pure cairo, no SDL.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "art/beasts/kitdraws.h"
@@ -26,6 +27,28 @@ public:
 private:
     long n_ = 0;
 };
+
+// Kit code painted 10 pixels a unit on a 40-unit square about the origin;
+// the painter bench checks cairo stays healthy.
+inline Picture paintTen(const std::function<void(cairo_t*)>& draw) {
+    static const std::function<void(cairo_t*)>* current = nullptr;
+    current = &draw;
+    Picture p = paint([](cairo_t* cr, int, int) { (*current)(cr); }, 0, 0, 40, 400);
+    current = nullptr;
+    return p;
+}
+
+// Runs kit code on a scratch 64 x 64 surface with the origin in the middle.
+template <class F>
+void onScratch(F draw) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, 32, 32);
+    draw(cr);
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
 
 // A 64-unit square surface, 4 pixels a unit, origin in the middle, for one
 // kit routine's strokes; V is the kit's point type.

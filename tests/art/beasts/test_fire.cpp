@@ -22,24 +22,13 @@
 
 namespace {
 
+using artbench::onScratch;
 using artbench::Picture;
 namespace fire = gfx::fire;
 
 constexpr double kPi = 3.14159265358979323846;
 
 // ---- kit ---------------------------------------------------------------------------
-
-// Runs kit code on a scratch 64 x 64 surface with the origin in the middle.
-template <class F>
-void onScratch(F draw) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, 32, 32);
-    draw(cr);
-    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
-}
 
 // The box of everything kit code draws, from an unbounded recording; drawn
 // `zoom` times larger, as the recording keeps whole units.

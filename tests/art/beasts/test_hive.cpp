@@ -27,6 +27,7 @@ namespace {
 
 namespace kit = gfx::eater;
 using artbench::Picture;
+using artbench::paintTen;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -232,15 +233,6 @@ TEST(HiveKit, SpikeWithItsTipOnItsBaseDrawsNothing) {
     const artbench::Ops banded = artbench::countOps([](cairo_t* cr) { kit::spike(cr, 3, 4, 3, 14, 5, 0xE8DFC6, 3); });
     EXPECT_EQ(banded.fills, 1);
     EXPECT_EQ(banded.strokes, 4);
-}
-
-// Kit code painted 10 pixels a unit on a 40-unit square about the origin.
-Picture paintTen(const std::function<void(cairo_t*)>& draw) {
-    static const std::function<void(cairo_t*)>* current = nullptr;
-    current = &draw;
-    Picture p = artbench::paint([](cairo_t* cr, int, int) { (*current)(cr); }, 0, 0, 40, 400);
-    current = nullptr;
-    return p;
 }
 
 TEST(HiveKit, RuneKindsBeyondOneAreTheRing) {

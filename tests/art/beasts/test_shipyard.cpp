@@ -23,18 +23,9 @@ namespace {
 
 namespace kit = gfx::clockwork;
 using artbench::Picture;
+using artbench::paintTen;
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Kit code painted 10 pixels a unit on a 40-unit square about the origin;
-// the painter bench checks cairo stays healthy.
-Picture paintTen(const std::function<void(cairo_t*)>& draw) {
-    static const std::function<void(cairo_t*)>* current = nullptr;
-    current = &draw;
-    Picture p = artbench::paint([](cairo_t* cr, int, int) { (*current)(cr); }, 0, 0, 40, 400);
-    current = nullptr;
-    return p;
-}
 
 void square(cairo_t* cr) {
     cairo_new_path(cr);

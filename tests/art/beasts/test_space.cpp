@@ -21,22 +21,11 @@
 
 namespace {
 
+using artbench::onScratch;
 using artbench::Picture;
 using gfx::space::V;
 
 // ---- kit ---------------------------------------------------------------------------
-
-// Runs kit code on a scratch 64 x 64 surface with the origin in the middle.
-template <class F>
-void onScratch(F draw) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, 32, 32);
-    draw(cr);
-    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
-}
 
 TEST(SpaceKit, StarsTakeFourDrawsAnItemAndEveryNinthSparkles) {
     struct Case {
