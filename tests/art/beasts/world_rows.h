@@ -87,12 +87,12 @@ inline void expectInkWithinHalf(const World& w, int slot, int a, const std::stri
         const Picture p = w.paint(slot, a, 384, scale, 1.5);
         const artbench::Box box = artbench::inkBox(p, minAlpha);
         const double slack = p.unitsPerPixel();
-        const std::string where = std::string(w.name) + " " + what + " scale " + std::to_string(scale);
-        ASSERT_FALSE(box.empty()) << where;
-        EXPECT_GE(box.x0, -S / 2 - slack) << where;
-        EXPECT_GE(box.y0, -S / 2 - slack - over.up) << where;
-        EXPECT_LE(box.x1, S / 2 + slack) << where;
-        EXPECT_LE(box.y1, S / 2 + slack + over.down) << where;
+        SCOPED_TRACE(::testing::Message() << w.name << " " << what << " scale " << scale);
+        ASSERT_FALSE(box.empty());
+        EXPECT_GE(box.x0, -S / 2 - slack);
+        EXPECT_GE(box.y0, -S / 2 - slack - over.up);
+        EXPECT_LE(box.x1, S / 2 + slack);
+        EXPECT_LE(box.y1, S / 2 + slack + over.down);
     }
 }
 
