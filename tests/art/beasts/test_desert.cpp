@@ -267,18 +267,16 @@ const Beast kBeasts[] = {
 };
 
 double sizeOf(int slot) { return game::beastFor(10 + slot).size; }
+const worldrows::World kDesert{.name = "desert", .first = 10, .select = gfx::beastPainterW1};
 
 TEST(DesertBeasts, SameForAnyIntsExceptTheSnakesFirst) {
     for (const Beast& b : kBeasts) {
         const gfx::SpritePainter p = gfx::beastPainterW1(b.slot);
         const double S = sizeOf(b.slot);
         const std::uint64_t h = artbench::hash(artbench::paint(p, 0, 0, S, 96));
-        EXPECT_EQ(artbench::hash(artbench::paint(p, 0, 0, S, 96)), h) << b.name;
-        EXPECT_EQ(artbench::hash(artbench::paint(p, 0, INT_MAX, S, 96)), h) << b.name;
-        if (b.slot != 2) {
-            EXPECT_EQ(artbench::hash(artbench::paint(p, 3, 99, S, 96)), h) << b.name;
-            EXPECT_EQ(artbench::hash(artbench::paint(p, INT_MIN, INT_MAX, S, 96)), h) << b.name;
-        }
+        worldrows::expectSameFor(kDesert, b.slot, h, {{0, 0}, {0, INT_MAX}}, b.name, 96);
+        if (b.slot != 2) worldrows::expectSameFor(kDesert, b.slot, h, {{3, 99}, {INT_MIN, INT_MAX}}, b.name, 96);
+        SCOPED_TRACE(b.name);
         artbench::expectStateKept(p, 0, 10 + b.slot, S);
     }
     // The rattlesnake: 1 a segment, 2 the tail, anything else the head.
@@ -370,10 +368,9 @@ TEST(DesertSprites, CamelLegAndScorpionTail) {
 // ---- to be looked at -------------------------------------------------------------------------
 
 TEST(DesertBeasts, ContactSheets) {
-    const worldrows::World desert{.name = "desert", .first = 10, .select = gfx::beastPainterW1};
     for (double scale : {1.0, 2.0})
         for (int px : {128, 400}) {
-            std::vector<artbench::Cell> cells = worldrows::beastCells(desert, px, scale);
+            std::vector<artbench::Cell> cells = worldrows::beastCells(kDesert, px, scale);
             cells.push_back({"snake segment", artbench::paint(gfx::beastPainterW1(2), 1, 12, 130, px, scale)});
             cells.push_back({"snake tail", artbench::paint(gfx::beastPainterW1(2), 2, 12, 130, px, scale)});
             cells.push_back({"camel leg", artbench::paint(gfx::paintCamelLeg, 0, 0, 80, px / 2, scale)});
@@ -382,7 +379,7 @@ TEST(DesertBeasts, ContactSheets) {
             for (int bone = 0; bone < 12; ++bone)
                 cells.push_back({"bone " + std::to_string(bone),
                                  artbench::paint(gfx::paintRigBoneW1, bone, 10, gfx::rigBoneBox(10, bone), px / 2, scale)});
-            worldrows::writeSheet(desert, worldrows::sheetName("desert", px, scale), cells, px >= 400 ? 5 : 9);
+            worldrows::writeSheet(kDesert, worldrows::sheetName("desert", px, scale), cells, px >= 400 ? 5 : 9);
         }
 }
 

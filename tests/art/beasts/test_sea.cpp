@@ -260,15 +260,15 @@ const Beast kBeasts[] = {
 };
 
 double sizeOf(int slot) { return game::beastFor(slot).size; }
+const worldrows::World kSea{.name = "sea", .first = 0, .select = gfx::beastPainterW0};
 
 TEST(SeaBeasts, SameForAnyIntsAndEveryCall) {
     for (const Beast& b : kBeasts) {
         const gfx::SpritePainter p = gfx::beastPainterW0(b.slot);
         const double S = sizeOf(b.slot);
         const std::uint64_t h = artbench::hash(artbench::paint(p, 0, 0, S, 128));
-        EXPECT_EQ(artbench::hash(artbench::paint(p, 3, 99, S, 128)), h) << b.name;
-        EXPECT_EQ(artbench::hash(artbench::paint(p, INT_MIN, INT_MAX, S, 128)), h) << b.name;
-        EXPECT_EQ(artbench::hash(artbench::paint(p, 0, 0, S, 128)), h) << b.name;
+        worldrows::expectSameFor(kSea, b.slot, h, {{3, 99}, {INT_MIN, INT_MAX}, {0, 0}}, b.name, 128);
+        SCOPED_TRACE(b.name);
         artbench::expectStateKept(p, 0, b.slot, S);
     }
 }
@@ -375,11 +375,10 @@ TEST(SeaBeasts, PelicanWingsMirror) {
 // ---- to be looked at -------------------------------------------------------------
 
 TEST(SeaBeasts, ContactSheets) {
-    const worldrows::World sea{.name = "sea", .first = 0, .select = gfx::beastPainterW0};
     for (double scale : {1.0, 2.0})
         for (int px : {128, 512})
-            worldrows::writeSheet(sea, worldrows::sheetName("sea", px, scale),
-                                  worldrows::beastCells(sea, px, scale), px >= 512 ? 4 : 10);
+            worldrows::writeSheet(kSea, worldrows::sheetName("sea", px, scale),
+                                  worldrows::beastCells(kSea, px, scale), px >= 512 ? 4 : 10);
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ inline std::uint64_t expectPinned(const World& w, int slot, int a, std::uint64_t
 struct Ints {
     int a, b;
 };
-// The same picture, hash `h` at 256 px, for each of these ints.
+// The same picture, hash `h` at `logical` px, for each of these ints.
 inline void expectSameFor(const World& w, int slot, std::uint64_t h, std::initializer_list<Ints> ints,
-                          const std::string& what) {
+                          const std::string& what, int logical = 256) {
     for (Ints i : ints)
-        EXPECT_EQ(artbench::hash(artbench::paint(w.select(slot), i.a, i.b, w.size(slot), 256)), h)
+        EXPECT_EQ(artbench::hash(artbench::paint(w.select(slot), i.a, i.b, w.size(slot), logical)), h)
             << w.name << " " << what << " " << i.a << ", " << i.b;
 }
 
