@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -258,8 +259,8 @@ StarShip starShip(int mode, int world, double elapsed, double w, double h, doubl
 
 // ---- the screen ---------------------------------------------------------------------
 
-Map::Map(int code) {
-    game::Progress& p = store::progress();
+Map::Map(int code, Preview) {
+    const game::Progress& p = store::progress();
     mode = code & 15;
     world = (code >> 4) & 15;
     loop = (code >> 8) & 1;
@@ -272,6 +273,10 @@ Map::Map(int code) {
     }
     // Codes never asked for keep to the star map's ten worlds.
     world = std::clamp(world, 0, 9);
+}
+
+Map::Map(int code) : Map(code, Preview{}) {
+    game::Progress& p = store::progress();
     if (mode == MoreSoon) {
         // The released campaign ends here. The run's score is recorded as
         // a finished run's would be, before the run is closed: ending it
@@ -326,13 +331,64 @@ std::string Map::stationLabel(int i, const MapReach& r) const {
     return "?";
 }
 
-void Map::update(app::Ctx& ctx) {
-    elapsed += std::min(ctx.dt, 0.1);
-    drawBackdrop(ctx);
+void Map::drawMaps(app::Ctx& ctx) {
     if (mode == FlyToLevel || mode == BrowseWorld)
         drawWorldMap(ctx);
     else
         drawStarMap(ctx);
+}
+
+double Map::flightSeconds() const {
+    switch (mode) {
+    case FlyToLevel: return fromLevel == level ? 1.6 : 3.1;
+    case WorldCleared: return 5.4;
+    case StarFlight: return 3.4;
+    default: return 0.5;
+    }
+}
+
+int Map::paintAhead(const app::Ctx& ctx) {
+    aheadQueued = true;
+    gfx::PaintAhead ahead;
+    // A frame of its own: no input and no overlay.
+    app::Ctx c;
+    c.w = ctx.w;
+    c.h = ctx.h;
+    c.uiScale = ctx.uiScale;
+    c.textScale = ctx.textScale;
+    c.clickTaken = true;
+    const double was = elapsed;
+    const Vec2 label = shipLabel;
+    const double end = flightSeconds();
+    for (int tick = 0; tick <= static_cast<int>(120 * end); ++tick) {
+        elapsed = tick / 120.0;
+        c.time = ctx.time + elapsed;
+        drawMaps(c);
+    }
+    elapsed = was;
+    shipLabel = label;
+    return ahead.queued();
+}
+
+int paintAheadMap(const app::Ctx& ctx, int code) {
+    Map preview(code, Map::Preview{});
+    return preview.paintAhead(ctx);
+}
+
+void Map::update(app::Ctx& ctx) {
+    // Before the first frame's own requests: what the frame asks for first
+    // is then already in the painter threads' hands, and the flight's later
+    // sizes follow.
+    if (!aheadQueued) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int queued = paintAhead(ctx);
+        std::printf("[ahead] map: %d sprites for the painter threads (%.1f ms)\n", queued,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        std::fflush(stdout);
+    }
+    elapsed += std::min(ctx.dt, 0.1);
+    drawBackdrop(ctx);
+    drawMaps(ctx);
     if (mode == MoreSoon) moreSoonPanel(ctx);
 
     ui::begin(ctx, focus);
@@ -371,14 +427,9 @@ void Map::leaveWhenDue(app::Ctx& ctx) {
         // has been let go.
         skip = key || (fire && !holdFire);
     }
-    double duration = 0;
-    switch (mode) {
-    case FlyToLevel: duration = fromLevel == level ? 1.6 : 3.1; break;
-    case WorldCleared: duration = 5.4; break;
-    case StarFlight: duration = 3.4; break;
-    default: return;  // codes never asked for stay until Back is pressed
-    }
-    if (skip || elapsed > duration) leave();
+    // Codes never asked for stay until Back is pressed.
+    if (mode != FlyToLevel && mode != WorldCleared && mode != StarFlight) return;
+    if (skip || elapsed > flightSeconds()) leave();
 }
 
 void Map::leave() {
@@ -495,15 +546,16 @@ void Map::drawWorldMap(app::Ctx& ctx) {
     }
     gfx::gpuClearClip();
 
+    // A preview has no overlay: its words and lines are left out.
     cairo_t* cr = ctx.overlay;
-    if (shown && mode == BrowseWorld) {
+    if (cr && shown && mode == BrowseWorld) {
         const Vec2 at = toScreen(v, shipLabel - Vec2{0, 52});
         orn::text(cr, at.x, at.y, i18n::T("map.here"), 15 * u, 200 * u, gfx::Align::Center,
                   plainInk(u, 0xffffff, std::max(1.2, 1.8 * u)));
     }
-    gfx::strokeRoundedRect(cr, {v.ox + 2 * u, v.oy + 2 * u, fw - 4 * u, fh - 4 * u}, 0, 4 * u, 0xe8c060, 0.9);
+    if (cr) gfx::strokeRoundedRect(cr, {v.ox + 2 * u, v.oy + 2 * u, fw - 4 * u, fh - 4 * u}, 0, 4 * u, 0xe8c060, 0.9);
 
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; cr && i < 10; ++i) {
         const std::string label = stationLabel(i, r);
         if (label.empty()) continue;
         const bool destination = mode == FlyToLevel && b + i == level;
@@ -514,15 +566,17 @@ void Map::drawWorldMap(app::Ctx& ctx) {
 
     if (v.ox > 160 * u) {
         const double lx = 0.5 * v.ox, h = ctx.h;
-        orn::text(cr, lx, 0.3 * h, worldNumber("map.world", world + 1), 18 * u, v.ox - 30 * u, gfx::Align::Center,
-                  orn::inkGold(u));
-        orn::text(cr, lx, 0.3 * h + 40 * u, worldName(world + 1), 26 * u, v.ox - 30 * u, gfx::Align::Center,
-                  plainInk(u, 0xffffff, std::max(1.2, 2 * u)));
-        char key[24];
-        std::snprintf(key, sizeof key, "world.%d_sub", world + 1);
-        orn::Ink tag = plainInk(u, 0xd8d0e8, std::max(1.0, 1.2 * u));
-        tag.bold = false;
-        orn::text(cr, lx, 0.3 * h + 78 * u, i18n::T(key), 14 * u, v.ox - 40 * u, gfx::Align::Center, tag);
+        if (cr) {
+            orn::text(cr, lx, 0.3 * h, worldNumber("map.world", world + 1), 18 * u, v.ox - 30 * u, gfx::Align::Center,
+                      orn::inkGold(u));
+            orn::text(cr, lx, 0.3 * h + 40 * u, worldName(world + 1), 26 * u, v.ox - 30 * u, gfx::Align::Center,
+                      plainInk(u, 0xffffff, std::max(1.2, 2 * u)));
+            char key[24];
+            std::snprintf(key, sizeof key, "world.%d_sub", world + 1);
+            orn::Ink tag = plainInk(u, 0xd8d0e8, std::max(1.0, 1.2 * u));
+            tag.bold = false;
+            orn::text(cr, lx, 0.3 * h + 78 * u, i18n::T(key), 14 * u, v.ox - 40 * u, gfx::Align::Center, tag);
+        }
 
         const double rx = v.ox + fw + 0.5 * v.ox;
         const double ps = std::min(0.17 * h, 0.32 * v.ox);
@@ -530,10 +584,10 @@ void Map::drawWorldMap(app::Ctx& ctx) {
         gfx::blit(planet, identityView(t), {rx, 0.42 * h + 3 * u * std::sin(0.7 * t)}, 256 * ps / gfx::kPlanetRadius, 0, 1);
         char progress[32];
         std::snprintf(progress, sizeof progress, "%d / %d", std::clamp(r.reached - b, 0, 10), 10);
-        orn::text(cr, rx, 0.42 * h + 1.45 * ps + 18 * u, progress, 18 * u, v.ox, gfx::Align::Center, orn::inkGold(u));
+        if (cr) orn::text(cr, rx, 0.42 * h + 1.45 * ps + 18 * u, progress, 18 * u, v.ox, gfx::Align::Center, orn::inkGold(u));
     }
 
-    if (mode == FlyToLevel && elapsed > 2) banner(ctx, worldNumber("levels.level", p.runLoop * 100 + level + 1));
+    if (cr && mode == FlyToLevel && elapsed > 2) banner(ctx, worldNumber("levels.level", p.runLoop * 100 + level + 1));
 }
 
 // ---- star map ----------------------------------------------------------------------
@@ -543,11 +597,12 @@ void Map::drawStarMap(app::Ctx& ctx) {
     const MapReach r = mapReach(p);
     const double w = ctx.w, h = ctx.h, u = ctx.uiScale, t = ctx.time;
     const gfx::View view = identityView(t);
+    // A preview has no overlay: its words and lines are left out.
     cairo_t* cr = ctx.overlay;
 
     gfx::gpuFillRect(0, 0, w, h, 0x05040c, 0.62);
 
-    for (int a = 0; a <= 8; ++a) {
+    for (int a = 0; cr && a <= 8; ++a) {
         const Vec2 ca = planetCentre(a, w, h), cb = planetCentre(a + 1, w, h);
         const double ra = 1.25 * planetRadius(a, w, h), rb = 1.25 * planetRadius(a + 1, w, h);
         const bool reachedNext = r.reached >= 10 * (a + 1);
@@ -580,7 +635,7 @@ void Map::drawStarMap(app::Ctx& ctx) {
         else
             gfx::blit(tex, view, bob, size, 0, 1);
 
-        if (cleared) {
+        if (cr && cleared) {
             cairo_new_path(cr);
             cairo_arc(cr, bob.x, bob.y, 1.22 * rho, 0, 2 * M_PI);
             cairo_set_source_rgba(cr, 1.0, 0.8, 0.35, 0.75 + 0.2 * std::sin(2 * t + k));
@@ -593,8 +648,8 @@ void Map::drawStarMap(app::Ctx& ctx) {
 
         orn::Ink ink = !open ? orn::inkPlain(u, 0x7a7a88) : discovered ? orn::inkGold(u) : orn::inkPlain(u, 0xb0b0c0);
         ink.outlineWidth = std::max(1.0, 1.4 * u);
-        orn::text(cr, c.x, c.y + 1.32 * rho + 14 * u, worldName(k + 1), 13 * u, 0.1 * w, gfx::Align::Center, ink);
-        if (!open)
+        if (cr) orn::text(cr, c.x, c.y + 1.32 * rho + 14 * u, worldName(k + 1), 13 * u, 0.1 * w, gfx::Align::Center, ink);
+        if (cr && !open)
             orn::text(cr, c.x, c.y, i18n::T("map.soon"), 15 * u, 2 * rho, gfx::Align::Center,
                       plainInk(u, 0x9aa0c0, std::max(1.0, 1.2 * u)));
 
@@ -616,7 +671,7 @@ void Map::drawStarMap(app::Ctx& ctx) {
         gfx::blitAdd(glow, view, gate, 4.2 * radius, 0, 0x8a60ff, 0.7 * g);
         gfx::blitAdd(glow, view, gate, 2 * radius, 0, 0xffffff, 0.6 * g);
         static constexpr double kRingColour[4][3] = {{1.0, 0.8, 0.35}, {0.65, 0.45, 1.0}, {0.4, 0.85, 1.0}, {1.0, 0.5, 0.85}};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; cr && i < 4; ++i) {
             const double ri = (1 - 0.2 * i) * radius;
             cairo_save(cr);
             cairo_translate(cr, gate.x, gate.y);
@@ -653,6 +708,7 @@ void Map::drawStarMap(app::Ctx& ctx) {
                      gfx::weaponColor(gear.weapon), 0.6);
         drawDragonfly(view, ship.pos, gear, ship.heading + 90, f, t);
     }
+    if (!cr) return;
     if (ship.atPlanet > 0.99 && mode != WorldCleared)
         orn::text(cr, ship.pos.x, ship.pos.y - 52 * u, i18n::T("map.here"), 15 * u, 200 * u, gfx::Align::Center,
                   plainInk(u, 0xffffff, std::max(1.2, 1.8 * u)));

@@ -62,7 +62,17 @@ StarShip starShip(int mode, int world, double elapsed, double w, double h, doubl
 class Map : public app::Screen {
 public:
     explicit Map(int code);
+    // The map of `code` only as it will look: nothing recorded, nothing said.
+    struct Preview {};
+    Map(int code, Preview);
     void update(app::Ctx& ctx) override;
+
+    // Queues on the painter threads every sprite this map will ask for at
+    // ctx's size through its flight, in the order asked: its drawing code
+    // runs, drawing nothing, over each tick of the flight (a browsing map's
+    // first half second). Input and the window's overlay are left alone.
+    // Returns the jobs queued.
+    int paintAhead(const app::Ctx& ctx);
 
     void drawWorldMap(app::Ctx& ctx);
     void drawStarMap(app::Ctx& ctx);
@@ -86,11 +96,19 @@ public:
     bool holdFire = true;  // fire still held from the screen before
     ui::Focus focus;
     int scoreRank = -1;    // mode 5: where the ended run's score entered the high scores
+    bool aheadQueued = false;  // paintAhead has run for this screen
 
 private:
+    void drawMaps(app::Ctx& ctx);
+    double flightSeconds() const;
     void leaveWhenDue(app::Ctx& ctx);
     void leave();
     void moreSoonPanel(app::Ctx& ctx);
 };
+
+// At start-up: queues on the painter threads what the map of `code` will
+// ask for at ctx's size (Map::paintAhead on a preview), so that it opens
+// with its pictures painted. Returns the jobs queued.
+int paintAheadMap(const app::Ctx& ctx, int code);
 
 }  // namespace screens

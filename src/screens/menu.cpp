@@ -1,6 +1,7 @@
 #include "screens/menu.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 #include "i18n/i18n.h"
 #include "platform/version.h"
 #include "screens/logo.h"
+#include "screens/map.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
 #include "store/store.h"
@@ -106,6 +108,18 @@ void Menu::update(app::Ctx& ctx) {
     std::snprintf(version, sizeof version, "%s  \u00b7  v%s Build %d", platform::kTitle, platform::kVersion,
                   platform::kBuild);
     cachedLine(ctx.overlay, "version", 0.5 * w, h - 22 * u, version, 13 * u, w - 40 * u, footer);
+
+    // Once, after the menu's own first requests: the maps its buttons open,
+    // so that they open painted.
+    if (!mapsQueued) {
+        mapsQueued = true;
+        const auto t0 = std::chrono::steady_clock::now();
+        int queued = paintAheadMap(ctx, 2);
+        if (p.runActive) queued += paintAheadMap(ctx, (p.runStage + 1) << 12);
+        std::printf("[ahead] maps from the menu: %d sprites for the painter threads (%.1f ms)\n", queued,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        std::fflush(stdout);
+    }
 }
 
 void Menu::buttons(app::Ctx& ctx, const MenuLayout& m) {

@@ -42,6 +42,7 @@ public:
     void resumed() override;
 
     ui::Focus focus;
+    bool mapsQueued = false;  // the maps the menu leads to were queued
 
 private:
     void buttons(app::Ctx& ctx, const MenuLayout& m);

@@ -1,5 +1,6 @@
 // The star map's planets as the GPU layer receives them: full, dimmed with
-// a padlock, or dark, by the progress; painted on the painter threads.
+// a padlock, or dark, by the progress; painted on the painter threads. A
+// map's pictures through its flight, queued ahead by a preview.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include "game/progress.h"
 #include "gfx/core/gpu.h"
+#include "gfx/core/sprites.h"
 #include "gfx/core/test_gpu_fixture.h"
 #include "screens/map.h"
 #include "store/store.h"
@@ -81,6 +83,56 @@ TEST_F(GpuTest, PlanetsByProgressAndRelease) {
         int locks = 0;
         while (find(ops, "spr:maplock:", locks)) ++locks;
         EXPECT_EQ(locks, c.dimmed);
+    }
+}
+
+// What a map asks for through its flight (the stations and the beasts of
+// cleared levels, the dragonfly at every size it shrinks through into the
+// gate, the planets and the glows) was queued by its preview, which draws
+// nothing: its frames, drawn through a look-ahead, ask for nothing new.
+TEST_F(GpuTest, AMapsFlightWasQueuedByItsPreview) {
+    struct Case {
+        const char* note;
+        int code;
+        int runStage;
+    };
+    const Case cases[] = {
+        {.note = "to the next level", .code = 0, .runStage = 7},
+        {.note = "browsing a world", .code = 3, .runStage = 7},
+        {.note = "into the tunnel gate", .code = 4, .runStage = 9},
+        {.note = "to the next world", .code = 1 << 4 | 1, .runStage = 20},
+        {.note = "browsing the stars", .code = 2, .runStage = 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        store::init();
+        store::progress() = game::Progress{};
+        store::progress().stagesCleared = c.runStage;
+        store::progress().runActive = true;
+        store::progress().runStage = c.runStage;
+        gfx::gpuFakeAsync(true);
+        uitest::UiFrame f(1280, 720, 1.0);
+        gfx::gpuRecordStart(false);
+        const int queued = screens::paintAheadMap(f.ctx, c.code);
+        gfx::gpuRecordStop();
+        EXPECT_TRUE(gfx::gpuRecordLog().empty());
+        EXPECT_GT(queued, 0);
+        const std::size_t before = gfx::gpuFakeAsyncLog().size();
+
+        screens::Map map(c.code);
+        for (int i = 0; i < 60 * 6; ++i) {
+            f.next();
+            map.elapsed += f.ctx.dt;
+            gfx::PaintAhead drawing;
+            if (c.code == 0 || c.code == 3)
+                map.drawWorldMap(f.ctx);
+            else
+                map.drawStarMap(f.ctx);
+        }
+        const auto& log = gfx::gpuFakeAsyncLog();
+        for (std::size_t i = before; i < log.size(); ++i)
+            if (log[i].key.rfind("spr:", 0) == 0) ADD_FAILURE() << log[i].key;
+        gfx::gpuFakeAsync(false);
     }
 }
 
