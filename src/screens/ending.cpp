@@ -46,6 +46,8 @@ constexpr StateLook kStateLooks[4] = {
 constexpr const char* kStudio = "Tarnwick Software";
 
 constexpr double kRollSpeed = 70;   // credits: u pixels per second
+constexpr double kAhead = 360;      // credits: rows this many u below the window, some five
+                                    // seconds away, are painted ahead on the painter threads
 constexpr double kSkipAfter = 0.6;  // seconds before the credits can be skipped
 constexpr double kPanelFade = 0.8;  // seconds of the panel's fade-in, without input
 
@@ -168,13 +170,19 @@ void Ending::rollCredits(app::Ctx& ctx) {
         y += 56 * u;
         for (int j = 0; j < 10; ++j) {
             // Rows far outside are neither painted nor drawn: each beast's
-            // picture is painted as its row comes near.
+            // picture is handed to the painter threads as its row comes
+            // near, and drawn once it is in the window.
+            const int b = 10 * (k - 1) + j;
+            const game::BeastSpec& spec = game::beastFor(b);
+            const double s = (j == 9 ? 148.5 : 110) * u;
+            auto picture = [&] { return gfx::painted("beast", gfx::beastPainter(b), 0, b, spec.size, s / spec.size); };
+            if (y >= h + 120 * u && y < h + (120 + kAhead) * u) {
+                gfx::PaintAhead ahead;
+                picture();
+            }
             if (y > -120 * u && y < h + 120 * u) {
-                const int b = 10 * (k - 1) + j;
-                const game::BeastSpec& spec = game::beastFor(b);
-                const double s = (j == 9 ? 148.5 : 110) * u;
                 const double side = j % 2 == 0 ? -1 : 1;
-                SDL_Texture* tex = gfx::painted("beast", gfx::beastPainter(b), 0, b, spec.size, s / spec.size);
+                SDL_Texture* tex = picture();
                 const double angle = 4 * std::sin(1.3 * t + b) + (spec.upright ? 0 : 180);
                 gfx::blit(tex, view, {cx + 170 * u * side, y}, s, angle, 1);
                 if (j % 2 == 0)

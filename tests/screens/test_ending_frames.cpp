@@ -95,10 +95,15 @@ TEST_F(EndingFrames, OnlyRowsNearTheWindowArePaintedAndDrawn) {
         }
         EXPECT_EQ(drawn, c.drawn);
     }
-    // Nothing far ahead was painted.
+    // The rows of the next five seconds, 862 .. 1098, were handed to the
+    // painter threads; nothing further ahead was painted or asked for.
     EXPECT_TRUE(gfx::gpuHas(beastKey(14), 110, 110));
     EXPECT_TRUE(gfx::gpuHas(beastKey(9), 148, 148));
-    for (int b : {6, 7, 15, 16, 40, 99}) EXPECT_FALSE(gfx::gpuHas(beastKey(b), 110, 110) || gfx::gpuHas(beastKey(b), 148, 148)) << b;
+    for (int b : {15, 16, 17}) EXPECT_TRUE(gfx::gpuHas(beastKey(b), 110, 110) || gfx::gpuAsyncBusy(beastKey(b))) << b;
+    for (int b : {18, 40, 99})
+        EXPECT_FALSE(gfx::gpuHas(beastKey(b), 110, 110) || gfx::gpuHas(beastKey(b), 148, 148) ||
+                     gfx::gpuAsyncBusy(beastKey(b)))
+            << b;
 }
 
 TEST_F(EndingFrames, CreditsPanelAndGradesAsThePlayerSeesThem) {
