@@ -166,12 +166,14 @@ SDL_Texture* paintedAsync(const char* name, SpritePainter painter, int a, int b,
 
 SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b, double size,
                            int px) {
-    // Its sampling is fixed when its texture is made: not a job to hand on.
-    if (AheadAccess::current()) return nullptr;
     if (px < 2) px = 2;
     char key[112];
     std::snprintf(key, sizeof key, "blk:%s:%d:%d:%d:%d", name, a, b, static_cast<int>(size * 10),
                   px);
+    if (AheadAccess::current()) {
+        queueSprite(key, px, painter, a, b, size, false);
+        return nullptr;
+    }
     // SDL fixes the sampling when a texture is created, so the hint only has
     // to hold for this one creation.
     const char* was = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
@@ -180,6 +182,8 @@ SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b
     Record rec{painter, a, b, size};
     SDL_Texture* tex = fetch(key, px, rec);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, former.empty() ? "1" : former.c_str());
+    // One the painter threads made was made for smooth sampling.
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     return tex;
 }
 

@@ -51,9 +51,9 @@ SDL_Texture* paintedBlocky(const char* name, SpritePainter painter, int a, int b
 
 // Painting ahead: while a PaintAhead lives, drawing code run over sample
 // records draws nothing and paints nothing on the main thread. A sprite
-// painted or paintedAsync would have to paint is queued on the painter
-// threads instead (not urgent, in the order asked), paintedBlocky is left
-// for later, and all three return null. So the drawing code itself says what
+// painted, paintedAsync or paintedBlocky would have to paint is queued on
+// the painter threads instead (not urgent, in the order asked), and all
+// three return null. So the drawing code itself says what
 // a screen or level will need, at the sizes it will ask for. A painted miss
 // later takes a queued job back or waits for one already painting, so
 // nothing is painted twice and nothing draws missing. Does not nest.

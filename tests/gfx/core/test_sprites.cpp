@@ -324,20 +324,25 @@ TEST_F(GpuTest, PaintAheadQueuesMissesAndDrawsNothing) {
         gfx::gpuFillRect(0, 0, 4, 4, 0xFFFFFF, 1);
         queued = ahead.queued();
     }
-    EXPECT_EQ(queued, 3);
-    EXPECT_FALSE(gfx::gpuAsyncBusy("blk:pixel:0:0:640:16")) << "pixel art is left for its frame";
+    EXPECT_EQ(queued, 4);
+    EXPECT_TRUE(gfx::gpuAsyncBusy("blk:pixel:0:0:640:16")) << "pixel art too";
     EXPECT_EQ(gfx::gpuDrawCalls(), calls);
     gfx::gpuFillRect(0, 0, 4, 4, 0x000000, 1);
     ASSERT_EQ(gfx::gpuRecordLog().size(), 2u) << "the recording outside the look-ahead goes on";
     EXPECT_EQ(gfx::gpuRecordLog()[1].rgb, 0x000000u);
     gfx::gpuRecordStop();
 
-    ASSERT_TRUE(asyncFinished(3));
+    ASSERT_TRUE(asyncFinished(4));
     for (int i = 0; i < 2; ++i)
         EXPECT_NE(gfx::painted("later", countedGreen, i, 0, 64, 0.5), nullptr) << "taken from the finished jobs";
+    SDL_Texture* pixel = gfx::paintedBlocky("pixel", countedGreen, 0, 0, 64, 16);
+    ASSERT_NE(pixel, nullptr) << "taken from the finished jobs";
+    SDL_ScaleMode mode = SDL_ScaleModeBest;
+    ASSERT_EQ(SDL_GetTextureScaleMode(pixel, &mode), 0);
+    EXPECT_EQ(mode, SDL_ScaleModeNearest) << "a painter thread's pixel art samples as pixel art";
     EXPECT_EQ(gfx::gpuPumpAsync(6), 1) << "the globe";
     EXPECT_NE(gfx::paintedAsync("globe", countedGreen, 0, 0, 64, 0.5, true), nullptr);
-    EXPECT_EQ(gAheadCalls, 4) << "each picture painted once";
+    EXPECT_EQ(gAheadCalls, 5) << "each picture painted once";
 }
 
 }  // namespace
