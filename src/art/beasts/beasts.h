@@ -43,9 +43,11 @@ int beastFightVariant(int beast);
 // True for "beast.nautilus", whose painter leaves its lost parts out by
 // itself (it reads beastLostMask), so its cut-out gets no holes.
 bool beastCutsSelf(int beast);
-// The cut-out's lost-part mask while paintBeastCut runs the beast's painter,
-// 0 at every other moment. Main thread only.
-extern int beastLostMask;
+// The cut-out's lost-part mask while paintBeastCut runs the beast's painter
+// on this thread, 0 at every other moment. Each thread has its own: the
+// painter threads cut out two beasts at once. constinit for the reason
+// beastKitDraws is (kitdraws.h).
+extern thread_local constinit int beastLostMask;
 
 // ---- lookups ---------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 
 namespace gfx {
 
-int beastLostMask = 0;
+thread_local constinit int beastLostMask = 0;
 thread_local constinit long* beastKitDraws = nullptr;
 
 namespace {

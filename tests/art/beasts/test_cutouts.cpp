@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "art/beasts/beasts.h"
@@ -117,6 +118,25 @@ TEST(BeastCutout, TheNautilusCutsItself) {
         EXPECT_EQ(artbench::hash(c), artbench::hash(own)) << mask;
         EXPECT_NE(artbench::hash(c), artbench::hash(fight(kNautilus, 160, 1))) << mask;
     }
+}
+
+// The painter threads cut out beasts side by side: each cut-out reads its
+// own mask (a shared one let a cut-out with other arms lost, or none, change
+// the nautilus mid-picture).
+TEST(BeastCutout, TwoThreadsCutOutWithTheirOwnMasks) {
+    constexpr int kNautilus = 36;
+    constexpr int kMasks[2] = {1, 6};
+    std::uint64_t alone[2];
+    for (int k = 0; k < 2; ++k) alone[k] = artbench::hash(cut(kMasks[k], kNautilus, 96, 1));
+    std::uint64_t together[2][3] = {};
+    auto run = [&](int k) {
+        for (std::uint64_t& h : together[k]) h = artbench::hash(cut(kMasks[k], kNautilus, 96, 1));
+    };
+    std::thread other(run, 1);
+    run(0);
+    other.join();
+    for (int k = 0; k < 2; ++k)
+        for (const std::uint64_t h : together[k]) EXPECT_EQ(h, alone[k]) << "mask " << kMasks[k];
 }
 
 TEST(BeastCutout, StateKeptAndMaskCleared) {
