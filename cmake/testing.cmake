@@ -32,6 +32,9 @@ function(tm_test name)
     add_executable(${name} ${T_SOURCES})
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
+  if(T_GROUP STREQUAL "gl" AND TARGET tm_keep_libraries)
+    target_link_libraries(${name} PRIVATE tm_keep_libraries)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     TM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
