@@ -37,16 +37,17 @@ inline testsupport::RunOptions autoplayEnv(const testsupport::TempDir& dir, doub
 
 // A script for /bin/sh -c with the game as $0 and the scratch directory as
 // $1: starts the game with its output in $1/out.txt, waits until a line
-// matching the grep pattern `waitFor` shows (at most `waitSeconds`), lets it
-// run for `settle` seconds, sends one SIG`signal` and prints "status=N"
-// with the game's exit status. With splitErr the standard error goes to
+// matching the grep pattern `waitFor` shows (at most `waitSeconds` times
+// kSlowdown), lets it run for `settle` seconds, sends one SIG`signal` and
+// prints "status=N" with the game's exit status. With splitErr the standard error goes to
 // $1/err.txt instead.
 inline std::string signalOnceLogged(const std::string& signal, const std::string& settle,
                                     const std::string& waitFor, int waitSeconds, bool splitErr = false) {
     return std::string(splitErr ? "\"$0\" >\"$1/out.txt\" 2>\"$1/err.txt\" & pid=$!\n"
                                 : "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n") +
            "i=0; until grep -q '" + waitFor + "' \"$1/out.txt\" 2>/dev/null; do\n"
-           "  i=$((i+1)); [ $i -gt " + std::to_string(waitSeconds * 20) + " ] && break; sleep 0.05; done\n"
+           "  i=$((i+1)); [ $i -gt " + std::to_string(int(waitSeconds * 20 * testsupport::kSlowdown)) +
+           " ] && break; sleep 0.05; done\n"
            "sleep " + settle + "; kill -" + signal + " $pid; wait $pid; echo \"status=$?\"\n";
 }
 

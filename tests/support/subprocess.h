@@ -25,6 +25,18 @@ struct RunOptions {
     double timeoutSeconds = 60; // the child is killed with SIGKILL after it
 };
 
+// How many times slower a sanitizer build runs (its ctest time-outs are
+// widened as much): a child's time-out grows by this, and so should any
+// wait for a child's progress.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr double kSlowdown = 5;
+#elif defined(__SANITIZE_ADDRESS__)
+inline constexpr double kSlowdown = 3;
+#else
+inline constexpr double kSlowdown = 1;
+#endif
+
+// timeoutSeconds is multiplied by kSlowdown.
 RunResult run(const std::vector<std::string>& argv, const RunOptions& opt = {});
 
 }  // namespace testsupport

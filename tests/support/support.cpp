@@ -118,7 +118,7 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
         return r;
     }
     auto deadline = std::chrono::steady_clock::now() +
-                    std::chrono::milliseconds(static_cast<long>(opt.timeoutSeconds * 1000));
+                    std::chrono::milliseconds(static_cast<long>(opt.timeoutSeconds * kSlowdown * 1000));
     bool outOpen = true, errOpen = true, killed = false;
     while (outOpen || errOpen) {
         pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
