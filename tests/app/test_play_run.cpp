@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,8 +68,8 @@ TEST(PlayRun, ScreenshotShowsTheCentredField) {
     EXPECT_TRUE(contains(r.out, "[stage] start stage 1 loop 0")) << r.out;
     cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "shot.png").c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << r.out;
-    EXPECT_EQ(cairo_image_surface_get_width(s), 1280);
-    EXPECT_EQ(cairo_image_surface_get_height(s), 720);
+    ASSERT_EQ(cairo_image_surface_get_width(s), 1280);
+    ASSERT_EQ(cairo_image_surface_get_height(s), 720);
     // The field spans x 370..910 at this size: its ground is lit, and it
     // changes across the field (foes, shots, the boss), unlike a blank page.
     int lit = 0, differs = 0;
@@ -170,6 +169,8 @@ TEST(PlayRun, EachWorldFliesOverItsOwnGround) {
         EXPECT_EQ(r.status, 0) << screen << r.out << r.err;
         cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "shot.png").c_str());
         ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << screen << r.out;
+        ASSERT_EQ(cairo_image_surface_get_width(s), 1280);
+        ASSERT_EQ(cairo_image_surface_get_height(s), 720);
         means.push_back(fieldMean(s));
         cairo_surface_destroy(s);
     }
@@ -195,6 +196,8 @@ TEST(PlayRun, TheMeerkatsBurrowsShowInItsArena) {
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "boss_017.png").c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << r.out;
+    ASSERT_EQ(cairo_image_surface_get_width(s), 1280);
+    ASSERT_EQ(cairo_image_surface_get_height(s), 720);
     int black = 0;
     for (int y = 0; y < 720; y += 2)
         for (int x = 370; x < 910; x += 2) {

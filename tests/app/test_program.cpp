@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 
 #include "game_run.h"
@@ -20,11 +19,9 @@ testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) { return apptes
 
 // The "[video] Window: WxH" line of a run.
 bool windowSize(const std::string& out, int* w, int* h) {
-    std::smatch m;
-    if (!std::regex_search(out, m, std::regex(R"(\[video\] Window: (\d+)x(\d+))"))) return false;
-    *w = std::stoi(m[1]);
-    *h = std::stoi(m[2]);
-    return true;
+    const std::string said = "[video] Window: ";
+    const std::size_t at = out.find(said);
+    return at != std::string::npos && std::sscanf(out.c_str() + at + said.size(), "%dx%d", w, h) == 2;
 }
 
 void expectPngOfWindow(const std::string& path, const std::string& out) {

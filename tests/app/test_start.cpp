@@ -4,9 +4,9 @@
 // data directory and leaves by a screenshot.
 #include <gtest/gtest.h>
 
-
-#include <regex>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "game_run.h"
 #include "platform/fs.h"
@@ -33,9 +33,32 @@ bool contains(const std::string& s, const std::string& part) { return s.find(par
 
 // The value after "name=" on its own line of a script's output.
 std::string field(const std::string& out, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(out, m, std::regex("(^|\n)" + name + "=([^\n]*)"))) return "?";
-    return m[2];
+    const std::string key = name + "=";
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = std::min(out.find('\n', at), out.size());
+        if (out.compare(at, key.size(), key) == 0) return out.substr(at + key.size(), end - at - key.size());
+        at = end + 1;
+    }
+    return "?";
+}
+
+bool digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the text ends with a whole "[window]" line: the last one shutdown prints.
+bool endsWithWindowLine(const std::string& text) {
+    if (text.size() < 2 || text.back() != '\n') return false;
+    const std::size_t before = text.rfind('\n', text.size() - 2);
+    return text.compare(before == std::string::npos ? 0 : before + 1, 9, "[window] ") == 0;
+}
+
+// Whether a screen other than the menu said it started.
+bool anotherScreen(const std::string& out) {
+    const std::string said = "[screen] ";
+    for (std::size_t at = out.find(said); at != std::string::npos; at = out.find(said, at + 1))
+        if (out.compare(at + said.size(), 4, "menu") != 0) return true;
+    return false;
 }
 
 const char* const kStart = "[start] Tarnwick Moltaven 1.0.3 build 1293\n";
@@ -75,7 +98,7 @@ TEST(Start, SecondInstanceIsRefusedUntilTheFirstDies) {
 
     EXPECT_EQ(field(r.out, "third"), "0") << readText(dir / "third.txt");
     const std::string after = field(r.out, "after");
-    EXPECT_TRUE(std::regex_match(after, std::regex("[0-9]+"))) << after;
+    EXPECT_TRUE(digits(after)) << after;
     EXPECT_NE(after, field(r.out, "first"));
 }
 
@@ -94,7 +117,7 @@ TEST(Start, LogFileRotatesAndHoldsEverything) {
     EXPECT_EQ(text.rfind(kStart, 0), 0u) << text;
     EXPECT_TRUE(contains(text, "OVMOLTAVEN_SCREEN: menu play[:N] hangar[:N]")) << text;
     // The last line of shutdown is there too: the tee was drained.
-    EXPECT_TRUE(std::regex_search(text, std::regex("\\[window\\] [^\n]*\n$"))) << text;
+    EXPECT_TRUE(endsWithWindowLine(text)) << text;
     // And the terminal saw the same lines.
     EXPECT_TRUE(contains(r.out, kStart)) << r.out;
     EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
@@ -144,10 +167,14 @@ TEST(Start, HugeSizeIsRefused) {
     const auto r = testsupport::run({TM_GAME_BIN, "--size", "99999x99999"}, gameEnv(dir));
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     // Printed on standard error once the log runs, so the tee shows it.
-    EXPECT_TRUE(std::regex_search(
-        r.out, std::regex("\\[window\\] --size 99999x99999 refused: larger than the screen allows "
-                          "\\([0-9]+x[0-9]+\\)\n")))
-        << r.out;
+    // It names the largest size that would do: "(WxH)".
+    const std::string said = "[window] --size 99999x99999 refused: larger than the screen allows (";
+    const std::size_t at = r.out.find(said);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::size_t from = at + said.size(), x = r.out.find('x', from), close = r.out.find(")\n", from);
+    ASSERT_TRUE(x < close && close != std::string::npos) << r.out;
+    EXPECT_TRUE(digits(std::string_view(r.out).substr(from, x - from))) << r.out;
+    EXPECT_TRUE(digits(std::string_view(r.out).substr(x + 1, close - x - 1))) << r.out;
     EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
 }
 
@@ -172,7 +199,7 @@ TEST(Start, InterruptWhileIdleKeepsTheLogGoing) {
     EXPECT_EQ(field(r.out, "status"), "0") << r.out << readText(dir / "out.txt");
     // Everything after the signal (saving, the window line) reached the log.
     const std::string text = readText(dataDir(dir) + "/ovTarnwickMoltaven.log");
-    EXPECT_TRUE(std::regex_search(text, std::regex("\\[window\\] [^\n]*\n$"))) << text;
+    EXPECT_TRUE(endsWithWindowLine(text)) << text;
 }
 
 TEST(Start, ClosedStandardOutputDoesNotKillTheGame) {
@@ -209,7 +236,7 @@ TEST(Start, StartScreenSwitch) {
         EXPECT_EQ(r.status, 0) << c.value << r.out << r.err;
         EXPECT_TRUE(contains(r.out, "[screen] menu")) << c.value << r.out;
         if (c.screen) EXPECT_TRUE(contains(r.out, c.screen)) << c.value << r.out;
-        else EXPECT_EQ(std::regex_search(r.out, std::regex("\\[screen\\] (?!menu)")), false);
+        else EXPECT_FALSE(anotherScreen(r.out)) << c.value << r.out;
         EXPECT_EQ(contains(r.out, "OVMOLTAVEN_SCREEN: menu play[:N]"), c.usage) << c.value << r.out;
     }
 }

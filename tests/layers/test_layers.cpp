@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -116,14 +116,33 @@ struct Include {
     bool system = false;
 };
 
+// `#include <x>` or `# include "x"`, spaces allowed around the hash.
+bool parseInclude(std::string_view line, Include* inc) {
+    const auto skipSpace = [&] {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+    };
+    skipSpace();
+    if (!line.starts_with('#')) return false;
+    line.remove_prefix(1);
+    skipSpace();
+    if (!line.starts_with("include")) return false;
+    line.remove_prefix(7);
+    skipSpace();
+    if (!line.starts_with('<') && !line.starts_with('"')) return false;
+    inc->system = line.front() == '<';
+    line.remove_prefix(1);
+    const std::size_t end = line.find_first_of(">\"");
+    if (end == 0 || end == std::string_view::npos) return false;
+    inc->text = std::string(line.substr(0, end));
+    return true;
+}
+
 std::vector<Include> includesOf(const std::string& file, std::istream& in) {
-    static const std::regex kLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> out;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
-        std::smatch m;
-        if (std::regex_search(line, m, kLine))
-            out.push_back({.file = file, .line = n, .text = m[2], .system = m[1] == "<"});
+        Include inc{.file = file, .line = n, .text = {}, .system = false};
+        if (parseInclude(line, &inc)) out.push_back(inc);
     }
     return out;
 }

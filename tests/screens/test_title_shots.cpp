@@ -34,7 +34,7 @@ void shoot(const std::string& screen, const std::string& name, Shot* shot, const
 
 TEST(TitleShots, MenuShowsTheLiquidLogoWithItsGlow) {
     Shot s;
-    shoot("", "shot_menu.png", &s);
+    ASSERT_NO_FATAL_FAILURE(shoot("", "shot_menu.png", &s));
     EXPECT_NE(s.out.find("[screen] menu"), std::string::npos) << s.out;
     int pink = 0, cyan = 0;
     for (int y = 40; y < 170; ++y)
@@ -49,7 +49,7 @@ TEST(TitleShots, MenuShowsTheLiquidLogoWithItsGlow) {
 
 TEST(TitleShots, StarMapShowsTenPlanets) {
     Shot s;
-    shoot("map:2", "shot_star_map.png", &s, "10");
+    ASSERT_NO_FATAL_FAILURE(shoot("map:2", "shot_star_map.png", &s, "10"));
     EXPECT_NE(s.out.find("[map] mode 2 world 1"), std::string::npos) << s.out;
     // The brightest pixel of the planet's lower half (its labels lie
     // outside) against the empty sky at the left edge.
@@ -83,7 +83,7 @@ TEST(TitleShots, StarMapShowsTenPlanets) {
 
 TEST(TitleShots, WorldMapShowsTheFirstWorldsStations) {
     Shot s;
-    shoot("map:3", "shot_world_map.png", &s, "10");
+    ASSERT_NO_FATAL_FAILURE(shoot("map:3", "shot_world_map.png", &s, "10"));
     EXPECT_NE(s.out.find("[map] mode 3 world 1"), std::string::npos) << s.out;
     // The field fills the height: 0.9 pixels per unit from x = 370. Each
     // station disc is dark and grey against the ground, a little below its
@@ -107,7 +107,7 @@ TEST(TitleShots, WorldMapShowsTheFirstWorldsStations) {
 // Nothing cleared: the first card is lit blue enamel, the second greyed.
 TEST(TitleShots, LevelSelectOpensOnlyTheFirstLevel) {
     Shot s;
-    shoot("levels", "shot_levels.png", &s);
+    ASSERT_NO_FATAL_FAILURE(shoot("levels", "shot_levels.png", &s));
     EXPECT_NE(s.out.find("[screen] levels"), std::string::npos) << s.out;
     const Shot::Rgb open = s.at(400, 105), closed = s.at(850, 105);
     EXPECT_GT(open.b, open.r + 40) << open.r << "," << open.g << "," << open.b;
@@ -116,7 +116,7 @@ TEST(TitleShots, LevelSelectOpensOnlyTheFirstLevel) {
 
 TEST(TitleShots, AboutShowsTheLogoAtHalfSize) {
     Shot s;
-    shoot("about", "shot_about.png", &s);
+    ASSERT_NO_FATAL_FAILURE(shoot("about", "shot_about.png", &s));
     EXPECT_NE(s.out.find("[screen] about"), std::string::npos) << s.out;
     int pink = 0, outside = 0;
     for (int y = 60; y < 200; ++y)
@@ -131,7 +131,7 @@ TEST(TitleShots, AboutShowsTheLogoAtHalfSize) {
 // Panels every 60 pixels from 146 down, dark gaps between them.
 TEST(TitleShots, LicencesListTheirPanels) {
     Shot s;
-    shoot("licenses", "shot_licenses.png", &s);
+    ASSERT_NO_FATAL_FAILURE(shoot("licenses", "shot_licenses.png", &s));
     EXPECT_NE(s.out.find("[screen] licenses"), std::string::npos) << s.out;
     auto light = [&](int y) {
         const Shot::Rgb c = s.at(640, y);

@@ -4,10 +4,11 @@
 // never meet at link time. Read from the module's archive with nm.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,15 +41,29 @@ std::map<std::string, std::vector<std::string>> definedBy(const std::string& arc
     return out;
 }
 
+// The world of a ground object file, "wN.cpp.o" or "wN_part.cpp.o"; -1 for
+// any other member.
+int worldOf(std::string_view member) {
+    const std::string_view ext = ".cpp.o";
+    if (member.size() < 2 + ext.size() || member[0] != 'w' || member[1] < '0' || member[1] > '9' ||
+        !member.ends_with(ext))
+        return -1;
+    const std::string_view part = member.substr(2, member.size() - 2 - ext.size());
+    if (part.empty()) return member[1] - '0';
+    if (part.size() < 2 || part[0] != '_') return -1;
+    for (const char c : part.substr(1))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return -1;
+    return member[1] - '0';
+}
+
 TEST(GroundSymbols, EachWorldExportsItsPainterAndHooksOnly) {
     const auto members = definedBy(TM_GROUND_ARCHIVE);
     ASSERT_FALSE(members.empty()) << "nm could not read " << TM_GROUND_ARCHIVE;
-    const std::regex file(R"(w(\d)(_\w+)?\.cpp\.o)");
     int worlds = 0;
     for (const auto& [member, names] : members) {
-        std::smatch m;
-        if (!std::regex_match(member, m, file)) continue;
-        const std::string n = m[1];
+        const int world = worldOf(member);
+        if (world < 0) continue;
+        const std::string n = std::to_string(world);
         ++worlds;
         for (const std::string& name : names) {
             const bool painter = name.rfind("gfx::paintGroundW" + n + "(", 0) == 0;
