@@ -164,7 +164,9 @@ TEST(PlayRun, EachWorldFliesOverItsOwnGround) {
         o.env["OVMOLTAVEN_AT"] = "0";
         o.env["OVMOLTAVEN_GOD"] = "1";
         o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-        o.env["OVMOLTAVEN_SHOT_AT"] = "4";
+        // Four seconds into the flight; the slower checking builds are still
+        // showing the level's title card then.
+        o.env["OVMOLTAVEN_SHOT_AT"] = std::to_string(4 * testsupport::kSlowdown);
         const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
         EXPECT_EQ(r.status, 0) << screen << r.out << r.err;
         cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "shot.png").c_str());

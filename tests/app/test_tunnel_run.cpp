@@ -70,9 +70,12 @@ TEST(TunnelRun, AutopilotMidFlightShowsGatesDragonflyAndHud) {
     ASSERT_EQ(shot.h(), 720);
     shot.save(std::string(TM_BINARY_DIR) + "/shot_tunnel.png");
 
-    // Gates: the silver frames tinted in the first world's pale cyan.
+    // Gates: the silver frames tinted in the first world's pale cyan. Two far
+    // gates give some 1,500 such pixels, a gate passing close ten times more;
+    // which one the shot catches depends on how fast the game started. The
+    // sparks alone give a few hundred.
     const int gates = shot.count(0, 90, 1280, 720, [](Rgb c) { return c.b > 150 && c.g > 150 && c.r < c.g - 25; });
-    EXPECT_GT(gates, 2000);
+    EXPECT_GT(gates, 1000);
     // The dragonfly at (640, 460.8): its teal body and red eyes.
     const int body = shot.count(610, 420, 670, 560, [](Rgb c) { return c.g > c.r + 40 && c.b > c.r + 20 && c.g > 70; });
     const int eyes = shot.count(600, 410, 680, 470, [](Rgb c) { return c.r > 150 && c.g < 90 && c.b < 110; });
