@@ -35,6 +35,9 @@ std::map<std::string, std::vector<std::string>> definedBy(const std::string& arc
         if (a == std::string::npos || a + 3 > s.size()) continue;
         const char type = s[a + 1];
         if (type == 'W' || type == 'V' || type == 'u' || type == 'w' || type == 'v') continue;
+        // The address checker adds an indicator beside each global; the
+        // global itself is listed and judged.
+        if (s.compare(a + 3, 11, "__odr_asan.") == 0) continue;
         out[member].push_back(s.substr(a + 3));
     }
     pclose(p);
