@@ -52,8 +52,16 @@ function(tm_test name)
   # Sanitizer builds: every report fails the test; the suppression files
   # name only system libraries, whose own leaks and unseen locks are not ours.
   if(TM_SANITIZE MATCHES "address")
-    list(APPEND env
-      "ASAN_OPTIONS=detect_leaks=1:suppressions=${CMAKE_SOURCE_DIR}/tools/asan.supp"
+    set(asan "detect_leaks=1:suppressions=${CMAKE_SOURCE_DIR}/tools/asan.supp")
+    # GCC 12's runtime guesses where a library's thread-local block starts
+    # from the words before it; when the block Mesa's GL stack allocates
+    # happens to sit 16 bytes into a page, it reads the allocator's header
+    # as that range and the leak check dies scanning it. Without the hook
+    # no range is guessed, and the GL tests find no leak for want of it.
+    if(T_GROUP STREQUAL "gl")
+      string(APPEND asan ":intercept_tls_get_addr=0")
+    endif()
+    list(APPEND env "ASAN_OPTIONS=${asan}"
       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
   endif()
   if(TM_SANITIZE MATCHES "undefined")
