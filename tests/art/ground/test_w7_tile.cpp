@@ -17,15 +17,6 @@ using namespace gfx::w7;
 
 constexpr int kFirst = -1, kLast = 30, kTiles = kLast - kFirst + 1;
 
-std::vector<tilebench::Shot> everyTile(double device) {
-    std::vector<tilebench::Shot> shots;
-    for (int level = 70; level < 80; ++level)
-        for (const tilebench::Shot& s :
-             tilebench::run({.world = 7, .level = level, .window = 1080, .device = device}, kFirst, kLast))
-            shots.push_back(s);
-    return shots;
-}
-
 // The largest difference of two neighbouring rows inside a tile. Plates,
 // beams and floor tiles sit on grids that meet tile edges (every 400 units
 // is a multiple of 8, 40 and 100), so a join may well fall on a plate's edge:
@@ -43,29 +34,32 @@ constexpr double kJoinMargin = 1.1;
 // not blank, the same on one thread as on two; and each join of t, t + 1
 // within the tiles' own largest step between neighbouring rows.
 TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
-    for (double device : {1.0, 2.0}) {
-        const std::vector<tilebench::Shot> shots = everyTile(device);
-        const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
-        const std::vector<tilebench::Tile> one = tilebench::paintAll(shots, 1);
-        ASSERT_EQ(two.size(), one.size());
-        for (std::size_t k = 0; k < two.size(); ++k) {
-            const std::string where = "device " + std::to_string(device) + " level " + std::to_string(shots[k].level) +
-                                      " tile " + std::to_string(shots[k].tile);
-            EXPECT_EQ(two[k].status, CAIRO_STATUS_SUCCESS) << where;
-            EXPECT_EQ(two[k].w, static_cast<int>(810 * device)) << where;
-            EXPECT_EQ(two[k].h, static_cast<int>(540 * device)) << where;
-            EXPECT_TRUE(two[k].opaque()) << where;
-            EXPECT_EQ(tilebench::hash(two[k]), tilebench::hash(one[k])) << where;
-        }
-        for (int level = 70; level < 80; ++level)
+    // A level at a time: all ten levels' tiles at once hold gigabytes at
+    // scale two, many times that in the thread-checking build.
+    for (double device : {1.0, 2.0})
+        for (int level = 70; level < 80; ++level) {
+            const std::vector<tilebench::Shot> shots =
+                tilebench::run({.world = 7, .level = level, .window = 1080, .device = device}, kFirst, kLast);
+            const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
+            const std::vector<std::uint64_t> one = tilebench::hashes(tilebench::paintAll(shots, 1));
+            ASSERT_EQ(two.size(), static_cast<std::size_t>(kTiles));
+            ASSERT_EQ(one.size(), two.size());
+            for (std::size_t k = 0; k < two.size(); ++k) {
+                const std::string where = "device " + std::to_string(device) + " level " + std::to_string(level) +
+                                          " tile " + std::to_string(shots[k].tile);
+                EXPECT_EQ(two[k].status, CAIRO_STATUS_SUCCESS) << where;
+                EXPECT_EQ(two[k].w, static_cast<int>(810 * device)) << where;
+                EXPECT_EQ(two[k].h, static_cast<int>(540 * device)) << where;
+                EXPECT_TRUE(two[k].opaque()) << where;
+                EXPECT_EQ(tilebench::hash(two[k]), one[k]) << where;
+            }
             for (int i = 0; i + 1 < kTiles; ++i) {
-                const int at = (level - 70) * kTiles + i;
-                const tilebench::Tile &upper = two[at + 1], &lower = two[at];
+                const tilebench::Tile &upper = two[i + 1], &lower = two[i];
                 const double join = tilebench::rowDiff(upper, upper.h - 1, lower, 0);
                 EXPECT_LE(join, kJoinMargin * std::max(largestStep(upper), largestStep(lower)))
                     << "device " << device << " level " << level << " tiles " << kFirst + i << "/" << kFirst + i + 1;
             }
-    }
+        }
 }
 
 // A small set for the ThreadSanitizer build: every kind and both kinds of
