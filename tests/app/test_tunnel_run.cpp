@@ -57,8 +57,9 @@ TEST(TunnelRun, AutopilotMidFlightShowsGatesDragonflyAndHud) {
     o.env["OVMOLTAVEN_SCREEN"] = "tunnel:1";
     o.env["OVMOLTAVEN_AUTOPILOT"] = "1";
     o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-    // Well past the count-in, which the slower checking builds reach late.
-    o.env["OVMOLTAVEN_SHOT_AT"] = std::to_string(14 * testsupport::kSlowdown);
+    // In the song's first run of gates. The checking builds start some
+    // seconds later (fonts, first paints), then the song keeps its own time.
+    o.env["OVMOLTAVEN_SHOT_AT"] = testsupport::kSlowdown > 1 ? "22" : "14";
     const auto r = testsupport::run({TM_GAME_BIN, "--size", "1280x720"}, o);
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("[audio] device open"), std::string::npos) << r.out << r.err;
