@@ -3,11 +3,11 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
+#include "app/clock.h"
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "art/beasts/beasts.h"
@@ -380,10 +380,10 @@ void Map::update(app::Ctx& ctx) {
     // is then already in the painter threads' hands, and the flight's later
     // sizes follow.
     if (!aheadQueued) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = app::nowSeconds();
         const int queued = paintAhead(ctx);
         std::printf("[ahead] map: %d sprites for the painter threads (%.1f ms)\n", queued,
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                    1000 * (app::nowSeconds() - t0));
         std::fflush(stdout);
     }
     elapsed += std::min(ctx.dt, 0.1);

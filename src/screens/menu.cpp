@@ -1,11 +1,11 @@
 #include "screens/menu.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "app/clock.h"
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "game/progress.h"
@@ -113,11 +113,11 @@ void Menu::update(app::Ctx& ctx) {
     // so that they open painted.
     if (!mapsQueued) {
         mapsQueued = true;
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = app::nowSeconds();
         int queued = paintAheadMap(ctx, 2);
         if (p.runActive) queued += paintAheadMap(ctx, (p.runStage + 1) << 12);
         std::printf("[ahead] maps from the menu: %d sprites for the painter threads (%.1f ms)\n", queued,
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                    1000 * (app::nowSeconds() - t0));
         std::fflush(stdout);
     }
 }
