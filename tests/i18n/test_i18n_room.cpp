@@ -9,6 +9,8 @@
 //   TM_ROOM_LANGS="fr ru"  measure only these languages, every failure counted
 //   TM_ROOM_ALL=1          count the languages still being reworded too
 //   TM_ROOM_TABLE=1        print every measurement, not only the failures
+//   TM_ROOM_TRY=file.tsv   measure candidate texts ("key<TAB>text" lines)
+//                          in their keys' slots before writing them down
 // Every failure of a run is printed, one line each, then a count per language.
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -338,6 +341,34 @@ TEST(TextRoom, EveryLanguageFitsItsSlots) {
     for (const auto& [code, n] : failures) std::printf("[room] %s: %d too wide\n", code.c_str(), n);
     std::fflush(stdout);
     i18n::setLanguage("en");
+}
+
+}  // namespace
+
+namespace {
+
+// Not a check: measures the candidates of TM_ROOM_TRY, when it is set.
+TEST(TextRoom, TriesCandidates) {
+    const char* file = std::getenv("TM_ROOM_TRY");
+    if (!file || !*file) GTEST_SKIP() << "TM_ROOM_TRY names no file";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    Surface sf;
+    for (std::string row; std::getline(in, row);) {
+        const std::size_t tab = row.find('\t');
+        if (row.empty() || row[0] == '#' || tab == std::string::npos) continue;
+        const std::string key = row.substr(0, tab), text = row.substr(tab + 1);
+        bool found = false;
+        for (const Slot& s : slots()) {
+            if (s.key != key) continue;
+            found = true;
+            const Measured m = s.lines > 1 ? paragraph(sf.cr, s, text) : line(sf.cr, s, text);
+            std::printf("[room] %s %s  \"%s\"\n", m.fits ? "ok  " : "FAIL", describe("try", s, m).c_str(),
+                        text.c_str());
+        }
+        if (!found) std::printf("[room] no slot for %s\n", key.c_str());
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace
