@@ -6,8 +6,7 @@
 // with an ellipsis, so it fails as soon as Pango cuts it.
 //
 // Environment, for translators:
-//   TM_ROOM_LANGS="fr ru"  measure only these languages, every failure counted
-//   TM_ROOM_ALL=1          count the languages still being reworded too
+//   TM_ROOM_LANGS="fr ru"  measure only these languages
 //   TM_ROOM_TABLE=1        print every measurement, not only the failures
 //   TM_ROOM_TRY=file.tsv   measure candidate texts ("key<TAB>text" lines)
 //                          in their keys' slots before writing them down
@@ -43,11 +42,6 @@
 namespace {
 
 namespace orn = gfx::orn;
-
-// Languages whose tables are being reworded on this branch ("*": all of
-// them): their failures are printed but do not fail the test unless
-// TM_ROOM_ALL or TM_ROOM_LANGS is set.
-const std::set<std::string> kRewording = {"*"};
 
 // Ornamental text (outlined and bold) has no floor of its own in the
 // drawing code, only "three steps, never below 4 px"; each slot below takes
@@ -316,14 +310,13 @@ TEST(TextRoom, EnglishFitsAndADoubledTextDoesNot) {
 TEST(TextRoom, EveryLanguageFitsItsSlots) {
     Surface sf;
     const std::set<std::string> only = wantedLanguages();
-    const bool all = envSet("TM_ROOM_ALL"), table = envSet("TM_ROOM_TABLE");
+    const bool table = envSet("TM_ROOM_TABLE");
     std::map<std::string, int> failures;
     int measured = 0;
     for (const i18n::Language& lang : i18n::languages()) {
         if (!only.empty() && !only.count(lang.code)) continue;
         i18n::setLanguage(lang.code);
         ASSERT_EQ(i18n::effectiveLanguage(), lang.code);
-        const bool tolerated = !all && only.empty() && (kRewording.count("*") || kRewording.count(lang.code));
         for (const Slot& s : slots()) {
             const std::string text = i18n::T(s.key.c_str());
             const Measured m = s.lines > 1 ? paragraph(sf.cr, s, text) : line(sf.cr, s, text);
@@ -331,10 +324,7 @@ TEST(TextRoom, EveryLanguageFitsItsSlots) {
             if (table) std::printf("[room] %s %s\n", m.fits ? "ok  " : "FAIL", describe(lang.code, s, m).c_str());
             if (m.fits) continue;
             ++failures[lang.code];
-            if (tolerated)
-                std::printf("[room] rewording: %s\n", describe(lang.code, s, m).c_str());
-            else
-                ADD_FAILURE() << "too wide: " << describe(lang.code, s, m) << "\n  \"" << text << "\"";
+            ADD_FAILURE() << "too wide: " << describe(lang.code, s, m) << "\n  \"" << text << "\"";
         }
     }
     EXPECT_GT(measured, 0) << "TM_ROOM_LANGS names no language";
