@@ -206,6 +206,104 @@ TEST(Licenses, BackReturnsToTheAboutScreen) {
     nav::clear();
 }
 
+TEST(Licenses, KeysScrollTheList) {
+    struct Case {
+        const char* note;
+        std::vector<UiKey> keys;
+        bool next, prev;
+        double from, to;
+    };
+    // At u = 1 a row is 60 and a page of a 636-high viewport 576; the
+    // content is 2236, so the list ends at 1600.
+    const Case cases[] = {
+        {.note = "Down, a row", .keys = {UiKey::Down}, .next = false, .prev = false, .from = 0, .to = 60},
+        {.note = "held Down, still one row", .keys = {UiKey::Down, UiKey::Down, UiKey::Down}, .next = false,
+         .prev = false, .from = 120, .to = 180},
+        {.note = "Up, a row", .keys = {UiKey::Up}, .next = false, .prev = false, .from = 200, .to = 140},
+        {.note = "Up at the top", .keys = {UiKey::Up}, .next = false, .prev = false, .from = 0, .to = 0},
+        {.note = "PageDown, a page", .keys = {}, .next = true, .prev = false, .from = 60, .to = 636},
+        {.note = "PageDown near the end", .keys = {}, .next = true, .prev = false, .from = 1500, .to = 1600},
+        {.note = "PageUp, a page", .keys = {}, .next = false, .prev = true, .from = 1600, .to = 1024},
+        {.note = "Down at the end", .keys = {UiKey::Down}, .next = false, .prev = false, .from = 1600, .to = 1600},
+        {.note = "no key keeps a drag's overshoot", .keys = {UiKey::Ok}, .next = false, .prev = false, .from = -30,
+         .to = -30},
+    };
+    for (const Case& c : cases) {
+        app::Ctx ctx;
+        ctx.uiScale = 1;
+        ctx.keys = c.keys;
+        ctx.next = c.next;
+        ctx.prev = c.prev;
+        EXPECT_DOUBLE_EQ(screens::licensesKeyScroll(ctx, c.from, 636, 2236), c.to) << c.note;
+    }
+}
+
+// The list itself moves under Down and comes back under Up.
+TEST(Licenses, TheListMovesUnderTheKeys) {
+    i18n::setLanguage("en");
+    UiFrame f;
+    navtest::start(f.ctx);
+    nav::Factories table = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
+    table[nav::Licenses] = [](int) { return screens::makeLicenses(); };
+    nav::setFactories(table);
+    testing::internal::CaptureStdout();
+    nav::push(nav::Licenses);
+    nav::update(f.ctx);
+    testing::internal::GetCapturedStdout();
+    // The column below the intro, away from the back button's pulsing frame.
+    auto column = [&f] {
+        const std::vector<std::uint32_t> px = f.canvas.pixels();
+        return std::vector<std::uint32_t>(px.begin() + 200 * 1280, px.begin() + 700 * 1280);
+    };
+    f.next();
+    nav::update(f.ctx);
+    const auto top = column();
+    f.next({UiKey::Down});
+    nav::update(f.ctx);
+    EXPECT_NE(column(), top);
+    f.next({UiKey::Up});
+    nav::update(f.ctx);
+    EXPECT_EQ(column(), top);
+    f.next();
+    f.ctx.next = true;
+    nav::update(f.ctx);
+    EXPECT_NE(column(), top);
+    nav::clear();
+}
+
+// The long German intro in the narrowest window stays inside its column,
+// clear of the viewport's edges, which would cut its first and last letters.
+TEST(Licenses, TheIntroStaysInItsColumn) {
+    i18n::setLanguage("de");
+    UiFrame f(820, 460, 0.7);
+    navtest::start(f.ctx);
+    nav::Factories table = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
+    table[nav::Licenses] = [](int) { return screens::makeLicenses(); };
+    nav::setFactories(table);
+    testing::internal::CaptureStdout();
+    nav::push(nav::Licenses);
+    nav::update(f.ctx);
+    testing::internal::GetCapturedStdout();
+    f.next();
+    nav::update(f.ctx);
+    const screens::LicensesLayout l = screens::licensesLayout(820, 0.7);
+    // The intro's light grey-blue letters, in the band of its line.
+    int left = 820, right = -1;
+    for (int y = 52; y < 68; ++y) {
+        for (int x = 0; x < 820; ++x) {
+            const testcanvas::Colour c = testcanvas::colourOf(f.canvas.at(x, y));
+            if (c.r + c.g + c.b < 330 || c.b <= c.r) continue;  // not the gold thumb
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_LE(left, right) << "no intro drawn";
+    EXPECT_GE(left, l.x);
+    EXPECT_LE(right, l.x + l.width);
+    nav::clear();
+    i18n::setLanguage("en");
+}
+
 // The libraries the dynamic linker loads for the game.
 std::string linkedLibraries() {
     const std::string cmd = std::string("ldd '") + TM_GAME_BIN + "'";
