@@ -152,6 +152,22 @@ TEST_F(AboutTest, TheFrameIsTheSameAtTheSameTime) {
     EXPECT_FALSE(testcanvas::blank(first));
 }
 
+// The page's two sentences under the credits are read in the player's
+// language: every language has its own words for them.
+TEST(AboutScreen, ItsSentencesAreTranslated) {
+    i18n::setLanguage("en");
+    const std::string tagline = i18n::T("about.tagline"), music = i18n::T("about.music_credit");
+    EXPECT_NE(tagline, "about.tagline");
+    EXPECT_NE(music, "about.music_credit");
+    for (const i18n::Language& l : i18n::languages()) {
+        if (l.code == "en") continue;
+        i18n::setLanguage(l.code);
+        EXPECT_NE(i18n::T("about.tagline"), tagline) << l.code;
+        EXPECT_NE(i18n::T("about.music_credit"), music) << l.code;
+    }
+    i18n::setLanguage("en");
+}
+
 TEST(Licenses, EveryRowNamesItsComponentLicenceAndHomePage) {
     const auto rows = screens::licensedComponents();
     EXPECT_EQ(rows.size(), 36u);
