@@ -27,10 +27,8 @@ namespace {
 constexpr double kPace = 0.35;  // radians of the figure per second
 constexpr double kLap = 2 * std::numbers::pi / kPace;
 
-// The credits: names, not translated.
+// The studio's name, not translated.
 constexpr const char* kStudio = "Moltaven Works";
-constexpr const char* kSmallLine = "Every picture painted and every sound synthesised as you play";
-constexpr const char* kMusic = "Songs composed note by note by the game itself";
 
 // The web address as its button shows it: without the scheme.
 std::string shownAddress(const std::string& url) {
@@ -129,7 +127,7 @@ void About::texts(app::Ctx& ctx) {
     y += 32 * u;
     line(y, kStudio, 15 * u, true, 0xEEF3FB);
     y += 22 * u;
-    line(y, kSmallLine, 13 * u, false, 0xE8E0CC);
+    line(y, i18n::T("about.tagline"), 13 * u, false, 0xE8E0CC);
 
     rule(y + 34 * u);
     y += 34 * u + 18 * u;
@@ -144,7 +142,7 @@ void About::texts(app::Ctx& ctx) {
     y += 34 * u + 22 * u + 18 * u;
     line(y, i18n::T("about.music"), 12 * u, false, 0x9AA6BD);
     y += 18 * u;
-    line(y, kMusic, 15 * u, true, 0xFFFFFF);
+    line(y, i18n::T("about.music_credit"), 15 * u, true, 0xFFFFFF);
 
     y += 40 * u;
     if (ui::button(ctx, focus, {cx - 130 * u, y, 260 * u, 46 * u}, i18n::T("about.licenses")))

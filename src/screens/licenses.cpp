@@ -61,6 +61,24 @@ constexpr Component kComponents[] = {
 // Content y of the first panel; the rows follow every 60u (52u panel, 8u gap).
 constexpr double kFirstPanel = 146, kRowStep = 60, kPanelH = 52, kTop = 70;
 
+// The whole-pixel size at which a line meant for `size` stays within
+// maxWidth once the text kit has shrunk it. The kit shrinks once by the ratio measured at full
+// size; in a narrow window hinting leaves the intro a few pixels wider than
+// the column, and the viewport's edge then cuts its first and last letters.
+double fittedSize(cairo_t* cr, const std::string& s, double size, double maxWidth) {
+    gfx::TextStyle st;
+    st.maxWidth = maxWidth;
+    double fitted = std::round(size);
+    for (int i = 0; i < 4; ++i) {
+        st.size = fitted;
+        double w = 0, h = 0;
+        gfx::measureText(cr, s, st, &w, &h);
+        if (w <= maxWidth) break;
+        fitted = std::min(fitted - 1, std::floor(fitted * maxWidth / w));
+    }
+    return fitted;
+}
+
 class Licenses : public app::Screen {
 public:
     Licenses() {
@@ -85,6 +103,11 @@ void Licenses::update(app::Ctx& ctx) {
 
     const LicensesLayout l = licensesLayout(ctx.w, u);
     const gfx::Rect viewport{l.x - 10 * u, kTop * u, l.width + 20 * u, ctx.h - 84 * u};
+    const double keyed = licensesKeyScroll(ctx, scroll.offset, viewport.h, l.contentHeight);
+    if (keyed != scroll.offset) {
+        scroll.offset = keyed;
+        scroll.velocity = 0;
+    }
     ui::scrollBegin(ctx, scroll, viewport);
     auto text = [&](double x, double y, const std::string& s, double size, bool bold, unsigned rgb, gfx::Align align,
                     double maxWidth) {
@@ -97,7 +120,8 @@ void Licenses::update(app::Ctx& ctx) {
         gfx::drawText(cr, x, y, s, st);
     };
     double y = 76 * u;
-    text(cx, y, i18n::T("licenses.intro"), 14 * u, false, 0xC8D2E2, gfx::Align::Center, l.width);
+    text(cx, y, i18n::T("licenses.intro"), fittedSize(cr, i18n::T("licenses.intro"), 14 * u, l.width), false,
+         0xC8D2E2, gfx::Align::Center, l.width);
     y += 36 * u;
     text(cx, y, std::string(i18n::T("licenses.bundled")) + " \u00b7 Linux", 15 * u, true, 0x7EE0FF,
          gfx::Align::Center, l.width);
@@ -124,6 +148,21 @@ LicensesLayout licensesLayout(double w, double u) {
     l.x = (w - l.width) / 2;
     l.contentHeight = (kFirstPanel + kRowStep * std::size(kComponents) - kTop) * u;
     return l;
+}
+
+double licensesKeyScroll(const app::Ctx& ctx, double offset, double viewportHeight, double contentHeight) {
+    const double row = kRowStep * ctx.uiScale;
+    const double page = std::max(viewportHeight - row, row);
+    // One step per key and frame, however many repeats arrived, as the
+    // focus moves.
+    auto has = [&ctx](app::UiKey k) { return std::find(ctx.keys.begin(), ctx.keys.end(), k) != ctx.keys.end(); };
+    double o = offset;
+    if (has(app::UiKey::Down)) o += row;
+    if (has(app::UiKey::Up)) o -= row;
+    if (ctx.next) o += page;
+    if (ctx.prev) o -= page;
+    if (o == offset) return offset;
+    return std::clamp(o, 0.0, std::max(contentHeight - viewportHeight, 0.0));
 }
 
 std::unique_ptr<app::Screen> makeLicenses() { return std::make_unique<Licenses>(); }

@@ -6,6 +6,10 @@
 
 #include "gfx/core/draw.h"
 
+namespace app {
+struct Ctx;
+}
+
 namespace screens {
 
 struct Component {
@@ -22,5 +26,11 @@ struct LicensesLayout {
     double contentHeight = 0;
 };
 LicensesLayout licensesLayout(double w, double u);
+
+// The list's scroll offset after this frame's keys, so that it reads
+// without a pointer: Down and Up move it one row (60u), PageDown and
+// PageUp (ctx.next, ctx.prev) a page, the viewport's height less a row;
+// the result stays within the content.
+double licensesKeyScroll(const app::Ctx& ctx, double offset, double viewportHeight, double contentHeight);
 
 }  // namespace screens

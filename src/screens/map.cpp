@@ -409,6 +409,7 @@ void Map::update(app::Ctx& ctx) {
     }
     if (mode == BrowseStars || mode == BrowseWorld) {
         if (ui::backButton(ctx, focus)) nav::pop();
+        chooseByKeys(ctx);
         ui::end(focus);
         return;
     }
@@ -441,6 +442,54 @@ void Map::leave() {
         nav::replace(nav::Tunnel, world | loop << 4);
     else if (mode == StarFlight)
         nav::replace(nav::Hangar, 10 * world + 10);
+}
+
+bool Map::worldChoosable(int k, const MapReach& r) const {
+    return worldOpen(k) && (r.reached >= 10 * k || world >= k);
+}
+
+void Map::chooseByKeys(app::Ctx& ctx) {
+    const MapReach r = mapReach(store::progress());
+    if (mode == BrowseStars) {
+        for (int k = 0; k < 10; ++k) {
+            if (!worldChoosable(k, r)) continue;
+            const Vec2 c = planetCentre(k, ctx.w, ctx.h);
+            const double reach = 1.1 * planetRadius(k, ctx.w, ctx.h);
+            if (ui::focusSpot(ctx, focus, {c.x - reach, c.y - reach, 2 * reach, 2 * reach})) chooseWorld(k);
+        }
+        return;
+    }
+    const gfx::View v = gfx::fieldView(ctx);
+    for (int i = 0; i < 10; ++i) {
+        const int L = 10 * world + i;
+        if (L > r.selectable) continue;
+        const Vec2 at = toScreen(v, stationAt(i));
+        const double reach = (i == 9 ? 34 : 28) * v.scale;
+        if (ui::focusSpot(ctx, focus, {at.x - reach, at.y - reach, 2 * reach, 2 * reach})) chooseLevel(L);
+    }
+}
+
+void Map::chooseWorld(int k) {
+    cue(Cue::Tick);
+    nav::push(nav::Map, k << 4 | BrowseWorld);
+}
+
+void Map::chooseLevel(int L) {
+    game::Progress& p = store::progress();
+    cue(Cue::Tick);
+    std::printf("[map] start level %d\n", L + 1);
+    std::fflush(stdout);
+    // A run already on this level keeps its score, lives and gear.
+    // startNewRun's own push is replaced by the request below.
+    if (!p.runActive || p.runStage != L) startNewRun(L, true);
+    int code;
+    if (p.loopsCleared > 0) {
+        code = 100 << 12;
+    } else {
+        const int best = p.runActive ? std::max(p.stagesCleared, p.runStage) : p.stagesCleared;
+        code = best < 0 ? 1 << 12 : (std::min(best, 99) + 1) << 12;
+    }
+    nav::overMenu(nav::Map, code);
 }
 
 // ---- world map ---------------------------------------------------------------------
@@ -490,20 +539,7 @@ void Map::drawWorldMap(app::Ctx& ctx) {
         if (mode == BrowseWorld && L <= r.selectable && ctx.mousePressed && !ctx.clickTaken &&
             game::dist2({ctx.mouseX, ctx.mouseY}, onScreen) < reach * reach) {
             ctx.clickTaken = true;
-            cue(Cue::Tick);
-            std::printf("[map] start level %d\n", L + 1);
-            std::fflush(stdout);
-            // A run already on this level keeps its score, lives and gear.
-            // startNewRun's own push is replaced by the request below.
-            if (!p.runActive || p.runStage != L) startNewRun(L, true);
-            int code;
-            if (p.loopsCleared > 0) {
-                code = 100 << 12;
-            } else {
-                const int best = p.runActive ? std::max(p.stagesCleared, p.runStage) : p.stagesCleared;
-                code = best < 0 ? 1 << 12 : (std::min(best, 99) + 1) << 12;
-            }
-            nav::overMenu(nav::Map, code);
+            chooseLevel(L);
         }
 
         if (state == 1) {
@@ -653,11 +689,10 @@ void Map::drawStarMap(app::Ctx& ctx) {
             orn::text(cr, c.x, c.y, i18n::T("map.soon"), 15 * u, 2 * rho, gfx::Align::Center,
                       plainInk(u, 0x9aa0c0, std::max(1.0, 1.2 * u)));
 
-        if (mode == BrowseStars && open && discovered && ctx.mousePressed && !ctx.clickTaken &&
+        if (mode == BrowseStars && worldChoosable(k, r) && ctx.mousePressed && !ctx.clickTaken &&
             game::dist2({ctx.mouseX, ctx.mouseY}, c) < 1.1 * rho * 1.1 * rho) {
             ctx.clickTaken = true;
-            cue(Cue::Tick);
-            nav::push(nav::Map, k << 4 | BrowseWorld);
+            chooseWorld(k);
         }
     }
 

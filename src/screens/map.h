@@ -84,6 +84,9 @@ public:
     // The number over station i: "" when cleared, the level number when it
     // is the next level or the flight's destination, else "?".
     std::string stationLabel(int i, const MapReach& r) const;
+    // Browsing the star map, world k can be chosen: released and reached
+    // (or not beyond the map's own world).
+    bool worldChoosable(int k, const MapReach& r) const;
 
     int mode = 0;
     int world = 0;
@@ -104,6 +107,12 @@ private:
     void leaveWhenDue(app::Ctx& ctx);
     void leave();
     void moreSoonPanel(app::Ctx& ctx);
+    // Browsing by keys: after the back button, every world or station a
+    // click could choose takes a focus index in route order, and Ok on the
+    // focused one chooses it as the click does.
+    void chooseByKeys(app::Ctx& ctx);
+    void chooseWorld(int k);
+    void chooseLevel(int L);
 };
 
 // At start-up: queues on the painter threads what the map of `code` will

@@ -437,4 +437,10 @@ bool button(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& 
     return kit::takeClick(ctx, r);
 }
 
+bool focusSpot(app::Ctx& ctx, Focus& focus, const gfx::Rect& r) {
+    if (!kit::takeFocus(focus, r)) return false;
+    if (ctx.overlay) kit::focusRing(ctx.overlay, ctx, r, std::min(10 * ctx.uiScale, 0.3 * r.h), true);
+    return kit::hasKey(ctx, app::UiKey::Ok);
+}
+
 }  // namespace ui

@@ -112,6 +112,12 @@ std::string clock(double seconds);
 bool button(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& label, Style style = Style::Normal,
             const std::string& sub = {}, bool enabled = true);
 
+// A focusable spot over a picture that draws itself and takes its own
+// clicks (a planet or a station of the map): it takes the next focus index,
+// draws the focus frame around r while focused, and is true when Ok comes
+// while it has the focus.
+bool focusSpot(app::Ctx& ctx, Focus& focus, const gfx::Rect& r);
+
 // -- Value rows ------------------------------------------------------------------
 // A row is a label on the left of r and its control at the right edge; each
 // takes one focus index and returns true when the user changed (or, for

@@ -152,6 +152,22 @@ TEST_F(AboutTest, TheFrameIsTheSameAtTheSameTime) {
     EXPECT_FALSE(testcanvas::blank(first));
 }
 
+// The page's two sentences under the credits are read in the player's
+// language: every language has its own words for them.
+TEST(AboutScreen, ItsSentencesAreTranslated) {
+    i18n::setLanguage("en");
+    const std::string tagline = i18n::T("about.tagline"), music = i18n::T("about.music_credit");
+    EXPECT_NE(tagline, "about.tagline");
+    EXPECT_NE(music, "about.music_credit");
+    for (const i18n::Language& l : i18n::languages()) {
+        if (l.code == "en") continue;
+        i18n::setLanguage(l.code);
+        EXPECT_NE(i18n::T("about.tagline"), tagline) << l.code;
+        EXPECT_NE(i18n::T("about.music_credit"), music) << l.code;
+    }
+    i18n::setLanguage("en");
+}
+
 TEST(Licenses, EveryRowNamesItsComponentLicenceAndHomePage) {
     const auto rows = screens::licensedComponents();
     EXPECT_EQ(rows.size(), 36u);
@@ -204,6 +220,104 @@ TEST(Licenses, BackReturnsToTheAboutScreen) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[screen] licenses\n");
     EXPECT_EQ(navtest::g_ran, std::vector<std::string>{"About"});
     nav::clear();
+}
+
+TEST(Licenses, KeysScrollTheList) {
+    struct Case {
+        const char* note;
+        std::vector<UiKey> keys;
+        bool next, prev;
+        double from, to;
+    };
+    // At u = 1 a row is 60 and a page of a 636-high viewport 576; the
+    // content is 2236, so the list ends at 1600.
+    const Case cases[] = {
+        {.note = "Down, a row", .keys = {UiKey::Down}, .next = false, .prev = false, .from = 0, .to = 60},
+        {.note = "held Down, still one row", .keys = {UiKey::Down, UiKey::Down, UiKey::Down}, .next = false,
+         .prev = false, .from = 120, .to = 180},
+        {.note = "Up, a row", .keys = {UiKey::Up}, .next = false, .prev = false, .from = 200, .to = 140},
+        {.note = "Up at the top", .keys = {UiKey::Up}, .next = false, .prev = false, .from = 0, .to = 0},
+        {.note = "PageDown, a page", .keys = {}, .next = true, .prev = false, .from = 60, .to = 636},
+        {.note = "PageDown near the end", .keys = {}, .next = true, .prev = false, .from = 1500, .to = 1600},
+        {.note = "PageUp, a page", .keys = {}, .next = false, .prev = true, .from = 1600, .to = 1024},
+        {.note = "Down at the end", .keys = {UiKey::Down}, .next = false, .prev = false, .from = 1600, .to = 1600},
+        {.note = "no key keeps a drag's overshoot", .keys = {UiKey::Ok}, .next = false, .prev = false, .from = -30,
+         .to = -30},
+    };
+    for (const Case& c : cases) {
+        app::Ctx ctx;
+        ctx.uiScale = 1;
+        ctx.keys = c.keys;
+        ctx.next = c.next;
+        ctx.prev = c.prev;
+        EXPECT_DOUBLE_EQ(screens::licensesKeyScroll(ctx, c.from, 636, 2236), c.to) << c.note;
+    }
+}
+
+// The list itself moves under Down and comes back under Up.
+TEST(Licenses, TheListMovesUnderTheKeys) {
+    i18n::setLanguage("en");
+    UiFrame f;
+    navtest::start(f.ctx);
+    nav::Factories table = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
+    table[nav::Licenses] = [](int) { return screens::makeLicenses(); };
+    nav::setFactories(table);
+    testing::internal::CaptureStdout();
+    nav::push(nav::Licenses);
+    nav::update(f.ctx);
+    testing::internal::GetCapturedStdout();
+    // The column below the intro, away from the back button's pulsing frame.
+    auto column = [&f] {
+        const std::vector<std::uint32_t> px = f.canvas.pixels();
+        return std::vector<std::uint32_t>(px.begin() + 200 * 1280, px.begin() + 700 * 1280);
+    };
+    f.next();
+    nav::update(f.ctx);
+    const auto top = column();
+    f.next({UiKey::Down});
+    nav::update(f.ctx);
+    EXPECT_NE(column(), top);
+    f.next({UiKey::Up});
+    nav::update(f.ctx);
+    EXPECT_EQ(column(), top);
+    f.next();
+    f.ctx.next = true;
+    nav::update(f.ctx);
+    EXPECT_NE(column(), top);
+    nav::clear();
+}
+
+// The long German intro in the narrowest window stays inside its column,
+// clear of the viewport's edges, which would cut its first and last letters.
+TEST(Licenses, TheIntroStaysInItsColumn) {
+    i18n::setLanguage("de");
+    UiFrame f(820, 460, 0.7);
+    navtest::start(f.ctx);
+    nav::Factories table = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
+    table[nav::Licenses] = [](int) { return screens::makeLicenses(); };
+    nav::setFactories(table);
+    testing::internal::CaptureStdout();
+    nav::push(nav::Licenses);
+    nav::update(f.ctx);
+    testing::internal::GetCapturedStdout();
+    f.next();
+    nav::update(f.ctx);
+    const screens::LicensesLayout l = screens::licensesLayout(820, 0.7);
+    // The intro's light grey-blue letters, in the band of its line.
+    int left = 820, right = -1;
+    for (int y = 52; y < 68; ++y) {
+        for (int x = 0; x < 820; ++x) {
+            const testcanvas::Colour c = testcanvas::colourOf(f.canvas.at(x, y));
+            if (c.r + c.g + c.b < 330 || c.b <= c.r) continue;  // not the gold thumb
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_LE(left, right) << "no intro drawn";
+    EXPECT_GE(left, l.x);
+    EXPECT_LE(right, l.x + l.width);
+    nav::clear();
+    i18n::setLanguage("en");
 }
 
 // The libraries the dynamic linker loads for the game.

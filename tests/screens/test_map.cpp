@@ -446,6 +446,47 @@ TEST_F(MapTest, StarMapClicksOnlyOpenDiscoveredWorldsWhileBrowsing) {
     }
 }
 
+// Browsing needs no pointer: Down walks from the back button over what a
+// click could choose, in route order, and Ok chooses as the click does.
+TEST_F(MapTest, BrowsingChoosesByKeys) {
+    struct Case {
+        const char* note;
+        int code;
+        int downs;  // Down presses after the first frame
+        std::vector<std::string> made;
+        int runStage = -1;  // the level a chosen station starts, or -1
+    };
+    const Case cases[] = {
+        {.note = "first world", .code = 2, .downs = 1, .made = {"Map 3"}},
+        {.note = "third world", .code = 2, .downs = 3, .made = {"Map 35"}},
+        // Worlds 0..2 are the only choices: the fourth Down is back on the back button.
+        {.note = "wraps past the choosable worlds", .code = 2, .downs = 5, .made = {"Map 3"}},
+        {.note = "station of level 13", .code = 1 << 4 | 3, .downs = 4,
+         .made = {"Menu 0", "Map " + std::to_string(26 << 12)}, .runStage = 13},
+        // Levels 10..25 are reached in world 1: all ten stations, then the back button.
+        {.note = "last station", .code = 1 << 4 | 3, .downs = 10,
+         .made = {"Menu 0", "Map " + std::to_string(26 << 12)}, .runStage = 19},
+        {.note = "nothing without Ok", .code = 2, .downs = 2, .made = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        game::Progress& p = store::progress();
+        p = game::Progress{};
+        p.stagesCleared = 25;  // worlds 0..2 discovered
+        MapRun run(c.code);
+        run.frame();
+        for (int i = 0; i < c.downs; ++i) run.frame([](UiFrame& f) { f.ctx.keys = {UiKey::Down}; });
+        EXPECT_TRUE(g_made.empty());
+        testing::internal::CaptureStdout();
+        if (!c.made.empty()) run.frame([](UiFrame& f) { f.ctx.keys = {UiKey::Ok}; });
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(g_made, c.made);
+        if (c.runStage >= 0) {
+            EXPECT_EQ(p.runStage, c.runStage);
+        }
+    }
+}
+
 TEST_F(MapTest, TheTunnelGate) {
     const double w = 1280, h = 720, u = 1;
     // World 9's gate sits on its own planet.
