@@ -19,9 +19,14 @@ game::Settings& settings();
 game::Progress& progress();
 
 // Write the whole record sealed through "<file>.neu", synced and renamed;
-// a failure leaves the old file and the record in memory untouched.
-void saveSettings();
-void saveProgress();
+// true when it reached the disk. A failure leaves the old file and the
+// record in memory untouched, removes the cut temporary and marks the
+// record unsaved: each later save of either record writes it again.
+bool saveSettings();
+bool saveProgress();
+// A record is unsaved: the last write of it failed and none succeeded
+// since. The player is shown a lasting notice while it holds.
+bool saveFailing();
 
 // key=value texts of the files; these touch no file. The decoders reset
 // the record to its defaults first and return false only for an empty text.
@@ -41,6 +46,7 @@ namespace testing {
 struct Faults {
     bool readFails = false;  // sealed-file reads fail as on an I/O error
     bool moveFails = false;  // moving an unreadable file aside fails
+    bool writeFails = false; // the temporary cannot be written, as on a full disk
     // Called with the target once "<target>.neu" is written and synced.
     void (*beforeRename)(const std::string& target) = nullptr;
 };
