@@ -87,7 +87,11 @@ void loadRecords() {
     if (screens::debugEnabled() && !app::envOn("OVMOLTAVEN_DEBUG_FRESH")) screens::loadDebugState();
 }
 
+// Refused before the records are loaded: the message speaks the stored
+// language, read without changing any file the running copy owns.
 int refuseSecondInstance() {
+    const char* lang = std::getenv("OVMOLTAVEN_LANG");
+    i18n::setLanguage(lang && *lang ? std::string(lang) : store::peekSettings().language);
     std::fprintf(stderr, "%s\n%s\n", i18n::T("instance.title"), i18n::T("instance.body"));
     app::showAlreadyRunning();
     return 1;
@@ -204,9 +208,12 @@ int main(int argc, char** argv) {
     }
 
     guardProcess();
-    loadRecords();
-    platform::SingleInstance lock(paths::dataDir() + "/.lock");
+    // The lock before the records: a copy that read them first could wait
+    // out the running one and then save its stale copy over the new saves.
+    const std::string lockPath = paths::dataDir() + "/.lock";
+    platform::SingleInstance lock(lockPath, platform::runtimeLockPath(lockPath));
     if (!lock.acquired) return refuseSecondInstance();
+    loadRecords();
     platform::logStart(paths::dataDir());
     const LogDrain drain;
     const app::LoopSwitches sw = readSwitches(opt);

@@ -102,7 +102,8 @@ void setAsideUnreadable(const std::string& path, const char* why) {
 // Real records are a few hundred bytes; anything near this bound is not one.
 constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
-std::string readSealed(const std::string& path) {
+// mayMove false: a look that changes no file, for a copy that may not run.
+std::string readSealed(const std::string& path, bool mayMove = true) {
     std::error_code ec;
     const auto st = std::filesystem::status(path, ec);
     if (st.type() == std::filesystem::file_type::not_found) return {};
@@ -111,6 +112,7 @@ std::string readSealed(const std::string& path) {
     auto read = platform::fs::ReadResult::Failed;
     if (st.type() == std::filesystem::file_type::regular && !g_faults.readFails)
         read = platform::fs::readFileAtMost(path, kMaxRecordBytes, &bytes);
+    if (!mayMove && read != platform::fs::ReadResult::Ok) return {};
     if (read == platform::fs::ReadResult::TooLarge) {
         setAsideUnreadable(path, "is larger than 1 MB");
         return {};
@@ -122,6 +124,7 @@ std::string readSealed(const std::string& path) {
     if (bytes.empty()) return {};
     std::string plain;
     if (platform::saveDecrypt(bytes, &plain) != 0) {
+        if (!mayMove) return {};
         bool kept = false;
         const std::string taken = setAside(path, ".manipuliert", &kept);
         if (!taken.empty())
@@ -388,6 +391,12 @@ void decodeKey(const SettingKey& k, const Lines& m, Settings* s) {
 bool init() {
     decodeProgress(readSealed(savesPath(false)), &g_progress);
     return decodeSettings(readSealed(settingsPath()), &g_settings);
+}
+
+game::Settings peekSettings() {
+    game::Settings s;
+    decodeSettings(readSealed(settingsPath(), false), &s);
+    return s;
 }
 
 game::Settings& settings() { return g_settings; }

@@ -15,6 +15,10 @@ namespace store {
 // defaults. False when settings.dat gave no text (absent or set aside).
 bool init();
 
+// The settings as stored, read without touching any file (a broken one is
+// not moved aside): for a copy that is refused before it may load them.
+game::Settings peekSettings();
+
 game::Settings& settings();
 game::Progress& progress();
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "game_run.h"
 #include "platform/fs.h"
 #include "support/subprocess.h"
@@ -102,6 +106,40 @@ TEST(Start, SecondInstanceIsRefusedUntilTheFirstDies) {
     EXPECT_NE(after, field(r.out, "first"));
 }
 
+// A refused copy changes no file of the running one: the lock comes before
+// the records. Before, the records were read first, so a broken file was
+// moved aside under the running copy, and a copy held up between the two
+// steps could run on stale records once the first quit and save over it.
+TEST(Start, RefusedCopyTouchesNoRecord) {
+    struct Case {
+        const char* note;
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {.note = "broken seal", .file = "saves.dat", .bytes = "format=1\ncredits=5000\n"},
+        {.note = "oversized settings", .file = "settings.dat", .bytes = std::string((1 << 20) + 1, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testsupport::TempDir dir;
+        const std::string data = dataDir(dir);
+        ASSERT_TRUE(platform::fs::ensureDir(data));
+        testsupport::writeText(data + "/" + c.file, c.bytes);
+        // The running copy, as far as the lock goes.
+        const int held = open((data + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        const auto before = platform::fs::listDir(data);
+        const auto r = testsupport::run({TM_GAME_BIN}, gameEnv(dir));
+        close(held);
+        EXPECT_EQ(r.status, 1) << r.out << r.err;
+        EXPECT_TRUE(contains(r.err, "Tarnwick Moltaven is already running\n")) << r.err;
+        EXPECT_EQ(platform::fs::listDir(data), before);
+        EXPECT_EQ(readText(data + "/" + c.file), c.bytes);
+    }
+}
+
 TEST(Start, LogFileRotatesAndHoldsEverything) {
     testsupport::TempDir dir;
     ASSERT_TRUE(platform::fs::ensureDir(dataDir(dir)));
@@ -141,8 +179,7 @@ TEST(Start, EarlyLinesReachTheLog) {
          }, .line = "settings.dat is larger than 1 MB - moved aside as "},
         {.note = "lock file replaced by a directory", .plant = [](const std::string& d) {
              platform::fs::ensureDir(d + "/.lock");
-         }, .line = ".lock cannot be locked (Is a directory) - a second copy of the game would not "
-                    "be noticed\n"},
+         }, .line = ".lock cannot be locked (Is a directory)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
