@@ -128,9 +128,10 @@ void openScreens() {
 }
 
 // Screens may hold textures and voices: they go before the services. Then
-// the window's geometry and both records are saved.
+// the window's geometry and both records are saved. Hurried by a second
+// stop signal, the screens are left to the exit.
 void closeScreensAndSave(const program::Loop& loop) {
-    nav::clear();
+    if (!app::hurriedExitStatus()) nav::clear();
     app::GeometryTracker& geo = *loop.geo;
     if (loop.trackGeometry) {
         int w = 0, h = 0, x = 0, y = 0;
@@ -143,6 +144,17 @@ void closeScreensAndSave(const program::Loop& loop) {
     }
     store::saveSettings();
     store::saveProgress();
+}
+
+// A second stop signal during the end: the records are written, so leave
+// now, without the orderly teardown of sound, painter threads and SDL.
+void leaveIfHurried() {
+    const int status = app::hurriedExitStatus();
+    if (!status) return;
+    std::fprintf(stderr, "[app] second stop signal - records saved, leaving at once\n");
+    std::fflush(stderr);
+    platform::logStop();
+    std::_Exit(status);
 }
 
 struct RunEnd {
@@ -191,6 +203,7 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
                              .appliedFullscreen = appliedFullscreen};
     const program::LoopEnd end = program::runFrames(loop);
     closeScreensAndSave(loop);
+    leaveIfHurried();
     return {.status = end.shotMissing ? 1 : 0, .shotMissing = end.shotMissing};
 }
 

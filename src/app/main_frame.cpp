@@ -292,7 +292,8 @@ LoopEnd runFrames(const Loop& loop) {
     f.shownAt = f.prevTime = f.stats.since = f.start;
     f.appliedFullscreen = loop.appliedFullscreen;
 
-    for (;;) {
+    // Hurried before the first frame: there is nothing left to draw for.
+    while (!app::hurriedExitStatus()) {
         const double frameStart = app::nowSeconds();
         app::resetFrame(f.ctx);
         showAndMeasure(loop, f, frameStart);

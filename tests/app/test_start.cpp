@@ -14,6 +14,7 @@
 
 #include "game_run.h"
 #include "platform/fs.h"
+#include "store/save_crypt.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
@@ -237,6 +238,38 @@ TEST(Start, InterruptWhileIdleKeepsTheLogGoing) {
     // Everything after the signal (saving, the window line) reached the log.
     const std::string text = readText(dataDir(dir) + "/ovTarnwickMoltaven.log");
     EXPECT_TRUE(endsWithWindowLine(text)) << text;
+}
+
+// Two stop signals 5 ms apart: the second lands in the end of the run and
+// hurries it, but the records in memory still reach the disk. Before, the
+// second exited at once and the settings and the run's progress were lost.
+TEST(Start, SecondStopSignalStillWritesTheRecords) {
+    const char* const signals[] = {"TERM", "INT", "TERM", "HUP"};
+    for (const char* sig : signals) {
+        SCOPED_TRACE(sig);
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // only the signals end this run
+        o.env["OVMOLTAVEN_CREDITS"] = "777";      // in memory until the end saves it
+        const std::string script =
+            "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
+            "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
+            "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
+            "sleep 0.2; kill -" + std::string(sig) + " $pid; sleep 0.005; kill -" + sig +
+            " $pid; wait $pid; echo \"status=$?\"\n";
+        const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+        const std::string status = field(r.out, "status"), out = readText(dir / "out.txt");
+        // 0 when the run had ended before the second signal came.
+        const std::string hurried = std::to_string(128 + (sig[0] == 'T' ? 15 : sig[0] == 'I' ? 2 : 1));
+        EXPECT_TRUE(status == hurried || status == "0") << status << "\n" << out;
+        std::string plain;
+        ASSERT_EQ(platform::saveDecrypt(readText(dataDir(dir) + "/saves.dat"), &plain), 0) << out;
+        EXPECT_TRUE(contains(plain, "\ncredits=777\n")) << plain;
+        ASSERT_EQ(platform::saveDecrypt(readText(dataDir(dir) + "/settings.dat"), &plain), 0) << out;
+        if (status == hurried) {
+            EXPECT_TRUE(contains(out, "[app] second stop signal - records saved, leaving at once\n")) << out;
+        }
+    }
 }
 
 TEST(Start, ClosedStandardOutputDoesNotKillTheGame) {
