@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
     }
 
     guardProcess();
+    app::printArgWarnings(opt);
     // The lock before the records: a copy that read them first could wait
     // out the running one and then save its stale copy over the new saves.
     const std::string lockPath = paths::dataDir() + "/.lock";
