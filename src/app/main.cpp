@@ -87,7 +87,11 @@ void loadRecords() {
     if (screens::debugEnabled() && !app::envOn("OVMOLTAVEN_DEBUG_FRESH")) screens::loadDebugState();
 }
 
+// Refused before the records are loaded: the message speaks the stored
+// language, read without changing any file the running copy owns.
 int refuseSecondInstance() {
+    const char* lang = std::getenv("OVMOLTAVEN_LANG");
+    i18n::setLanguage(lang && *lang ? std::string(lang) : store::peekSettings().language);
     std::fprintf(stderr, "%s\n%s\n", i18n::T("instance.title"), i18n::T("instance.body"));
     app::showAlreadyRunning();
     return 1;
@@ -124,9 +128,10 @@ void openScreens() {
 }
 
 // Screens may hold textures and voices: they go before the services. Then
-// the window's geometry and both records are saved.
+// the window's geometry and both records are saved. Hurried by a second
+// stop signal, the screens are left to the exit.
 void closeScreensAndSave(const program::Loop& loop) {
-    nav::clear();
+    if (!app::hurriedExitStatus()) nav::clear();
     app::GeometryTracker& geo = *loop.geo;
     if (loop.trackGeometry) {
         int w = 0, h = 0, x = 0, y = 0;
@@ -139,6 +144,17 @@ void closeScreensAndSave(const program::Loop& loop) {
     }
     store::saveSettings();
     store::saveProgress();
+}
+
+// A second stop signal during the end: the records are written, so leave
+// now, without the orderly teardown of sound, painter threads and SDL.
+void leaveIfHurried() {
+    const int status = app::hurriedExitStatus();
+    if (!status) return;
+    std::fprintf(stderr, "[app] second stop signal - records saved, leaving at once\n");
+    std::fflush(stderr);
+    platform::logStop();
+    std::_Exit(status);
 }
 
 struct RunEnd {
@@ -187,6 +203,7 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
                              .appliedFullscreen = appliedFullscreen};
     const program::LoopEnd end = program::runFrames(loop);
     closeScreensAndSave(loop);
+    leaveIfHurried();
     return {.status = end.shotMissing ? 1 : 0, .shotMissing = end.shotMissing};
 }
 
@@ -204,9 +221,13 @@ int main(int argc, char** argv) {
     }
 
     guardProcess();
-    loadRecords();
-    platform::SingleInstance lock(paths::dataDir() + "/.lock");
+    app::printArgWarnings(opt);
+    // The lock before the records: a copy that read them first could wait
+    // out the running one and then save its stale copy over the new saves.
+    const std::string lockPath = paths::dataDir() + "/.lock";
+    platform::SingleInstance lock(lockPath, platform::runtimeLockPath(lockPath));
     if (!lock.acquired) return refuseSecondInstance();
+    loadRecords();
     platform::logStart(paths::dataDir());
     const LogDrain drain;
     const app::LoopSwitches sw = readSwitches(opt);

@@ -13,9 +13,12 @@
 #include "app/nav.h"
 #include "app/signals.h"
 #include "game/records.h"
+#include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
 #include "gfx/hud/hud.h"
+#include "i18n/i18n.h"
 #include "platform/input.h"
+#include "platform/paths.h"
 #include "platform/touch.h"
 #include "screens/screens.h"
 #include "store/store.h"
@@ -197,6 +200,32 @@ void takeScreenshot(const Loop& loop, Frames& f, int ow, int oh) {
     f.ctx.shotPath.clear();
 }
 
+// While a record could not be saved, every frame says so along the top of
+// the window, above whatever screen is open: play that goes on unsaved
+// must not look saved.
+void drawSaveNotice(const app::Ctx& ctx) {
+    if (!store::saveFailing() || !ctx.overlay) return;
+    // The path keeps its own left-to-right order inside a right-to-left text.
+    const std::string dir = "\u2068" + paths::dataDir() + "\u2069";
+    char text[1024];
+    std::snprintf(text, sizeof text, i18n::T("app.save_failed"), dir.c_str());
+    const double s = ctx.uiScale;
+    const double margin = 8 * s, pad = 8 * s;
+    gfx::TextStyle style;
+    style.size = 15 * s;
+    style.bold = true;
+    style.rgb = 0xFFF2D8;
+    style.align = int(gfx::Align::Center);
+    style.maxWidth = ctx.w - 2 * (margin + pad);
+    style.minScale = 0.3;  // a long path in a long language still fits
+    double tw = 0, th = 0;
+    gfx::measureText(ctx.overlay, text, style, &tw, &th);
+    const gfx::Rect box{.x = (ctx.w - tw) / 2 - pad, .y = margin, .w = tw + 2 * pad, .h = th + 2 * pad};
+    gfx::fillRoundedRect(ctx.overlay, box, 6 * s, 0x7A1410, 0.92);
+    gfx::strokeRoundedRect(ctx.overlay, box, 6 * s, 1.5 * s, 0xFFB08A, 0.9);
+    gfx::drawText(ctx.overlay, ctx.w / 2, margin + pad, text, style);
+}
+
 void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     // A minimised window may report no output: nothing is drawn, but the
     // loop still paces and still honours every way to end.
@@ -214,6 +243,7 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     SDL_RenderClear(loop.renderer);
 
     nav::update(f.ctx);
+    drawSaveNotice(f.ctx);
 
     cairo_t* cr = f.ctx.overlay;
     f.ctx.overlay = nullptr;
@@ -262,7 +292,8 @@ LoopEnd runFrames(const Loop& loop) {
     f.shownAt = f.prevTime = f.stats.since = f.start;
     f.appliedFullscreen = loop.appliedFullscreen;
 
-    for (;;) {
+    // Hurried before the first frame: there is nothing left to draw for.
+    while (!app::hurriedExitStatus()) {
         const double frameStart = app::nowSeconds();
         app::resetFrame(f.ctx);
         showAndMeasure(loop, f, frameStart);

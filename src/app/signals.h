@@ -1,6 +1,8 @@
 // Termination signals (SIGTERM, SIGINT, SIGHUP): the first asks the main
 // loop to end after the running frame, so everything is saved as in a
-// normal end; any further one exits at once with 128 + the signal number.
+// normal end. A second one hurries the end: no new frame and no orderly
+// teardown, but the records in memory are still written before the
+// process leaves with 128 + its number. A third exits at once.
 #pragma once
 
 namespace app {
@@ -9,6 +11,9 @@ namespace app {
 void installTerminationHandlers();
 // A first termination signal has arrived. Read once per frame.
 bool terminationRequested();
+// A second one has: after writing the records, leave with this status
+// (128 + that signal's number); 0 while not hurried.
+int hurriedExitStatus();
 
 // SIGPIPE is ignored: a closed terminal or pipe on standard output turns
 // writes into EPIPE errors instead of ending the game.

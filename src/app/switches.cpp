@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,74 @@ bool envOn(const char* name) {
     return v && *v && std::strcmp(v, "0") != 0;
 }
 
+namespace {
+
+void warn(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+// A whole decimal number and nothing else; false for anything else and for
+// a number beyond the long long range.
+bool wholeNumber(const char* v, long long* out) {
+    errno = 0;
+    char* end = nullptr;
+    const long long n = std::strtoll(v, &end, 10);
+    if (end == v || *end != '\0' || errno == ERANGE) return false;
+    *out = n;
+    return true;
+}
+
+// A number switch: a value that is no whole number (or none that fits) is
+// refused and leaves *field alone; one outside lo..hi is clamped. Either
+// is said on standard error.
+template <class T>
+void readClamped(const char* name, long long lo, long long hi, T* field) {
+    const char* v = std::getenv(name);
+    if (!v) return;
+    long long n = 0;
+    if (!wholeNumber(v, &n)) {
+        warn(std::string("[switch] ") + name + "=" + v + " is not a whole number - ignored");
+        return;
+    }
+    const long long c = std::clamp(n, lo, hi);
+    if (c != n)
+        warn(std::string("[switch] ") + name + "=" + v + " is outside " + std::to_string(lo) + ".." +
+             std::to_string(hi) + " - using " + std::to_string(c));
+    *field = T(c);
+}
+
+// A seconds switch: a finite number and nothing after it, else refused.
+bool readSeconds(const char* name, double* out) {
+    const char* v = std::getenv(name);
+    if (!v) return false;
+    char* end = nullptr;
+    const double t = std::strtod(v, &end);
+    if (end == v || *end != '\0' || !std::isfinite(t)) {
+        warn(std::string("[switch] ") + name + "=" + v + " is not a number of seconds - ignored");
+        return false;
+    }
+    *out = t;
+    return true;
+}
+
+// "WxH" with two whole numbers that fit an int.
+bool sizeValue(const std::string& v, int* w, int* h) {
+    const std::size_t x = v.find('x');
+    if (x == std::string::npos) return false;
+    long long a = 0, b = 0;
+    if (!wholeNumber(v.substr(0, x).c_str(), &a) || !wholeNumber(v.substr(x + 1).c_str(), &b)) return false;
+    if (a < INT_MIN || a > INT_MAX || b < INT_MIN || b > INT_MAX) return false;
+    *w = int(a);
+    *h = int(b);
+    return true;
+}
+
+}  // namespace
+
 Options parseArgs(int argc, const char* const* argv) {
     Options o;
+    std::string unknown;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--version") == 0) {
@@ -33,16 +100,32 @@ Options parseArgs(int argc, const char* const* argv) {
         }
         if (std::strcmp(a, "--fullscreen") == 0) {
             o.fullscreen = true;
-        } else if (std::strcmp(a, "--size") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(a, "--size") == 0) {
+            if (i + 1 >= argc) {
+                o.warnings.push_back("[window] --size without WxH ignored");
+                continue;
+            }
             // The value is consumed whether or not it parses.
+            const std::string v = argv[++i];
             int w = 0, h = 0;
-            if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && w >= 640 && h >= 400) {
+            if (!sizeValue(v, &w, &h)) {
+                o.warnings.push_back("[window] --size " + v + " refused: not WxH");
+            } else if (w < 640 || h < 400) {
+                o.warnings.push_back("[window] --size " + v + " refused: smaller than 640x400");
+            } else {
                 o.sizeW = w;
                 o.sizeH = h;
             }
+        } else {
+            unknown += std::string(unknown.empty() ? "" : " ") + a;
         }
     }
+    if (!unknown.empty()) o.warnings.push_back("[app] unknown arguments ignored: " + unknown);
     return o;
+}
+
+void printArgWarnings(const Options& o) {
+    for (const std::string& w : o.warnings) warn(w);
 }
 
 Options boundSize(Options o, int maxW, int maxH) {
@@ -88,19 +171,15 @@ void printHelp() {
 LoopSwitches readLoopSwitches() {
     LoopSwitches s;
     if (const char* v = std::getenv("OVMOLTAVEN_SHOT"); v && *v) s.shotPath = v;
-    if (const char* v = std::getenv("OVMOLTAVEN_SHOT_AT")) {
-        const double t = std::strtod(v, nullptr);
-        // "nan" or "inf" would never trigger and screenshot mode would run on.
-        if (std::isfinite(t)) s.shotAt = t;
-    }
+    // "nan" or "inf" would never trigger and screenshot mode would run on.
+    readSeconds("OVMOLTAVEN_SHOT_AT", &s.shotAt);
     s.stats = envOn("OVMOLTAVEN_STATS");
     s.keepFocus = envOn("OVMOLTAVEN_KEEPFOCUS");
     s.mute = envOn("OVMOLTAVEN_MUTE");
-    if (const char* v = std::getenv("OVMOLTAVEN_SHOW_DELAY_MS")) {
-        const long ms = std::strtol(v, nullptr, 10);
-        // A day is far beyond any sensible delay and keeps the value an int.
-        s.showDelayMs = ms > 0 ? int(ms < 86400000L ? ms : 86400000L) : 0;
-    }
+    // A day is far beyond any sensible delay and keeps the value an int;
+    // 0 or less shows the window at once.
+    readClamped("OVMOLTAVEN_SHOW_DELAY_MS", LLONG_MIN, 86400000LL, &s.showDelayMs);
+    s.showDelayMs = std::max(s.showDelayMs, 0);
     return s;
 }
 
@@ -123,10 +202,6 @@ int numberAfterColon(const std::string& value, int fallback) {
     return colon == std::string::npos ? fallback : readInt(value.c_str() + colon + 1);
 }
 
-void readClamped(const char* name, int lo, int hi, int* field) {
-    if (const char* v = std::getenv(name)) *field = std::clamp(readInt(v), lo, hi);
-}
-
 // One flag that is on with envOn and also marks the cheat mask when set at
 // all, even to "0".
 void readCheat(const char* name, int maskBit, bool* field, int* mask) {
@@ -142,11 +217,8 @@ TestSwitches& testSwitches() {
 }
 
 void readTestSwitches(TestSwitches& ts) {
-    if (const char* v = std::getenv("OVMOLTAVEN_AT")) {
-        const double at = std::strtod(v, nullptr);
-        // Negative, "nan" and "inf" give 0: no second of the script matches them.
-        ts.at = std::isfinite(at) && at > 0 ? at : 0;
-    }
+    // Negative gives 0: no second of the script comes before it.
+    if (double at = 0; readSeconds("OVMOLTAVEN_AT", &at)) ts.at = std::max(at, 0.0);
     readCheat("OVMOLTAVEN_GOD", 1, &ts.god, &ts.cheatMask);
     readCheat("OVMOLTAVEN_AUTOWIN", 4, &ts.autowin, &ts.cheatMask);
     readCheat("OVMOLTAVEN_FIRE", 8, &ts.fire, &ts.cheatMask);
@@ -177,10 +249,7 @@ void readTestSwitches(TestSwitches& ts) {
 }
 
 void applyCreditsSwitch(game::Progress& progress) {
-    if (const char* v = std::getenv("OVMOLTAVEN_CREDITS")) {
-        const long long n = std::strtoll(v, nullptr, 10);
-        progress.credits = n > 0 ? n : 0;
-    }
+    readClamped("OVMOLTAVEN_CREDITS", 0, LLONG_MAX, &progress.credits);
 }
 
 StartRequest startRequest(const std::string& value, game::Progress& progress,
@@ -196,8 +265,7 @@ StartRequest startRequest(const std::string& value, game::Progress& progress,
         progress.runScore = 0;
         progress.runContinues = 0;
         progress.runLives = game::startLives(progress);
-        if (const char* lives = std::getenv("OVMOLTAVEN_LIVES"))
-            progress.runLives = std::clamp(readInt(lives), 1, 9);
+        readClamped("OVMOLTAVEN_LIVES", 1, 9, &progress.runLives);
         progress.runLoadout = game::startLoadout(progress, progress.runStage);
         return push(nav::Play, 0);
     }

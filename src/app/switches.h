@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/nav.h"
 
@@ -22,10 +23,15 @@ struct Options {
     bool help = false;      // print the help and leave
     bool fullscreen = false;
     int sizeW = 0, sizeH = 0;  // accepted "--size WxH", 0 when none
+    std::vector<std::string> warnings;  // tagged lines on what was refused
 };
 
-// Scans the arguments in order; "--version" or "--help" ends the scan.
+// Scans the arguments in order; "--version" or "--help" ends the scan. A
+// "--size" that is no WxH or below 640x400 and any unknown arguments are
+// refused with a line in warnings (unknown ones together in one line).
 Options parseArgs(int argc, const char* const* argv);
+// The warnings on standard error; main prints them once the log holds lines.
+void printArgWarnings(const Options& o);
 
 // An accepted "--size" wider or taller than maxW x maxH (the largest
 // display's usable area) is refused with a line on standard error: such a
@@ -77,6 +83,8 @@ TestSwitches& testSwitches();
 // starts. Switches that are not set leave their fields alone.
 void readTestSwitches(TestSwitches& ts);
 // "OVMOLTAVEN_CREDITS": the credits in the save (a negative value gives 0).
+// Number switches refuse a value that is no whole number (or none that fits
+// 64 bits) and clamp one outside their range, each with a "[switch]" line.
 void applyCreditsSwitch(game::Progress& progress);
 
 // What an "OVMOLTAVEN_SCREEN" value asks of nav.

@@ -19,6 +19,33 @@ constexpr size_t kMailtoBodyLimit = 6000;
 
 App g_app;
 std::string g_prev_log;  // where rotate_log put the previous run's log; "" when nothing moved
+std::string g_current;   // the waiting report pending() found; "" when none
+
+// Where this run's crash would go first: the report path with no waiting
+// report chosen.
+std::string report_dir_report() {
+    const std::string keep = std::move(g_current);
+    g_current.clear();
+    std::string base = report_path();
+    g_current = keep;
+    return base;
+}
+
+// The reports of earlier crashes in the order they are offered: those in
+// the report directory, then early ones that could not be moved there (a
+// read-only data directory).
+std::vector<std::string> waiting_reports() {
+    std::vector<std::string> found;
+    std::vector<std::string> bases = {report_dir_report()};
+    if (detail::early_report_path() != bases[0]) bases.push_back(detail::early_report_path());
+    for (const std::string& b : bases) {
+        for (int n = 1; n <= detail::kMaxReports; ++n) {
+            const std::string path = detail::numbered(b, n);
+            if (detail::own_report_file(path)) found.push_back(path);
+        }
+    }
+    return found;
+}
 
 // a is older than b, to the nanosecond.
 bool older(const struct stat& a, const struct stat& b) {
@@ -43,15 +70,40 @@ std::string join(const std::vector<std::string>& lines) {
     return text;
 }
 
+const std::string& current_report() { return g_current; }
+
+std::string log_for(const std::string& report) {
+    // "crash_report<n>.txt" -> "crash_log<n>.txt"; an early report in the
+    // shared temporary directory gets none.
+    const size_t slash = report.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : report.substr(0, slash);
+    const std::string name = report.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string stem = "crash_report";
+    if (name.rfind(stem, 0) != 0) return {};
+    return dir + "/crash_log" + name.substr(stem.size());
+}
+
 void pair_crash_log() {
     if (g_prev_log.empty()) return;
-    struct stat report, crashLog;
-    if (::stat(report_path().c_str(), &report) != 0 || report.st_size == 0) return;
+    // The previous run's log belongs to the newest report: the run that
+    // wrote it is the one before this.
+    std::string newest;
+    struct stat report {}, candidate;
+    for (const std::string& path : waiting_reports()) {
+        if (log_for(path).empty() || ::stat(path.c_str(), &candidate) != 0) continue;
+        if (newest.empty() || older(report, candidate)) {
+            newest = path;
+            report = candidate;
+        }
+    }
+    if (newest.empty()) return;
     // A crash log as new as the report was paired with it by an earlier
     // start that ended before the question; a later run's log must not
     // replace it.
-    if (::stat(crash_log_path().c_str(), &crashLog) == 0 && !older(crashLog, report)) return;
-    file_copy(g_prev_log, crash_log_path());
+    struct stat crashLog;
+    const std::string logPath = log_for(newest);
+    if (::stat(logPath.c_str(), &crashLog) == 0 && !older(crashLog, report)) return;
+    file_copy(g_prev_log, logPath);
 }
 
 }  // namespace detail
@@ -64,17 +116,22 @@ std::string rotate_log(const std::string& log) {
 }
 
 bool pending(std::string* report) {
-    std::string text;
-    if (!detail::file_read(report_path(), &text, kReportLimit) || text.empty()) return false;
-    if (!g_prev_log.empty() && !detail::file_exists(crash_log_path()))
-        detail::file_copy(g_prev_log, crash_log_path());
-    if (report) *report = text;
-    return true;
+    g_current.clear();
+    for (const std::string& path : waiting_reports()) {
+        std::string text;
+        if (!detail::file_read(path, &text, kReportLimit) || text.empty()) continue;
+        g_current = path;
+        if (report) *report = text;
+        return true;
+    }
+    return false;
 }
 
 void discard() {
     detail::file_remove(report_path());
-    detail::file_remove(crash_log_path());
+    const std::string log = crash_log_path();
+    if (!log.empty()) detail::file_remove(log);
+    g_current.clear();
 }
 
 namespace {
@@ -121,6 +178,7 @@ void send(const std::string& log) {
         const std::string sent = sent_name(p);
         if (detail::file_exists(p) && detail::file_rename(p, sent)) attachments.push_back(sent);
     }
+    g_current.clear();
     if (!log.empty() && detail::file_exists(log)) attachments.push_back(log);
     // The head of the crashed run's log; the report already ends with its
     // tail.

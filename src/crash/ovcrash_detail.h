@@ -19,7 +19,24 @@ void set_header_package(const std::string& line);
 std::string join(const std::vector<std::string>& lines);
 
 // The report exactly as the signal handler writes it, into fd. Signal-safe.
-void write_report(int fd, int sig);
+// False when a write failed and the report is cut.
+bool write_report(int fd, int sig);
+
+// Reports of several crashes wait side by side: the first under its base
+// name ("crash_report.txt"), the next ones numbered ("crash_report-2.txt"
+// up to -9), each with its own crash log ("crash_log-2.txt").
+constexpr int kMaxReports = 9;
+// base with its n-th name into out; signal-safe; "" when it does not fit.
+void numbered_name(char* out, size_t size, const char* base, int n);
+std::string numbered(const std::string& base, int n);
+// A non-empty regular file of this user, not through a link.
+bool own_report_file(const std::string& path);
+// The early path fixed at install (runtime or temporary directory).
+std::string early_report_path();
+// The waiting report pending() found last ("" before, and after it was
+// sent or discarded), and the crash log that belongs to a report.
+const std::string& current_report();
+std::string log_for(const std::string& report);
 
 // Once the report directory is known: when a report waits and no crash log
 // at least as new as the report is beside it, the previous run's log

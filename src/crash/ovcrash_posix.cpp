@@ -34,6 +34,12 @@ char g_version[64];
 char g_build[32];
 char g_package[512];
 char g_report[1024];
+// The early path, kept after set_report_dir: a crash that cannot write into
+// the report directory (read-only, full) writes here, and the next start
+// adopts it.
+char g_early[1024];
+// The handler's candidate file name.
+char g_try[1040];
 char g_crash_log[1024];
 char g_log[1024];
 // The three variables the report names, copied at install: getenv is not
@@ -63,11 +69,17 @@ void copy_env(char* buf, size_t size, const char* name) {
 
 // --- signal-safe writing ---
 
+// A write that fails (a full disk) marks the report cut.
+bool g_cut = false;
+
 void put(int fd, const char* p, size_t n) {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return;
+        if (w <= 0) {
+            g_cut = true;
+            return;
+        }
         p += w;
         n -= size_t(w);
     }
@@ -125,23 +137,36 @@ void put_log_tail(int fd) {
     put(fd, p);
 }
 
+// Writes the report into a new file at base or its numbered names: a
+// report still waiting from an earlier crash is never truncated. False
+// when no file could be made there or the write was cut (a full disk): the
+// cut file goes, so no part-report is taken for a whole one.
+bool write_new_report(const char* base, int sig) {
+    for (int n = 1; n <= detail::kMaxReports; ++n) {
+        detail::numbered_name(g_try, sizeof g_try, base, n);
+        if (!g_try[0]) return false;
+        // O_EXCL and no link followed: in a shared temporary directory a
+        // planted link or someone else's file stays untouched.
+        const int fd = ::open(g_try, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        ::fchmod(fd, 0600);
+        const bool whole = detail::write_report(fd, sig);
+        if (::close(fd) == 0 && whole) return true;
+        ::unlink(g_try);
+        return false;
+    }
+    return false;
+}
+
 void on_crash(int sig) {
     if (g_entered.exchange(1) != 0) {
         for (;;) ::pause();
     }
-    // No O_TRUNC before the checks: the early path may lie in a shared
-    // temporary directory, where a planted link or someone else's file
-    // must stay untouched.
-    const int fd = ::open(g_report, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd >= 0) {
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            ::ftruncate(fd, 0) == 0) {
-            ::fchmod(fd, 0600);
-            detail::write_report(fd, sig);
-        }
-        ::close(fd);
-    }
+    if (!write_new_report(g_report, sig) && std::strcmp(g_early, g_report) != 0)
+        write_new_report(g_early, sig);
     // The default action now, and again for any thread still on its way in.
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
@@ -205,6 +230,7 @@ int install(const App& a) {
         }
     }
     std::snprintf(g_report, sizeof g_report, "%s/%s_crash.txt", dir, g_name);
+    std::memcpy(g_early, g_report, sizeof g_early);
     g_crash_log[0] = '\0';
 
     // The first backtrace loads the unwinder, which allocates: never in
@@ -230,17 +256,33 @@ int install(const App& a) {
 void set_log_file(const std::string& path) { copy_text(g_log, path.c_str()); }
 
 void set_report_dir(const std::string& dir) {
-    char early[sizeof g_report];
-    std::memcpy(early, g_report, sizeof early);
     std::snprintf(g_report, sizeof g_report, "%s/crash_report.txt", dir.c_str());
     std::snprintf(g_crash_log, sizeof g_crash_log, "%s/crash_log.txt", dir.c_str());
-    if (std::strcmp(early, g_report) != 0) adopt_early_report(early, g_report);
+    // Every early report of earlier runs takes the next free report name;
+    // none replaces a report that waits there.
+    if (std::strcmp(g_early, g_report) != 0) {
+        for (int n = 1; n <= detail::kMaxReports; ++n) {
+            const std::string from = detail::numbered(g_early, n);
+            if (!detail::own_report_file(from)) continue;
+            for (int m = 1; m <= detail::kMaxReports; ++m) {
+                const std::string to = detail::numbered(g_report, m);
+                struct stat st;
+                if (::lstat(to.c_str(), &st) == 0) continue;
+                adopt_early_report(from.c_str(), to.c_str());
+                break;
+            }
+        }
+    }
     detail::pair_crash_log();
 }
 
-std::string report_path() { return g_report; }
+std::string report_path() {
+    const std::string& current = detail::current_report();
+    return current.empty() ? std::string(g_report) : current;
+}
 
 std::string crash_log_path() {
+    if (!detail::current_report().empty()) return detail::log_for(detail::current_report());
     if (g_crash_log[0]) return g_crash_log;
     const std::string report = g_report;
     const size_t slash = report.rfind('/');
@@ -261,7 +303,8 @@ namespace detail {
 
 void set_header_package(const std::string& line) { copy_text(g_package, line.c_str()); }
 
-void write_report(int fd, int sig) {
+bool write_report(int fd, int sig) {
+    g_cut = false;
     put(fd, "=== ");
     put(fd, g_name);
     put(fd, " crash report ===\n");
@@ -325,6 +368,38 @@ void write_report(int fd, int sig) {
     put(fd, "\nLog file:\n  ");
     put(fd, g_log[0] ? g_log : "(unknown)");
     put(fd, "\n=== end of report ===\n");
+    return !g_cut;
+}
+
+void numbered_name(char* out, size_t size, const char* base, int n) {
+    const size_t len = std::strlen(base);
+    const size_t stem = len >= 4 && std::memcmp(base + len - 4, ".txt", 4) == 0 ? len - 4 : len;
+    if (len + 4 >= size || n < 1 || n > kMaxReports) {
+        out[0] = '\0';
+        return;
+    }
+    std::memcpy(out, base, stem);
+    size_t at = stem;
+    if (n > 1) {
+        out[at++] = '-';
+        out[at++] = char('0' + n);
+    }
+    std::memcpy(out + at, base + stem, len - stem);
+    out[at + len - stem] = '\0';
+}
+
+std::string numbered(const std::string& base, int n) {
+    char out[1040];
+    numbered_name(out, sizeof out, base.c_str(), n);
+    return out;
+}
+
+std::string early_report_path() { return g_early; }
+
+bool own_report_file(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+           st.st_size > 0;
 }
 
 std::string folder_uri(const std::string& dir) { return "file://" + dir; }

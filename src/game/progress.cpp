@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/skills.h"
 
@@ -194,6 +195,17 @@ Mods mods(const Progress& p) {
         m.weapon[w].style = owned ? v : 0;
     }
     return m;
+}
+
+std::int64_t addSaturating(std::int64_t a, std::int64_t b) {
+    std::int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
+void earnCredits(Progress& p, std::int64_t amount) {
+    p.credits = addSaturating(p.credits, amount);
+    p.creditsTotal = addSaturating(p.creditsTotal, amount);
 }
 
 }  // namespace game

@@ -100,6 +100,12 @@ int worldReached(const Progress& p);
 // Index in the high-score table where `score` would go; -1 when it would
 // not make the table.
 int scoreRank(const Progress& p, std::int64_t score);
+
+// a + b held at the int64 limits instead of wrapping: credits, scores and
+// experience only grow, and a wrapped total turns negative and is stored.
+std::int64_t addSaturating(std::int64_t a, std::int64_t b);
+// Credits earned: the balance and the lifetime total, both saturating.
+void earnCredits(Progress& p, std::int64_t amount);
 // Puts a copy of e at scoreRank's index; the table keeps ten entries at most.
 void insertScore(Progress& p, const ScoreEntry& e);
 // Enters the running game's score (runScore on runLoop and runDifficulty)

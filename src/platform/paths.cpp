@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/fs.h"
@@ -19,14 +20,25 @@ std::string envOr(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
-std::string homeOrDot() {
-    std::string home = envOr("HOME");
-    return home.empty() ? std::string(".") : home;
+// Only absolute paths count, as the XDG rules say: a relative one would
+// put the player's files under whatever directory the game started in.
+std::string absoluteEnv(const char* name) {
+    std::string v = envOr(name);
+    return v.starts_with('/') ? v : std::string();
+}
+
+// HOME, else the user's home from the password database, else the shared
+// temporary directory: never the working directory.
+std::string home() {
+    if (std::string h = absoluteEnv("HOME"); !h.empty()) return h;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        return pw->pw_dir;
+    return "/tmp";
 }
 
 std::string underXdg(const char* xdgVar, const char* homeSub) {
-    std::string base = envOr(xdgVar);
-    std::string dir = base.empty() ? homeOrDot() + homeSub + "/" + kAppDir : base + "/" + kAppDir;
+    std::string base = absoluteEnv(xdgVar);
+    std::string dir = base.empty() ? home() + homeSub + "/" + kAppDir : base + "/" + kAppDir;
     platform::fs::ensureDir(dir);  // failures show up where the files are used
     return dir;
 }

@@ -8,8 +8,10 @@
 
 namespace paths {
 
-// XDG_DATA_HOME/ovTarnwickMoltaven, else $HOME (or ".")/.local/share/...;
-// created on first use; returned even when it could not be created.
+// XDG_DATA_HOME/ovTarnwickMoltaven, else $HOME/.local/share/...; a
+// variable that is empty or not absolute counts as unset, and without a
+// usable HOME the password database's home is taken ("/tmp" when even that
+// fails). Created on first use; returned even when it could not be created.
 const std::string& dataDir();
 
 // Same pattern under XDG_CACHE_HOME / ~/.cache. Nothing uses it yet.

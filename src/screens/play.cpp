@@ -330,7 +330,7 @@ void Play::takeXp() {
     world->xpEarned = 0;
     if (xp <= 0) return;
     game::Progress& p = store::progress();
-    p.pilotXp += xp;
+    p.pilotXp = game::addSaturating(p.pilotXp, xp);
     levelXp += xp;
     const int level = game::pilotLevel(p.pilotXp);
     if (level > pilotLevel) {
@@ -662,9 +662,8 @@ void Play::levelEnd() {
     game::Progress& p = store::progress();
     const game::World& w = *world;
     const std::int64_t reward = levelReward(w);
-    p.playSeconds += static_cast<std::int64_t>(w.playTime);
-    p.credits += reward;
-    p.creditsTotal += reward;
+    p.playSeconds = game::addSaturating(p.playSeconds, static_cast<std::int64_t>(w.playTime));
+    game::earnCredits(p, reward);
     p.runScore = w.score;
     p.runLives = w.lives;
     p.runLoadout = w.loadout;
@@ -711,8 +710,7 @@ void Play::autoContinue() {
     game::Progress& p = store::progress();
     botOverWait = 0;
     const std::int64_t reward = levelReward(*world);
-    p.credits += reward;
-    p.creditsTotal += reward;
+    game::earnCredits(p, reward);
     recordScore();
     p.runContinues += 1;
     p.runScore = 0;
@@ -729,8 +727,7 @@ void Play::gameOverChosen() {
     leaving = true;
     game::Progress& p = store::progress();
     const std::int64_t reward = levelReward(*world);
-    p.credits += reward;
-    p.creditsTotal += reward;
+    game::earnCredits(p, reward);
     recordScore();
     p.runActive = false;
     store::saveProgress();
@@ -818,7 +815,7 @@ gfx::HudInfo Play::hudInfo() const {
         const double f = std::clamp(tally->time / std::max(tally->end(), 0.1), 0.0, 1.0);
         c += std::lround(static_cast<double>(reward - c) * f);
     }
-    info.credits = p.credits + c;
+    info.credits = game::addSaturating(p.credits, c);
     return info;
 }
 

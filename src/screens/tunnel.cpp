@@ -509,9 +509,8 @@ void TunnelScreen::leave() {
     const std::int64_t score = tunnel.points + tunnel.bonusScore();
     const std::int64_t credits = tunnel.bonusCredits();
     game::Progress& p = store::progress();
-    p.runScore += score;
-    p.credits += credits;
-    p.creditsTotal += credits;
+    p.runScore = game::addSaturating(p.runScore, score);
+    game::earnCredits(p, credits);
     store::saveProgress();
     std::printf("[tunnel] done world %d: score +%ld credits +%ld\n", world + 1, asLong(score), asLong(credits));
     std::fflush(stdout);

@@ -29,6 +29,10 @@ game::Progress g_progress;
 bool g_debugProgress = false;
 int g_realDifficulty = 1;
 testing::Faults g_faults;
+// A record whose last save did not reach the disk: every later save tries
+// it again, and the player is told until it succeeds.
+bool g_settingsUnsaved = false;
+bool g_progressUnsaved = false;
 // Files that exist but could neither be read nor moved aside: saving over
 // them would destroy progress we could not even look at.
 std::set<std::string> g_keepOut;
@@ -98,7 +102,8 @@ void setAsideUnreadable(const std::string& path, const char* why) {
 // Real records are a few hundred bytes; anything near this bound is not one.
 constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
-std::string readSealed(const std::string& path) {
+// mayMove false: a look that changes no file, for a copy that may not run.
+std::string readSealed(const std::string& path, bool mayMove = true) {
     std::error_code ec;
     const auto st = std::filesystem::status(path, ec);
     if (st.type() == std::filesystem::file_type::not_found) return {};
@@ -107,6 +112,7 @@ std::string readSealed(const std::string& path) {
     auto read = platform::fs::ReadResult::Failed;
     if (st.type() == std::filesystem::file_type::regular && !g_faults.readFails)
         read = platform::fs::readFileAtMost(path, kMaxRecordBytes, &bytes);
+    if (!mayMove && read != platform::fs::ReadResult::Ok) return {};
     if (read == platform::fs::ReadResult::TooLarge) {
         setAsideUnreadable(path, "is larger than 1 MB");
         return {};
@@ -118,6 +124,7 @@ std::string readSealed(const std::string& path) {
     if (bytes.empty()) return {};
     std::string plain;
     if (platform::saveDecrypt(bytes, &plain) != 0) {
+        if (!mayMove) return {};
         bool kept = false;
         const std::string taken = setAside(path, ".manipuliert", &kept);
         if (!taken.empty())
@@ -142,19 +149,27 @@ bool clearTemporary(const std::string& temp) {
     return !taken.empty();
 }
 
-void writeSealed(const std::string& path, const std::string& text) {
+bool writeSealed(const std::string& path, const std::string& text) {
     if (g_keepOut.count(path)) {
         storeLine("could not write " + path + " (unreadable file kept)");
-        return;
+        return false;
     }
     const std::string sealed = platform::saveEncrypt(text);
     const std::string temp = path + ".neu";
-    bool ok = clearTemporary(temp) && platform::fs::writeNewFile(temp, sealed);
+    bool ok = clearTemporary(temp) && !g_faults.writeFails && platform::fs::writeNewFile(temp, sealed);
     if (ok) {
         if (g_faults.beforeRename) g_faults.beforeRename(path);
         ok = platform::fs::replaceAtomic(temp, path);
     }
-    if (!ok) storeLine("could not write " + path);
+    if (!ok) {
+        // A full disk leaves a cut temporary behind: it holds nothing the
+        // next save needs, and its blocks are better back.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, ec)))
+            platform::fs::remove(temp);
+        storeLine("could not write " + path);
+    }
+    return ok;
 }
 
 // ---- key=value text ----------------------------------------------------
@@ -378,16 +393,48 @@ bool init() {
     return decodeSettings(readSealed(settingsPath()), &g_settings);
 }
 
+game::Settings peekSettings() {
+    game::Settings s;
+    decodeSettings(readSealed(settingsPath(), false), &s);
+    return s;
+}
+
 game::Settings& settings() { return g_settings; }
 game::Progress& progress() { return g_progress; }
 
-void saveSettings() {
+namespace {
+
+bool writeSettings() {
     game::Settings s = g_settings;
     if (g_debugProgress) s.difficulty = g_realDifficulty;
-    writeSealed(settingsPath(), encodeSettings(s));
+    g_settingsUnsaved = !writeSealed(settingsPath(), encodeSettings(s));
+    return !g_settingsUnsaved;
 }
 
-void saveProgress() { writeSealed(progressPath(), encodeProgress(g_progress)); }
+bool writeProgress() {
+    g_progressUnsaved = !writeSealed(progressPath(), encodeProgress(g_progress));
+    return !g_progressUnsaved;
+}
+
+// A file kept out of reach stays so: trying it on every save would only
+// repeat its line.
+bool retryable(const std::string& path) { return !g_keepOut.count(path); }
+
+}  // namespace
+
+bool saveSettings() {
+    const bool ok = writeSettings();
+    if (g_progressUnsaved && retryable(progressPath())) writeProgress();
+    return ok;
+}
+
+bool saveProgress() {
+    const bool ok = writeProgress();
+    if (g_settingsUnsaved && retryable(settingsPath())) writeSettings();
+    return ok;
+}
+
+bool saveFailing() { return g_settingsUnsaved || g_progressUnsaved; }
 
 bool debugProgressActive() { return g_debugProgress; }
 

@@ -15,13 +15,22 @@ namespace store {
 // defaults. False when settings.dat gave no text (absent or set aside).
 bool init();
 
+// The settings as stored, read without touching any file (a broken one is
+// not moved aside): for a copy that is refused before it may load them.
+game::Settings peekSettings();
+
 game::Settings& settings();
 game::Progress& progress();
 
 // Write the whole record sealed through "<file>.neu", synced and renamed;
-// a failure leaves the old file and the record in memory untouched.
-void saveSettings();
-void saveProgress();
+// true when it reached the disk. A failure leaves the old file and the
+// record in memory untouched, removes the cut temporary and marks the
+// record unsaved: each later save of either record writes it again.
+bool saveSettings();
+bool saveProgress();
+// A record is unsaved: the last write of it failed and none succeeded
+// since. The player is shown a lasting notice while it holds.
+bool saveFailing();
 
 // key=value texts of the files; these touch no file. The decoders reset
 // the record to its defaults first and return false only for an empty text.
@@ -41,6 +50,7 @@ namespace testing {
 struct Faults {
     bool readFails = false;  // sealed-file reads fail as on an I/O error
     bool moveFails = false;  // moving an unreadable file aside fails
+    bool writeFails = false; // the temporary cannot be written, as on a full disk
     // Called with the target once "<target>.neu" is written and synced.
     void (*beforeRename)(const std::string& target) = nullptr;
 };

@@ -6,33 +6,38 @@
 
 #include "app/signals.h"
 
-// Each case runs in a child: the first signal only raises the flag, the
-// second ends the process at once with 128 + its number.
-TEST(Signals, FirstAsksToEndSecondExitsAtOnce) {
+// Each case runs in a child. The first signal only raises the flag; the
+// second hurries the end but leaves the process running, so the records can
+// still be written; the third ends it at once with 128 + its number. Before,
+// the second already ended it, and the records of the run were lost.
+TEST(Signals, FirstAsksSecondHurriesThirdExitsAtOnce) {
     struct Case {
-        int first, second;
-        int status;
+        int first, second, third;
+        int hurried;  // exit status the second one asks for
+        int status;   // the third one's
     };
     const Case cases[] = {
-        {.first = SIGINT, .second = SIGINT, .status = 130},
-        {.first = SIGTERM, .second = SIGTERM, .status = 143},
-        {.first = SIGHUP, .second = SIGHUP, .status = 129},
-        {.first = SIGTERM, .second = SIGINT, .status = 130},
+        {.first = SIGINT, .second = SIGINT, .third = SIGINT, .hurried = 130, .status = 130},
+        {.first = SIGTERM, .second = SIGTERM, .third = SIGTERM, .hurried = 143, .status = 143},
+        {.first = SIGHUP, .second = SIGHUP, .third = SIGHUP, .hurried = 129, .status = 129},
+        {.first = SIGTERM, .second = SIGINT, .third = SIGHUP, .hurried = 130, .status = 129},
     };
     for (const Case& c : cases) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             app::installTerminationHandlers();
-            if (app::terminationRequested()) _exit(1);
+            if (app::terminationRequested() || app::hurriedExitStatus()) _exit(1);
             raise(c.first);
-            if (!app::terminationRequested()) _exit(2);
+            if (!app::terminationRequested() || app::hurriedExitStatus()) _exit(2);
             raise(c.second);
-            _exit(3);  // the second signal did not end the process
+            if (app::hurriedExitStatus() != c.hurried) _exit(3);
+            raise(c.third);
+            _exit(4);  // the third signal did not end the process
         }
         int st = 0;
         ASSERT_EQ(waitpid(pid, &st, 0), pid);
         ASSERT_TRUE(WIFEXITED(st)) << "killed by signal " << WTERMSIG(st);
-        EXPECT_EQ(WEXITSTATUS(st), c.status) << c.first << " then " << c.second;
+        EXPECT_EQ(WEXITSTATUS(st), c.status) << c.first << ", " << c.second << ", " << c.third;
     }
 }

@@ -8,8 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "game_run.h"
 #include "platform/fs.h"
+#include "store/save_crypt.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
@@ -102,6 +107,40 @@ TEST(Start, SecondInstanceIsRefusedUntilTheFirstDies) {
     EXPECT_NE(after, field(r.out, "first"));
 }
 
+// A refused copy changes no file of the running one: the lock comes before
+// the records. Before, the records were read first, so a broken file was
+// moved aside under the running copy, and a copy held up between the two
+// steps could run on stale records once the first quit and save over it.
+TEST(Start, RefusedCopyTouchesNoRecord) {
+    struct Case {
+        const char* note;
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {.note = "broken seal", .file = "saves.dat", .bytes = "format=1\ncredits=5000\n"},
+        {.note = "oversized settings", .file = "settings.dat", .bytes = std::string((1 << 20) + 1, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testsupport::TempDir dir;
+        const std::string data = dataDir(dir);
+        ASSERT_TRUE(platform::fs::ensureDir(data));
+        testsupport::writeText(data + "/" + c.file, c.bytes);
+        // The running copy, as far as the lock goes.
+        const int held = open((data + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        const auto before = platform::fs::listDir(data);
+        const auto r = testsupport::run({TM_GAME_BIN}, gameEnv(dir));
+        close(held);
+        EXPECT_EQ(r.status, 1) << r.out << r.err;
+        EXPECT_TRUE(contains(r.err, "Tarnwick Moltaven is already running\n")) << r.err;
+        EXPECT_EQ(platform::fs::listDir(data), before);
+        EXPECT_EQ(readText(data + "/" + c.file), c.bytes);
+    }
+}
+
 TEST(Start, LogFileRotatesAndHoldsEverything) {
     testsupport::TempDir dir;
     ASSERT_TRUE(platform::fs::ensureDir(dataDir(dir)));
@@ -141,8 +180,7 @@ TEST(Start, EarlyLinesReachTheLog) {
          }, .line = "settings.dat is larger than 1 MB - moved aside as "},
         {.note = "lock file replaced by a directory", .plant = [](const std::string& d) {
              platform::fs::ensureDir(d + "/.lock");
-         }, .line = ".lock cannot be locked (Is a directory) - a second copy of the game would not "
-                    "be noticed\n"},
+         }, .line = ".lock cannot be locked (Is a directory)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -200,6 +238,38 @@ TEST(Start, InterruptWhileIdleKeepsTheLogGoing) {
     // Everything after the signal (saving, the window line) reached the log.
     const std::string text = readText(dataDir(dir) + "/ovTarnwickMoltaven.log");
     EXPECT_TRUE(endsWithWindowLine(text)) << text;
+}
+
+// Two stop signals 5 ms apart: the second lands in the end of the run and
+// hurries it, but the records in memory still reach the disk. Before, the
+// second exited at once and the settings and the run's progress were lost.
+TEST(Start, SecondStopSignalStillWritesTheRecords) {
+    const char* const signals[] = {"TERM", "INT", "TERM", "HUP"};
+    for (const char* sig : signals) {
+        SCOPED_TRACE(sig);
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // only the signals end this run
+        o.env["OVMOLTAVEN_CREDITS"] = "777";      // in memory until the end saves it
+        const std::string script =
+            "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
+            "i=0; until grep -q 'screen\\] menu' \"$1/out.txt\" 2>/dev/null; do\n"
+            "  i=$((i+1)); [ $i -gt 400 ] && break; sleep 0.05; done\n"
+            "sleep 0.2; kill -" + std::string(sig) + " $pid; sleep 0.005; kill -" + sig +
+            " $pid; wait $pid; echo \"status=$?\"\n";
+        const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+        const std::string status = field(r.out, "status"), out = readText(dir / "out.txt");
+        // 0 when the run had ended before the second signal came.
+        const std::string hurried = std::to_string(128 + (sig[0] == 'T' ? 15 : sig[0] == 'I' ? 2 : 1));
+        EXPECT_TRUE(status == hurried || status == "0") << status << "\n" << out;
+        std::string plain;
+        ASSERT_EQ(platform::saveDecrypt(readText(dataDir(dir) + "/saves.dat"), &plain), 0) << out;
+        EXPECT_TRUE(contains(plain, "\ncredits=777\n")) << plain;
+        ASSERT_EQ(platform::saveDecrypt(readText(dataDir(dir) + "/settings.dat"), &plain), 0) << out;
+        if (status == hurried) {
+            EXPECT_TRUE(contains(out, "[app] second stop signal - records saved, leaving at once\n")) << out;
+        }
+    }
 }
 
 TEST(Start, ClosedStandardOutputDoesNotKillTheGame) {

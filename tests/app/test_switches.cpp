@@ -211,13 +211,15 @@ TEST(Switches, GameSwitches) {
          .check = [](const TS& t) { return t.world == 9; }},
         {.note = "WORLD -3 gives 0", .env = {{"OVMOLTAVEN_WORLD", "-3"}},
          .check = [](const TS& t) { return t.world == 0; }},
-        {.note = "WORLD beyond long", .env = {{"OVMOLTAVEN_WORLD", "99999999999999999999"}},
-         .check = [](const TS& t) { return t.world == 9; }},
-        {.note = "the loadout switches clamp",
+        {.note = "WORLD beyond long is refused", .env = {{"OVMOLTAVEN_WORLD", "99999999999999999999"}},
+         .check = [](const TS& t) { return t.world == -1; }},
+        {.note = "the loadout switches clamp, and refuse what is no number",
          .env = {{"OVMOLTAVEN_WEAPON", "8"}, {"OVMOLTAVEN_STYLE", "2"}, {"OVMOLTAVEN_SUB", "-1"}, {"OVMOLTAVEN_FORM", "x"}},
-         .check = [](const TS& t) { return t.weapon == 7 && t.style == 2 && t.sub == 0 && t.form == 0; }},
+         .check = [](const TS& t) { return t.weapon == 7 && t.style == 2 && t.sub == 0 && t.form == -1; }},
     };
+    testing::internal::CaptureStderr();  // the refusals' lines: see RefusedInputSaysSo
     for (const Case& c : cases) EXPECT_TRUE(c.check(read(c.env))) << c.note;
+    testing::internal::GetCapturedStderr();
     setSwitches({});
 }
 
@@ -393,4 +395,86 @@ TEST(Switches, SizeBoundByTheDisplay) {
                                          " refused: larger than the screen allows (" +
                                          std::to_string(c.maxW) + "x" + std::to_string(c.maxH) + ")\n");
     }
+}
+
+// Nonsense on the command line and in the number switches is refused with a
+// tagged line, never taken in silence. Before, "--size 99999999999x500"
+// wrapped to 1215752191 wide, an unparsable or too small size and unknown
+// arguments went unmentioned, and "OVMOLTAVEN_CREDITS=1e99" gave 1 credit.
+TEST(Switches, RefusedInputSaysSo) {
+    struct Arg {
+        std::vector<const char*> args;
+        int w, h;
+        std::vector<std::string> warnings;
+    };
+    const Arg args[] = {
+        {.args = {"--size", "99999999999x500"}, .w = 0, .h = 0,
+         .warnings = {"[window] --size 99999999999x500 refused: not WxH"}},
+        {.args = {"--size", "800x600px"}, .w = 0, .h = 0,
+         .warnings = {"[window] --size 800x600px refused: not WxH"}},
+        {.args = {"--size", "800x300"}, .w = 0, .h = 0,
+         .warnings = {"[window] --size 800x300 refused: smaller than 640x400"}},
+        {.args = {"--size"}, .w = 0, .h = 0, .warnings = {"[window] --size without WxH ignored"}},
+        {.args = {"-f", "--sizes", "--size", "640x400", "1x1"}, .w = 640, .h = 400,
+         .warnings = {"[app] unknown arguments ignored: -f --sizes 1x1"}},
+        {.args = {"--fullscreen", "--size", "1024x768"}, .w = 1024, .h = 768, .warnings = {}},
+    };
+    for (const Arg& a : args) {
+        const app::Options o = parse(a.args);
+        SCOPED_TRACE(a.args.size() > 1 ? a.args[1] : a.args[0]);
+        EXPECT_EQ(o.sizeW, a.w);
+        EXPECT_EQ(o.sizeH, a.h);
+        EXPECT_EQ(o.warnings, a.warnings);
+    }
+
+    struct Switch {
+        const char* name;
+        const char* value;
+        std::int64_t (*field)();  // read after the switches
+        std::int64_t expect;
+        const char* line;  // after "[switch] NAME=VALUE", "" for none
+    };
+    static app::TestSwitches ts;
+    static game::Progress p;
+    static app::LoopSwitches loop;
+    const Switch switches[] = {
+        {.name = "OVMOLTAVEN_CREDITS", .value = "1e99", .field = [] { return p.credits; }, .expect = 77,
+         .line = " is not a whole number - ignored"},
+        {.name = "OVMOLTAVEN_CREDITS", .value = "99999999999999999999", .field = [] { return p.credits; },
+         .expect = 77, .line = " is not a whole number - ignored"},
+        {.name = "OVMOLTAVEN_CREDITS", .value = "-10", .field = [] { return p.credits; }, .expect = 0,
+         .line = " is outside 0..9223372036854775807 - using 0"},
+        {.name = "OVMOLTAVEN_CREDITS", .value = "9223372036854775807", .field = [] { return p.credits; },
+         .expect = INT64_MAX, .line = ""},
+        {.name = "OVMOLTAVEN_WORLD", .value = "12", .field = [] { return std::int64_t(ts.world); }, .expect = 9,
+         .line = " is outside 0..9 - using 9"},
+        {.name = "OVMOLTAVEN_WEAPON", .value = "3 ", .field = [] { return std::int64_t(ts.weapon); },
+         .expect = -1, .line = " is not a whole number - ignored"},
+        {.name = "OVMOLTAVEN_AT", .value = "95s", .field = [] { return std::int64_t(ts.at); }, .expect = 0,
+         .line = " is not a number of seconds - ignored"},
+        {.name = "OVMOLTAVEN_SHOT_AT", .value = "inf", .field = [] { return std::int64_t(loop.shotAt); },
+         .expect = 6, .line = " is not a number of seconds - ignored"},
+        {.name = "OVMOLTAVEN_SHOW_DELAY_MS", .value = "9e9",
+         .field = [] { return std::int64_t(loop.showDelayMs); }, .expect = 0,
+         .line = " is not a whole number - ignored"},
+    };
+    for (const Switch& sw : switches) {
+        SCOPED_TRACE(std::string(sw.name) + "=" + sw.value);
+        setSwitches({});
+        unsetenv("OVMOLTAVEN_SHOT_AT");
+        unsetenv("OVMOLTAVEN_SHOW_DELAY_MS");
+        setenv(sw.name, sw.value, 1);
+        ts = app::TestSwitches{};
+        p = game::Progress{};
+        p.credits = 77;
+        testing::internal::CaptureStderr();
+        app::readTestSwitches(ts);
+        app::applyCreditsSwitch(p);
+        loop = app::readLoopSwitches();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sw.field(), sw.expect);
+        EXPECT_EQ(err, *sw.line ? "[switch] " + std::string(sw.name) + "=" + sw.value + sw.line + "\n" : "");
+        unsetenv(sw.name);
+    }
+    setSwitches({});
 }

@@ -380,12 +380,71 @@ TEST_F(CrashChildren, EarlyPathTakesNoPlantedFile) {
         EXPECT_EQ(readText(early), planted) << c.note;
         EXPECT_EQ(readText(dir / "victim"), "not yours\n") << c.note;
 
+        // The crash took the next free name of its own instead.
+        const std::string second = dir / "run" + "/" + name + "_crash-2.txt";
+        EXPECT_TRUE(readText(second).ends_with("=== end of report ===\n")) << c.note;
+
         const Crash next = crashChild(dir / "data", "start", env);
-        EXPECT_NE(next.run.out.find("\npending=0\n"), std::string::npos) << c.note << next.run.out;
+        EXPECT_NE(next.run.out.find("\npending=1\n"), std::string::npos) << c.note << next.run.out;
         EXPECT_EQ(readText(early), planted) << c.note;
         EXPECT_EQ(readText(dir / "victim"), "not yours\n") << c.note;
+        EXPECT_TRUE(readText(dir / "data/crash_report.txt").ends_with("=== end of report ===\n")) << c.note;
         unlink(early.c_str());
+        unlink((dir / "data/crash_report.txt").c_str());
     }
+}
+
+// A report the data directory cannot take goes to the early path, which
+// the next start adopts or, while the data directory stays unusable,
+// offers from where it is. Before, such a crash left no report at all.
+// (Root writes into read-only directories: a file in the data directory's
+// place refuses every write the same way.)
+TEST_F(CrashChildren, UnwritableReportDirectoryFallsBackToTheEarlyPath) {
+    mkdir((dir / "run").c_str(), 0700);
+    writeText(dir / "blocked", "a file where the data directory should be\n");
+    struct Case {
+        const char* note;
+        std::string nextDir;  // the next start's data directory
+        std::string offered;  // where the report is found then
+    };
+    const Case cases[] = {
+        {.note = "data directory usable again", .nextDir = dir / "data",
+         .offered = dir / "data/crash_report.txt"},
+        {.note = "data directory still unusable", .nextDir = dir / "blocked", .offered = ""},
+    };
+    mkdir((dir / "data").c_str(), 0700);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        const std::string name = uniqueName();
+        const std::string early = dir / "run" + "/" + name + "_crash.txt";
+        const std::map<std::string, std::optional<std::string>> env = {{"OVCRASH_NAME", name},
+                                                                       {"XDG_RUNTIME_DIR", dir / "run"}};
+        const Crash crash = crashChild(dir / "blocked", "null", env);
+        EXPECT_EQ(crash.run.status, 128 + SIGSEGV);
+        const std::string text = readText(early);
+        EXPECT_TRUE(text.ends_with("=== end of report ===\n")) << text;
+        EXPECT_NE(text.find("Signal: SIGSEGV (Segmentation fault)\n"), std::string::npos) << text;
+
+        const Crash next = crashChild(c.nextDir, "start", env);
+        EXPECT_NE(next.run.out.find("\npending=1\n"), std::string::npos) << next.run.out;
+        EXPECT_EQ(readText(c.offered.empty() ? early : c.offered), text);
+        unlink(early.c_str());
+        unlink(c.offered.c_str());
+    }
+}
+
+// A report cut by a full disk says so, so the handler can drop it and write
+// the early one instead. Before, the cut (often empty) file was all there was.
+TEST(CrashReport, CutReportIsNoticed) {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
+    EXPECT_FALSE(ovcrash::detail::write_report(full, SIGSEGV));
+    close(full);
+    testsupport::TempDir d;
+    const int fd = open((d / "r.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(ovcrash::detail::write_report(fd, SIGSEGV));
+    close(fd);
 }
 
 }  // namespace

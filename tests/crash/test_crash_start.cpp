@@ -140,6 +140,30 @@ TEST_F(NextStart, RunEndingBeforeTheQuestionKeepsTheCrashedLog) {
     EXPECT_EQ(readText(crashLog), crashed);
 }
 
+// A second crash before the first report was answered: each report keeps
+// its own crash log and the next start offers both. Before, the second
+// report truncated the first and its crash log replaced the first one's.
+TEST_F(NextStart, SecondCrashKeepsTheFirstReport) {
+    const std::string firstLog = crash();
+    const std::string firstReport = readText(report);
+    const std::string secondLog = crash();
+    EXPECT_EQ(readText(report), firstReport);
+    EXPECT_EQ(readText(crashLog), firstLog);
+    const std::string second = data + "/crash_report-2.txt";
+    EXPECT_TRUE(readText(second).ends_with("=== end of report ===\n"));
+
+    auto r = run("start", -1);  // unanswered: both stay
+    EXPECT_TRUE(has(r.out, "asked=1\n")) << r.out << r.err;
+    EXPECT_TRUE(has(r.out, "[crash] report kept: " + report + "\n")) << r.out;
+    EXPECT_EQ(readText(data + "/crash_log-2.txt"), secondLog);
+    EXPECT_EQ(readText(crashLog), firstLog);
+
+    r = run("start", 0);  // each offered in turn, each discarded
+    EXPECT_TRUE(has(r.out, "asked=2\n")) << r.out << r.err;
+    for (const std::string& f : {report, crashLog, second, data + "/crash_log-2.txt"})
+        EXPECT_FALSE(exists(f)) << f;
+}
+
 TEST_F(NextStart, PlantedFiles) {
     struct Case {
         const char* note;

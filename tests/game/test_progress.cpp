@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/progress.h"
@@ -158,4 +159,32 @@ TEST(Progression, WorldReached) {
         p.loopsCleared = r.loops;
         EXPECT_EQ(game::worldReached(p), r.world) << r.stages << " stages, " << r.loops << " loops";
     }
+}
+
+// Credits, experience and run scores are held at the 64-bit limit. Before,
+// a balance near it wrapped negative when a level paid out, was saved so,
+// and read back as 0.
+TEST(Progress, EarningsSaturate) {
+    constexpr std::int64_t kMax = INT64_MAX;
+    struct Row {
+        std::int64_t credits, total, earned;
+        std::int64_t expectCredits, expectTotal;
+    };
+    const Row rows[] = {
+        {.credits = 100, .total = 500, .earned = 25, .expectCredits = 125, .expectTotal = 525},
+        {.credits = kMax - 5, .total = kMax - 5, .earned = 100, .expectCredits = kMax, .expectTotal = kMax},
+        {.credits = 10, .total = kMax, .earned = 1, .expectCredits = 11, .expectTotal = kMax},
+        {.credits = kMax, .total = kMax, .earned = 0, .expectCredits = kMax, .expectTotal = kMax},
+    };
+    for (const Row& r : rows) {
+        game::Progress p;
+        p.credits = r.credits;
+        p.creditsTotal = r.total;
+        game::earnCredits(p, r.earned);
+        EXPECT_EQ(p.credits, r.expectCredits) << r.credits << " + " << r.earned;
+        EXPECT_EQ(p.creditsTotal, r.expectTotal) << r.total << " + " << r.earned;
+    }
+    EXPECT_EQ(game::addSaturating(kMax, kMax), kMax);
+    EXPECT_EQ(game::addSaturating(INT64_MIN, -1), INT64_MIN);
+    EXPECT_EQ(game::addSaturating(-5, 3), -2);
 }

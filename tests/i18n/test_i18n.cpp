@@ -205,7 +205,7 @@ TEST_F(I18n, LookupAllocatesNothing) {
 
 TEST_F(I18n, TablesAreCompleteAndSorted) {
     ASSERT_EQ(kLangCount, 83);
-    ASSERT_EQ(kKeyCount, 460);
+    ASSERT_EQ(kKeyCount, 461);
     EXPECT_STREQ(KEYS[0], "about.licenses");
     EXPECT_STREQ(KEYS[(kKeyCount - 1) / 2], "pop.healed");  // the search's first probe
     EXPECT_STREQ(KEYS[kKeyCount - 1], "world.9_sub");

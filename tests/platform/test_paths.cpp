@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/fs.h"
 #include "support/subprocess.h"
@@ -58,8 +60,12 @@ TEST(Paths, DataDirFromEnvironment) {
         {"xdg wins", {{"XDG_DATA_HOME", d / "xdg"}, {"HOME", d / "home"}}, d / "xdg/ovTarnwickMoltaven"},
         {"empty xdg counts as unset", {{"XDG_DATA_HOME", ""}, {"HOME", d / "home"}},
          d / "home/.local/share/ovTarnwickMoltaven"},
-        {"no xdg, no home", {{"XDG_DATA_HOME", ""}}, "./.local/share/ovTarnwickMoltaven"},
-        {"empty home", {{"HOME", ""}}, "./.local/share/ovTarnwickMoltaven"},
+        // Only absolute paths count; before, these put the data under the
+        // working directory.
+        {"relative xdg counts as unset", {{"XDG_DATA_HOME", "rel/xdg"}, {"HOME", d / "home"}},
+         d / "home/.local/share/ovTarnwickMoltaven"},
+        {"relative home counts as unset", {{"XDG_DATA_HOME", d / "xdg"}, {"HOME", "rel/home"}},
+         d / "xdg/ovTarnwickMoltaven"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
@@ -69,8 +75,37 @@ TEST(Paths, DataDirFromEnvironment) {
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(field(r.out, "data"), c.expected);
         EXPECT_EQ(field(r.out, "data2"), c.expected);  // kept after the env changed
-        EXPECT_TRUE(platform::fs::isDir(c.expected[0] == '/' ? c.expected : d / c.expected));
+        EXPECT_TRUE(platform::fs::isDir(c.expected));
     }
+}
+
+// Without a usable HOME the user's home comes from the password database,
+// never the working directory. Before, "." was used.
+TEST(Paths, DataDirWithoutUsableHome) {
+    TempDir d;
+    std::string probe = installProbe(d);
+    const passwd* pw = getpwuid(getuid());
+    if (!pw || !pw->pw_dir || pw->pw_dir[0] != '/') GTEST_SKIP() << "no home in the password database";
+    const std::string share = std::string(pw->pw_dir) + "/.local/share";
+    const std::string expected = share + "/ovTarnwickMoltaven";
+    // The probe makes the directory in the real home: take away what it made.
+    std::vector<std::string> made;
+    for (const std::string& p : {std::string(pw->pw_dir) + "/.local", share, expected})
+        if (!std::filesystem::exists(p)) made.insert(made.begin(), p);
+    const std::map<std::string, std::optional<std::string>> envs[] = {
+        {},
+        {{"HOME", ""}, {"XDG_DATA_HOME", ""}},
+        {{"HOME", "."}, {"XDG_DATA_HOME", "."}},
+    };
+    for (const auto& env : envs) {
+        RunOptions o = cleanEnv(d);
+        o.env = env;
+        auto r = testsupport::run({probe}, o);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(field(r.out, "data"), expected);
+    }
+    EXPECT_FALSE(std::filesystem::exists(d / ".local")) << "nothing under the working directory";
+    for (const std::string& p : made) std::filesystem::remove(p);
 }
 
 TEST(Paths, AssetSearch) {

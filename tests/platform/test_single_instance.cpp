@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/fs.h"
@@ -70,39 +71,84 @@ TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {
     EXPECT_EQ(readText(path), pidLine(getpid()));
 }
 
-// A lock file that cannot be opened runs the game unlocked, and says so:
-// before, a second copy then ran silently and the later save won.
-TEST(SingleInstance, UnopenableFileRunsUnlockedAndSaysSo) {
+// A lock file that cannot be taken for any reason but another holder: the
+// fallback lock is taken instead, or the start is refused. Before, the game
+// ran unlocked with a warning, and two copies ran side by side, the last to
+// quit saving over the other's purchases.
+TEST(SingleInstance, UntakeableLockFallsBackOrRefuses) {
+    using testsupport::TempDir;
     struct Case {
         const char* note;
         const char* lock;  // below the scratch directory
-        void (*plant)(const testsupport::TempDir&);
+        void (*plant)(const TempDir&);
+        enum { None, Free, Busy } fallback;
+        bool acquired;
+    };
+    auto fileForDir = [](const TempDir& d) { testsupport::writeText(d / "file", "x"); };
+    auto dirInPlace = [](const TempDir& d) { platform::fs::ensureDir(d / ".lock"); };
+    auto link = [](const TempDir& d) {
+        ASSERT_EQ(symlink((d / "elsewhere").c_str(), (d / ".lock").c_str()), 0);
     };
     const Case cases[] = {
-        {.note = "a file where the directory should be", .lock = "file/.lock",
-         .plant = [](const testsupport::TempDir& d) { testsupport::writeText(d / "file", "x"); }},
-        {.note = "a directory in its place", .lock = ".lock",
-         .plant = [](const testsupport::TempDir& d) { platform::fs::ensureDir(d / ".lock"); }},
-        {.note = "a link someone planted", .lock = ".lock",
-         .plant = [](const testsupport::TempDir& d) {
-             ASSERT_EQ(symlink((d / "elsewhere").c_str(), (d / ".lock").c_str()), 0);
-         }},
+        {.note = "a file where the directory should be", .lock = "file/.lock", .plant = fileForDir,
+         .fallback = Case::Free, .acquired = true},
+        {.note = "a directory in its place", .lock = ".lock", .plant = dirInPlace,
+         .fallback = Case::Free, .acquired = true},
+        {.note = "a link someone planted", .lock = ".lock", .plant = link, .fallback = Case::Free,
+         .acquired = true},
+        {.note = "no fallback", .lock = ".lock", .plant = dirInPlace, .fallback = Case::None,
+         .acquired = false},
+        {.note = "the fallback held by another copy", .lock = ".lock", .plant = link,
+         .fallback = Case::Busy, .acquired = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
-        testsupport::TempDir dir;
+        TempDir dir, run;
         c.plant(dir);
         const std::string path = dir / c.lock;
+        const std::string fallback = c.fallback == Case::None ? "" : run / "game.lock";
+        std::optional<platform::SingleInstance> other;
+        if (c.fallback == Case::Busy) other.emplace(fallback);
         testing::internal::CaptureStderr();
-        platform::SingleInstance lock(path);
+        platform::SingleInstance lock(path, fallback);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(lock.acquired);
-        EXPECT_EQ(lock.fd, -1);
+        EXPECT_EQ(lock.acquired, c.acquired);
         EXPECT_EQ(err.rfind("[lock] " + path + " cannot be locked (", 0), 0u) << err;
-        EXPECT_NE(err.find(") - a second copy of the game would not be noticed\n"), std::string::npos)
-            << err;
+        if (c.acquired) {
+            EXPECT_EQ(lock.path, fallback);
+            EXPECT_GE(lock.fd, 0);
+            EXPECT_NE(err.find("[lock] holding " + fallback + " instead\n"), std::string::npos) << err;
+            EXPECT_EQ(readText(fallback), pidLine(getpid()));
+            // A second copy that meets the same broken file is refused.
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(platform::SingleInstance(path, fallback).acquired);
+            testing::internal::GetCapturedStderr();
+        } else {
+            EXPECT_EQ(lock.fd, -1);
+        }
+        if (c.fallback == Case::None) {
+            EXPECT_NE(err.find("[lock] no lock can be had - not starting"), std::string::npos) << err;
+        }
         EXPECT_FALSE(platform::fs::isFile(dir / "elsewhere")) << "nothing made through the link";
     }
+}
+
+// The fallback lives in the user's runtime directory, one per data
+// directory, and only an absolute runtime directory counts.
+TEST(SingleInstance, RuntimeLockPath) {
+    const char* saved = getenv("XDG_RUNTIME_DIR");
+    const std::string keep = saved ? saved : "";
+    setenv("XDG_RUNTIME_DIR", "/run/user/7", 1);
+    const std::string a = platform::runtimeLockPath("/home/a/.local/share/ovTarnwickMoltaven/.lock");
+    const std::string b = platform::runtimeLockPath("/home/b/.local/share/ovTarnwickMoltaven/.lock");
+    EXPECT_EQ(a.rfind("/run/user/7/ovTarnwickMoltaven-", 0), 0u) << a;
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, platform::runtimeLockPath("/home/a/.local/share/ovTarnwickMoltaven/.lock"));
+    setenv("XDG_RUNTIME_DIR", "relative/run", 1);
+    EXPECT_EQ(platform::runtimeLockPath("/x/.lock"), "");
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(platform::runtimeLockPath("/x/.lock"), "");
+    if (saved) setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
 }
 
 TEST(SingleInstance, PathWithoutDirectoryMakesNone) {

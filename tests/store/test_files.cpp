@@ -63,7 +63,8 @@ Child inChild(const std::string& home, const std::function<void()>& body) {
 }
 
 // The store's data directory for a given XDG_DATA_HOME.
-std::string dataDir(const TempDir& home) { return home / "ovTarnwickMoltaven"; }
+std::string dataDirUnder(const std::string& home) { return home + "/ovTarnwickMoltaven"; }
+std::string dataDir(const TempDir& home) { return dataDirUnder(home.path()); }
 
 // Decodes a sealed save file outside the store; -1 credits when it does not open.
 game::Progress openSaves(const std::string& path) {
@@ -177,6 +178,63 @@ TEST(StoreFiles, FailedWriteKeepsTheOldFile) {
     });
     EXPECT_EQ(c.err, "[store] could not write " + path + "\n");
     EXPECT_EQ(openSaves(path).credits, 5);
+}
+
+// A save that does not reach the disk says so and is tried again. Before,
+// saveProgress returned nothing, the game went on as if saved, and a full
+// disk left the cut temporary behind.
+TEST(StoreFiles, FailedSaveIsReportedKeptAndRetried) {
+    struct Row {
+        const char* note;
+        void (*breakDisk)();  // in the child, before the save
+        void (*mendDisk)();
+    };
+    const Row rows[] = {
+        {.note = "temporary cannot be written",
+         .breakDisk = [] { store::testing::setFaults({.writeFails = true}); },
+         .mendDisk = [] { store::testing::setFaults({}); }},
+        // A file-size limit cuts the write part-way, as a full disk does;
+        // it is above what the test's own output files take.
+        {.note = "disk full part-way",
+         .breakDisk = [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit l{};
+             getrlimit(RLIMIT_FSIZE, &l);
+             l.rlim_cur = 120;
+             setrlimit(RLIMIT_FSIZE, &l);
+         },
+         .mendDisk = [] {
+             rlimit l{};
+             getrlimit(RLIMIT_FSIZE, &l);
+             l.rlim_cur = l.rlim_max;
+             setrlimit(RLIMIT_FSIZE, &l);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.note);
+        TempDir home;
+        const std::string dir = dataDir(home), path = dir + "/saves.dat";
+        inChild(home.path(), [] { saveCredits(5); });
+        static const Row* row;
+        row = &r;
+        Child c = inChild(home.path(), [] {
+            store::init();
+            row->breakDisk();
+            store::progress().credits = 9;
+            const bool saved = store::saveProgress();
+            std::printf("progress=%d failing=%d\n", saved, store::saveFailing());
+            std::printf("temp=%d\n", int(fs::exists(fs::symlink_status(
+                                          dataDirUnder(getenv("XDG_DATA_HOME")) + "/saves.dat.neu"))));
+            row->mendDisk();
+            // The next save of the other record takes the unsaved one along.
+            const bool again = store::saveSettings();
+            std::printf("settings=%d failing=%d\n", again, store::saveFailing());
+        });
+        EXPECT_EQ(c.out, "progress=0 failing=1\ntemp=0\nsettings=1 failing=0\n");
+        EXPECT_EQ(c.err, "[store] could not write " + path + "\n");
+        EXPECT_EQ(openSaves(path).credits, 9);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".neu")));
+    }
 }
 
 // The temporary is made afresh whatever stands in its place. Before, a
