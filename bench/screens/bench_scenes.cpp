@@ -123,9 +123,9 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     ctx.uiScale = std::clamp(std::min(ctx.h / 720, ctx.w / 1280), 0.7, 2.0);
     ctx.time = 100;
     ctx.dt = 1.0 / 60;
-    // Past the first second (the fights' beast is in), then everything the
+    // Four seconds in (the fights' beast has come in), then everything the
     // painter threads hold finished, then frames as they run from then on.
-    for (int i = 0; i < 90; ++i) stage.frame(*screen, ctx);
+    for (int i = 0; i < 240; ++i) stage.frame(*screen, ctx);
     stage.settle();
     for (int i = 0; i < 30; ++i) stage.frame(*screen, ctx);
     stage.settle();
