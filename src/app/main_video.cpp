@@ -126,6 +126,11 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
         offered += orUnknown(info.name);
     }
     std::printf("[video] offered: %s\n", offered.c_str());
+    // Should it come to the CPU, its renderer draws straight into the
+    // window's own pixels: by default SDL would hand each finished frame on
+    // as one more texture through a GL context, costing a third of a frame
+    // at full HD. The environment still has the last word.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // Best first: a GPU with vsync, a GPU without, then the CPU.
     const Uint32 chain[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                             SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};

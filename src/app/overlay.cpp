@@ -73,33 +73,94 @@ void straightenPixels(const std::uint32_t* src, std::uint32_t* dst, int n) {
 
 namespace {
 
-// For renderers that only blend straight alpha: the surface straightened
-// into the texture (in one pass where the texture can be written directly).
-void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex) {
-    const auto* data = cairo_image_surface_get_data(s);
-    const int w = cairo_image_surface_get_width(s);
-    const int h = cairo_image_surface_get_height(s);
+// Tiles of 64 x 16 pixels: the HUD's texts and gauges fill a few hundred of
+// the ~2,000 of a full-HD window, and finding them is one pass of wide ORs.
+constexpr int kTileW = 64;
+constexpr int kTileH = 16;
+
+const std::uint32_t* rowAt(const unsigned char* data, int stride, int y) {
+    return reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+}
+
+// Which tiles of the band of rows y0..y1 hold a non-zero word.
+void markBand(const unsigned char* data, int stride, int w, int y0, int y1, std::vector<char>& hit) {
+    const int tiles = int(hit.size());
+    std::fill(hit.begin(), hit.end(), 0);
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = rowAt(data, stride, y);
+        for (int t = 0; t < tiles; ++t) {
+            if (hit[t]) continue;
+            const int x0 = t * kTileW, n = std::min(kTileW, w - x0);
+            std::uint32_t any = 0;
+            for (int i = 0; i < n; ++i) any |= row[x0 + i];
+            hit[t] = any != 0;
+        }
+    }
+}
+
+// The straightened rows of box into the texture (in one pass where the
+// texture can be written directly).
+void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box& b) {
+    unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
+    const SDL_Rect rect{b.x, b.y, b.w, b.h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < h; ++y)
-            straightenPixels(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride),
-                       reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) +
-                                                        std::size_t(y) * pitch),
-                       w);
+    if (SDL_LockTexture(tex, &rect, &pixels, &pitch) == 0) {
+        for (int y = 0; y < b.h; ++y)
+            straightenPixels(rowAt(data, stride, b.y + y) + b.x,
+                             reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) +
+                                                              std::size_t(y) * pitch),
+                             b.w);
         SDL_UnlockTexture(tex);
         return;
     }
-    unsigned char* rows = cairo_image_surface_get_data(s);
-    for (int y = 0; y < h; ++y) {
-        auto* px = reinterpret_cast<std::uint32_t*>(rows + std::size_t(y) * stride);
-        straightenPixels(px, px, w);
+    for (int y = 0; y < b.h; ++y) {
+        auto* px = const_cast<std::uint32_t*>(rowAt(data, stride, b.y + y)) + b.x;
+        straightenPixels(px, px, b.w);
     }
-    SDL_UpdateTexture(tex, nullptr, rows, stride);
+    SDL_UpdateTexture(tex, &rect, rowAt(data, stride, b.y) + b.x, stride);
 }
 
 }  // namespace
+
+std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, int w, int h) {
+    std::vector<Overlay::Box> boxes;
+    if (!data || w <= 0 || h <= 0) return boxes;
+    std::vector<char> hit(std::size_t((w + kTileW - 1) / kTileW));
+    const int tiles = int(hit.size());
+    std::size_t open = 0;  // boxes from here on end at the band above
+    for (int y0 = 0; y0 < h; y0 += kTileH) {
+        const int y1 = std::min(h, y0 + kTileH);
+        markBand(data, stride, w, y0, y1, hit);
+        const std::size_t bandStart = boxes.size();
+        for (int t = 0; t < tiles;) {
+            if (!hit[t]) {
+                ++t;
+                continue;
+            }
+            int e = t;
+            while (e < tiles && hit[e]) ++e;
+            const int x = t * kTileW, bw = std::min(e * kTileW, w) - x;
+            bool grown = false;
+            for (std::size_t i = open; i < bandStart && !grown; ++i) {
+                Overlay::Box& b = boxes[i];
+                if (b.x == x && b.w == bw && b.y + b.h == y0) {
+                    b.h += y1 - y0;
+                    grown = true;
+                }
+            }
+            if (!grown) boxes.push_back({x, y0, bw, y1 - y0});
+            t = e;
+        }
+        // Boxes that did not reach this band are finished; the ones that
+        // did stay open for the next. Keep the open ones at the end.
+        std::stable_partition(boxes.begin() + std::ptrdiff_t(open), boxes.end(),
+                              [y1](const Overlay::Box& b) { return b.y + b.h != y1; });
+        while (open < boxes.size() && boxes[open].y + boxes[open].h != y1) ++open;
+    }
+    return boxes;
+}
 
 bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
     if (o.surface && o.texture && o.w == w && o.h == h) return true;
@@ -124,10 +185,16 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
 }
 
 cairo_t* beginOverlay(Overlay& o, double ratio) {
+    // Only what was painted needs clearing; the rest is still clear.
+    cairo_surface_flush(o.surface);
+    unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    for (const Overlay::Box& b : o.painted)
+        for (int y = b.y; y < b.y + b.h; ++y)
+            std::memset(data + std::size_t(y) * stride + std::size_t(b.x) * 4, 0, std::size_t(b.w) * 4);
+    o.painted.clear();
+    cairo_surface_mark_dirty(o.surface);
     cairo_t* cr = cairo_create(o.surface);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_scale(cr, ratio, ratio);
     return cr;
 }
@@ -135,13 +202,21 @@ cairo_t* beginOverlay(Overlay& o, double ratio) {
 void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     cairo_destroy(cr);
     cairo_surface_flush(o.surface);
-    if (o.straighten)
-        uploadStraightened(o.surface, o.texture);
-    else
-        SDL_UpdateTexture(o.texture, nullptr, cairo_image_surface_get_data(o.surface),
-                          cairo_image_surface_get_stride(o.surface));
+    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    o.painted = paintedBoxes(data, stride, o.w, o.h);
     SDL_RenderSetViewport(r, nullptr);
-    SDL_RenderCopy(r, o.texture, nullptr, nullptr);
+    // Each box goes up and over the frame one to one, so every pixel meets
+    // the frame exactly as in a copy of the whole window.
+    for (const Overlay::Box& b : o.painted) {
+        const SDL_Rect rect{b.x, b.y, b.w, b.h};
+        if (o.straighten)
+            uploadStraightened(o.surface, o.texture, b);
+        else
+            SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
+                              stride);
+        SDL_RenderCopy(r, o.texture, &rect, &rect);
+    }
 }
 
 void destroyOverlay(Overlay& o) {

@@ -1,10 +1,13 @@
 // The full-window overlay: a cairo image surface the screens paint on and
 // a streaming texture of the same size, uploaded and copied over the frame
-// once per frame. Main thread only.
+// once per frame. Only the parts of it that were painted are cleared,
+// uploaded and copied: most of a frame's overlay stays clear, and a clear
+// pixel leaves the frame as it is. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -20,6 +23,12 @@ struct Overlay {
     // The renderer refused the premultiplied blend mode: the surface is
     // turned into straight alpha before each upload instead.
     bool straighten = false;
+    // Device-pixel rectangles that held paint at the last composite; the
+    // rest of the surface is clear.
+    struct Box {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    std::vector<Box> painted;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.
@@ -31,9 +40,14 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h);
 // compositeOverlay.
 cairo_t* beginOverlay(Overlay& o, double ratio);
 
-// Destroys cr, uploads the whole surface in one call and copies it over the
-// whole render target.
+// Destroys cr, then uploads the painted parts of the surface and copies
+// them over the same place of the render target.
 void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr);
+
+// The w x h ARGB32 rows (stride in bytes) cut into tiles; the tiles holding
+// any non-zero word, as rectangles covering them (runs along a band of rows
+// joined, equal runs of neighbouring bands merged). Empty when all is clear.
+std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, int w, int h);
 
 void destroyOverlay(Overlay& o);
 

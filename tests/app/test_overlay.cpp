@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "app/overlay.h"
@@ -151,4 +154,60 @@ TEST(OverlayStraighten, EveryPixelAsDividedAlone) {
             ASSERT_EQ(into[static_cast<std::size_t>(i)], inPlace[static_cast<std::size_t>(i)]) << i;
         }
     }
+}
+
+// Only the painted tiles (64 x 16) are uploaded and copied: every non-zero
+// word must lie in a box, and runs that line up down the rows merge.
+TEST(OverlayBoxes, CoverWhatWasPaintedTileByTile) {
+    struct Case {
+        const char* note;
+        std::vector<std::pair<int, int>> dots;  // (x, y) of non-zero words
+        std::vector<std::array<int, 4>> boxes;  // x, y, w, h
+    };
+    const Case cases[] = {
+        {.note = "all clear", .dots = {}, .boxes = {}},
+        {.note = "one word", .dots = {{70, 20}}, .boxes = {{64, 16, 64, 16}}},
+        {.note = "two tiles apart", .dots = {{1, 1}, {198, 2}}, .boxes = {{0, 0, 64, 16}, {192, 0, 8, 16}}},
+        {.note = "neighbours join", .dots = {{63, 0}, {64, 15}}, .boxes = {{0, 0, 128, 16}}},
+        {.note = "a column merges", .dots = {{5, 0}, {5, 17}, {5, 40}}, .boxes = {{0, 0, 64, 48}}},
+        {.note = "a gap splits", .dots = {{5, 0}, {5, 40}}, .boxes = {{0, 0, 64, 16}, {0, 32, 64, 16}}},
+        {.note = "last rows", .dots = {{199, 49}}, .boxes = {{192, 48, 8, 2}}},
+    };
+    constexpr int w = 200, h = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        std::vector<std::uint32_t> px(std::size_t(w) * h, 0);
+        for (auto [x, y] : c.dots) px[std::size_t(y) * w + x] = 0x00000001;
+        const auto got =
+            app::paintedBoxes(reinterpret_cast<const unsigned char*>(px.data()), w * 4, w, h);
+        std::vector<std::array<int, 4>> boxes;
+        for (const auto& b : got) boxes.push_back({b.x, b.y, b.w, b.h});
+        std::sort(boxes.begin(), boxes.end());
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// A frame painted in one corner and then one painted in another: the
+// second shows nothing of the first, and the frame outside the paint is
+// untouched.
+TEST_F(Overlay, PaintOfTheLastFrameIsGoneInTheNext) {
+    ASSERT_TRUE(app::ensureOverlay(overlay, renderer, 64, 48));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    cairo_t* cr = app::beginOverlay(overlay, 1.0);
+    cairo_rectangle(cr, 0, 0, 10, 10);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_fill(cr);
+    app::compositeOverlay(overlay, renderer, cr);
+    EXPECT_EQ(pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+
+    SDL_RenderClear(renderer);
+    cr = app::beginOverlay(overlay, 1.0);
+    cairo_rectangle(cr, 50, 40, 10, 8);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_fill(cr);
+    app::compositeOverlay(overlay, renderer, cr);
+    EXPECT_EQ(pixel(5, 5) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(pixel(55, 45) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(pixel(30, 20) & 0xFFFFFF, 0x0000FFu);
 }

@@ -127,6 +127,8 @@ void gpuInit(SDL_Renderer* renderer) {
                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                          SDL_BLENDOPERATION_ADD);
     if (!renderer) return;
+    SDL_RendererInfo info;
+    s.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe) return;
@@ -143,6 +145,7 @@ void gpuShutdown() {
     for (auto& [key, e] : s.textures) SDL_DestroyTexture(e.texture);
     s.textures.clear();
     s.renderer = nullptr;
+    s.software = false;
 }
 
 SDL_Renderer* gpuRenderer() { return state().renderer; }

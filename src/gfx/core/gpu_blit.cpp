@@ -83,9 +83,34 @@ void modulateTint(SDL_Texture* tex, unsigned rgb, double alpha, Uint8 alphaMod) 
 
 SDL_RendererFlip flipOf(bool flip) { return flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE; }
 
-void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_Point* centre,
-            bool flip) {
-    SDL_RenderCopyEx(state().renderer, tex, nullptr, &dst, angle, centre, flipOf(flip));
+// True when a copy of dst turned about its centre by any angle stays wholly
+// outside the renderer's clip: it would draw nothing. Only asked on the CPU
+// renderer, which turns the whole picture before clipping it.
+bool outsideClip(const SDL_Rect& dst) {
+    SDL_Renderer* r = state().renderer;
+    if (!SDL_RenderIsClipEnabled(r)) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    // Half the diagonal, and a pixel for the turned copy's rounding.
+    const double reach = 0.5 * std::hypot(double(dst.w), double(dst.h)) + 2;
+    const double cx = dst.x + 0.5 * dst.w, cy = dst.y + 0.5 * dst.h;
+    return cx + reach < clip.x || cy + reach < clip.y || cx - reach > clip.x + clip.w ||
+           cy - reach > clip.y + clip.h;
+}
+
+// A centred turned copy. On the CPU renderer an unturned one goes the plain
+// way: the turned path would scale, copy the picture unturned and then
+// blend it, with the same pixels at the end.
+void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
+    SDL_Renderer* r = state().renderer;
+    if (state().software) {
+        if (outsideClip(dst)) return;
+        if (angle == 0 && !flip) {
+            SDL_RenderCopy(r, tex, nullptr, &dst);
+            return;
+        }
+    }
+    SDL_RenderCopyEx(r, tex, nullptr, &dst, angle, nullptr, flipOf(flip));
 }
 
 bool bound(SDL_Texture* tex) { return tex && state().renderer; }
@@ -125,7 +150,7 @@ void gpuBlitRotated(SDL_Texture* tex, double cx, double cy, double w, double h, 
         return;
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
-    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, false);
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, false);
 }
 
 void gpuBlitAdditiveRotated(SDL_Texture* tex, double cx, double cy, double w, double h,
@@ -135,7 +160,7 @@ void gpuBlitAdditiveRotated(SDL_Texture* tex, double cx, double cy, double w, do
         return;
     modulateTint(tex, rgb, alpha, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, flip);
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, flip);
     SDL_SetTextureBlendMode(tex, state().blend);
 }
 
@@ -145,7 +170,7 @@ void gpuBlitTintedRotated(SDL_Texture* tex, double cx, double cy, double w, doub
         logOnly(GpuOpKind::BlitTintedRotated, tex, cx, cy, w, h, angleDeg, rgb, alpha, flip))
         return;
     modulateTint(tex, rgb, alpha, alphaByte(alpha));
-    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, flip);
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, flip);
 }
 
 void gpuBlitMirrored(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
@@ -155,7 +180,7 @@ void gpuBlitMirrored(SDL_Texture* tex, double cx, double cy, double w, double h,
         return;
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
-    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, nullptr, flip);
+    copyEx(tex, placeCentred(cx, cy, w, h), angleDeg, flip);
 }
 
 void gpuBlitPivot(SDL_Texture* tex, double x, double y, double w, double h, double pivotX,
@@ -170,7 +195,8 @@ void gpuBlitPivot(SDL_Texture* tex, double x, double y, double w, double h, doub
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
     const SDL_Point pivot{dev(pivotX), dev(pivotY)};
-    copyEx(tex, place(x, y, w, h), angleDeg, &pivot, flip);
+    const SDL_Rect d = place(x, y, w, h);
+    SDL_RenderCopyEx(state().renderer, tex, nullptr, &d, angleDeg, &pivot, flipOf(flip));
 }
 
 void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h) {
@@ -218,7 +244,9 @@ bool prepareRect(GpuOpKind kind, double x, double y, double w, double h, unsigne
     if (!r || !(w > 0) || !(h > 0) || logOnly(kind, nullptr, x, y, w, h, 0, rgb, alpha))
         return false;
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // An opaque colour replaces what is under it either way; unblended it
+    // is a plain fill.
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     return true;
 }

@@ -25,6 +25,9 @@ struct State {
     double paintMs = 0;  // painting on misses in this frame
     std::map<std::string, Entry> textures;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // SDL's CPU renderer: its rotated copies are built per call, so what
+    // lies outside the clip or is not turned at all is worth sparing it.
+    bool software = false;
 };
 
 // Main thread only, like everything it holds.
