@@ -20,6 +20,9 @@ struct Settings;
 
 namespace program {
 
+// "[start] <seconds since load> s <phase>": where a slow start spends its time.
+void startMark(const char* phase);
+
 // ---- holders ---------------------------------------------------------------
 
 // SDL itself: SDL_Quit when it was started.
