@@ -145,7 +145,7 @@ void pumpEvents(const Loop& loop, Frames& f) {
 void applyFullscreen(const Loop& loop, Frames& f) {
     const bool want = loop.settings->fullscreen;
     if (want == f.appliedFullscreen) return;
-    SDL_SetWindowFullscreen(loop.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    setFullscreen(loop.window, want);
     f.appliedFullscreen = want;
 }
 
