@@ -69,6 +69,15 @@ struct Windowed {
 };
 Windowed sWindowed;
 
+// The window over the whole display it stands on.
+void coverDisplay(SDL_Window* window) {
+    SDL_Rect b{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &b) != 0) return;
+    SDL_SetWindowPosition(window, b.x, b.y);
+    SDL_SetWindowSize(window, b.w, b.h);
+    SDL_RaiseWindow(window);
+}
+
 app::WindowNow windowNow(SDL_Window* w) {
     const Uint32 f = SDL_GetWindowFlags(w);
     app::WindowNow n;
@@ -133,14 +142,12 @@ void setFullscreen(SDL_Window* window, bool on) {
     // display and goes back, so its size stays the one the picture is
     // drawn for.
     if (on) {
-        SDL_Rect b{};
-        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &b) != 0) return;
-        SDL_GetWindowPosition(window, &sWindowed.x, &sWindowed.y);
-        SDL_GetWindowSize(window, &sWindowed.w, &sWindowed.h);
-        sWindowed.kept = true;
-        SDL_SetWindowPosition(window, b.x, b.y);
-        SDL_SetWindowSize(window, b.w, b.h);
-        SDL_RaiseWindow(window);
+        if (!sWindowed.kept) {
+            SDL_GetWindowPosition(window, &sWindowed.x, &sWindowed.y);
+            SDL_GetWindowSize(window, &sWindowed.w, &sWindowed.h);
+            sWindowed.kept = true;
+        }
+        coverDisplay(window);
     } else if (sWindowed.kept) {
         SDL_SetWindowSize(window, sWindowed.w, sWindowed.h);
         SDL_SetWindowPosition(window, sWindowed.x, sWindowed.y);
@@ -160,8 +167,14 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     // Best first: a GPU with vsync, a GPU without, then the CPU.
     const Uint32 chain[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                             SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-    for (Uint32 flags : chain)
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    for (Uint32 flags : chain) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
+            // A GL renderer makes the window anew where it was first asked
+            // to stand; one that covers the display by itself does so again.
+            if (sWindowed.kept) coverDisplay(window);
+            return r;
+        }
+    }
     return nullptr;
 }
 

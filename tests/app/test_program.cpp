@@ -105,8 +105,8 @@ TEST(Game, ScreenshotInARealXWindow) {
 // An X server with no window manager leaves a fullscreen request unanswered.
 // Before, during and after a switch by F11 (from a window, and back from
 // "--fullscreen"), the picture the game draws ("[stats]" names its size)
-// must be the size the window really has; in fullscreen that is the
-// screen's, and a second F11 brings the first size back.
+// must be the size the window really has; in fullscreen the window covers
+// the screen, and a second F11 brings the first size and place back.
 TEST(Game, FullscreenWithoutAWindowManagerDrawsForTheRealWindow) {
     const std::string xvfbRun = which("xvfb-run");
     if (xvfbRun.empty() || which("xdotool").empty() || which("xwininfo").empty())
@@ -120,7 +120,8 @@ TEST(Game, FullscreenWithoutAWindowManagerDrawsForTheRealWindow) {
         "  i=$((i+1)); [ $i -gt ") + std::to_string(int(400 * testsupport::kSlowdown)) + " ] && break; sleep 0.05; done; }\n"
         "phase() {\n"
         "  wait_lines $(($(lines) + 2))\n"
-        "  echo \"$1.window=$(xwininfo -id \"$w\" | awk '/Width:/{x=$2} /Height:/{y=$2} END{print x \"x\" y}')\"\n"
+        "  xwininfo -id \"$w\" | awk -v p=\"$1\" '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4}\n"
+        "    /Width:/{w=$2} /Height:/{h=$2} END{print p \".window=\" w \"x\" h; print p \".at=\" x \",\" y}'\n"
         "  echo \"$1.picture=$(grep '^\\[stats\\]' \"$d/out.txt\" | tail -n 1 |\n"
         "    sed -n 's/.* copies  *\\([0-9]*x[0-9]*\\) .*/\\1/p')\"\n"
         "}\n"
@@ -161,8 +162,10 @@ TEST(Game, FullscreenWithoutAWindowManagerDrawsForTheRealWindow) {
         const char* full = c.startsFull ? "before" : "during";
         const char* windowed = c.startsFull ? "during" : "before";
         EXPECT_EQ(field(r.out, std::string(full) + ".window"), "1600x900") << log;
+        EXPECT_EQ(field(r.out, std::string(full) + ".at"), "0,0") << log;
         EXPECT_NE(field(r.out, std::string(windowed) + ".window"), "1600x900") << log;
         EXPECT_EQ(field(r.out, "after.window"), field(r.out, "before.window")) << log;
+        EXPECT_EQ(field(r.out, "after.at"), field(r.out, "before.at")) << log;
     }
 }
 
