@@ -3,6 +3,7 @@
 // main.h, so each way out gives back what was taken, last taken first.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,6 +34,17 @@
 
 namespace program {
 
+namespace {
+// Set before main runs, so the start-up lines count from the program's load.
+const std::chrono::steady_clock::time_point g_mainStart = std::chrono::steady_clock::now();
+}  // namespace
+
+void startMark(const char* phase) {
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - g_mainStart;
+    std::printf("[start] %.3f s %s\n", since.count(), phase);
+    std::fflush(stdout);
+}
+
 SdlSession::SdlSession() {
     SDL_SetHint("SDL_WINDOWS_DPI_SCALING", "1");
     ok_ = SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
@@ -47,8 +59,10 @@ Services::Services(SDL_Renderer* renderer, const app::LoopSwitches& sw,
     gfx::gpuInit(renderer);
     gfx::setDragonflyPainter(gfx::paintDragonflyStill);
     gfx::registerBundledFonts();
+    startMark("fonts registered");
     input::init();
     if (!sw.mute) audio::init();
+    startMark("input and sound");
     audio::setMasterVolume(settings.soundOn ? settings.sfxVolume : 0);
     audio::setMusicVolume(settings.soundOn ? settings.musicVolume : 0);
     platform::crashRecordAudio(audioDetails());
@@ -166,6 +180,7 @@ struct RunEnd {
 // this order and given back in the reverse one on every way out.
 RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
     const program::SdlSession sdl;
+    program::startMark("SDL started");
     if (!sdl.ok()) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return {.status = 1};
@@ -179,6 +194,7 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
         return {.status = 1};
     }
     const bool appliedFullscreen = settings.fullscreen;
+    program::startMark("window made");
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const program::RendererPtr renderer(program::createRenderer(window.get()));
@@ -186,12 +202,14 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
         std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
         return {.status = 1};
     }
+    program::startMark("renderer made");
     program::reportGraphics(window.get(), renderer.get());
 
     program::OverlayHolder overlay;  // taken before the services, given back after them
     const program::Services services(renderer.get(), sw, settings);
     app::offerCrashReport(window.get());
     openScreens();
+    program::startMark("menu made");
 
     const program::Loop loop{.window = window.get(),
                              .renderer = renderer.get(),
@@ -231,6 +249,7 @@ int main(int argc, char** argv) {
     platform::logStart(paths::dataDir());
     const LogDrain drain;
     const app::LoopSwitches sw = readSwitches(opt);
+    program::startMark("records, lock and log");
 
     const RunEnd end = runWindowed(opt, sw);
     if (end.shotMissing)

@@ -20,6 +20,9 @@ struct Settings;
 
 namespace program {
 
+// "[start] <seconds since load> s <phase>": where a slow start spends its time.
+void startMark(const char* phase);
+
 // ---- holders ---------------------------------------------------------------
 
 // SDL itself: SDL_Quit when it was started.
@@ -71,6 +74,12 @@ public:
 app::Options boundWindowSize(const app::Options& opt);
 SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
                          const game::Settings& settings, app::GeometryTracker& geo);
+// Desktop fullscreen on or off; where no window manager would do it (an X
+// server without one), the window is moved and sized over the display
+// and back.
+void setFullscreen(SDL_Window* window, bool on);
+// An X server without a window manager shows the window (main_x11.cpp).
+bool withoutWindowManager(SDL_Window* window);
 // Logs the offered drivers and takes the best renderer that can be made.
 SDL_Renderer* createRenderer(SDL_Window* window);
 // Prints the "[video]" lines and hands them to the crash reporter.

@@ -71,6 +71,7 @@ struct Frames {
     double shownAt = 0;   // when the window was shown
     double prevTime = 0;  // ctx.time of the previous drawn frame
     bool shown = false;
+    bool presented = false;  // a frame reached the window
     bool running = true;  // no quit event yet
     bool appliedFullscreen = false;
     bool shotMode = false;  // "OVMOLTAVEN_SHOT": one screenshot, then the end
@@ -147,7 +148,7 @@ void pumpEvents(const Loop& loop, Frames& f) {
 void applyFullscreen(const Loop& loop, Frames& f) {
     const bool want = loop.settings->fullscreen;
     if (want == f.appliedFullscreen) return;
-    SDL_SetWindowFullscreen(loop.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    setFullscreen(loop.window, want);
     f.appliedFullscreen = want;
 }
 
@@ -251,6 +252,10 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     app::compositeOverlay(*loop.overlay, loop.renderer, cr);
     takeScreenshot(loop, f, ow, oh);
     SDL_RenderPresent(loop.renderer);
+    if (!f.presented) {
+        f.presented = true;
+        startMark("first frame shown");
+    }
 
     if (loop.sw->stats) {
         const double after = app::nowSeconds();

@@ -62,6 +62,22 @@ std::vector<std::string> graphicsDetails(SDL_Window* window, SDL_Renderer* rende
     return lines;
 }
 
+// Where the window was before it covered the display by itself.
+struct Windowed {
+    bool kept = false;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Windowed sWindowed;
+
+// The window over the whole display it stands on.
+void coverDisplay(SDL_Window* window) {
+    SDL_Rect b{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &b) != 0) return;
+    SDL_SetWindowPosition(window, b.x, b.y);
+    SDL_SetWindowSize(window, b.w, b.h);
+    SDL_RaiseWindow(window);
+}
+
 app::WindowNow windowNow(SDL_Window* w) {
     const Uint32 f = SDL_GetWindowFlags(w);
     app::WindowNow n;
@@ -113,8 +129,30 @@ SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
     SDL_SetWindowMinimumSize(window, 820, 460);
     app::setWindowIcon(window);
     if (settings.maximized && !settings.fullscreen && opt.sizeW == 0) SDL_MaximizeWindow(window);
-    if (settings.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (settings.fullscreen) setFullscreen(window, true);
     return window;
+}
+
+void setFullscreen(SDL_Window* window, bool on) {
+    if (!withoutWindowManager(window)) {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    // Nobody would act on SDL's request: the window itself covers the
+    // display and goes back, so its size stays the one the picture is
+    // drawn for.
+    if (on) {
+        if (!sWindowed.kept) {
+            SDL_GetWindowPosition(window, &sWindowed.x, &sWindowed.y);
+            SDL_GetWindowSize(window, &sWindowed.w, &sWindowed.h);
+            sWindowed.kept = true;
+        }
+        coverDisplay(window);
+    } else if (sWindowed.kept) {
+        SDL_SetWindowSize(window, sWindowed.w, sWindowed.h);
+        SDL_SetWindowPosition(window, sWindowed.x, sWindowed.y);
+        sWindowed.kept = false;
+    }
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -134,8 +172,14 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     // Best first: a GPU with vsync, a GPU without, then the CPU.
     const Uint32 chain[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                             SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-    for (Uint32 flags : chain)
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    for (Uint32 flags : chain) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
+            // A GL renderer makes the window anew where it was first asked
+            // to stand; one that covers the display by itself does so again.
+            if (sWindowed.kept) coverDisplay(window);
+            return r;
+        }
+    }
     return nullptr;
 }
 

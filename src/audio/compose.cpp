@@ -318,7 +318,20 @@ int slotOf(Song song) {
 }  // namespace
 
 int noteNum(std::string_view name) {
-    return game::tunnelNoteNum(name.data(), static_cast<int>(name.size()));
+    static constexpr int kBase[7] = {9, 11, 0, 2, 4, 5, 7};  // A..G
+    if (name.empty() || name[0] < 'A' || name[0] > 'G') return -1;
+    int n = kBase[name[0] - 'A'];
+    std::size_t i = 1;
+    for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i) n += name[i] == '#' ? 1 : -1;
+    // The octave is a whole decimal number ("D10"), not one digit.
+    if (i == name.size()) return -1;
+    int octave = 0;
+    for (; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        octave = octave * 10 + (name[i] - '0');
+        if (octave > 1000) return -1;  // far beyond hearing; keeps the sum in range
+    }
+    return n + 12 * octave + 12;
 }
 
 std::vector<Note> parseMelody(std::string_view text) {

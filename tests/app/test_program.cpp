@@ -47,6 +47,15 @@ std::string which(const char* program) {
     return "";
 }
 
+// The value of "name=" on a line of its own.
+std::string field(const std::string& out, const std::string& name) {
+    const std::string key = "\n" + name + "=";
+    const std::size_t at = ("\n" + out).find(key);
+    if (at == std::string::npos) return "?";
+    const std::size_t from = at + key.size() - 1;
+    return out.substr(from, out.find('\n', from) - from);
+}
+
 }  // namespace
 
 TEST(Game, ScreenshotOfTheFirstFrameThenExit) {
@@ -91,6 +100,73 @@ TEST(Game, ScreenshotInARealXWindow) {
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("[video] SDL video driver: x11"), std::string::npos) << r.out;
     expectPngOfWindow(dir / "shot.png", r.out);
+}
+
+// An X server with no window manager leaves a fullscreen request unanswered.
+// Before, during and after a switch by F11 (from a window, and back from
+// "--fullscreen"), the picture the game draws ("[stats]" names its size)
+// must be the size the window really has; in fullscreen the window covers
+// the screen, and a second F11 brings the first size and place back.
+TEST(Game, FullscreenWithoutAWindowManagerDrawsForTheRealWindow) {
+    const std::string xvfbRun = which("xvfb-run");
+    if (xvfbRun.empty() || which("xdotool").empty() || which("xwininfo").empty())
+        GTEST_SKIP() << "needs xvfb-run, xdotool and xwininfo";
+    // Each phase waits for two statistics lines after the key, so one of
+    // them was made wholly after the switch.
+    const std::string script = std::string(
+        "d=\"$1\"; \"$0\" $2 >\"$d/out.txt\" 2>&1 & pid=$!\n"
+        "lines() { grep -c '^\\[stats\\]' \"$d/out.txt\"; }\n"
+        "wait_lines() { i=0; until [ \"$(lines)\" -ge \"$1\" ]; do\n"
+        "  i=$((i+1)); [ $i -gt ") + std::to_string(int(400 * testsupport::kSlowdown)) + " ] && break; sleep 0.05; done; }\n"
+        "phase() {\n"
+        "  wait_lines $(($(lines) + 2))\n"
+        "  xwininfo -id \"$w\" | awk -v p=\"$1\" '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4}\n"
+        "    /Width:/{w=$2} /Height:/{h=$2} END{print p \".window=\" w \"x\" h; print p \".at=\" x \",\" y}'\n"
+        "  echo \"$1.picture=$(grep '^\\[stats\\]' \"$d/out.txt\" | tail -n 1 |\n"
+        "    sed -n 's/.* copies  *\\([0-9]*x[0-9]*\\) .*/\\1/p')\"\n"
+        "}\n"
+        "wait_lines 1\n"
+        "w=$(xdotool search --name '^Tarnwick Moltaven$' | head -n 1)\n"
+        "xdotool windowfocus \"$w\"\n"
+        "phase before\n"
+        "xdotool key F11; phase during\n"
+        "xdotool key F11; phase after\n"
+        "kill -TERM $pid; wait $pid; echo \"status=$?\"\n";
+    struct Case {
+        const char* how;
+        const char* arg;  // the game's argument, if any
+        bool startsFull;
+    };
+    const Case cases[] = {
+        {.how = "F11 from a window", .arg = "", .startsFull = false},
+        {.how = "--fullscreen, F11 back", .arg = "--fullscreen", .startsFull = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["SDL_VIDEODRIVER"] = std::nullopt;
+        o.env["SDL_RENDER_DRIVER"] = std::nullopt;
+        o.env["OVMOLTAVEN_STATS"] = "1";
+        o.env["OVMOLTAVEN_SHOT"] = std::nullopt;
+        o.timeoutSeconds = 60;
+        const auto r = testsupport::run({xvfbRun, "-a", "-s", "-screen 0 1600x900x24", "/bin/sh", "-c",
+                                         script, TM_GAME_BIN, dir.path(), c.arg},
+                                        o);
+        const std::string log = r.out + r.err;
+        EXPECT_EQ(field(r.out, "status"), "0") << log;
+        for (const char* phase : {"before", "during", "after"}) {
+            const std::string window = field(r.out, std::string(phase) + ".window");
+            EXPECT_EQ(field(r.out, std::string(phase) + ".picture"), window) << phase << "\n" << log;
+        }
+        const char* full = c.startsFull ? "before" : "during";
+        const char* windowed = c.startsFull ? "during" : "before";
+        EXPECT_EQ(field(r.out, std::string(full) + ".window"), "1600x900") << log;
+        EXPECT_EQ(field(r.out, std::string(full) + ".at"), "0,0") << log;
+        EXPECT_NE(field(r.out, std::string(windowed) + ".window"), "1600x900") << log;
+        EXPECT_EQ(field(r.out, "after.window"), field(r.out, "before.window")) << log;
+        EXPECT_EQ(field(r.out, "after.at"), field(r.out, "before.at")) << log;
+    }
 }
 
 TEST(Game, TerminateEndsAfterTheFrameAndSaves) {

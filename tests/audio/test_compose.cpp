@@ -35,6 +35,22 @@ struct MelodyCase {
 
 }  // namespace
 
+TEST(Notation, NoteNames) {
+    struct Case {
+        const char* name;
+        int note;
+    };
+    const Case cases[] = {
+        {"C4", 60}, {"A4", 69}, {"E5", 76}, {"Bb5", 82}, {"F#5", 78}, {"C0", 12},
+        {"D10", 134},   // the octave is a decimal number, not one digit
+        {"A12", 165},   {"C#10", 133}, {"Bbb4", 69}, {"G##3", 57},  // accidentals stack
+        {"D05", 74},                                                 // a leading zero is still octave 5
+        {"", -1},       {"H4", -1},    {"c4", -1},   {"r", -1},   {"D", -1},  {"D#", -1},
+        {"D5x", -1},    {"D1 0", -1},  {"D-1", -1},  {"D99999999999", -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.note, audio::music::noteNum(c.name)) << c.name;
+}
+
 TEST(Notation, Melodies) {
     const MelodyCase cases[] = {
         {.text = "F#5.6", .expect = {{.pitch = 78, .start = 0, .len = 6}}},
@@ -42,6 +58,7 @@ TEST(Notation, Melodies) {
         {.text = "r.4 C4.2", .expect = {{.pitch = 60, .start = 4, .len = 2}}},
         {.text = "A4.0 Bb5.1", .expect = {{.pitch = 69, .start = 0, .len = 1}, {.pitch = 82, .start = 1, .len = 1}}},
         {.text = "  G4.2   .3 A4 ", .expect = {{.pitch = 67, .start = 0, .len = 2}, {.pitch = 69, .start = 5, .len = 4}}},
+        {.text = "D10.2 C4", .expect = {{.pitch = 134, .start = 0, .len = 2}, {.pitch = 60, .start = 2, .len = 4}}},
         {.text = "", .expect = {}},
     };
     for (const MelodyCase& c : cases) {
