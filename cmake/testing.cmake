@@ -1,13 +1,33 @@
 set(TM_TEST_DIRS "" CACHE STRING "Test directories under tests/ to build and run (all when empty)")
 
-# tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra])
+# Every test program reuses one precompiled GoogleTest header: parsing it
+# was about a third of a test's compile time. The target carries the tests'
+# own definitions and flags, which a precompiled header must match.
+add_library(tm_test_pch OBJECT ${CMAKE_SOURCE_DIR}/tests/support/pch.cpp)
+target_link_libraries(tm_test_pch PRIVATE GTest::gtest Threads::Threads)
+# _REENTRANT comes with SDL's flags to some tests; -pthread means it anyway.
+target_compile_definitions(tm_test_pch PRIVATE _REENTRANT
+  TM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  TM_BINARY_DIR="${CMAKE_BINARY_DIR}"
+  TM_GAME_BIN="${CMAKE_BINARY_DIR}/tarnwick-moltaven")
+target_precompile_headers(tm_test_pch PRIVATE
+  <gtest/gtest.h> <algorithm> <cmath> <cstdint> <functional> <map> <memory> <string> <vector>)
+
+# "tm_tests" builds the test programs that ctest runs and what they need,
+# nothing else: the sanitizer stage builds that instead of "all".
+add_custom_target(tm_tests)
+# "benchmarks" builds bench/, which "all" leaves out.
+add_custom_target(benchmarks)
+
+# tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra]
+#         [EXHAUSTIVE Suite.Case ...])
 #
 # Every test case runs through tools/test-env, which gives it a fresh empty
 # HOME and XDG_DATA_HOME. The group picks the SDL drivers: "sdl" is the dummy
 # video driver with the software renderer, "gl" the offscreen driver (Mesa
 # EGL, no display), "pure" sets nothing.
 function(tm_test name)
-  cmake_parse_arguments(T "FONTS" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FONTS" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS;EXHAUSTIVE" ${ARGN})
   if(NOT T_GROUP)
     set(T_GROUP pure)
   endif()
@@ -30,13 +50,15 @@ function(tm_test name)
     add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
   else()
     add_executable(${name} ${T_SOURCES})
+    add_dependencies(tm_tests ${name})
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
   if(T_GROUP STREQUAL "gl" AND TARGET tm_keep_libraries)
     target_link_libraries(${name} PRIVATE tm_keep_libraries)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
+  target_precompile_headers(${name} REUSE_FROM tm_test_pch)
+  target_compile_definitions(${name} PRIVATE _REENTRANT
     TM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TM_BINARY_DIR="${CMAKE_BINARY_DIR}"
     TM_GAME_BIN="${CMAKE_BINARY_DIR}/tarnwick-moltaven")
@@ -85,15 +107,29 @@ function(tm_test name)
   if(NOT wanted)
     return()
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
+  # The cases named EXHAUSTIVE (whole sweeps and long real-time plays, each
+  # with a sampled sibling in the same binary) carry "_exhaustive" in their
+  # label: ./dev test leaves them out, ./dev test --all runs them.
+  if(T_EXHAUSTIVE)
+    string(JOIN ":" whole ${T_EXHAUSTIVE})
+    gtest_discover_tests(${name} TEST_FILTER "-${whole}"
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
+    gtest_discover_tests(${name} TEST_FILTER "${whole}"
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label}_exhaustive)
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
+  endif()
 endfunction()
 
 # tm_bench(<name> SOURCES ... LIBS ...): a Google Benchmark binary in bench/.
 function(tm_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${B_SOURCES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${B_SOURCES})
+  add_dependencies(benchmarks ${name})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -22,24 +22,21 @@ std::size_t after(const std::string& out, const std::string& line, std::size_t f
     return from == std::string::npos ? std::string::npos : out.find(line, from);
 }
 
-}  // namespace
-
-TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
+// The first world from level `first` on: each level to its nest, the
+// world-cleared map, the tunnel, the flight to the second world, its nest
+// and its first level. `timeout` and `wait` bound the run in seconds.
+void playWorldOneFrom(int first, double timeout, int wait) {
     testsupport::TempDir dir;
-    // About 50 s a level with its tally, nest and flight: 8.5 minutes in
-    // all on a loaded machine, 12 under a full test run beside it; then
-    // about 2 minutes from the tunnel to level 11 (60 s of flight, 20 s of
-    // results, the flight and the nest), 3 under a full run.
-    const testsupport::RunOptions o = apptest::autoplayEnv(dir, 1600, "play:1");
+    const testsupport::RunOptions o = apptest::autoplayEnv(dir, timeout, "play:" + std::to_string(first));
     // The run does not end by itself: SIGTERM saves and ends it once the
     // second world has begun.
-    const std::string script = apptest::signalOnceLogged("TERM", "0.5", "stage\\] start stage 11", 1500);
+    const std::string script = apptest::signalOnceLogged("TERM", "0.5", "stage\\] start stage 11", wait);
     const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
     const std::string out = testsupport::readText(dir / "out.txt");
     EXPECT_NE(r.out.find("status=0"), std::string::npos) << r.out << out;
 
     std::size_t at = after(out, "[screen] menu", 0);
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = first; n <= 10; ++n) {
         const std::string n1 = std::to_string(n);
         at = after(out, "[stage] start stage " + n1 + " ", at);
         ASSERT_NE(at, std::string::npos) << "no start of level " << n << " (in order)\n" << out;
@@ -77,3 +74,17 @@ TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
     EXPECT_EQ(p.runStage, 10);
     EXPECT_GT(p.runScore, 0);  // the levels' score and the tunnel's bonus
 }
+
+}  // namespace
+
+TEST(FirstWorld, PlaysThroughTheTenLevelsAndTheNests) {
+    // About 50 s a level with its tally, nest and flight: 8.5 minutes in
+    // all on a loaded machine, 12 under a full test run beside it; then
+    // about 2 minutes from the tunnel to level 11 (60 s of flight, 20 s of
+    // results, the flight and the nest), 3 under a full run.
+    playWorldOneFrom(1, 1600, 1500);
+}
+
+// The sample of the above that every test run takes: the last level's
+// clearing into the world's end, the tunnel and the second world.
+TEST(FirstWorld, PlaysTheLastLevelIntoTheSecondWorld) { playWorldOneFrom(10, 600, 500); }
