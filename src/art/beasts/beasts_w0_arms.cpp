@@ -178,12 +178,9 @@ void tentacle(cairo_t* cr, const Curve& P, double w0, double w1, unsigned colour
     }
 }
 
-}  // namespace
-
-void paintKraken(cairo_t* cr, int, int) {
-    const unsigned K = kMantle;
-    cairo_save(cr);
-    cairo_new_path(cr);
+// The glow behind the kraken and its arms: the back pair, then the three
+// banded front pairs with their gems.
+void krakenArms(cairo_t* cr) {
     pk::glowDot(cr, 0, -10, 165, 0x135a78, 0.35);
     pk::glowDot(cr, 0, -40, 90, 0x60e8ff, 0.12);
     for (int s : {1, -1}) {
@@ -223,7 +220,15 @@ void paintKraken(cairo_t* cr, int, int) {
             const Pt g = C + 1.5 * u;
             pk::gem(cr, g.x, g.y, 3.2, f.gem);
         }
+}
 
+}  // namespace
+
+void paintKraken(cairo_t* cr, int, int) {
+    const unsigned K = kMantle;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    krakenArms(cr);
     Curve half{{0, -152}};
     addBez(half, {30, -152}, {64, -124}, {66, -84}, 12);
     addBez(half, {67, -56}, {54, -44}, {56, -30}, 12);

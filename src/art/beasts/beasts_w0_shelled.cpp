@@ -173,21 +173,10 @@ void flipper(cairo_t* cr, const std::function<void()>& outline, Pt centre, doubl
     cairo_path_destroy(shape);
 }
 
-}  // namespace
-
-void paintSeaTurtle(cairo_t* cr, int, int) {
-    const unsigned F = kTurtleSkin, S = kShell, G = kBronze;
-    struct Plate {
-        double x, y, rx, ry;
-    };
-    std::vector<Plate> plates = {{0, -56, 20, 14}, {0, -24, 22, 15}, {0, 10, 22, 15}, {0, 42, 22, 15}, {0, 72, 18, 11}};
-    for (int s : {1, -1})
-        for (Plate p : {Plate{40, -54, 16, 13}, Plate{46, -16, 15, 17}, Plate{46, 42, 15, 17}, Plate{38, 74, 14, 10}})
-            plates.push_back({s * p.x, p.y, p.rx, p.ry});
-
-    cairo_save(cr);
-    cairo_new_path(cr);
-    Rng scales(505);
+// The four flippers, front with their claws and rear, their scales drawn
+// from `scales`.
+void turtleFlippers(cairo_t* cr, Rng& scales) {
+    const unsigned F = kTurtleSkin;
     for (int s : {1, -1}) {
         auto front = [&] {
             cairo_new_path(cr);
@@ -208,6 +197,24 @@ void paintSeaTurtle(cairo_t* cr, int, int) {
         };
         flipper(cr, rear, {52.0 * s, 98}, 22, 18, 3, s > 0 ? 24 : -78, 78, s > 0 ? 78 : -24, 118, 6, scales, false);
     }
+}
+
+}  // namespace
+
+void paintSeaTurtle(cairo_t* cr, int, int) {
+    const unsigned F = kTurtleSkin, S = kShell, G = kBronze;
+    struct Plate {
+        double x, y, rx, ry;
+    };
+    std::vector<Plate> plates = {{0, -56, 20, 14}, {0, -24, 22, 15}, {0, 10, 22, 15}, {0, 42, 22, 15}, {0, 72, 18, 11}};
+    for (int s : {1, -1})
+        for (Plate p : {Plate{40, -54, 16, 13}, Plate{46, -16, 15, 17}, Plate{46, 42, 15, 17}, Plate{38, 74, 14, 10}})
+            plates.push_back({s * p.x, p.y, p.rx, p.ry});
+
+    cairo_save(cr);
+    cairo_new_path(cr);
+    Rng scales(505);
+    turtleFlippers(cr, scales);
     tube(cr, {{0, 94}, {2, 104}, {0, 112}}, 6, 2, F, dark(F, 0.1), 0.9);
     tube(cr, {{0, -70}, {0, -82}, {0, -90}}, 15, 14, F, F, 0.9);
 

@@ -324,6 +324,7 @@ void thornySpikes(cairo_t* cr, Rng& rng) {
 }
 
 }  // namespace gfx::desert
+
 // ---- scorpion ----------------------------------------------------------------------------------------------
 
 namespace gfx::desert {
@@ -335,12 +336,8 @@ unsigned amberMix(double t) { return mix(kChitin, kAmber, t); }
 // The scorpion's grit: the granule recipe with its own count and size.
 void grit(cairo_t* cr, Rng& rng, Box box, int count, double size) { granules(cr, rng, box, count, size, kAmber); }
 
-}  // namespace
-
-void scorpion(cairo_t* cr, int, int) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    Rng rng(2010);
+// The eight legs, the distal segments under the proximal ones.
+void scorpionLegs(cairo_t* cr) {
     struct Leg {
         Pt hip, knee1, knee2, foot;
     };
@@ -368,6 +365,10 @@ void scorpion(cairo_t* cr, int, int) {
             claw(cr, foot.x, foot.y, d.x, d.y, 4, 0.8, 0x2a1410);
             pk::glowDot(cr, foot.x, foot.y, 3.6, 0xffb040, 0.6);
         }
+}
+
+// The five tail segments, the sting and its venom bulb.
+void scorpionTail(cairo_t* cr) {
     double y0 = 56;
     const double bottoms[5] = {68, 80, 92, 104, 114};
     for (int i = 0; i < 5; ++i) {
@@ -412,6 +413,10 @@ void scorpion(cairo_t* cr, int, int) {
             for (Pt x : {Pt{-12, -10}, Pt{-6, -5}, Pt{0, 0}, Pt{6, 5}, Pt{12, 10}}) pk::line(cr, x.x, 112, x.y, 136, 0.6, 0x5a1a10, 0.5);
         },
         0.9, 0.5);
+}
+
+// The seven back plates from the tail forward, each gritted from rng.
+void scorpionBack(cairo_t* cr, Rng& rng) {
     const double plateWidths[7] = {42, 48, 51, 52, 49, 42, 31};
     for (int p = 6; p >= 0; --p) {
         const double y = 50 - 10 * (6 - p), w = plateWidths[p];
@@ -443,6 +448,10 @@ void scorpion(cairo_t* cr, int, int) {
         pk::energyLine(cr, 0, y + 1, 0, y + 10, kCyanGem, 0.9);
         if (p % 2 == 0) ringedGem(cr, 0, y + 5, 3.5, 0.98, 2.8, p == 2 ? kRedGem : kCyanGem);
     }
+}
+
+// Both pincers on their arms, each hand and finger gritted from rng.
+void scorpionClaws(cairo_t* cr, Rng& rng) {
     for (int s : {1, -1}) {
         legSeg(cr, {44.0 * s, -96}, {70.0 * s, -80}, 9.5, 8.5, kChitin);
         legSeg(cr, {22.0 * s, -68}, {44.0 * s, -96}, 9, 10, amberMix(0.2));
@@ -502,6 +511,10 @@ void scorpion(cairo_t* cr, int, int) {
             cairo_path_destroy(finger);
         }
     }
+}
+
+// The head shield with its crown, gems, eyes and mouthparts.
+void scorpionHead(cairo_t* cr, Rng& rng) {
     const Outline head = mir({0, -86, 20, -86, 32, -78, 38, -58, 40, -30, 36, -10, 0, -5});
     smoothPath(cr, head);
     cairo_path_t* headPath = cairo_copy_path(cr);
@@ -554,6 +567,20 @@ void scorpion(cairo_t* cr, int, int) {
         // Given reversed on the left; armor puts it right.
         armor(cr, 0x3a1a14, {2.0 * s, -101, 11.0 * s, -82}, 0.7);
     }
+}
+
+}  // namespace
+
+void scorpion(cairo_t* cr, int, int) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    Rng rng(2010);
+    // The order of the parts is the order of the draws.
+    scorpionLegs(cr);
+    scorpionTail(cr);
+    scorpionBack(cr, rng);
+    scorpionClaws(cr, rng);
+    scorpionHead(cr, rng);
     cairo_restore(cr);
 }
 
