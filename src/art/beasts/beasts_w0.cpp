@@ -17,6 +17,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::sea {
 
@@ -47,16 +48,6 @@ void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alph
     disc(cr, x, y, r);
     pk::src(cr, c, alpha);
     cairo_fill(cr);
-}
-
-void fillWith(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
@@ -159,9 +150,7 @@ void featherWith(cairo_t* cr, double x0, double y0, double x1, double y1, double
 
 std::uint32_t Rng::next() {
     countKitDraw();
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
+    pm::xorshift32(x);
     return x;
 }
 double Rng::unit() { return (next() & 0xFFFFFFu) / 16777215.0; }

@@ -13,11 +13,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::sea {
 
-struct Pt {
-    double x = 0, y = 0;
-};
+using Pt = pm::V;
 using Curve = std::vector<Pt>;
 
 // Xorshift32; every draw counts toward gfx::beastKitDraws.
@@ -32,12 +32,9 @@ struct Rng {
 
 // ---- small helpers --------------------------------------------------------------
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 inline constexpr unsigned kGold = 0xe8c060;
 
-inline Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-inline Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 inline double length(Pt a) { return std::hypot(a.x, a.y); }
 
 // A closed sub-path: the unit circle scaled to rx, ry, turned by t and
@@ -47,8 +44,8 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double t =
 void disc(cairo_t* cr, double x, double y, double r);
 void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
 // Fill or stroke the current path in a solid colour, consuming it.
-void fillWith(cairo_t* cr, unsigned c, double alpha);
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
 // A gradient stop: offset, colour, alpha.
 struct Stop {
     double at;

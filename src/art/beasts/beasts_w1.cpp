@@ -15,6 +15,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::desert {
 
@@ -82,15 +83,6 @@ void ringedGem(cairo_t* cr, double x, double y, double ring, double goldWidth, d
 
 // ---- small drawing helpers ---------------------------------------------------------
 
-void fillWith(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 void circle(cairo_t* cr, double x, double y, double r) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
@@ -135,9 +127,7 @@ void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, doubl
 
 std::uint32_t Rng::next() {
     countKitDraw();
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
+    pm::xorshift32(x);
     return x;
 }
 double Rng::unit() { return (next() & 0xFFFFFFu) / 16777215.0; }

@@ -15,11 +15,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::desert {
 
-struct Pt {
-    double x = 0, y = 0;
-};
+using Pt = pm::V;
 using Outline = std::vector<Pt>;
 
 // Used as given: a reversed box gives negative sizes (only armor reorders).
@@ -107,16 +107,13 @@ void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, double
 
 // ---- small drawing helpers of every desert painter file -------------------------
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 inline constexpr unsigned kGold = 0xe8c060;
 // The gems and the dark nose most desert beasts wear.
 inline constexpr unsigned kCyanGem = 0x3ad8c8;
 inline constexpr unsigned kRedGem = 0xe03a3a;
 inline constexpr unsigned kNose = 0x1c120c;
 
-inline Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-inline Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 inline double length(Pt a) { return std::hypot(a.x, a.y); }
 
 // A gradient stop: offset, colour, alpha.
@@ -130,8 +127,8 @@ void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::
 void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
                   std::initializer_list<Stop> stops);
 // Fill or stroke the current path in a flat colour, consuming it.
-void fillWith(cairo_t* cr, unsigned c, double alpha);
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
 // A circle, an ellipse turned by angle, a closed polygon: each the whole
 // current path.
 void circle(cairo_t* cr, double x, double y, double r);

@@ -17,6 +17,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::space {
 
@@ -25,16 +26,6 @@ using pk::light;
 using pk::mix;
 
 // ---- small helpers -----------------------------------------------------------------------
-
-void fillWith(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
@@ -101,19 +92,8 @@ void rimPasses(cairo_t* cr, const Shape& s, unsigned c, double passAlpha, double
 
 double Rng::unit() {
     countKitDraw();
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return (x & 0xFFFFu) / 65535.0;
-}
-
-V Bez::at(double t) const {
-    const double s = 1 - t;
-    return (s * s * s) * p0 + (3 * s * s * t) * p1 + (3 * s * t * t) * p2 + (t * t * t) * p3;
-}
-V Bez::tangent(double t) const {
-    const double s = 1 - t;
-    return (3 * s * s) * (p1 - p0) + (6 * s * t) * (p2 - p1) + (3 * t * t) * (p3 - p2);
+    pm::xorshift32(x);
+    return pm::unitOf<16>(x);
 }
 
 Shape::Shape(cairo_t* cr) : path_(cairo_copy_path(cr)) { cairo_new_path(cr); }

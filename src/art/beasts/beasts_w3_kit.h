@@ -16,21 +16,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::space {
 
-struct V {
-    double x = 0, y = 0;
-};
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
+using V = pm::V;
 
 // A cubic: start, first control, second control, end.
-struct Bez {
-    V p0, p1, p2, p3;
-    V at(double t) const;
-    V tangent(double t) const;
-};
+using pm::Bez;
 
 // An outline kept as a copy of a cairo path, so it can be filled, clipped,
 // rim-lit and stroked again. Made from the current path, which it clears;
@@ -50,7 +43,7 @@ private:
 
 // ---- small helpers ------------------------------------------------------------------
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 // The palette the space painters share.
 inline constexpr unsigned kCyan = 0x6ae0ff;
 inline constexpr unsigned kPink = 0xff78c8;
@@ -63,8 +56,8 @@ inline double length(V a) { return std::hypot(a.x, a.y); }
 inline V polar(V c, double r, double a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
 
 // Fill or stroke the current path in a solid colour, consuming it.
-void fillWith(cairo_t* cr, unsigned c, double alpha);
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
 // A gradient stop: offset, colour, alpha.
 struct Stop {
     double at;

@@ -17,6 +17,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::ice {
 
@@ -94,15 +95,6 @@ std::vector<St> widened(std::vector<St> s, double add, double times) {
     return s;
 }
 
-void fillWith(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
@@ -161,10 +153,8 @@ Stream::Stream(std::uint32_t seed) : x(seed * 0x9E3779B1u + 0x9E3779B9u) {
 
 double Stream::unit() {
     countKitDraw();
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return (x & 0xFFFFFFu) / 16777215.0;
+    pm::xorshift32(x);
+    return pm::unitOf<24>(x);
 }
 
 Field flowOut(double cx, double cy) {

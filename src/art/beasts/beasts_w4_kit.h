@@ -17,11 +17,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::ice {
 
-struct V {
-    double x = 0, y = 0;
-};
+using V = pm::V;
 // A closed polygon: the last point joins the first.
 using Outline = std::vector<V>;
 // A station of a tube: centre and half width.
@@ -37,14 +37,10 @@ struct Box {
 
 // ---- small helpers of every ice painter file -----------------------------------
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 // The palette the ice painters share.
 inline constexpr unsigned kWhite = 0xFFFFFF, kBlack = 0x000000;
 inline constexpr unsigned kIce = 0x9AE8FF, kViolet = 0xB49CF4, kGold = 0xE8C060, kSilver = 0xDCE8F8;
-
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
 
 // s = +1 the right side (positive x), -1 the left; right first.
 inline constexpr int kSides[2] = {1, -1};
@@ -56,8 +52,8 @@ Outline mirror(Outline p);
 // Every half width times `times` plus `add`.
 std::vector<St> widened(std::vector<St> s, double add, double times = 1);
 // Fill or stroke the current path in a solid colour, consuming it.
-void fillWith(cairo_t* cr, unsigned c, double alpha);
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
 void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
 // A closed polygon as the whole current path.
 void polygon(cairo_t* cr, std::initializer_list<V> pts);
