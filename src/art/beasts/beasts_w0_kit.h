@@ -1,21 +1,23 @@
-// The sea-world painting kit of beasts_w0.cpp, declared for that file and
-// its tests only: no other painter file includes it. The desert file has a
-// kit of its own with some of the same names and other behaviour, hence the
-// namespace. Pure functions of their arguments on the caller's context;
+// The sea-world painting kit of beasts_w0.cpp, declared for the Coral Coast
+// painter files (beasts_w0*.cpp) and their tests only: no other painter file
+// includes it. The desert files have a kit of their own with some of the
+// same names and other behaviour, hence the namespace. Pure functions of their arguments on the caller's context;
 // functions that take an Rng continue the caller's sequence, and the number
 // and order of their draws are part of the picture.
 #pragma once
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
+
+#include "gfx/core/paintmath.h"
 
 namespace gfx::sea {
 
-struct Pt {
-    double x = 0, y = 0;
-};
+using Pt = pm::V;
 using Curve = std::vector<Pt>;
 
 // Xorshift32; every draw counts toward gfx::beastKitDraws.
@@ -27,6 +29,44 @@ struct Rng {
     double unit();
     double range(double lo, double hi);
 };
+
+// ---- small helpers --------------------------------------------------------------
+
+using pm::kPi;
+inline constexpr unsigned kGold = 0xe8c060;
+
+inline double length(Pt a) { return std::hypot(a.x, a.y); }
+
+// A closed sub-path: the unit circle scaled to rx, ry, turned by t and
+// centred on (cx, cy).
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double t = 0);
+// A disc as the whole current path.
+void disc(cairo_t* cr, double x, double y, double r);
+void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
+// Fill or stroke the current path in a solid colour, consuming it.
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
+// A gradient stop: offset, colour, alpha.
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha;
+};
+// Sets a gradient with its stops as the source.
+void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                  std::initializer_list<Stop> stops);
+void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+// The bump shading at an alpha: light from the upper left, a soft rim.
+void bumpFill(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
+// Strokes a copy of a path moved by (dx, dy) in user units.
+void strokeMoved(cairo_t* cr, const cairo_path_t* path, double dx, double dy, unsigned c, double alpha, double width);
+// The feather steps with floors under the outline, barb and shaft widths
+// (the coverts raise them).
+struct Floors {
+    double outline = 0, barb = 0, shaft = 0;
+};
+void featherWith(cairo_t* cr, double x0, double y0, double x1, double y1, double w, unsigned c1, unsigned c2,
+                 double t, Floors floors);
 
 // ---- curves and strokes -----------------------------------------------------
 
@@ -109,5 +149,19 @@ std::vector<int> seahorseSpikes(const SeahorseLine& line);
 // One attempt at a pufferfish spot: 0 skipped in a keep-out, 1 a ring, 2 an
 // ellipse.
 int pufferSpot(cairo_t* cr, Rng& rng);
+
+// ---- the painters ----------------------------------------------------------------
+
+// Every painter ignores its ints.
+void paintHedgehog(cairo_t* cr, int a, int b);
+void paintToad(cairo_t* cr, int a, int b);
+void paintPelican(cairo_t* cr, int a, int b);
+void paintCrab(cairo_t* cr, int a, int b);
+void paintSeaTurtle(cairo_t* cr, int a, int b);
+void paintLobster(cairo_t* cr, int a, int b);
+void paintSeahorse(cairo_t* cr, int a, int b);
+void paintPufferfish(cairo_t* cr, int a, int b);
+void paintStarfish(cairo_t* cr, int a, int b);
+void paintKraken(cairo_t* cr, int a, int b);
 
 }  // namespace gfx::sea

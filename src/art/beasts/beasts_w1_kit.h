@@ -9,16 +9,17 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::desert {
 
-struct Pt {
-    double x = 0, y = 0;
-};
+using Pt = pm::V;
 using Outline = std::vector<Pt>;
 
 // Used as given: a reversed box gives negative sizes (only armor reorders).
@@ -106,9 +107,14 @@ void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, double
 
 // ---- small drawing helpers of every desert painter file -------------------------
 
-inline Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-inline Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+using pm::kPi;
+inline constexpr unsigned kGold = 0xe8c060;
+// The gems and the dark nose most desert beasts wear.
+inline constexpr unsigned kCyanGem = 0x3ad8c8;
+inline constexpr unsigned kRedGem = 0xe03a3a;
+inline constexpr unsigned kNose = 0x1c120c;
+
+inline double length(Pt a) { return std::hypot(a.x, a.y); }
 
 // A gradient stop: offset, colour, alpha.
 struct Stop {
@@ -121,14 +127,33 @@ void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::
 void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
                   std::initializer_list<Stop> stops);
 // Fill or stroke the current path in a flat colour, consuming it.
-void fillWith(cairo_t* cr, unsigned c, double alpha);
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
 // A circle, an ellipse turned by angle, a closed polygon: each the whole
 // current path.
 void circle(cairo_t* cr, double x, double y, double r);
 void fillCircle(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 void polygon(cairo_t* cr, std::initializer_list<Pt> pts);
+// The body gradient every solid and furry part opens with, filled over the
+// box; the path stays.
+void bodyFill(cairo_t* cr, unsigned c, Box b);
+// A new path holding `path`, stroked in dark(c) with round joins.
+void strokeOutline(cairo_t* cr, const cairo_path_t* path, unsigned c, double width);
+// A gold ring of radius `ring` round a gem.
+void ringedGem(cairo_t* cr, double x, double y, double ring, double goldWidth, double gemRadius, unsigned colour);
+
+// ---- the painters ----------------------------------------------------------------
+
+// Every painter ignores its ints; each is drawn from its own literal seeds.
+void fennec(cairo_t* cr, int a, int b);
+void camel(cairo_t* cr, int a, int b);
+void meerkat(cairo_t* cr, int a, int b);
+void armadillo(cairo_t* cr, int a, int b);
+void thornydevil(cairo_t* cr, int a, int b);
+void scorpion(cairo_t* cr, int a, int b);
+void rattlesnake(cairo_t* cr, int a, int b);
+void vulture(cairo_t* cr, int a, int b);
 
 // ---- small steps of the piece painters (pieces_*.cpp) --------------------------------
 

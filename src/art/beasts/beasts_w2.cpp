@@ -11,12 +11,13 @@
 #include "art/beasts/beasts_w2_kit.h"
 #include "game/anatomy.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::neon {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 constexpr unsigned kMagenta = 0xff3cd8;
 constexpr unsigned kCyan = 0x3cecff;
 constexpr unsigned kYellow = 0xffe040;

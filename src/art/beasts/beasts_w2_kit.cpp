@@ -8,12 +8,13 @@
 
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::neon {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 constexpr unsigned kCyan = 0x3cecff;
 constexpr unsigned kMagenta = 0xff3cd8;
 
@@ -35,17 +36,6 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double ang
     cairo_restore(cr);
 }
 
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
@@ -63,10 +53,8 @@ void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, 
 
 double Rng::draw() {
     countKitDraw();
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return (x & 0xFFFFu) / 65535.0;
+    pm::xorshift32(x);
+    return pm::unitOf<16>(x);
 }
 
 V cubicAt(V p0, V p1, V p2, V p3, double t) {

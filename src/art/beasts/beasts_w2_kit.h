@@ -13,14 +13,11 @@
 #include <functional>
 #include <initializer_list>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::neon {
 
-struct V {
-    double x = 0, y = 0;
-};
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
+using V = pm::V;
 
 // Xorshift32 on a non-zero seed; a draw is the low 16 bits of the new state
 // over 65535, so both 0 and 1 are reachable. Every draw counts toward
@@ -83,8 +80,8 @@ void beastEye(cairo_t* cr, double x, double y, double rx, double ry, unsigned c,
 // An ellipse turned by angle as the whole current path.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 // Fill or stroke the current path in a flat colour, consuming it.
-void fill(cairo_t* cr, unsigned c, double alpha);
-void stroke(cairo_t* cr, unsigned c, double alpha, double width);
+using pm::fill;
+using pm::stroke;
 // A gradient stop: offset, colour, alpha.
 struct Stop {
     double at;

@@ -11,25 +11,19 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::space {
 
-struct V {
-    double x = 0, y = 0;
-};
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
+using V = pm::V;
 
 // A cubic: start, first control, second control, end.
-struct Bez {
-    V p0, p1, p2, p3;
-    V at(double t) const;
-    V tangent(double t) const;
-};
+using pm::Bez;
 
 // An outline kept as a copy of a cairo path, so it can be filled, clipped,
 // rim-lit and stroked again. Made from the current path, which it clears;
@@ -46,6 +40,46 @@ public:
 private:
     cairo_path_t* path_;
 };
+
+// ---- small helpers ------------------------------------------------------------------
+
+using pm::kPi;
+// The palette the space painters share.
+inline constexpr unsigned kCyan = 0x6ae0ff;
+inline constexpr unsigned kPink = 0xff78c8;
+inline constexpr unsigned kLilac = 0xc0a0ff;
+inline constexpr unsigned kViolet = 0x6a4ad8;
+inline constexpr unsigned kGold = 0xe8c060;
+inline constexpr unsigned kStar = 0xfff2c8;
+
+inline double length(V a) { return std::hypot(a.x, a.y); }
+inline V polar(V c, double r, double a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
+
+// Fill or stroke the current path in a solid colour, consuming it.
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
+// A gradient stop: offset, colour, alpha.
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha;
+};
+// Sets the gradient p with its stops as the source and lets it go.
+void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops);
+// An ellipse turned by q about its centre, as a new sub-path.
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double q);
+// An ellipse or a disc as the whole current path, filled.
+void fillEllipse(cairo_t* cr, double x, double y, double rx, double ry, double q, unsigned c, double alpha);
+void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
+// The points as the whole current path, open.
+void polyline(cairo_t* cr, const std::vector<V>& pts);
+// A stroke: colour, alpha, width.
+struct Pen {
+    unsigned c;
+    double alpha, width;
+};
+// A polyline stroked wide and then thin over it, built afresh for each.
+void strokeTwice(cairo_t* cr, const std::vector<V>& pts, Pen under, Pen over);
 
 // Xorshift32 from a literal seed; a draw is (x & 0xFFFF) / 65535, both 0
 // and 1 reachable. Every draw counts toward gfx::beastKitDraws.
@@ -107,5 +141,20 @@ void barnacle(cairo_t* cr, double x, double y, double r = 3.6, unsigned c = 0x9a
 // A glowing eye with an iris of colour c; socket, iris and pupil turned by
 // angle q.
 void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double q);
+
+// ---- the painters ----------------------------------------------------------------
+
+void starJelly(cairo_t* cr, int a, int b);
+// a = 3: the fight look without its face.
+void starUrchin(cairo_t* cr, int variant, int b);
+void cometSnail(cairo_t* cr, int a, int b);
+// Reads gfx::beastLostMask: bit i set, arm i is a stump.
+void nautilus(cairo_t* cr, int a, int b);
+void tardigrade(cairo_t* cr, int a, int b);
+void spaceWhale(cairo_t* cr, int a, int b);
+void moonHare(cairo_t* cr, int a, int b);
+void starStag(cairo_t* cr, int a, int b);
+void spaceOtter(cairo_t* cr, int a, int b);
+void meteorRhino(cairo_t* cr, int a, int b);
 
 }  // namespace gfx::space

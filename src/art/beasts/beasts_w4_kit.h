@@ -17,11 +17,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::ice {
 
-struct V {
-    double x = 0, y = 0;
-};
+using V = pm::V;
 // A closed polygon: the last point joins the first.
 using Outline = std::vector<V>;
 // A station of a tube: centre and half width.
@@ -34,6 +34,46 @@ struct Box {
     double w() const { return x1 - x0; }
     double h() const { return y1 - y0; }
 };
+
+// ---- small helpers of every ice painter file -----------------------------------
+
+using pm::kPi;
+// The palette the ice painters share.
+inline constexpr unsigned kWhite = 0xFFFFFF, kBlack = 0x000000;
+inline constexpr unsigned kIce = 0x9AE8FF, kViolet = 0xB49CF4, kGold = 0xE8C060, kSilver = 0xDCE8F8;
+
+// s = +1 the right side (positive x), -1 the left; right first.
+inline constexpr int kSides[2] = {1, -1};
+// The right side's seed on the right, the left side's on the left.
+inline std::uint32_t bySide(int s, std::uint32_t right, std::uint32_t left) { return s > 0 ? right : left; }
+
+// The outline with every x negated.
+Outline mirror(Outline p);
+// Every half width times `times` plus `add`.
+std::vector<St> widened(std::vector<St> s, double add, double times = 1);
+// Fill or stroke the current path in a solid colour, consuming it.
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
+void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
+// A closed polygon as the whole current path.
+void polygon(cairo_t* cr, std::initializer_list<V> pts);
+// A circle of radius r under translate, rotate and scale, as the current path.
+void ovalPath(cairo_t* cr, double x, double y, double angle, double sx, double sy, double r);
+// A cubic as the whole current path.
+void curvePath(cairo_t* cr, V a, V c1, V c2, V b);
+// The same line twice: a wide faint one under a narrow brighter one.
+void sheen(cairo_t* cr, V a, V b, double width, double alpha);
+// A sheen seen only on the outline.
+void clippedSheen(cairo_t* cr, const Outline& clip, V a, V b, double width, double alpha);
+// A gradient stop: offset, colour, alpha.
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha;
+};
+// Gradients set as the source (the pattern is let go).
+void linearSource(cairo_t* cr, V a, V b, std::initializer_list<Stop> stops);
+void radialSource(cairo_t* cr, V a, double ra, V b, double rb, std::initializer_list<Stop> stops);
 
 // Xorshift32 from a mixed seed (seed 0x9E3779B1 + 0x9E3779B9, a 0 state
 // becomes 7); every draw counts toward gfx::beastKitDraws.
@@ -129,5 +169,37 @@ void strands(cairo_t* cr, const Outline& pts, int tries, std::uint32_t seed, dou
 // if asked, barred.
 void owlFeather(cairo_t* cr, double x, double y, double angle, double length, double width, std::uint32_t seed,
                 bool barred);
+
+// ---- shared by the painters ---------------------------------------------------------
+
+// Two rows of edge tufts of scale k: a dense pale row and a sparser white
+// one; on the small beasts the strokes keep a least width.
+void doubleEdgeFur(cairo_t* cr, const Outline& o, double k, std::uint32_t seed, double droop, unsigned pale,
+                   unsigned white);
+struct Seg {
+    double x0, y0, x1, y1;
+};
+// The outline as a new path, stroked with round joins.
+void strokeOutline(cairo_t* cr, const Outline& o, unsigned c, double alpha, double width);
+// What `draw` paints, fading out downward: whole above y0, gone at y1 (the
+// canvas's lower edge). A few shadows and the yak's hanging hair would pass
+// that edge; they end softly there instead of being cut straight by the
+// texture.
+void fadingDown(cairo_t* cr, double y0, double y1, const std::function<void()>& draw);
+
+// ---- the painters ----------------------------------------------------------------
+
+// Each leaves the source, width, cap and join as its last stroke set them;
+// the selector wraps it in a save and restore.
+void penguin(cairo_t* cr);
+void snowOwl(cairo_t* cr);
+void seal(cairo_t* cr);
+void walrus(cairo_t* cr);
+void narwhal(cairo_t* cr);
+void polarBear(cairo_t* cr);
+void snowLeopard(cairo_t* cr);
+void ermine(cairo_t* cr);
+void yak(cairo_t* cr);
+void mammoth(cairo_t* cr);
 
 }  // namespace gfx::ice

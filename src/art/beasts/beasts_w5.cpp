@@ -12,6 +12,7 @@
 #include "art/beasts/beasts_w5_kit.h"
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::fire {
 
@@ -23,19 +24,8 @@ using pk::mix;
 
 double Rng::unit() {
     countKitDraw();
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return (x & 0xFFFFFFu) / 16777215.0;
-}
-
-V Bez::at(double t) const {
-    const double s = 1 - t;
-    return (s * s * s) * p0 + (3 * s * s * t) * p1 + (3 * s * t * t) * p2 + (t * t * t) * p3;
-}
-V Bez::tangent(double t) const {
-    const double s = 1 - t;
-    return (3 * s * s) * (p1 - p0) + (6 * s * t) * (p2 - p1) + (3 * t * t) * (p3 - p2);
+    pm::xorshift32(x);
+    return pm::unitOf<24>(x);
 }
 
 Shape::Shape(cairo_t* cr) : path_(cairo_copy_path(cr)) {
@@ -49,16 +39,6 @@ void Shape::build(cairo_t* cr) const {
 }
 
 // ---- small helpers ---------------------------------------------------------------------------
-
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 namespace {
 

@@ -21,9 +21,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::fire {
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 // The palette the kit's routines share.
 inline constexpr unsigned kLava = 0xFF7A1E;    // glows, rims, crack halo
@@ -33,19 +35,10 @@ inline constexpr unsigned kTip = 0xFFE890;     // flame tips
 inline constexpr unsigned kBlotch = 0xFFC050;  // blotches, eyes, embers
 inline constexpr unsigned kGold = 0xE8B84A;    // settings, hoof rims
 
-struct V {
-    double x = 0, y = 0;
-};
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
+using V = pm::V;
 
 // A cubic: start, first control, second control, end.
-struct Bez {
-    V p0, p1, p2, p3;
-    V at(double t) const;
-    V tangent(double t) const;
-};
+using pm::Bez;
 
 // Xorshift32 taken as seeded (a seed of 0 stays 0, every draw 0); a draw
 // is (x & 0xFFFFFF) / 16777215, 0 and 1 both reachable. Every draw counts
@@ -76,8 +69,8 @@ private:
 // ---- small helpers -----------------------------------------------------------------------
 
 // Fill or stroke the current path in a solid colour, consuming it.
-void fill(cairo_t* cr, unsigned c, double alpha);
-void stroke(cairo_t* cr, unsigned c, double alpha, double width);
+using pm::fill;
+using pm::stroke;
 // A gradient stop: offset, colour, alpha.
 struct Stop {
     double at;

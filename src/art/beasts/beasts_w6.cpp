@@ -11,6 +11,7 @@
 #include "art/beasts/beasts_w6_kit.h"
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::jungle {
 
@@ -20,10 +21,8 @@ using pk::mix;
 
 double Rnd::unit() {
     countKitDraw();
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return (x & 0xFFFFFFu) / 16777215.0;
+    pm::xorshift32(x);
+    return pm::unitOf<24>(x);
 }
 
 // ---- small helpers ----------------------------------------------------------------------
@@ -41,17 +40,6 @@ void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double angle
 void circle(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
-void fillWith(cairo_t* cr, unsigned c, double alpha) {
-    pk::src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) {
-    pk::src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 void cubic(cairo_t* cr, V p0, V c1, V c2, V p3) {

@@ -20,19 +20,16 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::jungle {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 constexpr unsigned kGold = 0xE8C060, kEmerald = 0x22C47A, kMagenta = 0xE466C0;
 // Mirrored layers: the right side (+x) first.
 constexpr double kSides[2] = {1, -1};
 
-struct V {
-    double x = 0, y = 0;
-};
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(double k, V a) { return {k * a.x, k * a.y}; }
+using V = pm::V;
 using Points = std::vector<V>;
 
 // One fur strand: a cubic whose two control points are both ctrl; tone 0
@@ -127,8 +124,8 @@ void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit);
 // An ellipse turned by angle about its centre, as a new sub-path.
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double angle = 0);
 void circle(cairo_t* cr, double x, double y, double r);
-void fillWith(cairo_t* cr, unsigned c, double alpha);
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
 // A cubic as a new path.
 void cubic(cairo_t* cr, V p0, V c1, V c2, V p3);
 // A closed new path of two cubics: from a through c1, c2 to b, then

@@ -7,6 +7,7 @@
 
 #include "art/beasts/beasts_w7_kit.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::clockwork {
 
@@ -122,12 +123,7 @@ void paintShark(cairo_t* cr) {
 
 namespace {
 
-struct P {
-    double x, y;
-};
-P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-P operator*(double k, P a) { return {k * a.x, k * a.y}; }
+using P = pm::V;
 
 // A leg: hip, thigh and shin angles in degrees, thigh and shin lengths.
 struct Leg {

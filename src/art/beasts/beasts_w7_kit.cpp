@@ -7,6 +7,7 @@
 
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::clockwork {
 
@@ -75,9 +76,7 @@ void ring(cairo_t* cr, double x, double y, double outer, double inner) {
 }
 
 double Rng::unit() {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
+    pm::xorshift32(x);
     countKitDraw();
     return static_cast<double>(x & 0xFFFFu) / 65535.0;
 }
@@ -579,17 +578,6 @@ void scaleRows(cairo_t* cr, const ScaleRows& rows) {
                       kNoSeed);
         }
     }
-}
-
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 void flankShade(cairo_t* cr, double from, double to, double r, double g, double b, double alpha) {

@@ -17,9 +17,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::clockwork {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 constexpr double kDeg = kPi / 180;
 
 // Xorshift32 (13, 17, 5) from a literal seed, 0 kept (it then gives 0
@@ -138,8 +140,8 @@ struct ScaleRows {
 };
 void scaleRows(cairo_t* cr, const ScaleRows& rows);
 
-void fill(cairo_t* cr, unsigned c, double alpha);
-void stroke(cairo_t* cr, unsigned c, double alpha, double width);
+using pm::fill;
+using pm::stroke;
 
 // Clips to the outline the callable builds; the caller's cairo_restore
 // undoes it.

@@ -6,6 +6,7 @@
 
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::sky {
 
@@ -28,9 +29,7 @@ void useSource(cairo_t* cr, cairo_pattern_t* p) {
 }  // namespace
 
 double Rng::unit() {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
+    pm::xorshift32(x);
     countKitDraw();
     return static_cast<double>(x & 0xFFFFFFu) / 16777215.0;
 }
@@ -124,17 +123,6 @@ void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, doubl
     cairo_pattern_t* g = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
     for (const Stop& s : stops) stop(g, s.at, s.c, s.alpha);
     useSource(cr, g);
-}
-
-void fillWith(cairo_t* cr, unsigned c, double alpha) {
-    src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) {
-    src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit) {

@@ -23,19 +23,16 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::sky {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 constexpr unsigned kGold = 0xF2C45A;
 // Paired parts: the right side (+x) first.
 constexpr int kSides[2] = {1, -1};
 
-struct P {
-    double x = 0, y = 0;
-};
-inline P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
-inline P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-inline P operator*(double k, P a) { return {k * a.x, k * a.y}; }
+using P = pm::V;
 
 // Xorshift32 (13, 17, 5) from the seed as given; a draw is (x & 0xFFFFFF) /
 // 16777215, 0 and 1 both reachable, and counts toward gfx::beastKitDraws.
@@ -95,8 +92,8 @@ void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::
 void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
                   std::initializer_list<Stop> stops);
 // Fill or stroke the current path in one colour.
-void fillWith(cairo_t* cr, unsigned c, double alpha);
-void strokeWith(cairo_t* cr, unsigned c, double alpha, double width);
+inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
+inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
 // A glowing eye in a dark socket; an upright slit or a round pupil.
 void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit);
 // One lapped scale of radius r: a shaded lower half disc, its rim and a

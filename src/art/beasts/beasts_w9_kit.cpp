@@ -7,6 +7,7 @@
 
 #include "art/beasts/kitdraws.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::eater {
 
@@ -27,7 +28,6 @@ cairo_pattern_t* threeStops(cairo_pattern_t* p, unsigned a, double mid, unsigned
     stop(p, 1, c, 1);
     return p;
 }
-
 
 void addStroke(cairo_t* cr, const Stroke& s) {
     cairo_move_to(cr, s.x0, s.y0);
@@ -51,21 +51,8 @@ void setSource(cairo_t* cr, cairo_pattern_t* p) {
     cairo_pattern_destroy(p);
 }
 
-void fill(cairo_t* cr, unsigned c, double alpha) {
-    src(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void stroke(cairo_t* cr, unsigned c, double alpha, double width) {
-    src(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 double Rng::unit() {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
+    pm::xorshift32(x);
     countKitDraw();
     return static_cast<double>(x & 0xFFFFFFu) / 16777215.0;
 }

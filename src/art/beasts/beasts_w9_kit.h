@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::eater {
 
@@ -133,7 +134,7 @@ void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double angl
 
 // ---- small steps the painters share -----------------------------------------------------
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 // Paired parts: the right side first, x times s.
 inline constexpr int kSides[] = {1, -1};
 
@@ -149,8 +150,8 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double ang
 // Makes the pattern the source and drops the caller's reference to it.
 void setSource(cairo_t* cr, cairo_pattern_t* pattern);
 // Fills or strokes the current path in one colour and consumes it.
-void fill(cairo_t* cr, unsigned c, double alpha);
-void stroke(cairo_t* cr, unsigned c, double alpha, double width);
+using pm::fill;
+using pm::stroke;
 
 // The current path copied for a later clip, fur pass or second stroke;
 // freed with it.

@@ -13,12 +13,13 @@
 #include "art/beasts/cutout.h"
 #include "game/anatomy.h"
 #include "game/bestiary.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 // The beast's picture as it looks in its fight, in the current user space.
 void paintFightPicture(cairo_t* cr, int beast) { beastPainter(beast)(cr, beastFightVariant(beast), beast); }

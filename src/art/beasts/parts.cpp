@@ -8,12 +8,13 @@
 
 #include "art/beasts/beasts.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 struct Tone {
     unsigned metal, accent, glow;

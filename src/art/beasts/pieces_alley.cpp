@@ -13,6 +13,7 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w1_kit.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::desert {
 
@@ -23,7 +24,7 @@ using pk::light;
 using pk::mix;
 using steps::curve;
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 // ---- raccoon -------------------------------------------------------------------------------
 

@@ -13,12 +13,13 @@
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w1_kit.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::desert {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 using pk::dark;
 using pk::light;

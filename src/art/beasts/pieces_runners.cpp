@@ -14,6 +14,7 @@
 #include "art/beasts/beasts_w1_kit.h"
 #include "game/anatomy.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::desert {
 
@@ -23,7 +24,7 @@ using pk::dark;
 using pk::light;
 using pk::mix;
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 // A lip line: the cubic stroked with round caps and joins.
 void lip(cairo_t* cr, Pt from, Pt c1, Pt c2, Pt to, double width, unsigned colour, double alpha) {

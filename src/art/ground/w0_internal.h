@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gfx/core/noise.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w0 {
 
@@ -79,9 +80,7 @@ struct Section {
 struct Rng {
     std::uint32_t x = 1;
     std::uint32_t step() {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+        pm::xorshift32(x);
         return x;
     }
     double u() { return (step() & 0xFFFFFFu) * (1.0 / 16777216.0); }

@@ -15,11 +15,12 @@
 
 #include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w1 {
 
 // The value the plan's phases were drawn with (2 x this).
-constexpr double kPi = 3.141592653589793;
+using pm::kPi;
 
 // ---- hashes -----------------------------------------------------------------
 // Every draw of the painter is unit(hash3(thing, index, salt)); the lattice
@@ -35,11 +36,7 @@ inline double unit(std::uint32_t h) { return (h & 0xffffffu) / 16777215.0; }
 // ---- field arithmetic ---------------------------------------------------------
 
 // Smoothstep of v from e0 to e1 (e1 < e0 falls), clamped.
-inline double S(double e0, double e1, double v) {
-    double t = (v - e0) / (e1 - e0);
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return t * t * (3 - 2 * t);
-}
+inline double S(double e0, double e1, double v) { return pm::smoothstep(e0, e1, v); }
 // The same with the edge's width written as a constant of its own: where
 // the layouts were tuned that way, e1 - e0 would round differently.
 inline double Sw(double v, double e0, double width) {

@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "art/ground/pixel_size.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w2 {
 
 using u32 = std::uint32_t;
 
-constexpr double kPi = 3.141592653589793;
+using pm::kPi;
 
 // ---- hashes and the generator ---------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "art/ground/ground.h"
 #include "art/ground/w3_internal.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w3 {
 
@@ -28,11 +29,7 @@ RGB operator*(double s, RGB a) { return a * s; }
 RGB lerp(RGB a, RGB b, double f) { return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f}; }
 
 // Clamped smoothstep; the divisor is the edges' own difference.
-double S(double e0, double e1, double v) {
-    double t = (v - e0) / (e1 - e0);
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return t * t * (3 - 2 * t);
-}
+double S(double e0, double e1, double v) { return pm::smoothstep(e0, e1, v); }
 
 int sectionKind(const Ctx& ctx, int s) {
     const int i = s - ctx.sec0;

@@ -18,13 +18,14 @@
 
 #include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w3 {
 
 using u32 = std::uint32_t;
 using gfx::noise::RGB;
 
-constexpr double kPi = 3.141592653589793;
+using pm::kPi;
 
 // Every hash of the world ends here.
 inline u32 fin(u32 h) { return gfx::noise::fmix(h); }

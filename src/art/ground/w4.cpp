@@ -5,6 +5,7 @@
 
 #include "art/ground/ground.h"
 #include "art/ground/w4_internal.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w4 {
 
@@ -32,9 +33,7 @@ void permutation(const Level& L, int b, int out[8]) {
     if (x == 0) x = 0x9e3779b9u;
     for (int i = 0; i < 8; ++i) out[i] = i;
     for (int n = 7; n >= 1; --n) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+        pm::xorshift32(x);
         std::swap(out[n], out[x % static_cast<u32>(n + 1)]);
     }
 }

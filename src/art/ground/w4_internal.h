@@ -19,13 +19,14 @@
 
 #include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w4 {
 
 using u32 = std::uint32_t;
 using RGB = gfx::noise::RGB;
 
-constexpr double kPi = 3.141592653589793;
+using pm::kPi;
 constexpr u32 kA = 0x27d4eb2du;
 constexpr u32 kB = 0x165667b1u;
 
@@ -35,7 +36,7 @@ inline double unit(u32 h) { return (h & 0xFFFFFFu) / 16777215.0; }
 // as two's complement instead of being undefined.
 inline u32 cellOf(double v) { return static_cast<u32>(static_cast<std::int32_t>(std::floor(v))); }
 inline u32 word(int v) { return static_cast<u32>(v); }
-inline int floorDiv(double v, double d) { return static_cast<int>(std::floor(v / d)); }
+using pm::floorDiv;
 
 // The level's constants.
 struct Level {
@@ -50,9 +51,7 @@ struct Rng {
     u32 x;
     explicit Rng(u32 seed) : x(seed ? seed : 0x9e3779b9u) {}
     u32 step() {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+        pm::xorshift32(x);
         return x;
     }
     double operator()() { return unit(step()); }

@@ -22,13 +22,14 @@
 
 #include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w6 {
 
 using u32 = std::uint32_t;
 using RGB = gfx::noise::RGB;
 
-constexpr double kPi = 3.141592653589793;
+using pm::kPi;
 constexpr double kTau = 6.283185307179586;
 
 // ---- hashes and the random stream (w6.cpp) -----------------------------------------
@@ -47,7 +48,7 @@ inline u32 lowbias(u32 h) {
 // A candidate's own uniform value for salt k.
 inline double pick(u32 h, u32 k) { return unit(lowbias(h ^ k)); }
 
-inline int floorDiv(double v, double d) { return static_cast<int>(std::floor(v / d)); }
+using pm::floorDiv;
 inline double clamp01(double t) { return t < 0 ? 0 : t > 1 ? 1 : t; }
 // 3t^2 - 2t^3 of t clamped to 0..1.
 inline double smooth(double t) {
@@ -60,9 +61,7 @@ struct Rng {
     u32 x;
     explicit Rng(u32 seed) : x(seed ? seed : 0x9E3779B9u) {}
     double operator()() {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+        pm::xorshift32(x);
         return unit(x);
     }
     double in(double lo, double hi) { return lo + (*this)() * (hi - lo); }

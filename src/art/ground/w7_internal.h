@@ -18,11 +18,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx::w7 {
 
 using u32 = std::uint32_t;
 
-constexpr double kPi = 3.141592653589793;
+using pm::kPi;
 
 // Colours the kit and its callers share.
 constexpr u32 kBrass = 0x8a6e40, kSteel = 0x53545a, kCopper = 0x7c4e38, kWarm = 0xfff2d8, kBlack = 0x000000,
@@ -34,15 +36,13 @@ constexpr u32 kBrass = 0x8a6e40, kSteel = 0x53545a, kCopper = 0x7c4e38, kWarm = 
 // arguments enter as their two's-complement pattern.
 u32 hash4(u32 a, u32 b = 0, u32 c = 0, u32 d = 0);
 inline u32 word(int v) { return static_cast<u32>(v); }
-inline int floorDiv(double v, double d) { return static_cast<int>(std::floor(v / d)); }
+using pm::floorDiv;
 
 // xorshift32 stream; started from hash4(k, 0x9e3779b9) | 1, so never 0.
 struct Rng {
     u32 x;
     u32 nextU32() {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+        pm::xorshift32(x);
         return x;
     }
     double next() { return (nextU32() >> 8) * (1.0 / 16777216.0); }

@@ -17,13 +17,14 @@
 
 #include "art/ground/pixel_size.h"
 #include "gfx/core/noise.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w8 {
 
 using u32 = std::uint32_t;
 using RGB = gfx::noise::RGB;
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 constexpr u32 kA = 0x27d4eb2du;
 constexpr u32 kB = 0x165667b1u;
 
@@ -46,7 +47,7 @@ inline double smoothstep(double t) {
 }
 // An int as a hash input; negative values wrap as two's complement.
 inline u32 word(int v) { return static_cast<u32>(v); }
-inline int floorDiv(double v, double d) { return static_cast<int>(std::floor(v / d)); }
+using pm::floorDiv;
 
 // ---- section kinds and the tile context (w8.cpp) ----------------------------------------
 

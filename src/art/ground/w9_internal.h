@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "gfx/core/noise.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w9 {
 
 using u32 = std::uint32_t;
 using RGB = gfx::noise::RGB;
 
-constexpr double kPi = 3.141592653589793;
+using pm::kPi;
 
 // ---- plan (w9_plan.cpp) ----------------------------------------------------------
 
@@ -134,9 +135,7 @@ struct Stream {
     u32 x;
     explicit Stream(u32 seed) : x(seed) {}
     double operator()() {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+        pm::xorshift32(x);
         return (x & 0xFFFFFFu) * (1.0 / 16777216.0);
     }
 };

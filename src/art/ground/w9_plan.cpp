@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/ground/w9_internal.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::w9 {
 
@@ -13,9 +14,7 @@ double smooth(double t) { return t <= 0 ? 0 : t >= 1 ? 1 : t * t * (3 - 2 * t); 
 int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 u32 xorshift(u32 x) {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
+    pm::xorshift32(x);
     return x;
 }
 

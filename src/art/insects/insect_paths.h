@@ -8,12 +8,13 @@
 #include <initializer_list>
 
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 // Sides of a mirrored step: right first.
 constexpr double kSides[] = {1, -1};

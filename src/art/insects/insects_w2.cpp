@@ -19,6 +19,7 @@
 #include "art/insects/insect_paths.h"
 #include "art/insects/insects.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx {
 
@@ -40,10 +41,8 @@ using pk::mix;
 // One step of the city's 32-bit xorshift: advances the state, then reads
 // its low 16 bits as 0..1, both ends included. A state of 0 stays 0.
 double xorshiftUnit(std::uint32_t& x) {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return (x & 0xFFFFu) / 65535.0;
+    pm::xorshift32(x);
+    return pm::unitOf<16>(x);
 }
 
 // The neon stroke: the current path stroked wide and faint in c, then

@@ -19,6 +19,7 @@
 #include "art/insects/insect_paths.h"
 #include "art/insects/insects.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx {
 
@@ -50,11 +51,9 @@ struct Rng {
 // ends included. The state moves before the first draw is read.
 double xorshiftUnit(Rng& rng) {
     std::uint32_t x = rng.state;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
+    pm::xorshift32(x);
     rng.state = x;
-    return (x & 0xFFFFu) / 65535.0;
+    return pm::unitOf<16>(x);
 }
 
 // ---- strokes -------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "art/insects/insect_paths.h"
 #include "art/insects/insects.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx {
 
@@ -46,9 +47,7 @@ struct Detail {
     std::uint32_t x;
     int draws = 0;
     double next() {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+        pm::xorshift32(x);
         ++draws;
         return (x & 0xFFFF) / 65535.0;
     }
