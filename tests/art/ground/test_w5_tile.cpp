@@ -92,11 +92,10 @@ TEST(W5Tile, ObjectsWithoutPixelData) {
 }
 
 // Faded objects composite through groups clipped to their reach: the
-// objects of tiles along the seams of `levels` come out as with tile-sized
-// groups.
-void expectClippedGroupsLeaveTheBytes(const std::vector<int>& levels) {
+// objects of tiles along the seams come out as with tile-sized groups.
+TEST(W5Tile, ClippedGroupsLeaveTheBytes) {
     int groups = 0;
-    for (int level : levels)
+    for (int level = 50; level < 60; ++level)
         for (int tile : {-1, 2, 3, 5, 6, 8, 9}) {
             tilebench::Shot shot{.world = 5, .level = level, .tile = tile, .window = 400, .device = 1.5};
             shot.painter = [](cairo_t* cr, int l, int t, double ps) { paintTile(cr, l, t, ps, {.pixels = false}); };
@@ -112,11 +111,6 @@ void expectClippedGroupsLeaveTheBytes(const std::vector<int>& levels) {
         }
     EXPECT_GT(groups, 100);
 }
-
-TEST(W5Tile, ClippedGroupsLeaveTheBytes) { expectClippedGroupsLeaveTheBytes(tilebench::levelsOf(5)); }
-
-// Sampled: the seam tiles of three levels.
-TEST(W5Tile, SampledLevelsClippedGroupsLeaveTheBytes) { expectClippedGroupsLeaveTheBytes({50, 54, 59}); }
 
 // Sixteen tiles on two threads at once give a one-thread run's hashes;
 // each tile is opaque and paints the same twice.

@@ -141,4 +141,10 @@ TEST(W9Tile, StripsToLookAt) {
     cairo_surface_destroy(sheet);
 }
 
+// Sampled: one level's tiles -1..8, in a sheet of its own.
+TEST(W9Tile, SampledStripToLookAt) {
+    const tilebench::Shot shot{.world = 9, .window = 270};
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground-w9-strips-sampled.png"), shot, {95}, -1, 8));
+}
+
 }  // namespace
