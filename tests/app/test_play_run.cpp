@@ -148,10 +148,16 @@ TEST(PlayRun, BossReelOfTheLaterBeasts) {
     expectReel(32, 40, {"moonhare", "starurchin", "nautilus", "spacewhale"});
 }
 
+// Sampled: the group's last two levels, the star stag and the space whale.
+TEST(PlayRun, SampledBossReelOfTheLaterBeasts) { expectReel(39, 40, {"starstag", "spacewhale"}); }
+
 // The hand-built fights of worlds 1 and 2.
 TEST(PlayRun, BossReelOfTheHandBuiltBeasts) {
     expectReel(18, 26, {"hyena", "buffalo", "rat", "raccoon", "alleycat", "crow"});
 }
+
+// Sampled: the buffalo, the scorpion and the rat, across the seam of the two worlds.
+TEST(PlayRun, SampledBossReelOfTheHandBuiltBeasts) { expectReel(19, 21, {"buffalo", "rat"}); }
 
 // The first level of worlds 2-4 in flight: each world's ground, layers and
 // morning light give its field a colour of its own.
@@ -216,6 +222,9 @@ TEST(PlayRun, BossReelOfTheYardAndStarBeasts) {
     expectReel(38, 39, {"meteorrhino", "starstag"});
 }
 
+// Sampled: the yard's pair; the star stag is in the later beasts' sample.
+TEST(PlayRun, SampledBossReelOfTheYardBeasts) { expectReel(28, 29, {"opossum", "bulldog"}); }
+
 // Rez Ivada Ruzud's ten beasts up to the swarm queen, in two halves so
 // each stays well inside its time.
 TEST(PlayRun, BossReelOfTheInsectEaters) {
@@ -223,8 +232,14 @@ TEST(PlayRun, BossReelOfTheInsectEaters) {
     expectReel(96, 100, {"pangolin", "aardvark", "hydra", "frogking", "swarmqueen"});
 }
 
+// Sampled: the frog king and the swarm queen, the world's last two levels.
+TEST(PlayRun, SampledBossReelOfTheInsectEaters) { expectReel(99, 100, {"frogking", "swarmqueen"}); }
+
 // The Cloud Sea's ten beasts up to the storm ray, in two halves.
 TEST(PlayRun, BossReelOfTheSkyBeasts) {
     expectReel(81, 85, {"albatross", "flyingsquirrel", "hummingbird", "eagle", "skyfish"});
     expectReel(86, 90, {"cloudsheep", "pegasus", "griffin", "thunderbird", "stormray"});
 }
+
+// Sampled: the skyfish and the cloud sheep, across the seam of the two halves.
+TEST(PlayRun, SampledBossReelOfTheSkyBeasts) { expectReel(85, 86, {"skyfish", "cloudsheep"}); }

@@ -361,8 +361,9 @@ std::uint64_t soak(int stage, std::string* fault) {
     return h;
 }
 
-TEST(BossSoak, EveryFightTwoMinutes) {
-    for (int stage = 0; stage < 100; ++stage) {
+// Each fight of `stages` two minutes long, twice: no fault, the same run.
+void expectSoaked(const std::vector<int>& stages) {
+    for (int stage : stages) {
         std::string fault;
         const std::uint64_t a = soak(stage, &fault);
         EXPECT_EQ("", fault) << stage;
@@ -370,5 +371,15 @@ TEST(BossSoak, EveryFightTwoMinutes) {
         EXPECT_EQ(a, soak(stage, &again)) << stage;
     }
 }
+
+TEST(BossSoak, EveryFightTwoMinutes) {
+    std::vector<int> all;
+    for (int stage = 0; stage < 100; ++stage) all.push_back(stage);
+    expectSoaked(all);
+}
+
+// Sampled: one fight of each world, the first of the first and the last of
+// the last among them.
+TEST(BossSoak, SampledFightsTwoMinutes) { expectSoaked({0, 11, 22, 33, 44, 55, 66, 77, 88, 99}); }
 
 }  // namespace

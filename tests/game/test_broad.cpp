@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/broad.h"
@@ -282,7 +283,16 @@ void expectSameRun(const std::vector<std::uint64_t>& grid, const std::vector<std
         ASSERT_EQ(scan[i], grid[i]) << "the runs part at step " << i + 1;
 }
 
+// A weapon in a style with every skill at its top rank, and a sub-weapon,
+// in a field at the caps: the grid runs as the scan does.
+void expectSaturatedLikeAScan(int weapon, int style) {
+    const Gear g{.weapon = weapon, .style = style, .sub = (weapon + style) % 4};
+    SCOPED_TRACE("style " + std::to_string(style));
+    expectSameRun(saturated(g, false), saturated(g, true));
+}
+
 class SaturatedLikeAScan : public ::testing::TestWithParam<int> {};
+class SampledSaturatedLikeAScan : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 }  // namespace
 
@@ -290,13 +300,14 @@ class SaturatedLikeAScan : public ::testing::TestWithParam<int> {};
 // sub-weapon, in a field at the caps.
 TEST_P(SaturatedLikeAScan, EveryStyleAndSubWeapon) {
     const int weapon = GetParam();
-    for (int style = 0; style < 3; ++style) {
-        const Gear g{.weapon = weapon, .style = style, .sub = (weapon + style) % 4};
-        SCOPED_TRACE("style " + std::to_string(style));
-        expectSameRun(saturated(g, false), saturated(g, true));
-    }
+    for (int style = 0; style < 3; ++style) expectSaturatedLikeAScan(weapon, style);
 }
 INSTANTIATE_TEST_SUITE_P(Weapons, SaturatedLikeAScan, ::testing::Range(0, 8));
+
+// Sampled: four weapons, each style and each sub-weapon once among them.
+TEST_P(SampledSaturatedLikeAScan, AStyleAndSubWeapon) { expectSaturatedLikeAScan(GetParam().first, GetParam().second); }
+INSTANTIATE_TEST_SUITE_P(FourWeapons, SampledSaturatedLikeAScan,
+                         ::testing::Values(std::pair{0, 0}, std::pair{2, 1}, std::pair{5, 1}, std::pair{7, 2}));
 
 // Beast fights: parts hit before bodies, large and hidden bodies, and the
 // beast's own searches, with the ship firing into them in god mode.

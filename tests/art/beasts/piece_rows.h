@@ -110,10 +110,12 @@ inline void expectReach(const Reach& r) {
 }
 
 // Every piece, both ways round where it mirrors, at its field size and
-// twice that, device scale 1 and 2: <build>/art-sheets/<name>-x<zoom>-s<scale>.png.
-inline void writeSheets(const std::string& name, const std::vector<Piece>& pieces) {
-    for (int zoom : {1, 2})
-        for (double scale : {1.0, 2.0}) {
+// twice that (`zooms`), device scale 1 and 2 (`scales`):
+// <build>/art-sheets/<name>-x<zoom>-s<scale>.png.
+inline void writeSheets(const std::string& name, const std::vector<Piece>& pieces,
+                        const std::vector<int>& zooms = {1, 2}, const std::vector<double>& scales = {1.0, 2.0}) {
+    for (int zoom : zooms)
+        for (double scale : scales) {
             std::vector<artbench::Cell> cells;
             for (const Piece& p : pieces)
                 for (int b : {0, 1}) {

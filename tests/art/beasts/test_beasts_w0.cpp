@@ -374,11 +374,17 @@ TEST(SeaBeasts, PelicanWingsMirror) {
 
 // ---- to be looked at -------------------------------------------------------------
 
-TEST(SeaBeasts, ContactSheets) {
-    for (double scale : {1.0, 2.0})
-        for (int px : {128, 512})
-            worldrows::writeSheet(kSea, worldrows::sheetName("sea", px, scale),
+// The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
+void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
+    for (double scale : scales)
+        for (int px : pxs)
+            worldrows::writeSheet(kSea, worldrows::sheetName("sea", px, scale) + suffix,
                                   worldrows::beastCells(kSea, px, scale), px >= 512 ? 4 : 10);
 }
+
+TEST(SeaBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 512}, ""); }
+
+// Sampled: every beast at the small cell size and device scale 1, in a sheet of its own.
+TEST(SeaBeasts, SampledContactSheet) { writeContactSheets({1.0}, {128}, "-sampled"); }
 
 }  // namespace

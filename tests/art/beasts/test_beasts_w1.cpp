@@ -367,9 +367,10 @@ TEST(DesertSprites, CamelLegAndScorpionTail) {
 
 // ---- to be looked at -------------------------------------------------------------------------
 
-TEST(DesertBeasts, ContactSheets) {
-    for (double scale : {1.0, 2.0})
-        for (int px : {128, 400}) {
+// The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
+void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
+    for (double scale : scales)
+        for (int px : pxs) {
             std::vector<artbench::Cell> cells = worldrows::beastCells(kDesert, px, scale);
             cells.push_back({"snake segment", artbench::paint(gfx::beastPainterW1(2), 1, 12, 130, px, scale)});
             cells.push_back({"snake tail", artbench::paint(gfx::beastPainterW1(2), 2, 12, 130, px, scale)});
@@ -379,8 +380,13 @@ TEST(DesertBeasts, ContactSheets) {
             for (int bone = 0; bone < 12; ++bone)
                 cells.push_back({"bone " + std::to_string(bone),
                                  artbench::paint(gfx::paintRigBoneW1, bone, 10, gfx::rigBoneBox(10, bone), px / 2, scale)});
-            worldrows::writeSheet(kDesert, worldrows::sheetName("desert", px, scale), cells, px >= 400 ? 5 : 9);
+            worldrows::writeSheet(kDesert, worldrows::sheetName("desert", px, scale) + suffix, cells, px >= 400 ? 5 : 9);
         }
 }
+
+TEST(DesertBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 400}, ""); }
+
+// Sampled: every picture at the small cell size and device scale 1, in a sheet of its own.
+TEST(DesertBeasts, SampledContactSheet) { writeContactSheets({1.0}, {128}, "-sampled"); }
 
 }  // namespace

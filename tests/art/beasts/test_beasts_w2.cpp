@@ -403,14 +403,20 @@ TEST(CityBeasts, RatTailBeadTwentyTwo) {
 
 // ---- to be looked at ------------------------------------------------------------------------
 
-TEST(CityBeasts, ContactSheets) {
-    for (double scale : {1.0, 2.0})
-        for (int px : {128, 400}) {
+// The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
+void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
+    for (double scale : scales)
+        for (int px : pxs) {
             std::vector<artbench::Cell> cells = worldrows::beastCells(kCity, px, scale);
             cells.push_back({"dragon segment", artbench::paint(gfx::beastPainterW2(9), 1, 29, 210, px, scale)});
             cells.push_back({"dragon tail", artbench::paint(gfx::beastPainterW2(9), 2, 29, 210, px, scale)});
-            worldrows::writeSheet(kCity, worldrows::sheetName("city", px, scale), cells, px >= 400 ? 4 : 12);
+            worldrows::writeSheet(kCity, worldrows::sheetName("city", px, scale) + suffix, cells, px >= 400 ? 4 : 12);
         }
 }
+
+TEST(CityBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 400}, ""); }
+
+// Sampled: every picture at the small cell size and device scale 1, in a sheet of its own.
+TEST(CityBeasts, SampledContactSheet) { writeContactSheets({1.0}, {128}, "-sampled"); }
 
 }  // namespace

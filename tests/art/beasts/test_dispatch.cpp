@@ -2,6 +2,8 @@
 // slot rules, the indices outside 0..99, and the two look switches.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "art/beasts/beasts.h"
 #include "art/beasts/painter_bench.h"
 #include "game/bestiary.h"
@@ -73,10 +75,10 @@ TEST(BeastDispatch, LookSwitchesNameOneBeastEach) {
     }
 }
 
-// Every beast painter keeps the contract: a picture, the same twice, the
-// context left as found, and nothing left in the lost-part mask.
-TEST(BeastDispatch, EveryPainterKeepsTheContract) {
-    for (int i = 0; i < game::beastCount(); ++i) {
+// The painters of `beasts` keep the contract: a picture, the same twice,
+// the context left as found, and nothing left in the lost-part mask.
+void expectContractKept(const std::vector<int>& beasts) {
+    for (int i : beasts) {
         SCOPED_TRACE(game::beastFor(i).key);
         const double S = game::beastFor(i).size;
         const gfx::SpritePainter p = gfx::beastPainter(i);
@@ -88,5 +90,14 @@ TEST(BeastDispatch, EveryPainterKeepsTheContract) {
         EXPECT_EQ(gfx::beastLostMask, 0);
     }
 }
+
+TEST(BeastDispatch, EveryPainterKeepsTheContract) {
+    std::vector<int> all;
+    for (int i = 0; i < game::beastCount(); ++i) all.push_back(i);
+    expectContractKept(all);
+}
+
+// Sampled: one beast of each world.
+TEST(BeastDispatch, SampledPaintersKeepTheContract) { expectContractKept({0, 11, 22, 33, 44, 55, 66, 77, 88, 99}); }
 
 }  // namespace

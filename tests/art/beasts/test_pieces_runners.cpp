@@ -218,4 +218,7 @@ TEST(Buffalo, PortraitLegsAndHead) {
 
 TEST(RunnerPieces, ContactSheets) { piecerows::writeSheets("pieces-runners", kPieces); }
 
+// Sampled: every piece at its field size and device scale 1, in a sheet of its own.
+TEST(RunnerPieces, SampledContactSheet) { piecerows::writeSheets("pieces-runners-sampled", kPieces, {1}, {1.0}); }
+
 }  // namespace

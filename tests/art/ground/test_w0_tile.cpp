@@ -112,17 +112,17 @@ TEST(W0Tile, ShadowsCrossTheJoin) {
     EXPECT_TRUE(tilebench::seam(upper, wideLower).seamless());
 }
 
-// Levels 0..9, tiles 0..23, each painted twice on a pool of threads, and
-// once more carried on 4 rows past its near edge. Each join: the tile
+// `levels`, tiles 0..tileCount - 1, each painted twice on a pool of threads,
+// and once more carried on 4 rows past its near edge. Each join: the tile
 // below must start as the tile above carries on; and on average the rows
 // either side of a join differ no more than twice as much as neighbouring
 // rows inside a tile (a thin crest lying along one join is no seam, so
 // that measure is taken over all joins).
-TEST(W0Tile, SamePixelsTwiceAndNoSeamsBetweenTiles) {
-    constexpr int kLevels = 10, kTiles = 24, kRows = 4, kCount = kLevels * kTiles;
+void expectSamePixelsTwiceAndNoSeams(const std::vector<int>& levels, int tileCount) {
+    const int kLevels = static_cast<int>(levels.size()), kTiles = tileCount, kRows = 4, kCount = kLevels * kTiles;
     std::vector<tilebench::Shot> shots;
     for (int pass = 0; pass < 3; ++pass)
-        for (int level = 0; level < kLevels; ++level)
+        for (int level : levels)
             for (int tile = 0; tile < kTiles; ++tile)
                 shots.push_back({.level = level, .tile = tile, .window = 800, .extraRows = pass == 2 ? kRows : 0});
     const std::vector<tilebench::Tile> all = tilebench::paintAll(shots, 4);
@@ -131,9 +131,9 @@ TEST(W0Tile, SamePixelsTwiceAndNoSeamsBetweenTiles) {
     std::vector<std::uint64_t> again;
     for (int i = kCount; i < 2 * kCount; ++i) again.push_back(tilebench::hash(all[i]));
     double joins = 0, inside = 0;
-    for (int level = 0; level < kLevels; ++level)
+    for (int l = 0; l < kLevels; ++l)
         for (int t = 0; t < kTiles; ++t) {
-            const int i = level * kTiles + t;
+            const int level = levels[l], i = l * kTiles + t;
             EXPECT_EQ(tilebench::hash(tiles[i]), again[i]) << "level " << level << " tile " << t;
             if (t == 0) continue;
             EXPECT_LT(tilebench::continuationError(extended[i], tiles[i - 1], kRows, gradeOf(level)), 1)
@@ -144,6 +144,12 @@ TEST(W0Tile, SamePixelsTwiceAndNoSeamsBetweenTiles) {
         }
     EXPECT_LE(joins, 2 * inside);
 }
+
+TEST(W0Tile, SamePixelsTwiceAndNoSeamsBetweenTiles) { expectSamePixelsTwiceAndNoSeams(tilebench::levelsOf(0), 24); }
+
+// Sampled: the first, a middle and the last level, tiles 0..6 (three
+// sections and the joins between them).
+TEST(W0Tile, SampledLevelsPixelsTwiceAndNoSeams) { expectSamePixelsTwiceAndNoSeams({0, 5, 9}, 7); }
 
 // A lighthouse or a wreck lying across a join is drawn by both tiles, and
 // its halves meet.
@@ -172,6 +178,12 @@ TEST(W0Tile, BigObjectsAcrossAJoinMatch) {
 TEST(W0Tile, StripsToLookAt) {
     const std::string path = tilebench::sheetPath("ground_w0_strips.png");
     EXPECT_TRUE(tilebench::writeStrips(path, {.window = 400}, {0, 4, 9}, 0, 23, 8));
+}
+
+// Sampled: one level's first eight tiles, in a sheet of their own.
+TEST(W0Tile, SampledStripToLookAt) {
+    const std::string path = tilebench::sheetPath("ground_w0_strips_sampled.png");
+    EXPECT_TRUE(tilebench::writeStrips(path, {.window = 400}, {4}, 0, 7, 8));
 }
 
 }  // namespace

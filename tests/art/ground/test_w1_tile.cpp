@@ -177,8 +177,8 @@ TEST(W1Objects, SomeThingsCastNoShadow) {
 // Tracks wander up to 220 units from their point: a trail that walks
 // from one tile into the next is drawn on by both. The tracks of tile t,
 // drawn unclipped, leave nothing inside a neighbour that the neighbour
-// does not draw itself.
-TEST(W1Objects, TracksCarryOnAcrossJoins) {
+// does not draw itself. Over the dune and salt sections of `levels`.
+void expectTracksCarryOnAcrossJoins(const std::vector<int>& levels) {
     constexpr int kMargin = 240;
     // Tile t's tracks on a canvas of the tile and kMargin units either side.
     auto tracksOf = [](const Plan& plan, const Sec& sec, int tile, int placement) {
@@ -190,7 +190,7 @@ TEST(W1Objects, TracksCarryOnAcrossJoins) {
         });
     };
     int crossings = 0;
-    for (int level = 10; level < 20; ++level) {
+    for (int level : levels) {
         const Plan plan = planOf(level);
         for (int i = 0; i < 8; ++i) {
             const Sec sec = sectionOf(plan, i);
@@ -219,16 +219,21 @@ TEST(W1Objects, TracksCarryOnAcrossJoins) {
     EXPECT_GT(crossings, 0);
 }
 
-// Joins of tiles -1..24 of every level at a pixel a unit: no row pair
+TEST(W1Objects, TracksCarryOnAcrossJoins) { expectTracksCarryOnAcrossJoins(tilebench::levelsOf(1)); }
+
+// Sampled: the dune and salt sections of two levels.
+TEST(W1Objects, SampledLevelsTracksCarryOnAcrossJoins) { expectTracksCarryOnAcrossJoins({12, 17}); }
+
+// Joins of tiles kFirst..kLast of `levels` at a pixel a unit: no row pair
 // across an edge differs by more than 1.5 times the rows beside it inside
 // either tile (plus 1 of 255). The ground pass alone, one row taller,
 // carries on into the tile below byte for byte, at pixel sizes 1 and 0.5;
 // so where the ground itself steps at a join (a house wall's face lying on
 // it), that step of the ground pass is allowed on top.
-TEST(W1Tile, TilesJoinWithoutSeams) {
-    constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
+void expectTilesJoinWithoutSeams(const std::vector<int>& levels, const int kFirst, const int kLast) {
+    const int kTiles = kLast - kFirst + 1;
     std::vector<tilebench::Shot> shots;
-    for (int level = 10; level < 20; ++level) {
+    for (int level : levels) {
         const tilebench::Shot whole{.world = 1, .level = level, .window = 800};
         tilebench::Shot ground = whole;
         ground.painter = groundOnly;
@@ -239,9 +244,9 @@ TEST(W1Tile, TilesJoinWithoutSeams) {
             for (const tilebench::Shot& t : tilebench::run(s, kFirst, kLast)) shots.push_back(t);
     }
     const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
-    for (int level = 10; level < 20; ++level)
+    for (int l = 0; l < static_cast<int>(levels.size()); ++l)
         for (int i = 0; i + 1 < kTiles; ++i) {
-            const int at = (level - 10) * 3 * kTiles + i;
+            const int level = levels[l], at = l * 3 * kTiles + i;
             const std::string where = "level " + std::to_string(level) + " tiles " + std::to_string(kFirst + i) + "/" +
                                       std::to_string(kFirst + i + 1);
             for (int pass : {1, 2}) {
@@ -257,6 +262,12 @@ TEST(W1Tile, TilesJoinWithoutSeams) {
                 << where << ": join " << e.join << ", inside " << e.inside << ", the ground's own step " << groundStep;
         }
 }
+
+TEST(W1Tile, TilesJoinWithoutSeams) { expectTilesJoinWithoutSeams(tilebench::levelsOf(1), -1, 24); }
+
+// Sampled: three levels, tiles -1..8 (the stage start and three sections
+// with their joins).
+TEST(W1Tile, SampledLevelsJoinWithoutSeams) { expectTilesJoinWithoutSeams({10, 14, 19}, -1, 8); }
 
 // Sixteen tiles on two threads at once give the hashes of a one-thread
 // run, and a second run the same again.
@@ -275,6 +286,12 @@ TEST(W1Tile, StripsToLookAt) {
                                        {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, -1, 24));
     EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w1_level19_1080x2.png"),
                                        {.world = 1, .window = 1080, .device = 2}, {19}, 0, 5));
+}
+
+// Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
+TEST(W1Tile, SampledStripToLookAt) {
+    tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 1});
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w1_strips_sampled.png"), shot, {15}, -1, 8));
 }
 
 }  // namespace

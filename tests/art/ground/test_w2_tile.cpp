@@ -55,12 +55,12 @@ TEST(W2Tile, UnusablePixelSizesPaintAsOne) {
 
 // A tile more than 100 units from every boundary is one section, painted
 // straight; on a seam tile the rows more than 100 units from the boundary
-// are the lower or the upper section alone.
-TEST(W2Tile, SectionsAreMaskedInOnlyAcrossTheirSeams) {
+// are the lower or the upper section alone. Tiles -1..last of `levels`.
+void expectSectionsMaskedInOnlyAcrossTheirSeams(const std::vector<int>& levels, int last) {
     int seams = 0, plain = 0;
-    for (int level = 20; level < 30; ++level) {
+    for (int level : levels) {
         const Level L = levelOf(level);
-        for (int tile = -1; tile <= 24; ++tile) {
+        for (int tile = -1; tile <= last; ++tile) {
             const bool near = !boundariesNear(level, tile, 100).empty();
             Probe whole;
             const tilebench::Tile t = probed(level, tile, whole);
@@ -96,24 +96,33 @@ TEST(W2Tile, SectionsAreMaskedInOnlyAcrossTheirSeams) {
     EXPECT_GT(plain, 20);
 }
 
-// Joins of tiles -1..24 of every level. Tile t + 1 painted two rows past
-// its near edge carries on into tile t's top rows: the picture runs across
-// the join. And the rows that meet differ by no more than 1.5 times the
-// rows beside them inside either tile, plus 1 of 255; where a roof, kerb
-// or stall edge lies right on the join, the picture's own step there (as
-// the upper tile paints it past its edge) is allowed on top.
-TEST(W2Tile, TilesJoinWithoutSeams) {
-    constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
+TEST(W2Tile, SectionsAreMaskedInOnlyAcrossTheirSeams) {
+    expectSectionsMaskedInOnlyAcrossTheirSeams(tilebench::levelsOf(2), 24);
+}
+
+// Sampled: tiles -1..11 (the first four sections) of four levels.
+TEST(W2Tile, SampledLevelsMaskSectionsOnlyAcrossTheirSeams) {
+    expectSectionsMaskedInOnlyAcrossTheirSeams({20, 23, 26, 29}, 11);
+}
+
+// Joins of tiles kFirst..kLast of `levels`. Tile t + 1 painted two rows
+// past its near edge carries on into tile t's top rows: the picture runs
+// across the join. And the rows that meet differ by no more than 1.5 times
+// the rows beside them inside either tile, plus 1 of 255; where a roof,
+// kerb or stall edge lies right on the join, the picture's own step there
+// (as the upper tile paints it past its edge) is allowed on top.
+void expectTilesJoinWithoutSeams(const std::vector<int>& levels, const int kFirst, const int kLast) {
+    const int kTiles = kLast - kFirst + 1, kLevels = static_cast<int>(levels.size());
     std::vector<tilebench::Shot> shots;
-    for (int level = 20; level < 30; ++level)
+    for (int level : levels)
         for (const tilebench::Shot& s :
              tilebench::run({.world = 2, .level = level, .window = 800, .extraRows = 2}, kFirst, kLast))
             shots.push_back(s);
     const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
     int steps = 0;
-    for (int level = 20; level < 30; ++level)
+    for (int l = 0; l < kLevels; ++l)
         for (int i = 0; i + 1 < kTiles; ++i) {
-            const int at = (level - 20) * kTiles + i;
+            const int level = levels[l], at = l * kTiles + i;
             const std::string where = "level " + std::to_string(level) + " tiles " + std::to_string(kFirst + i) + "/" +
                                       std::to_string(kFirst + i + 1);
             const tilebench::Tile& extended = tiles[at + 1];
@@ -125,15 +134,21 @@ TEST(W2Tile, TilesJoinWithoutSeams) {
             EXPECT_TRUE(e.seamless(1.5, 1 + own))
                 << where << ": join " << e.join << ", inside " << e.inside << ", the picture's own step " << own;
         }
-    EXPECT_LT(steps, kTiles * 10 / 4) << "most joins pass the measure alone";
+    EXPECT_LT(steps, kTiles * kLevels / 4) << "most joins pass the measure alone";
 }
 
-// Tiles -3..24 of every level, from before the stage start: each paints
+TEST(W2Tile, TilesJoinWithoutSeams) { expectTilesJoinWithoutSeams(tilebench::levelsOf(2), -1, 24); }
+
+// Sampled: three levels, tiles -1..8 (the stage start and the first
+// sections' seams).
+TEST(W2Tile, SampledLevelsJoinWithoutSeams) { expectTilesJoinWithoutSeams({20, 24, 29}, -1, 8); }
+
+// Tiles -3..24 of `levels`, from before the stage start: each paints
 // without error, opaque, a night city (dark, but lit somewhere), and the
 // same again.
-TEST(W2Tile, EveryTileIsANightCity) {
+void expectNightCities(const std::vector<int>& levels) {
     std::vector<tilebench::Shot> shots;
-    for (int level = 20; level < 30; ++level)
+    for (int level : levels)
         for (const tilebench::Shot& s : tilebench::run({.world = 2, .level = level, .window = 400}, -3, 24))
             shots.push_back(s);
     const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
@@ -155,6 +170,11 @@ TEST(W2Tile, EveryTileIsANightCity) {
     }
     EXPECT_EQ(tilebench::hash(tilebench::paint(shots[40])), tilebench::hash(tiles[40]));
 }
+
+TEST(W2Tile, EveryTileIsANightCity) { expectNightCities(tilebench::levelsOf(2)); }
+
+// Sampled: two levels.
+TEST(W2Tile, SampledTilesAreANightCity) { expectNightCities({21, 28}); }
 
 // Sixteen tiles on two threads at once from a cold start give a
 // one-thread run's hashes, twice; each image is made once.
@@ -179,6 +199,12 @@ TEST(W2Tile, StripsToLookAt) {
                                        {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, -1, 24));
     EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w2_level29_1080x2.png"),
                                        {.world = 2, .window = 1080, .device = 2}, {29}, 0, 5));
+}
+
+// Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
+TEST(W2Tile, SampledStripToLookAt) {
+    const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 2});
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w2_strips_sampled.png"), shot, {29}, -1, 8));
 }
 
 }  // namespace

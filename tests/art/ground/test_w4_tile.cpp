@@ -44,16 +44,27 @@ TEST(W4Tile, TilesJoinWithoutSeams) {
     EXPECT_EQ(tilebench::steppedJoins(4, -1, 24), std::vector<std::string>{});
 }
 
+// Sampled: tiles -1..8 of three levels.
+TEST(W4Tile, SampledLevelsJoinWithoutSeams) {
+    EXPECT_EQ(tilebench::steppedJoins(4, {40, 44, 49}, -1, 8), std::vector<std::string>{});
+}
+
 // The pixel pass and grade of tile t + 1 carried one row past its near
-// edge end with tile t's top row, byte for byte.
-TEST(W4Tile, PixelsCarryOnAcrossTheJoin) {
+// edge end with tile t's top row, byte for byte: tiles -1, 0, 3 and 7 of
+// `levels`.
+void expectPixelsCarryOn(const std::vector<int>& levels) {
     std::vector<tilebench::Shot> shots;
     for (double ps : {1.0, 0.5})
-        for (int level = 40; level < 50; ++level)
+        for (int level : levels)
             for (int t : {-1, 0, 3, 7})
                 shots.push_back(partly(tilebench::atPixelSize(ps, {.world = 4, .level = level, .tile = t}), false, true));
     EXPECT_EQ(tilebench::unjoinedTopRows(shots), std::vector<std::string>{});
 }
+
+TEST(W4Tile, PixelsCarryOnAcrossTheJoin) { expectPixelsCarryOn(tilebench::levelsOf(4)); }
+
+// Sampled: two levels, at both pixel sizes.
+TEST(W4Tile, SampledLevelsPixelsCarryOn) { expectPixelsCarryOn({41, 49}); }
 
 // Every object a tile records near its top edge, the tile above records
 // too, and the needles there come in the same order.
@@ -132,6 +143,12 @@ TEST(W4Tile, StripsToLookAt) {
                                        {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, -1, 24));
     EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w4_level49_1080x2.png"),
                                        {.world = 4, .window = 1080, .device = 2}, {49}, 0, 5));
+}
+
+// Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
+TEST(W4Tile, SampledStripToLookAt) {
+    const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 4});
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w4_strips_sampled.png"), shot, {45}, -1, 8));
 }
 
 }  // namespace

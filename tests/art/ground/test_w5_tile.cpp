@@ -35,14 +35,20 @@ TEST(W5Tile, TilesJoinWithoutSeams) {
     EXPECT_EQ(tilebench::steppedJoins(5, -1, 24), std::vector<std::string>{});
 }
 
+// Sampled: tiles -1..8 of three levels.
+TEST(W5Tile, SampledLevelsJoinWithoutSeams) {
+    EXPECT_EQ(tilebench::steppedJoins(5, {50, 54, 59}, -1, 8), std::vector<std::string>{});
+}
+
 // The pixel pass of tile t + 1 carried one row past its near edge ends
 // with tile t's top row, byte for byte: each tile is painted once, a row
-// taller, and its first rows are what the plain tile holds.
-TEST(W5Tile, PixelsCarryOnAcrossTheJoin) {
+// taller, and its first rows are what the plain tile holds. Tiles
+// -1..last of `levels`.
+void expectPixelsCarryOn(const std::vector<int>& levels, int last) {
     for (double ps : {1.0, 0.5}) {
         std::vector<tilebench::Shot> shots;
-        for (int level = 50; level < 60; ++level)
-            for (int t = -1; t <= 25; ++t) {
+        for (int level : levels)
+            for (int t = -1; t <= last; ++t) {
                 tilebench::Shot s = pixelsOnly(tilebench::atPixelSize(ps, {.world = 5, .level = level, .tile = t}));
                 s.extraRows = 1;
                 shots.push_back(s);
@@ -56,6 +62,11 @@ TEST(W5Tile, PixelsCarryOnAcrossTheJoin) {
         }
     }
 }
+
+TEST(W5Tile, PixelsCarryOnAcrossTheJoin) { expectPixelsCarryOn(tilebench::levelsOf(5), 25); }
+
+// Sampled: tiles -1..8 of two levels, at both pixel sizes.
+TEST(W5Tile, SampledLevelsPixelsCarryOn) { expectPixelsCarryOn({52, 57}, 8); }
 
 // The object pass runs the same on a target without pixels.
 TEST(W5Tile, ObjectsWithoutPixelData) {
@@ -115,6 +126,12 @@ TEST(W5Tile, StripsToLookAt) {
                                        {50, 51, 52, 53, 54, 55, 56, 57, 58, 59}, -1, 24));
     EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w5_level59_1080x2.png"),
                                        {.world = 5, .window = 1080, .device = 2}, {59}, 0, 5));
+}
+
+// Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
+TEST(W5Tile, SampledStripToLookAt) {
+    const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 5});
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w5_strips_sampled.png"), shot, {55}, -1, 8));
 }
 
 }  // namespace

@@ -61,34 +61,45 @@ TEST(W6Tile, TopLayerStaysAboveTheAtmosphere) {
         }
 }
 
-// Joins of tiles -1..24 of every level: the rows that meet differ no more
-// than 1.5 times the rows beside them plus 1 of 255.
-TEST(W6Tile, TilesJoinWithoutSeams) {
-    constexpr int kFirst = -1, kLast = 24, kTiles = kLast - kFirst + 1;
+// Joins of tiles kFirst..kLast of `levels`: the rows that meet differ no
+// more than 1.5 times the rows beside them plus 1 of 255.
+void expectTilesJoinWithoutSeams(const std::vector<int>& levels, const int kFirst, const int kLast) {
+    const int kTiles = kLast - kFirst + 1;
     std::vector<tilebench::Shot> shots;
-    for (int level = 60; level < 70; ++level)
+    for (int level : levels)
         for (const tilebench::Shot& s : tilebench::run({.world = 6, .level = level, .window = 800}, kFirst, kLast))
             shots.push_back(s);
     const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
-    for (int level = 60; level < 70; ++level)
+    for (int l = 0; l < static_cast<int>(levels.size()); ++l)
         for (int i = 0; i + 1 < kTiles; ++i) {
-            const int at = (level - 60) * kTiles + i;
+            const int level = levels[l], at = l * kTiles + i;
             const tilebench::Edge e = tilebench::edge(tiles[at + 1], tiles[at]);
             EXPECT_TRUE(e.seamless(1.5, 1)) << "level " << level << " tiles " << kFirst + i << "/" << kFirst + i + 1
                                             << ": join " << e.join << ", inside " << e.inside;
         }
 }
 
+TEST(W6Tile, TilesJoinWithoutSeams) { expectTilesJoinWithoutSeams(tilebench::levelsOf(6), -1, 24); }
+
+// Sampled: tiles -1..8 of three levels.
+TEST(W6Tile, SampledLevelsJoinWithoutSeams) { expectTilesJoinWithoutSeams({60, 64, 69}, -1, 8); }
+
 // The base pass of tile t + 1 carried one row past its near edge ends with
-// tile t's top row, byte for byte.
-TEST(W6Tile, BaseCarriesOnAcrossTheJoin) {
+// tile t's top row, byte for byte: tiles -1..last of `levels` at pixel
+// size 1, every fifth at 0.5.
+void expectBaseCarriesOn(const std::vector<int>& levels, int last) {
     std::vector<tilebench::Shot> shots;
     for (double ps : {1.0, 0.5})
-        for (int level = 60; level < 70; ++level)
-            for (int t = -1; t <= 24; t += (ps == 1 ? 1 : 5))
+        for (int level : levels)
+            for (int t = -1; t <= last; t += (ps == 1 ? 1 : 5))
                 shots.push_back(baseOnly(tilebench::atPixelSize(ps, {.world = 6, .level = level, .tile = t})));
     EXPECT_EQ(tilebench::unjoinedTopRows(shots), std::vector<std::string>{});
 }
+
+TEST(W6Tile, BaseCarriesOnAcrossTheJoin) { expectBaseCarriesOn(tilebench::levelsOf(6), 24); }
+
+// Sampled: tiles -1..9 of two levels.
+TEST(W6Tile, SampledLevelsBaseCarriesOn) { expectBaseCarriesOn({62, 67}, 9); }
 
 // Sixteen tiles on two threads at once give a one-thread run's hashes; each
 // tile is opaque and paints the same twice.
@@ -112,6 +123,12 @@ TEST(W6Tile, StripsToLookAt) {
                                        {60, 61, 62, 63, 64, 65, 66, 67, 68, 69}, -1, 24));
     EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w6_level69_1080x2.png"),
                                        {.world = 6, .window = 1080, .device = 2}, {69}, 0, 5));
+}
+
+// Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
+TEST(W6Tile, SampledStripToLookAt) {
+    const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 6});
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w6_strips_sampled.png"), shot, {65}, -1, 8));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 using namespace gfx::w7;
 
-constexpr int kFirst = -1, kLast = 30, kTiles = kLast - kFirst + 1;
+constexpr int kFirst = -1, kLast = 30;
 
 // The largest difference of two neighbouring rows inside a tile. Plates,
 // beams and floor tiles sit on grids that meet tile edges (every 400 units
@@ -30,16 +30,19 @@ double largestStep(const tilebench::Tile& t) {
 // the same beam inside a tile, where the seam mask may soften it.
 constexpr double kJoinMargin = 1.1;
 
-// Levels 70-79, tiles -1..30, 810 x 540 and 1620 x 1080 pixels: opaque and
-// not blank, the same on one thread as on two; and each join of t, t + 1
-// within the tiles' own largest step between neighbouring rows.
-TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
+// `levels`, tiles kFirst..last, at `devices` scales (810 x 540 pixels at
+// 1, 1620 x 1080 at 2): opaque and not blank, the same on one thread as on
+// two; and each join of t, t + 1 within the tiles' own largest step between
+// neighbouring rows.
+void expectTilesOnOneThreadAndTwoAndTheJoins(const std::vector<double>& devices, const std::vector<int>& levels,
+                                             int last) {
+    const int kTiles = last - kFirst + 1;
     // A level at a time: all ten levels' tiles at once hold gigabytes at
     // scale two, many times that in the thread-checking build.
-    for (double device : {1.0, 2.0})
-        for (int level = 70; level < 80; ++level) {
+    for (double device : devices)
+        for (int level : levels) {
             const std::vector<tilebench::Shot> shots =
-                tilebench::run({.world = 7, .level = level, .window = 1080, .device = device}, kFirst, kLast);
+                tilebench::run({.world = 7, .level = level, .window = 1080, .device = device}, kFirst, last);
             const std::vector<tilebench::Tile> two = tilebench::paintAll(shots, 2);
             const std::vector<std::uint64_t> one = tilebench::hashes(tilebench::paintAll(shots, 1));
             ASSERT_EQ(two.size(), static_cast<std::size_t>(kTiles));
@@ -60,6 +63,16 @@ TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
                     << "device " << device << " level " << level << " tiles " << kFirst + i << "/" << kFirst + i + 1;
             }
         }
+}
+
+TEST(W7Tile, EveryTileOnOneThreadAndTwoAndTheJoins) {
+    expectTilesOnOneThreadAndTwoAndTheJoins({1.0, 2.0}, tilebench::levelsOf(7), kLast);
+}
+
+// Sampled: tiles -1..8 (three sections and their joins) of three levels at
+// device scale 1.
+TEST(W7Tile, SampledTilesOnOneThreadAndTwoAndTheJoins) {
+    expectTilesOnOneThreadAndTwoAndTheJoins({1.0}, {70, 74, 79}, 8);
 }
 
 // A small set for the ThreadSanitizer build: every kind and both kinds of
@@ -170,11 +183,15 @@ TEST(W7Tile, GrimeScalesTheSectionsColours) {
         }
 }
 
-TEST(W7Tile, StripsAndKindsToLookAt) {
-    for (int device : {1, 2})
-        for (int level = 70; level < 80; ++level)
+// The strips of tiles -1..12 of `levels` at `devices` scales, and one
+// tile inside a section of each kind, side by side; `suffix` ends the
+// sheets' names.
+void writeStripsAndKinds(const std::vector<int>& devices, const std::vector<int>& levels, const std::string& suffix) {
+    for (int device : devices)
+        for (int level : levels)
             EXPECT_TRUE(tilebench::writeStrips(
-                tilebench::sheetPath("ground_w7_level" + std::to_string(level) + "_x" + std::to_string(device) + ".png"),
+                tilebench::sheetPath("ground_w7_level" + std::to_string(level) + "_x" + std::to_string(device) + suffix +
+                                     ".png"),
                 {.world = 7, .window = 1080, .device = static_cast<double>(device)}, {level}, -1, 12, 7));
     // One tile inside a section of each kind, side by side.
     const int level = 70;
@@ -195,8 +212,15 @@ TEST(W7Tile, StripsAndKindsToLookAt) {
         cairo_surface_destroy(img);
     }
     cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w7_kinds.png").c_str()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w7_kinds" + suffix + ".png").c_str()),
+              CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
 }
+
+TEST(W7Tile, StripsAndKindsToLookAt) { writeStripsAndKinds({1, 2}, tilebench::levelsOf(7), ""); }
+
+// Sampled: one level's strip at device scale 1 and the kinds, in sheets of
+// their own.
+TEST(W7Tile, SampledStripAndKindsToLookAt) { writeStripsAndKinds({1}, {74}, "_sampled"); }
 
 }  // namespace

@@ -22,13 +22,14 @@ bool hasBlackSpecks(const tilebench::Tile& t) {
     return std::any_of(t.px.begin(), t.px.end(), [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; });
 }
 
-// Tiles -1..30 of levels first..last at device scale 1 (810 x 540 pixels)
-// or 2 (1620 x 1080): opaque, no NaN specks, no seam between neighbours.
-void checkWholeLevels(double device, int first, int last) {
+// Tiles -1..lastTile of levels first..last at device scale 1 (810 x 540
+// pixels) or 2 (1620 x 1080): opaque, no NaN specks, no seam between
+// neighbours.
+void checkWholeLevels(double device, int first, int last, int lastTile = kLast) {
     std::vector<tilebench::Shot> shots;
     for (int level = first; level <= last; ++level)
         for (const tilebench::Shot& s :
-             tilebench::run({.world = 8, .level = level, .window = 1080, .device = device}, kFirst, kLast))
+             tilebench::run({.world = 8, .level = level, .window = 1080, .device = device}, kFirst, lastTile))
             shots.push_back(s);
     const std::vector<tilebench::Tile> tiles = tilebench::paintAll(shots, 4);
     for (std::size_t k = 0; k < tiles.size(); ++k) {
@@ -40,7 +41,7 @@ void checkWholeLevels(double device, int first, int last) {
         ASSERT_EQ(t.h, device == 1 ? 540 : 1080) << where;
         EXPECT_TRUE(t.opaque()) << where;
         EXPECT_FALSE(hasBlackSpecks(t)) << where;
-        if (shots[k].tile == kLast) continue;
+        if (shots[k].tile == lastTile) continue;
         const tilebench::Edge e = tilebench::edge(tiles[k + 1], t);
         EXPECT_TRUE(e.seamless(1.5, 1)) << where << "/+1: join " << e.join << ", inside " << e.inside;
     }
@@ -50,6 +51,13 @@ void checkWholeLevels(double device, int first, int last) {
 TEST(W8Tile, WholeLevelsAtScaleOne) { checkWholeLevels(1, 80, 89); }
 TEST(W8Tile, WholeLevelsAtScaleTwoFirstHalf) { checkWholeLevels(2, 80, 84); }
 TEST(W8Tile, WholeLevelsAtScaleTwoSecondHalf) { checkWholeLevels(2, 85, 89); }
+
+// Sampled: tiles -1..8 (three sections and their joins) of two levels at
+// scale one.
+TEST(W8Tile, SampledLevelsAtScaleOne) {
+    checkWholeLevels(1, 81, 81, 8);
+    checkWholeLevels(1, 88, 88, 8);
+}
 
 // The same hash twice, and on two threads as on one.
 TEST(W8Tile, SameHashesOnOneThreadAndOnTwo) {
@@ -193,7 +201,9 @@ std::vector<tilebench::Shot> oneOfEachKind(double device) {
     return out;
 }
 
-TEST(W8Tile, StripsAndKindsToLookAt) {
+// The sheet of kinds, and the strips of `levels` at `devices` scales;
+// `suffix` ends the sheets' names.
+void writeStripsAndKinds(const std::vector<double>& devices, const std::vector<int>& levels, const std::string& suffix) {
     const std::vector<tilebench::Shot> kinds = oneOfEachKind(1);
     EXPECT_EQ(kinds.size(), 8u);
     for (const tilebench::Shot& s : kinds) EXPECT_EQ(s.world, 8);
@@ -210,15 +220,22 @@ TEST(W8Tile, StripsAndKindsToLookAt) {
         cairo_surface_destroy(img);
     }
     cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w8_kinds.png").c_str()),
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w8_kinds" + suffix + ".png").c_str()),
               CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
     // The first five sections of each level; at device scale 2 the first two.
-    for (double device : {1.0, 2.0})
-        for (int level = 80; level < 90; ++level)
+    for (double device : devices)
+        for (int level : levels)
             EXPECT_TRUE(tilebench::writeStrips(
-                tilebench::sheetPath("ground_w8_level" + std::to_string(level) + "_x" + std::to_string(int(device)) + ".png"),
+                tilebench::sheetPath("ground_w8_level" + std::to_string(level) + "_x" + std::to_string(int(device)) +
+                                     suffix + ".png"),
                 {.world = 8, .window = 1080, .device = device}, {level}, kFirst, device == 1 ? 14 : 5, device == 1 ? 8 : 0));
 }
+
+TEST(W8Tile, StripsAndKindsToLookAt) { writeStripsAndKinds({1.0, 2.0}, tilebench::levelsOf(8), ""); }
+
+// Sampled: the kinds and one level's strip at device scale 1, in sheets of
+// their own.
+TEST(W8Tile, SampledStripAndKindsToLookAt) { writeStripsAndKinds({1.0}, {84}, "_sampled"); }
 
 }  // namespace

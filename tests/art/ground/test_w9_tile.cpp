@@ -62,14 +62,14 @@ TEST(W9Tile, AnythingButAnImageGetsNothing) {
     EXPECT_TRUE(t.blank());
 }
 
-// Every level's tiles -1..30: opaque, the same on two threads as on one,
+// Tiles -1..kLast of `levels`: opaque, the same on two threads as on one,
 // and each carried four rows past its near edge gives the top rows of the
 // tile below. (Rows either side of a join can differ a lot where a comb
 // wall's lit and shaded faces meet on it, so the picture's own
 // continuation is the measure, not the step between rows.)
-TEST(W9Tile, TilesJoinWithoutSeamsAndRepeat) {
-    constexpr int kFirst = -1, kLast = 30, kRows = 4;
-    for (int level = 90; level < 100; ++level) {
+void expectTilesJoinWithoutSeamsAndRepeat(const std::vector<int>& levels, const int kLast) {
+    constexpr int kFirst = -1, kRows = 4;
+    for (int level : levels) {
         tilebench::Shot shot{.world = 9, .level = level, .window = 400};
         shot.extraRows = kRows;
         const std::vector<tilebench::Shot> shots = tilebench::run(shot, kFirst, kLast);
@@ -85,6 +85,11 @@ TEST(W9Tile, TilesJoinWithoutSeamsAndRepeat) {
         }
     }
 }
+
+TEST(W9Tile, TilesJoinWithoutSeamsAndRepeat) { expectTilesJoinWithoutSeamsAndRepeat(tilebench::levelsOf(9), 30); }
+
+// Sampled: tiles -1..8 (three sections and their joins) of three levels.
+TEST(W9Tile, SampledLevelsJoinWithoutSeamsAndRepeat) { expectTilesJoinWithoutSeamsAndRepeat({90, 94, 99}, 8); }
 
 // A few tiles across seams and interiors on two threads at once give the
 // one-thread pixels: small enough for the thread-checking build.
@@ -134,6 +139,12 @@ TEST(W9Tile, StripsToLookAt) {
     cairo_destroy(cr);
     EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground-w9-kinds.png").c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
+}
+
+// Sampled: one level's tiles -1..8, in a sheet of its own.
+TEST(W9Tile, SampledStripToLookAt) {
+    const tilebench::Shot shot{.world = 9, .window = 270};
+    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground-w9-strips-sampled.png"), shot, {95}, -1, 8));
 }
 
 }  // namespace

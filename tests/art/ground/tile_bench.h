@@ -240,26 +240,37 @@ inline Edge edge(const Tile& upper, const Tile& lower) {
             .inside = std::max(rowDiff(lower, 0, lower, 1), rowDiff(upper, upper.h - 2, upper, upper.h - 1))};
 }
 
-// The joins of tiles first..last of each of a world's ten levels, at
-// pixel size 1 (painted on four threads), that step more than `factor`
-// times the rows beside them plus `slack` of 255: one line each, naming
-// the level, the two tiles and both measures.
-inline std::vector<std::string> steppedJoins(int world, int first, int last, double factor = 1.5, double slack = 1) {
+// A world's ten levels.
+inline std::vector<int> levelsOf(int world) {
+    std::vector<int> out;
+    for (int level = 10 * world; level < 10 * world + 10; ++level) out.push_back(level);
+    return out;
+}
+
+// The joins of tiles first..last of each of `levels` (a world's ten when
+// not given), at pixel size 1 (painted on four threads), that step more
+// than `factor` times the rows beside them plus `slack` of 255: one line
+// each, naming the level, the two tiles and both measures.
+inline std::vector<std::string> steppedJoins(int world, const std::vector<int>& levels, int first, int last,
+                                             double factor = 1.5, double slack = 1) {
     const int count = last - first + 1;
     std::vector<Shot> shots;
-    for (int level = 10 * world; level < 10 * world + 10; ++level)
+    for (int level : levels)
         for (const Shot& s : run({.world = world, .level = level, .window = 800}, first, last)) shots.push_back(s);
     const std::vector<Tile> tiles = paintAll(shots, 4);
     std::vector<std::string> out;
-    for (int l = 0; l < 10; ++l)
+    for (std::size_t l = 0; l < levels.size(); ++l)
         for (int i = 0; i + 1 < count; ++i) {
             const Edge e = edge(tiles[l * count + i + 1], tiles[l * count + i]);
             if (e.seamless(factor, slack)) continue;
-            out.push_back("level " + std::to_string(10 * world + l) + " tiles " + std::to_string(first + i) + "/" +
+            out.push_back("level " + std::to_string(levels[l]) + " tiles " + std::to_string(first + i) + "/" +
                           std::to_string(first + i + 1) + ": join " + std::to_string(e.join) + ", inside " +
                           std::to_string(e.inside));
         }
     return out;
+}
+inline std::vector<std::string> steppedJoins(int world, int first, int last, double factor = 1.5, double slack = 1) {
+    return steppedJoins(world, levelsOf(world), first, last, factor, slack);
 }
 
 // Each shot painted beside the tile above it carried one row past its

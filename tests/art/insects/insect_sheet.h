@@ -108,8 +108,8 @@ protected:
 
     // Draws the sheet twice (same pixels), checks that every insect shows
     // and stays inside its cell at both sizes, labels it and writes the
-    // PNG; returns its path.
-    std::string expectWorldSheet(int world) {
+    // PNG (`suffix` ends its name); returns its path.
+    std::string expectWorldSheet(int world, const std::string& suffix = "") {
         const std::vector<gfx::SheetItem> items = worldItems(world);
         const Layout l = layoutFor(items);
         std::vector<std::uint32_t> px = draw(items, l);
@@ -126,7 +126,7 @@ protected:
             }
         const char* group = std::getenv("TM_TEST_GROUP");
         const bool gl = group && std::string(group) == "gl";
-        return writeLabelled(px, items, l, "insects-w" + std::to_string(world) + (gl ? "-gl" : ""));
+        return writeLabelled(px, items, l, "insects-w" + std::to_string(world) + (gl ? "-gl" : "") + suffix);
     }
 
     std::string writeLabelled(std::vector<std::uint32_t>& px, const std::vector<gfx::SheetItem>& items,

@@ -19,4 +19,15 @@ TEST_P(InsectSheets, EveryInsectShowsInsideItsCell) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, InsectSheets, ::testing::Range(0, 10));
 
+// Sampled: the last world's sheet, written beside the others under a name
+// of its own.
+class SampledInsectSheets : public InsectSheets {};
+
+TEST_P(SampledInsectSheets, EveryInsectShowsInsideItsCell) {
+    const std::string path = expectWorldSheet(GetParam(), "-sampled");
+    std::printf("[sheet] %s\n", path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(LastWorld, SampledInsectSheets, ::testing::Values(9));
+
 }  // namespace

@@ -147,8 +147,10 @@ TEST(LegacyGround, StarsAddAtMostOne) {
     EXPECT_GT(stars, 0);
 }
 
-TEST(LegacyGround, TilesJoinInEveryWorld) {
-    for (int world = 0; world <= 9; ++world) {
+// Tiles 0..5 of each of `worlds`: on average the rows either side of a
+// join differ no more than twice as much as the rows inside a tile.
+void expectTilesJoin(const std::vector<int>& worlds) {
+    for (int world : worlds) {
         double joins = 0, inside = 0;
         tilebench::Tile lower = legacyTile(world, 0);
         for (int t = 1; t < 6; ++t) {
@@ -161,6 +163,11 @@ TEST(LegacyGround, TilesJoinInEveryWorld) {
         EXPECT_LE(joins, 2 * inside) << "world " << world;
     }
 }
+
+TEST(LegacyGround, TilesJoinInEveryWorld) { expectTilesJoin({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}); }
+
+// Sampled: the first, a middle and the last world.
+TEST(LegacyGround, SampledWorldsTilesJoin) { expectTilesJoin({0, 5, 9}); }
 
 TEST(LegacyGround, SheetToLookAt) {
     const std::string path = tilebench::sheetPath("ground_legacy.png");

@@ -271,54 +271,68 @@ TEST_F(RenderTest, LookingAheadQueuesTheLevelsSpritesAndDrawsNothing) {
 // the same beast, with other draws and the ship on the move, drawn at a
 // window's scale as a display would, asks the painter threads for nothing
 // new but pictures of a random size. Ten beasts a case.
-class FightAheadTest : public RenderTest, public ::testing::WithParamInterface<int> {};
+class FightAheadTest : public RenderTest, public ::testing::WithParamInterface<int> {
+protected:
+    void expectFightQueuedAhead(int stage);
+};
 
-TEST_P(FightAheadTest, ABeastsFightWasQueuedBeforeItCame) {
+void FightAheadTest::expectFightQueuedAhead(int stage) {
     gfx::View v = view();
     v.scale = 1.35;
-    for (int stage = GetParam(); stage < std::min(GetParam() + 10, game::beastCount()); ++stage) {
-        SCOPED_TRACE(stage);
-        gfx::gpuFakeAsync(true);
-        const game::World start(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
-                                game::World::levelSeed(stage, 0));
-        gfx::paintAheadLevel(start, v);
-        gfx::FightAhead ahead(start, v);
-        while (!ahead.done()) ahead.advance(600);
-        const std::size_t queued = gfx::gpuFakeAsyncLog().size();
+    SCOPED_TRACE(stage);
+    gfx::gpuFakeAsync(true);
+    const game::World start(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
+                            game::World::levelSeed(stage, 0));
+    gfx::paintAheadLevel(start, v);
+    gfx::FightAhead ahead(start, v);
+    while (!ahead.done()) ahead.advance(600);
+    const std::size_t queued = gfx::gpuFakeAsyncLog().size();
 
-        game::World w(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
-                      game::World::levelSeed(stage, 1));
-        w.godMode = true;
-        w.startBoss();
-        const int id = w.bossId;
-        const gfx::Fx fx;
-        gfx::RenderOpts opts;
-        opts.stage = false;
-        for (int i = 1; i <= 120 * 45 && w.find(id); ++i) {
-            if (i == 120 * 15 || i == 120 * 30) w.find(id)->hp = (i == 120 * 15 ? 0.5 : 0.2) * w.find(id)->maxHp;
-            w.step((i / 240) % 2 ? input::ActLeft : input::ActRight);
-            w.events.clear();
-            if (i % 2 != 0) continue;
-            gfx::PaintAhead drawing;
-            v.time = w.time;
-            gfx::drawWorld(w, v, fx, w.time, opts);
-        }
-        // Left to the synchronous fallback: the stones the buffalo kicks up
-        // and the rhino's fire, each of a size drawn at random.
-        const char* left[] = {"spr:enemy:4:", "spr:bul:21:"};
-        const auto& log = gfx::gpuFakeAsyncLog();
-        for (std::size_t i = queued; i < log.size(); ++i) {
-            const std::string& key = log[i].key;
-            if (key.rfind("spr:", 0) == 0 &&
-                std::none_of(std::begin(left), std::end(left),
-                             [&](const char* p) { return key.rfind(p, 0) == 0; }))
-                ADD_FAILURE() << key;
-        }
-        gfx::gpuFakeAsync(false);
+    game::World w(stage, game::Difficulty::Normal, playscene::sceneLoadout(), 3, 0, 0,
+                  game::World::levelSeed(stage, 1));
+    w.godMode = true;
+    w.startBoss();
+    const int id = w.bossId;
+    const gfx::Fx fx;
+    gfx::RenderOpts opts;
+    opts.stage = false;
+    for (int i = 1; i <= 120 * 45 && w.find(id); ++i) {
+        if (i == 120 * 15 || i == 120 * 30) w.find(id)->hp = (i == 120 * 15 ? 0.5 : 0.2) * w.find(id)->maxHp;
+        w.step((i / 240) % 2 ? input::ActLeft : input::ActRight);
+        w.events.clear();
+        if (i % 2 != 0) continue;
+        gfx::PaintAhead drawing;
+        v.time = w.time;
+        gfx::drawWorld(w, v, fx, w.time, opts);
     }
+    // Left to the synchronous fallback: the stones the buffalo kicks up
+    // and the rhino's fire, each of a size drawn at random.
+    const char* left[] = {"spr:enemy:4:", "spr:bul:21:"};
+    const auto& log = gfx::gpuFakeAsyncLog();
+    for (std::size_t i = queued; i < log.size(); ++i) {
+        const std::string& key = log[i].key;
+        if (key.rfind("spr:", 0) == 0 &&
+            std::none_of(std::begin(left), std::end(left),
+                         [&](const char* p) { return key.rfind(p, 0) == 0; }))
+            ADD_FAILURE() << key;
+    }
+    gfx::gpuFakeAsync(false);
+}
+
+TEST_P(FightAheadTest, ABeastsFightWasQueuedBeforeItCame) {
+    for (int stage = GetParam(); stage < std::min(GetParam() + 10, game::beastCount()); ++stage)
+        expectFightQueuedAhead(stage);
 }
 
 INSTANTIATE_TEST_SUITE_P(TenBeasts, FightAheadTest, ::testing::Range(0, game::beastCount(), 10));
+
+// Sampled: the buffalo and the meteor rhino (whose random sizes are left
+// out), the mechanical spider and the swarm queen, one beast a case.
+class SampledFightAheadTest : public FightAheadTest {};
+
+TEST_P(SampledFightAheadTest, ABeastsFightWasQueuedBeforeItCame) { expectFightQueuedAhead(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(FourBeasts, SampledFightAheadTest, ::testing::Values(18, 37, 79, 99));
 
 TEST_F(RenderTest, SameWorldRecordsTheSameCalls) {
     const game::World w = playscene::sceneWorld(47);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "art/insects/insects.h"
 #include "game/bestiary.h"
@@ -45,23 +46,43 @@ protected:
             for (int c = 0; c < cols; ++c) drawCell(r * cols + c, c * cell, r * cell);
         return pixels();
     }
+
+    void expectInsectSheet(const std::vector<int>& picked, const std::string& name);
+    void expectBeastSheet(const std::vector<int>& picked, const std::string& name);
 };
 
-TEST_F(SheetTest, AllInsects) {
-    const auto items = gfx::insectSheet();
+// The insects of `picked` (indices into the sheet's 150), fifteen a row:
+// each inked, the same pixels twice; written as `name`.
+void SheetTest::expectInsectSheet(const std::vector<int>& picked, const std::string& name) {
+    const auto all = gfx::insectSheet();
+    std::vector<gfx::SheetItem> items;
+    for (int i : picked) items.push_back(all[static_cast<std::size_t>(i)]);
+    const int count = static_cast<int>(items.size()), rows = (count + 14) / 15;
     constexpr int cell = 60;
     auto drawCell = [&](int i, int x, int y) {
+        if (i >= count) return;
         const gfx::InsectLook& look = items[static_cast<std::size_t>(i)].look;
         gfx::View v;
         v.scale = 0.8 * cell / look.size;
         v.time = 0.2;
         gfx::drawInsect(v, {(x + cell / 2.0) / v.scale, (y + cell / 2.0) / v.scale}, look, 0, 0.2, 0, 1, 1, 0);
     };
-    const auto a = sheet(15, 10, cell, drawCell);
-    for (int i = 0; i < 150; ++i)
+    const auto a = sheet(15, rows, cell, drawCell);
+    for (int i = 0; i < count; ++i)
         EXPECT_GT(inked(a, (i % 15) * cell, (i / 15) * cell, cell), 60) << items[static_cast<std::size_t>(i)].label;
-    EXPECT_EQ(hash(a), hash(sheet(15, 10, cell, drawCell)));
-    writePng(a, kW, kH, "insect-sheet");
+    EXPECT_EQ(hash(a), hash(sheet(15, rows, cell, drawCell)));
+    writePng(a, kW, kH, name);
+}
+
+TEST_F(SheetTest, AllInsects) {
+    std::vector<int> all;
+    for (int i = 0; i < 150; ++i) all.push_back(i);
+    expectInsectSheet(all, "insect-sheet");
+}
+
+// Sampled: one insect of each world, in a sheet of its own.
+TEST_F(SheetTest, SampledInsects) {
+    expectInsectSheet({0, 16, 32, 48, 64, 80, 96, 112, 128, 144}, "insect-sheet-sampled");
 }
 
 TEST_F(SheetTest, EveryInsectHasItsOwnBodyAndSprite) {
@@ -97,9 +118,14 @@ TEST_F(SheetTest, EveryInsectHasItsOwnBodyAndSprite) {
     EXPECT_EQ(keys.size(), 150u);
 }
 
-TEST_F(SheetTest, AllBeasts) {
+// The beasts of `picked`, ten a row: each inked, the same pixels twice;
+// written as `name`.
+void SheetTest::expectBeastSheet(const std::vector<int>& picked, const std::string& name) {
+    const int count = static_cast<int>(picked.size()), rows = (count + 9) / 10;
     constexpr int cell = 90;
-    auto drawCell = [&](int i, int x, int y) {
+    auto drawCell = [&](int k, int x, int y) {
+        if (k >= count) return;
+        const int i = picked[static_cast<std::size_t>(k)];
         const game::BeastSpec& spec = game::beastFor(i);
         game::Enemy e;
         e.id = i + 1;
@@ -116,11 +142,23 @@ TEST_F(SheetTest, AllBeasts) {
         e.pos = {(x + cell / 2.0) / v.scale, (y + cell / 2.0) / v.scale};
         gfx::drawEnemyBody(e, v, false, false);
     };
-    const auto a = sheet(10, 10, cell, drawCell);
-    for (int i = 0; i < 100; ++i)
-        EXPECT_GT(inked(a, (i % 10) * cell, (i / 10) * cell, cell), 200) << game::beastFor(i).key;
-    EXPECT_EQ(hash(a), hash(sheet(10, 10, cell, drawCell)));
-    writePng(a, kW, kH, "beast-sheet");
+    const auto a = sheet(10, rows, cell, drawCell);
+    for (int k = 0; k < count; ++k)
+        EXPECT_GT(inked(a, (k % 10) * cell, (k / 10) * cell, cell), 200)
+            << game::beastFor(picked[static_cast<std::size_t>(k)]).key;
+    EXPECT_EQ(hash(a), hash(sheet(10, rows, cell, drawCell)));
+    writePng(a, kW, kH, name);
+}
+
+TEST_F(SheetTest, AllBeasts) {
+    std::vector<int> all;
+    for (int i = 0; i < 100; ++i) all.push_back(i);
+    expectBeastSheet(all, "beast-sheet");
+}
+
+// Sampled: one beast of each world, in a sheet of its own.
+TEST_F(SheetTest, SampledBeasts) {
+    expectBeastSheet({0, 11, 22, 33, 44, 55, 66, 77, 88, 99}, "beast-sheet-sampled");
 }
 
 }  // namespace
