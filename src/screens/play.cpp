@@ -554,22 +554,22 @@ void Play::handleEvents() {
             case EventKind::Toss: fx.toss(e.pos, e.a, clock); break;
             case EventKind::Snort: fx.snort(e.pos, e.a, clock); break;
             case EventKind::BeastCall:
-                if (e.a == 1) {
-                    // Attack cries would chatter with every volley.
-                    if (clock - lastAttackCall > 1.8) {
-                        cry(audio::Call::Attack, 1, true);
-                        lastAttackCall = clock;
-                    }
-                } else if (e.a == 4) {
-                    cry(audio::Call::Enter, 1, true);
-                } else if (e.a == 2 || e.a == 5) {
-                    cry(audio::Call::Special, 1, true);
-                    if (e.a == 5) {
+                switch (game::beastCallOf(e)) {
+                    case game::BeastCall::Attack:
+                        // Attack cries would chatter with every volley.
+                        if (clock - lastAttackCall > 1.8) {
+                            cry(audio::Call::Attack, 1, true);
+                            lastAttackCall = clock;
+                        }
+                        break;
+                    case game::BeastCall::Enter: cry(audio::Call::Enter, 1, true); break;
+                    case game::BeastCall::Special: cry(audio::Call::Special, 1, true); break;
+                    case game::BeastCall::Surprise:
+                        cry(audio::Call::Special, 1, true);
                         std::printf("[boss] surprise\n");
                         std::fflush(stdout);
-                    }
-                } else {
-                    cry(audio::Call::Attack, 1, true);
+                        break;
+                    default: cry(audio::Call::Attack, 1, true); break;  // a call of no known kind
                 }
                 break;
             case EventKind::Veil:
