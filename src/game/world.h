@@ -84,7 +84,7 @@ public:
     void giveMax();
     void killAllForTest();
 
-    // One 1/120 s tick with the held input::Action bits.
+    // One 1/120 s tick with the held game::Action bits.
     void step(std::uint32_t input);
 
     // --- queries ---
