@@ -38,6 +38,7 @@
 #include "i18n/i18n.h"
 #include "platform/input.h"
 #include "platform/touch.h"
+#include "screens/codes.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
 #include "screens/tally.h"
@@ -679,7 +680,7 @@ void Play::levelEnd() {
                     asLong(p.credits), asLong(p.runScore));
         std::fflush(stdout);
         if ((s + 1) % 10 != 0) nav::replace(nav::Hangar, s + 1);
-        else nav::replace(nav::Map, (worldIndex << 4) | 4 | (p.runLoop > 0 ? 1 << 8 : 0));
+        else nav::replace(nav::Map, mapCode({.mode = WorldCleared, .world = worldIndex, .loop = p.runLoop > 0}));
         return;
     }
     p.tiersCleared |= 1 << std::clamp(p.runDifficulty, 0, 5);
@@ -688,7 +689,7 @@ void Play::levelEnd() {
     std::printf("[stage] cleared stage %d: credits +%ld (total %ld) score %ld\n", 100, asLong(reward),
                 asLong(p.credits), asLong(p.runScore));
     std::fflush(stdout);
-    nav::replace(nav::Tunnel, 9 | (p.runLoop > 0 ? 1 << 4 : 0));
+    nav::replace(nav::Tunnel, tunnelCode({.world = 9, .loop = p.runLoop > 0}));
 }
 
 void Play::recordScore() {
