@@ -12,10 +12,10 @@
 #include <cstdint>
 
 #include "field_bench.h"
+#include "game/actions.h"
 #include "game/rng.h"
 #include "game/skills.h"
 #include "game/world.h"
-#include "platform/input.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void saturate(benchmark::State& state, int weapon, const game::Mods* mods) {
     w.script.bossTime = 1e9;
     w.script.midBossTime = -1;
     game::Rng noise(12345);
-    const std::uint32_t fire = input::ActFire;
+    const std::uint32_t fire = game::ActFire;
     for (int i = 0; i < 600; ++i) {  // past the entry curves
         topUp(w, noise);
         w.step(fire);

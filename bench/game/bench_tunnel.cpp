@@ -2,8 +2,8 @@
 // a flying tunnel, and building a tunnel's course.
 #include <benchmark/benchmark.h>
 
+#include "game/actions.h"
 #include "game/tunnel.h"
-#include "platform/input.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void BM_TunnelStep(benchmark::State& state) {
             state.ResumeTiming();
         }
         // Weave so that gates are both hit and missed.
-        t.step((++i / 40) % 2 ? input::ActLeft | input::ActDown : input::ActRight | input::ActUp);
+        t.step((++i / 40) % 2 ? game::ActLeft | game::ActDown : game::ActRight | game::ActUp);
         benchmark::DoNotOptimize(t.ringX);
     }
     state.SetItemsProcessed(state.iterations());

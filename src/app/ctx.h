@@ -32,7 +32,7 @@ struct Ctx {
     double wheel = 0;       // vertical wheel steps of this frame
     std::vector<UiKey> keys;  // event order, repeats included
     bool clickTaken = false;
-    std::uint32_t held = 0;   // input::Action bits
+    std::uint32_t held = 0;   // game::Action bits, as the devices make them
     bool pause = false;       // one-shot flags of this frame
     bool again = false;
     bool next = false;

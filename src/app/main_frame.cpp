@@ -12,6 +12,7 @@
 #include "app/main.h"
 #include "app/nav.h"
 #include "app/signals.h"
+#include "game/actions.h"
 #include "game/records.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
@@ -151,6 +152,16 @@ void applyFullscreen(const Loop& loop, Frames& f) {
     setFullscreen(loop.window, want);
     f.appliedFullscreen = want;
 }
+
+// The devices make the simulation's action bits and the frame hands them
+// on as they are, so the two lists must agree bit for bit.
+constexpr bool sameBit(input::Action device, game::Action sim) {
+    return static_cast<unsigned>(device) == static_cast<unsigned>(sim);
+}
+static_assert(sameBit(input::ActUp, game::ActUp) && sameBit(input::ActDown, game::ActDown) &&
+              sameBit(input::ActLeft, game::ActLeft) && sameBit(input::ActRight, game::ActRight) &&
+              sameBit(input::ActFire, game::ActFire) && sameBit(input::ActBomb, game::ActBomb) &&
+              sameBit(input::ActFocus, game::ActFocus) && sameBit(input::ActHyper, game::ActHyper));
 
 // The mouse (also returned in window pixels), the held actions and the
 // touch controls' pause.

@@ -17,23 +17,27 @@ constexpr double kDt = 1 / kSampleRate;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2 * kPi;
 
+using M = BeastModel;
+
+// A field a row leaves out is off: no noise, wobble, vibrato, stutter or
+// crackle, one oscillator.
 struct BeastVoice {
-    const char* key;  // beast key without "beast."
-    int model;        // 0 growl, 1 bark, 2 squeak, 3 screech, 4 chirp, 5 coo, 6 croak, 7 hiss,
-                      // 8 click, 9 bubbles, 10 song, 11 trumpet, 12 bellow, 13 whinny, 14 hoot,
-                      // 15 buzz, 16 machine, 17 moan
-    double pitch;     // Hz
-    double formant1, formant2;  // Hz
-    double breath;    // noise share of the source
-    double growl;     // amplitude wobble
-    double vibratoDepth, vibratoRate;  // relative, Hz
-    double chop;      // stutter rate, Hz
-    int oscillators;  // detuned saws
-    double crackle;   // fire beasts' sparks
+    const char* key = "";                      // beast key without "beast."
+    BeastModel model = M::Growl;
+    double pitch = 0;                          // Hz
+    double formant1 = 0, formant2 = 0;         // Hz
+    double breath = 0;                         // noise share of the source
+    double growl = 0;                          // amplitude wobble
+    double vibratoDepth = 0, vibratoRate = 0;  // relative, Hz
+    double chop = 0;                           // stutter rate, Hz
+    int oscillators = 1;                       // detuned saws
+    double crackle = 0;                        // fire beasts' sparks
 };
 
 // An unknown key still cries: a mid-sized growl.
-constexpr BeastVoice kFallback = {"", 0, 140, 600, 1400, 0.4, 0.5, 0, 0, 0, 1, 0};
+constexpr BeastVoice kFallback =
+    {.key = "", .model = M::Growl, .pitch = 140, .formant1 = 600, .formant2 = 1400,
+     .breath = 0.4, .growl = 0.5};
 
 // One row per beast in beast index order (world x 10 + level). Pitches and
 // formants follow each animal's size and kind within its model's range;
@@ -41,115 +45,214 @@ constexpr BeastVoice kFallback = {"", 0, 140, 600, 1400, 0.4, 0.5, 0, 0, 0, 1, 0
 // storm beasts crackle.
 constexpr BeastVoice kBeastVoices[100] = {
     // world 0: the shore
-    {"hedgehog", 2, 1500, 2400, 3800, 0.15, 0, 0.03, 18, 0, 1, 0},
-    {"toad", 6, 120, 450, 1300, 0.12, 0.25, 0, 0, 16, 1, 0},
-    {"crab", 8, 55, 2600, 5200, 0, 0, 0, 0, 0, 1, 0},
-    {"seahorse", 9, 420, 700, 1600, 0.08, 0.1, 0.02, 5, 0, 1, 0},
-    {"pelican", 3, 480, 1200, 2300, 0.45, 0.35, 0, 0, 0, 1, 0},
-    {"seaturtle", 17, 180, 450, 950, 0.2, 0.05, 0.02, 1.5, 0, 1, 0},
-    {"pufferfish", 9, 300, 520, 1200, 0.15, 0.2, 0, 0, 0, 1, 0},
-    {"starfish", 9, 520, 800, 1900, 0.05, 0, 0.03, 3, 0, 1, 0},
-    {"lobster", 8, 70, 2200, 4600, 0.05, 0, 0, 0, 0, 1, 0},
-    {"kraken", 9, 160, 380, 900, 0.1, 0.4, 0, 0, 0, 1, 0},
+    {.key = "hedgehog", .model = M::Squeak, .pitch = 1500, .formant1 = 2400, .formant2 = 3800,
+     .breath = 0.15, .vibratoDepth = 0.03, .vibratoRate = 18},
+    {.key = "toad", .model = M::Croak, .pitch = 120, .formant1 = 450, .formant2 = 1300,
+     .breath = 0.12, .growl = 0.25, .chop = 16},
+    {.key = "crab", .model = M::Click, .pitch = 55, .formant1 = 2600, .formant2 = 5200},
+    {.key = "seahorse", .model = M::Bubbles, .pitch = 420, .formant1 = 700, .formant2 = 1600,
+     .breath = 0.08, .growl = 0.1, .vibratoDepth = 0.02, .vibratoRate = 5},
+    {.key = "pelican", .model = M::Screech, .pitch = 480, .formant1 = 1200, .formant2 = 2300,
+     .breath = 0.45, .growl = 0.35},
+    {.key = "seaturtle", .model = M::Moan, .pitch = 180, .formant1 = 450, .formant2 = 950,
+     .breath = 0.2, .growl = 0.05, .vibratoDepth = 0.02, .vibratoRate = 1.5},
+    {.key = "pufferfish", .model = M::Bubbles, .pitch = 300, .formant1 = 520, .formant2 = 1200,
+     .breath = 0.15, .growl = 0.2},
+    {.key = "starfish", .model = M::Bubbles, .pitch = 520, .formant1 = 800, .formant2 = 1900,
+     .breath = 0.05, .vibratoDepth = 0.03, .vibratoRate = 3},
+    {.key = "lobster", .model = M::Click, .pitch = 70, .formant1 = 2200, .formant2 = 4600,
+     .breath = 0.05},
+    {.key = "kraken", .model = M::Bubbles, .pitch = 160, .formant1 = 380, .formant2 = 900,
+     .breath = 0.1, .growl = 0.4},
     // world 1: the desert
-    {"fennec", 1, 700, 1100, 2600, 0.15, 0.05, 0.08, 8, 0, 1, 0},
-    {"armadillo", 2, 900, 1800, 3200, 0.25, 0.1, 0.02, 12, 0, 1, 0},
-    {"rattlesnake", 7, 200, 4200, 7200, 0.85, 0, 0, 0, 46, 1, 0},
-    {"vulture", 3, 420, 1100, 2200, 0.55, 0.45, 0, 0, 0, 1, 0},
-    {"thornydevil", 7, 320, 3600, 6400, 0.75, 0.05, 0, 0, 24, 1, 0},
-    {"camel", 12, 130, 480, 1100, 0.35, 0.45, 0.02, 3, 0, 1, 0},
-    {"meerkat", 2, 1300, 2100, 3600, 0.1, 0, 0.04, 14, 0, 1, 0},
-    {"hyena", 1, 520, 900, 2100, 0.2, 0.1, 0.12, 7, 0, 1, 0},
-    {"buffalo", 12, 95, 420, 950, 0.3, 0.5, 0, 0, 0, 1, 0},
-    {"scorpion", 8, 90, 3000, 6000, 0.1, 0, 0, 0, 12, 1, 0},
+    {.key = "fennec", .model = M::Bark, .pitch = 700, .formant1 = 1100, .formant2 = 2600,
+     .breath = 0.15, .growl = 0.05, .vibratoDepth = 0.08, .vibratoRate = 8},
+    {.key = "armadillo", .model = M::Squeak, .pitch = 900, .formant1 = 1800, .formant2 = 3200,
+     .breath = 0.25, .growl = 0.1, .vibratoDepth = 0.02, .vibratoRate = 12},
+    {.key = "rattlesnake", .model = M::Hiss, .pitch = 200, .formant1 = 4200, .formant2 = 7200,
+     .breath = 0.85, .chop = 46},
+    {.key = "vulture", .model = M::Screech, .pitch = 420, .formant1 = 1100, .formant2 = 2200,
+     .breath = 0.55, .growl = 0.45},
+    {.key = "thornydevil", .model = M::Hiss, .pitch = 320, .formant1 = 3600, .formant2 = 6400,
+     .breath = 0.75, .growl = 0.05, .chop = 24},
+    {.key = "camel", .model = M::Bellow, .pitch = 130, .formant1 = 480, .formant2 = 1100,
+     .breath = 0.35, .growl = 0.45, .vibratoDepth = 0.02, .vibratoRate = 3},
+    {.key = "meerkat", .model = M::Squeak, .pitch = 1300, .formant1 = 2100, .formant2 = 3600,
+     .breath = 0.1, .vibratoDepth = 0.04, .vibratoRate = 14},
+    {.key = "hyena", .model = M::Bark, .pitch = 520, .formant1 = 900, .formant2 = 2100,
+     .breath = 0.2, .growl = 0.1, .vibratoDepth = 0.12, .vibratoRate = 7},
+    {.key = "buffalo", .model = M::Bellow, .pitch = 95, .formant1 = 420, .formant2 = 950,
+     .breath = 0.3, .growl = 0.5},
+    {.key = "scorpion", .model = M::Click, .pitch = 90, .formant1 = 3000, .formant2 = 6000,
+     .breath = 0.1, .chop = 12},
     // world 2: the city
-    {"rat", 2, 1800, 2700, 4200, 0.12, 0, 0.04, 20, 0, 1, 0},
-    {"raccoon", 2, 1100, 1900, 3400, 0.2, 0.15, 0.03, 10, 0, 1, 0},
-    {"pigeon", 5, 360, 520, 1100, 0.1, 0.25, 0.05, 6, 0, 1, 0},
-    {"alleycat", 1, 600, 1000, 2600, 0.25, 0.15, 0.1, 6, 0, 1, 0},
-    {"bat", 4, 2600, 3800, 6200, 0.05, 0, 0, 0, 14, 1, 0},
-    {"crow", 3, 560, 1400, 2500, 0.5, 0.55, 0, 0, 0, 1, 0},
-    {"gecko", 4, 2200, 3200, 5400, 0.1, 0, 0, 0, 22, 1, 0},
-    {"opossum", 7, 260, 3000, 5800, 0.7, 0.1, 0, 0, 0, 1, 0},
-    {"bulldog", 1, 240, 600, 1500, 0.3, 0.5, 0, 0, 0, 1, 0},
-    {"neondragon", 0, 150, 600, 1500, 0.4, 0.5, 0, 0, 0, 1, 0.3},
+    {.key = "rat", .model = M::Squeak, .pitch = 1800, .formant1 = 2700, .formant2 = 4200,
+     .breath = 0.12, .vibratoDepth = 0.04, .vibratoRate = 20},
+    {.key = "raccoon", .model = M::Squeak, .pitch = 1100, .formant1 = 1900, .formant2 = 3400,
+     .breath = 0.2, .growl = 0.15, .vibratoDepth = 0.03, .vibratoRate = 10},
+    {.key = "pigeon", .model = M::Coo, .pitch = 360, .formant1 = 520, .formant2 = 1100,
+     .breath = 0.1, .growl = 0.25, .vibratoDepth = 0.05, .vibratoRate = 6},
+    {.key = "alleycat", .model = M::Bark, .pitch = 600, .formant1 = 1000, .formant2 = 2600,
+     .breath = 0.25, .growl = 0.15, .vibratoDepth = 0.1, .vibratoRate = 6},
+    {.key = "bat", .model = M::Chirp, .pitch = 2600, .formant1 = 3800, .formant2 = 6200,
+     .breath = 0.05, .chop = 14},
+    {.key = "crow", .model = M::Screech, .pitch = 560, .formant1 = 1400, .formant2 = 2500,
+     .breath = 0.5, .growl = 0.55},
+    {.key = "gecko", .model = M::Chirp, .pitch = 2200, .formant1 = 3200, .formant2 = 5400,
+     .breath = 0.1, .chop = 22},
+    {.key = "opossum", .model = M::Hiss, .pitch = 260, .formant1 = 3000, .formant2 = 5800,
+     .breath = 0.7, .growl = 0.1},
+    {.key = "bulldog", .model = M::Bark, .pitch = 240, .formant1 = 600, .formant2 = 1500,
+     .breath = 0.3, .growl = 0.5},
+    {.key = "neondragon", .model = M::Growl, .pitch = 150, .formant1 = 600, .formant2 = 1500,
+     .breath = 0.4, .growl = 0.5, .crackle = 0.3},
     // world 3: space
-    {"starjelly", 9, 700, 900, 2200, 0.05, 0, 0.04, 2, 0, 1, 0},
-    {"moonhare", 2, 1200, 2000, 3600, 0.1, 0, 0.05, 16, 0, 1, 0},
-    {"cometsnail", 9, 240, 450, 1100, 0.2, 0.15, 0.02, 1.5, 0, 1, 0},
-    {"starurchin", 8, 110, 2400, 4800, 0.05, 0, 0, 0, 8, 1, 0},
-    {"spaceotter", 2, 1000, 1700, 3000, 0.1, 0.05, 0.06, 9, 0, 1, 0},
-    {"tardigrade", 17, 160, 420, 900, 0.2, 0.1, 0.02, 1, 0, 1, 0},
-    {"nautilus", 10, 200, 380, 1000, 0.05, 0, 0.04, 1.5, 0, 1, 0},
-    {"meteorrhino", 12, 85, 400, 900, 0.35, 0.55, 0, 0, 0, 1, 0.15},
-    {"starstag", 12, 150, 520, 1300, 0.25, 0.3, 0.03, 4, 0, 1, 0},
-    {"spacewhale", 10, 110, 320, 800, 0.05, 0, 0.05, 1.2, 0, 1, 0},
+    {.key = "starjelly", .model = M::Bubbles, .pitch = 700, .formant1 = 900, .formant2 = 2200,
+     .breath = 0.05, .vibratoDepth = 0.04, .vibratoRate = 2},
+    {.key = "moonhare", .model = M::Squeak, .pitch = 1200, .formant1 = 2000, .formant2 = 3600,
+     .breath = 0.1, .vibratoDepth = 0.05, .vibratoRate = 16},
+    {.key = "cometsnail", .model = M::Bubbles, .pitch = 240, .formant1 = 450, .formant2 = 1100,
+     .breath = 0.2, .growl = 0.15, .vibratoDepth = 0.02, .vibratoRate = 1.5},
+    {.key = "starurchin", .model = M::Click, .pitch = 110, .formant1 = 2400, .formant2 = 4800,
+     .breath = 0.05, .chop = 8},
+    {.key = "spaceotter", .model = M::Squeak, .pitch = 1000, .formant1 = 1700, .formant2 = 3000,
+     .breath = 0.1, .growl = 0.05, .vibratoDepth = 0.06, .vibratoRate = 9},
+    {.key = "tardigrade", .model = M::Moan, .pitch = 160, .formant1 = 420, .formant2 = 900,
+     .breath = 0.2, .growl = 0.1, .vibratoDepth = 0.02, .vibratoRate = 1},
+    {.key = "nautilus", .model = M::Song, .pitch = 200, .formant1 = 380, .formant2 = 1000,
+     .breath = 0.05, .vibratoDepth = 0.04, .vibratoRate = 1.5},
+    {.key = "meteorrhino", .model = M::Bellow, .pitch = 85, .formant1 = 400, .formant2 = 900,
+     .breath = 0.35, .growl = 0.55, .crackle = 0.15},
+    {.key = "starstag", .model = M::Bellow, .pitch = 150, .formant1 = 520, .formant2 = 1300,
+     .breath = 0.25, .growl = 0.3, .vibratoDepth = 0.03, .vibratoRate = 4},
+    {.key = "spacewhale", .model = M::Song, .pitch = 110, .formant1 = 320, .formant2 = 800,
+     .breath = 0.05, .vibratoDepth = 0.05, .vibratoRate = 1.2},
     // world 4: the ice
-    {"penguin", 1, 560, 850, 2000, 0.2, 0.2, 0.06, 9, 0, 1, 0},
-    {"snowowl", 5, 420, 600, 1300, 0.12, 0.05, 0.04, 4, 0, 1, 0},
-    {"seal", 1, 400, 750, 1800, 0.15, 0.25, 0.05, 5, 0, 1, 0},
-    {"snowleopard", 0, 190, 650, 1600, 0.45, 0.45, 0, 0, 0, 1, 0},
-    {"walrus", 12, 100, 400, 950, 0.3, 0.4, 0.02, 2, 0, 1, 0},
-    {"polarbear", 0, 110, 520, 1250, 0.4, 0.6, 0, 0, 0, 1, 0},
-    {"ermine", 2, 1600, 2600, 4000, 0.12, 0, 0.03, 20, 0, 1, 0},
-    {"narwhal", 10, 160, 420, 1100, 0.05, 0, 0.06, 2, 0, 1, 0},
-    {"yak", 12, 90, 400, 900, 0.3, 0.45, 0, 0, 0, 1, 0},
-    {"mammoth", 11, 260, 750, 2000, 0.2, 0.25, 0.04, 5, 0, 1, 0},
+    {.key = "penguin", .model = M::Bark, .pitch = 560, .formant1 = 850, .formant2 = 2000,
+     .breath = 0.2, .growl = 0.2, .vibratoDepth = 0.06, .vibratoRate = 9},
+    {.key = "snowowl", .model = M::Coo, .pitch = 420, .formant1 = 600, .formant2 = 1300,
+     .breath = 0.12, .growl = 0.05, .vibratoDepth = 0.04, .vibratoRate = 4},
+    {.key = "seal", .model = M::Bark, .pitch = 400, .formant1 = 750, .formant2 = 1800,
+     .breath = 0.15, .growl = 0.25, .vibratoDepth = 0.05, .vibratoRate = 5},
+    {.key = "snowleopard", .model = M::Growl, .pitch = 190, .formant1 = 650, .formant2 = 1600,
+     .breath = 0.45, .growl = 0.45},
+    {.key = "walrus", .model = M::Bellow, .pitch = 100, .formant1 = 400, .formant2 = 950,
+     .breath = 0.3, .growl = 0.4, .vibratoDepth = 0.02, .vibratoRate = 2},
+    {.key = "polarbear", .model = M::Growl, .pitch = 110, .formant1 = 520, .formant2 = 1250,
+     .breath = 0.4, .growl = 0.6},
+    {.key = "ermine", .model = M::Squeak, .pitch = 1600, .formant1 = 2600, .formant2 = 4000,
+     .breath = 0.12, .vibratoDepth = 0.03, .vibratoRate = 20},
+    {.key = "narwhal", .model = M::Song, .pitch = 160, .formant1 = 420, .formant2 = 1100,
+     .breath = 0.05, .vibratoDepth = 0.06, .vibratoRate = 2},
+    {.key = "yak", .model = M::Bellow, .pitch = 90, .formant1 = 400, .formant2 = 900,
+     .breath = 0.3, .growl = 0.45},
+    {.key = "mammoth", .model = M::Trumpet, .pitch = 260, .formant1 = 750, .formant2 = 2000,
+     .breath = 0.2, .growl = 0.25, .vibratoDepth = 0.04, .vibratoRate = 5},
     // world 5: fire
-    {"salamander", 7, 300, 3400, 6200, 0.7, 0.05, 0, 0, 20, 1, 0.4},
-    {"firefalcon", 3, 760, 1800, 3300, 0.4, 0.3, 0.02, 8, 0, 1, 0.3},
-    {"lavacroc", 0, 100, 480, 1200, 0.45, 0.6, 0, 0, 0, 1, 0.35},
-    {"emberwolf", 1, 420, 800, 1900, 0.3, 0.3, 0.08, 6, 0, 1, 0.35},
-    {"basilisk", 7, 220, 3800, 6800, 0.8, 0.1, 0, 0, 34, 1, 0.2},
-    {"firebull", 12, 100, 450, 1000, 0.35, 0.5, 0, 0, 0, 1, 0.35},
-    {"komodo", 7, 180, 3200, 6000, 0.75, 0.15, 0, 0, 0, 1, 0},
-    {"cerberus", 1, 300, 650, 1600, 0.3, 0.45, 0, 0, 0, 3, 0.3},
-    {"firepanther", 0, 170, 620, 1500, 0.45, 0.5, 0, 0, 0, 1, 0.35},
-    {"phoenix", 3, 820, 2000, 3600, 0.4, 0.2, 0.03, 6, 0, 1, 0.5},
+    {.key = "salamander", .model = M::Hiss, .pitch = 300, .formant1 = 3400, .formant2 = 6200,
+     .breath = 0.7, .growl = 0.05, .chop = 20, .crackle = 0.4},
+    {.key = "firefalcon", .model = M::Screech, .pitch = 760, .formant1 = 1800, .formant2 = 3300,
+     .breath = 0.4, .growl = 0.3, .vibratoDepth = 0.02, .vibratoRate = 8, .crackle = 0.3},
+    {.key = "lavacroc", .model = M::Growl, .pitch = 100, .formant1 = 480, .formant2 = 1200,
+     .breath = 0.45, .growl = 0.6, .crackle = 0.35},
+    {.key = "emberwolf", .model = M::Bark, .pitch = 420, .formant1 = 800, .formant2 = 1900,
+     .breath = 0.3, .growl = 0.3, .vibratoDepth = 0.08, .vibratoRate = 6, .crackle = 0.35},
+    {.key = "basilisk", .model = M::Hiss, .pitch = 220, .formant1 = 3800, .formant2 = 6800,
+     .breath = 0.8, .growl = 0.1, .chop = 34, .crackle = 0.2},
+    {.key = "firebull", .model = M::Bellow, .pitch = 100, .formant1 = 450, .formant2 = 1000,
+     .breath = 0.35, .growl = 0.5, .crackle = 0.35},
+    {.key = "komodo", .model = M::Hiss, .pitch = 180, .formant1 = 3200, .formant2 = 6000,
+     .breath = 0.75, .growl = 0.15},
+    {.key = "cerberus", .model = M::Bark, .pitch = 300, .formant1 = 650, .formant2 = 1600,
+     .breath = 0.3, .growl = 0.45, .oscillators = 3, .crackle = 0.3},
+    {.key = "firepanther", .model = M::Growl, .pitch = 170, .formant1 = 620, .formant2 = 1500,
+     .breath = 0.45, .growl = 0.5, .crackle = 0.35},
+    {.key = "phoenix", .model = M::Screech, .pitch = 820, .formant1 = 2000, .formant2 = 3600,
+     .breath = 0.4, .growl = 0.2, .vibratoDepth = 0.03, .vibratoRate = 6, .crackle = 0.5},
     // world 6: the jungle
-    {"monkey", 14, 620, 800, 1700, 0.12, 0, 0.05, 8, 0, 1, 0},
-    {"toucan", 4, 1800, 2800, 4800, 0.1, 0.05, 0.05, 10, 18, 1, 0},
-    {"sloth", 17, 230, 500, 1000, 0.15, 0, 0.03, 2, 0, 1, 0},
-    {"iguana", 7, 240, 3500, 6600, 0.75, 0, 0, 0, 28, 1, 0},
-    {"jaguar", 0, 160, 600, 1500, 0.4, 0.55, 0, 0, 0, 1, 0},
-    {"anaconda", 7, 150, 3000, 6000, 0.85, 0, 0, 0, 0, 1, 0},
-    {"parrot", 4, 1400, 2400, 4400, 0.15, 0.05, 0.08, 12, 10, 1, 0},
-    {"gorilla", 14, 280, 600, 1300, 0.2, 0.35, 0.03, 5, 0, 1, 0},
-    {"elephant", 11, 380, 950, 2500, 0.15, 0.15, 0.05, 7, 0, 1, 0},
-    {"chameleon", 7, 340, 3800, 7000, 0.65, 0, 0.04, 8, 40, 1, 0},
+    {.key = "monkey", .model = M::Hoot, .pitch = 620, .formant1 = 800, .formant2 = 1700,
+     .breath = 0.12, .vibratoDepth = 0.05, .vibratoRate = 8},
+    {.key = "toucan", .model = M::Chirp, .pitch = 1800, .formant1 = 2800, .formant2 = 4800,
+     .breath = 0.1, .growl = 0.05, .vibratoDepth = 0.05, .vibratoRate = 10, .chop = 18},
+    {.key = "sloth", .model = M::Moan, .pitch = 230, .formant1 = 500, .formant2 = 1000,
+     .breath = 0.15, .vibratoDepth = 0.03, .vibratoRate = 2},
+    {.key = "iguana", .model = M::Hiss, .pitch = 240, .formant1 = 3500, .formant2 = 6600,
+     .breath = 0.75, .chop = 28},
+    {.key = "jaguar", .model = M::Growl, .pitch = 160, .formant1 = 600, .formant2 = 1500,
+     .breath = 0.4, .growl = 0.55},
+    {.key = "anaconda", .model = M::Hiss, .pitch = 150, .formant1 = 3000, .formant2 = 6000,
+     .breath = 0.85},
+    {.key = "parrot", .model = M::Chirp, .pitch = 1400, .formant1 = 2400, .formant2 = 4400,
+     .breath = 0.15, .growl = 0.05, .vibratoDepth = 0.08, .vibratoRate = 12, .chop = 10},
+    {.key = "gorilla", .model = M::Hoot, .pitch = 280, .formant1 = 600, .formant2 = 1300,
+     .breath = 0.2, .growl = 0.35, .vibratoDepth = 0.03, .vibratoRate = 5},
+    {.key = "elephant", .model = M::Trumpet, .pitch = 380, .formant1 = 950, .formant2 = 2500,
+     .breath = 0.15, .growl = 0.15, .vibratoDepth = 0.05, .vibratoRate = 7},
+    {.key = "chameleon", .model = M::Hiss, .pitch = 340, .formant1 = 3800, .formant2 = 7000,
+     .breath = 0.65, .vibratoDepth = 0.04, .vibratoRate = 8, .chop = 40},
     // world 7: the machines
-    {"mechamole", 16, 140, 2000, 4400, 0.35, 0.1, 0, 0, 22, 1, 0},
-    {"clockowl", 16, 520, 2600, 5000, 0.15, 0, 0.03, 4, 12, 1, 0},
-    {"steambeaver", 16, 200, 2400, 4800, 0.6, 0.05, 0, 0, 18, 1, 0},
-    {"mechashark", 16, 120, 1800, 4000, 0.3, 0.2, 0, 0, 26, 1, 0},
-    {"mechamoose", 16, 110, 1600, 3600, 0.3, 0.25, 0, 0, 14, 1, 0},
-    {"mechastallion", 16, 380, 2200, 4600, 0.25, 0.1, 0.08, 9, 20, 1, 0},
-    {"clockcrane", 16, 620, 3000, 5800, 0.2, 0, 0.04, 6, 16, 1, 0},
-    {"mechapeacock", 16, 760, 3200, 6200, 0.25, 0.05, 0.06, 8, 24, 1, 0},
-    {"mechalion", 16, 180, 1900, 4200, 0.35, 0.4, 0, 0, 18, 1, 0},
-    {"mechaspider", 16, 260, 2800, 5600, 0.3, 0, 0, 0, 30, 1, 0},
+    {.key = "mechamole", .model = M::Machine, .pitch = 140, .formant1 = 2000, .formant2 = 4400,
+     .breath = 0.35, .growl = 0.1, .chop = 22},
+    {.key = "clockowl", .model = M::Machine, .pitch = 520, .formant1 = 2600, .formant2 = 5000,
+     .breath = 0.15, .vibratoDepth = 0.03, .vibratoRate = 4, .chop = 12},
+    {.key = "steambeaver", .model = M::Machine, .pitch = 200, .formant1 = 2400, .formant2 = 4800,
+     .breath = 0.6, .growl = 0.05, .chop = 18},
+    {.key = "mechashark", .model = M::Machine, .pitch = 120, .formant1 = 1800, .formant2 = 4000,
+     .breath = 0.3, .growl = 0.2, .chop = 26},
+    {.key = "mechamoose", .model = M::Machine, .pitch = 110, .formant1 = 1600, .formant2 = 3600,
+     .breath = 0.3, .growl = 0.25, .chop = 14},
+    {.key = "mechastallion", .model = M::Machine, .pitch = 380, .formant1 = 2200, .formant2 = 4600,
+     .breath = 0.25, .growl = 0.1, .vibratoDepth = 0.08, .vibratoRate = 9, .chop = 20},
+    {.key = "clockcrane", .model = M::Machine, .pitch = 620, .formant1 = 3000, .formant2 = 5800,
+     .breath = 0.2, .vibratoDepth = 0.04, .vibratoRate = 6, .chop = 16},
+    {.key = "mechapeacock", .model = M::Machine, .pitch = 760, .formant1 = 3200, .formant2 = 6200,
+     .breath = 0.25, .growl = 0.05, .vibratoDepth = 0.06, .vibratoRate = 8, .chop = 24},
+    {.key = "mechalion", .model = M::Machine, .pitch = 180, .formant1 = 1900, .formant2 = 4200,
+     .breath = 0.35, .growl = 0.4, .chop = 18},
+    {.key = "mechaspider", .model = M::Machine, .pitch = 260, .formant1 = 2800, .formant2 = 5600,
+     .breath = 0.3, .chop = 30},
     // world 8: the sky
-    {"albatross", 3, 500, 1300, 2400, 0.4, 0.3, 0.02, 5, 0, 1, 0},
-    {"flyingsquirrel", 2, 1400, 2300, 3900, 0.12, 0, 0.05, 16, 0, 1, 0},
-    {"hummingbird", 4, 3000, 4000, 6800, 0.05, 0, 0.02, 25, 36, 1, 0},
-    {"eagle", 3, 700, 1700, 3200, 0.45, 0.25, 0.04, 7, 0, 1, 0},
-    {"skyfish", 9, 380, 620, 1500, 0.08, 0.05, 0.03, 3, 0, 1, 0},
-    {"cloudsheep", 12, 200, 620, 1500, 0.2, 0.2, 0.06, 5, 0, 1, 0},
-    {"pegasus", 13, 620, 1000, 2400, 0.15, 0.1, 0.14, 9, 0, 1, 0},
-    {"griffin", 3, 380, 1000, 2100, 0.5, 0.5, 0, 0, 0, 1, 0},
-    {"thunderbird", 3, 600, 1600, 3000, 0.55, 0.35, 0.02, 6, 0, 1, 0.3},
-    {"stormray", 10, 130, 340, 900, 0.1, 0.05, 0.05, 1.5, 0, 1, 0.2},
+    {.key = "albatross", .model = M::Screech, .pitch = 500, .formant1 = 1300, .formant2 = 2400,
+     .breath = 0.4, .growl = 0.3, .vibratoDepth = 0.02, .vibratoRate = 5},
+    {.key = "flyingsquirrel", .model = M::Squeak, .pitch = 1400, .formant1 = 2300, .formant2 = 3900,
+     .breath = 0.12, .vibratoDepth = 0.05, .vibratoRate = 16},
+    {.key = "hummingbird", .model = M::Chirp, .pitch = 3000, .formant1 = 4000, .formant2 = 6800,
+     .breath = 0.05, .vibratoDepth = 0.02, .vibratoRate = 25, .chop = 36},
+    {.key = "eagle", .model = M::Screech, .pitch = 700, .formant1 = 1700, .formant2 = 3200,
+     .breath = 0.45, .growl = 0.25, .vibratoDepth = 0.04, .vibratoRate = 7},
+    {.key = "skyfish", .model = M::Bubbles, .pitch = 380, .formant1 = 620, .formant2 = 1500,
+     .breath = 0.08, .growl = 0.05, .vibratoDepth = 0.03, .vibratoRate = 3},
+    {.key = "cloudsheep", .model = M::Bellow, .pitch = 200, .formant1 = 620, .formant2 = 1500,
+     .breath = 0.2, .growl = 0.2, .vibratoDepth = 0.06, .vibratoRate = 5},
+    {.key = "pegasus", .model = M::Whinny, .pitch = 620, .formant1 = 1000, .formant2 = 2400,
+     .breath = 0.15, .growl = 0.1, .vibratoDepth = 0.14, .vibratoRate = 9},
+    {.key = "griffin", .model = M::Screech, .pitch = 380, .formant1 = 1000, .formant2 = 2100,
+     .breath = 0.5, .growl = 0.5},
+    {.key = "thunderbird", .model = M::Screech, .pitch = 600, .formant1 = 1600, .formant2 = 3000,
+     .breath = 0.55, .growl = 0.35, .vibratoDepth = 0.02, .vibratoRate = 6, .crackle = 0.3},
+    {.key = "stormray", .model = M::Song, .pitch = 130, .formant1 = 340, .formant2 = 900,
+     .breath = 0.1, .growl = 0.05, .vibratoDepth = 0.05, .vibratoRate = 1.5, .crackle = 0.2},
     // world 9: the hive
-    {"anteater", 17, 200, 480, 980, 0.25, 0.05, 0.02, 2, 0, 1, 0},
-    {"shrew", 2, 2200, 3000, 4800, 0.1, 0, 0.04, 24, 0, 1, 0},
-    {"woodpecker", 4, 1200, 2200, 4200, 0.1, 0, 0, 0, 20, 1, 0},
-    {"swallow", 4, 2400, 3400, 5800, 0.05, 0, 0.06, 14, 0, 1, 0},
-    {"mantisshrimp", 8, 65, 2800, 5600, 0.05, 0, 0, 0, 6, 1, 0},
-    {"pangolin", 2, 1000, 1600, 3000, 0.3, 0.1, 0.02, 8, 0, 1, 0},
-    {"aardvark", 17, 190, 460, 950, 0.3, 0.1, 0.02, 1.5, 0, 1, 0},
-    {"hydra", 0, 120, 520, 1300, 0.4, 0.5, 0, 0, 0, 3, 0},
-    {"frogking", 6, 90, 380, 1100, 0.15, 0.35, 0, 0, 12, 1, 0},
-    {"swarmqueen", 15, 150, 1500, 3200, 0.2, 0.55, 0, 0, 0, 1, 0},
+    {.key = "anteater", .model = M::Moan, .pitch = 200, .formant1 = 480, .formant2 = 980,
+     .breath = 0.25, .growl = 0.05, .vibratoDepth = 0.02, .vibratoRate = 2},
+    {.key = "shrew", .model = M::Squeak, .pitch = 2200, .formant1 = 3000, .formant2 = 4800,
+     .breath = 0.1, .vibratoDepth = 0.04, .vibratoRate = 24},
+    {.key = "woodpecker", .model = M::Chirp, .pitch = 1200, .formant1 = 2200, .formant2 = 4200,
+     .breath = 0.1, .chop = 20},
+    {.key = "swallow", .model = M::Chirp, .pitch = 2400, .formant1 = 3400, .formant2 = 5800,
+     .breath = 0.05, .vibratoDepth = 0.06, .vibratoRate = 14},
+    {.key = "mantisshrimp", .model = M::Click, .pitch = 65, .formant1 = 2800, .formant2 = 5600,
+     .breath = 0.05, .chop = 6},
+    {.key = "pangolin", .model = M::Squeak, .pitch = 1000, .formant1 = 1600, .formant2 = 3000,
+     .breath = 0.3, .growl = 0.1, .vibratoDepth = 0.02, .vibratoRate = 8},
+    {.key = "aardvark", .model = M::Moan, .pitch = 190, .formant1 = 460, .formant2 = 950,
+     .breath = 0.3, .growl = 0.1, .vibratoDepth = 0.02, .vibratoRate = 1.5},
+    {.key = "hydra", .model = M::Growl, .pitch = 120, .formant1 = 520, .formant2 = 1300,
+     .breath = 0.4, .growl = 0.5, .oscillators = 3},
+    {.key = "frogking", .model = M::Croak, .pitch = 90, .formant1 = 380, .formant2 = 1100,
+     .breath = 0.15, .growl = 0.35, .chop = 12},
+    {.key = "swarmqueen", .model = M::Buzz, .pitch = 150, .formant1 = 1500, .formant2 = 3200,
+     .breath = 0.2, .growl = 0.55},
 };
 
 // Base length (seconds) and gain of each call; a hurt cry's gain grows
@@ -205,20 +308,20 @@ Shape callShape(int call, double t, double x) {
 // The sound source of a model before the formant filters.
 double source(Voice& v, double t, double f, double avg, double r, double e) {
     const double br = v.breath;
-    switch (v.model) {
-    case 3:
+    switch (static_cast<BeastModel>(v.model)) {
+    case M::Screech:
         v.phase[2] += 0.5 * f * kDt;
         return (0.7 + 0.3 * sinc(v.phase[2])) * avg * (1 - 0.6 * br) + 1.9 * br * r;
-    case 5:
-    case 10:
+    case M::Coo:
+    case M::Song:
         return 1.4 * sinc(v.phase[0]) + 0.25 * sinc(2 * v.phase[0]) + br * r;
-    case 6: {
+    case M::Croak: {
         const double a = frac(v.phase[0]);
         return 3 * (a < 0.12 ? 1 - a / 0.12 : 0) - 0.4 + br * r;
     }
-    case 8:
+    case M::Click:
         return (frac(v.phase[0]) < 1.5 * f * kDt ? 4 : 0) + 0.15 * r;
-    case 9: {
+    case M::Bubbles: {
         // Bubbles: short chirping grains at random pitches above the voice.
         if (t >= v.grainNext) {
             v.grainAge = 0;
@@ -231,7 +334,7 @@ double source(Voice& v, double t, double f, double avg, double r, double e) {
         v.phase[2] += (1 + 12 * v.grainAge) * v.grainPitch * kDt;
         return 2.2 * sinc(v.phase[2]) * std::exp(-45 * v.grainAge) + 0.4 * sinc(v.phase[0]);
     }
-    case 11: {
+    case M::Trumpet: {
         // A brass tone whose upper partials open with the envelope.
         // sin(j a) by the recurrence sin((j+1)a) = 2 cos(a) sin(j a) - sin((j-1)a).
         const double bright = 0.35 + 0.5 * e;
@@ -247,22 +350,22 @@ double source(Voice& v, double t, double f, double avg, double r, double e) {
         }
         return 1.6 * sum + 0.5 * br * r;
     }
-    case 12:
+    case M::Bellow:
         return 1.1 * sinc(v.phase[0]) + 0.35 * avg + 0.6 * br * r;
-    case 15: {
+    case M::Buzz: {
         const double a = frac(v.phase[0]);
         return (0.7 + 0.3 * sinc(90 * t)) * (a < 0.28 ? 1.2 : -0.5) + br * r;
     }
-    case 16: {
+    case M::Machine: {
         // Gears: a ticking noise burst every 45 ms over a square tone.
         v.phase[2] += 2.71 * f * kDt;
         const double a = frac(v.phase[0]);
         return br * r + (std::fmod(t, 0.045) < 0.002 ? 2.5 * r : 0) + 1.2 * sinc(v.phase[2]) * (a < 0.5 ? 1 : -1);
     }
-    case 17:
+    case M::Moan:
         v.phase[2] += 1.007 * f * kDt;  // a slow beat against the main tone
         return (0.5 * br + 0.15) * r + 0.8 * (sinc(v.phase[2]) + sinc(v.phase[0]));
-    default:
+    default:  // growl, bark, squeak, chirp, hiss, whinny and hoot: the saws and breath
         return (1 - br) * avg + 1.6 * br * r;
     }
 }
@@ -305,19 +408,20 @@ bool beastValue(Voice& v, double& y) {
         e *= m < 0.82 ? std::sqrt(sinc(0.5 * m / 0.82)) : 0;  // a gap closes each syllable
     }
 
+    const BeastModel model = static_cast<BeastModel>(v.model);
     double vib = 1, bend = 1;
-    if (v.model == 13) {
+    if (model == M::Whinny) {
         vib = 1 + 0.1 * (1 - 0.6 * x) * sinc(11 * t);  // the whinny's fading trill
     } else {
         if (v.vibratoDepth != 0) vib = 1 + v.vibratoDepth * sinc(v.vibratoRate * t);
-        switch (v.model) {
-        case 1:
+        switch (model) {
+        case M::Bark:
             bend = 1.25 - 0.45 * m;
             e *= 1.8 * std::min(m / 0.03, 1.0) * std::pow(1 - m, 1.8);  // a sharp bark per syllable
             break;
-        case 3: bend = 0.85 + 0.5 * m; break;
-        case 12: bend = 1.05 - 0.25 * x; break;
-        case 17: bend = 1 + 0.18 * sinc(0.75 * x); break;
+        case M::Screech: bend = 0.85 + 0.5 * m; break;
+        case M::Bellow: bend = 1.05 - 0.25 * x; break;
+        case M::Moan: bend = 1 + 0.18 * sinc(0.75 * x); break;
         default: break;
         }
     }
@@ -337,15 +441,15 @@ bool beastValue(Voice& v, double& y) {
     if (gateClosed) s *= 0.08;
 
     double w = 0.92 + 0.16 * c;  // formants rise a little with the pitch
-    if (v.model == 14) w *= k % 2 == 1 ? 1.45 : 0.7 + 0.5 * m;  // the hoot's "oo-ah"
+    if (model == M::Hoot) w *= k % 2 == 1 ? 1.45 : 0.7 + 0.5 * m;  // the hoot's "oo-ah"
     double out = 0.9 * formant(v.svf[0], v.svf[1], s, v.formant1 * w, 0.35) +
                  0.55 * formant(v.svf[2], v.svf[3], s, v.formant2 * w, 0.45);
 
-    switch (v.model) {
-    case 7: out = 0.7 * out + 0.35 * r * (gateClosed ? 0.1 : 1); break;
-    case 2:
-    case 4: out = 0.45 * sinc(v.phase[0]) + 0.6 * out; break;
-    case 8: out *= 2.6; break;
+    switch (model) {
+    case M::Hiss: out = 0.7 * out + 0.35 * r * (gateClosed ? 0.1 : 1); break;
+    case M::Squeak:
+    case M::Chirp: out = 0.45 * sinc(v.phase[0]) + 0.6 * out; break;
+    case M::Click: out *= 2.6; break;
     default: break;
     }
     if (v.crackle > 0) {
@@ -381,14 +485,14 @@ void beastCall(const char* key, double size, Call call, double intensity) {
     const double u = 0.88 + 0.24 * (h & 0xFFFF) / 65535.0;  // each beast its own pitch
     const double bodyScale = std::sqrt(260 / std::clamp(size, 120.0, 420.0));
     const double formantScale = std::sqrt(bodyScale);
-    const bool short_ = row.model == 2 || row.model == 4 || row.model == 8;
+    const bool short_ = row.model == M::Squeak || row.model == M::Chirp || row.model == M::Click;
     double length = kCallLength[c] * (short_ ? 0.75 : 1.0);
     if (hurt) length *= 0.85 + 0.3 * ((h >> 16) & 0xFF) / 255.0;
     const double gain = hurt ? 0.55 * (0.55 + 0.45 * std::clamp(intensity, 0.0, 1.0)) : kCallGain[c];
 
     startWith(Voice::Beast, gain, 1.0, [&](Voice& v) {
         v.length = length;
-        v.model = row.model;
+        v.model = static_cast<int>(row.model);
         v.call = c;
         v.oscillators = std::clamp(row.oscillators, 1, 3);
         v.pitch = u * row.pitch * bodyScale;
@@ -401,7 +505,7 @@ void beastCall(const char* key, double size, Call call, double intensity) {
         v.chop = row.chop;
         v.crackle = row.crackle;
         const bool oneCry = hurt || c == static_cast<int>(Call::Death);
-        const bool chatty = row.model == 1 || row.model == 6 || row.model == 14;
+        const bool chatty = row.model == M::Bark || row.model == M::Croak || row.model == M::Hoot;
         v.syllables = oneCry ? 1 : chatty ? 2 + static_cast<int>((h >> 5) % 2) : 1 + static_cast<int>((h >> 5) % 3);
         v.variant = static_cast<int>((h >> 3) & 3);
     });

@@ -25,92 +25,93 @@ struct SongDef {
     int arp;             // arpeggio figure (row of kOrders); 3: none
 };
 
-constexpr SongDef kNone{"C C C C C C C C", "r.128", 120, 4, 4, true, 8, 0, 0};
+constexpr SongDef kNone{.chords = "C C C C C C C C", .melody = "r.128", .bpm = 120, .bass = 4, .drums = 4,
+                        .loop = true, .bars = 8, .lead = 0, .arp = 0};
 
 // Songs 1..16 in the order of audio::Song.
 constexpr SongDef kSongs[16] = {
     // Title
-    {"Em C D B7 Em C Am B",
-     "E5.6 B4.2 E5.4 G5.4 G5.6 F#5.2 E5.4 C5.4 D5.6 F#5.2 A5.4 F#5.4 D#5.8 F#5.4 B4.4 E5.4 "
-     "G5.4 B5.6 A5.2 G5.4 E5.4 C6.6 B5.2 A5.4 C6.4 E6.4 D6.4 B5.12 r.4",
-     128, 3, 2, true, 8, 0, 0},
+    {.chords = "Em C D B7 Em C Am B",
+     .melody = "E5.6 B4.2 E5.4 G5.4 G5.6 F#5.2 E5.4 C5.4 D5.6 F#5.2 A5.4 F#5.4 D#5.8 F#5.4 B4.4 E5.4 "
+               "G5.4 B5.6 A5.2 G5.4 E5.4 C6.6 B5.2 A5.4 C6.4 E6.4 D6.4 B5.12 r.4",
+     .bpm = 128, .bass = 3, .drums = 2, .loop = true, .bars = 8, .lead = 0, .arp = 0},
     // StageA
-    {"D Bm G A D Bm G A",
-     "A4.2 D5.2 F#5.2 A5.6 F#5.2 A5.2 B5.6 A5.2 F#5.4 D5.4 G5.4 B5.4 D6.6 B5.2 A5.8 E5.4 C#5.4 "
-     "D6.4 C#6.2 B5.2 A5.4 F#5.4 B5.4 D6.2 C#6.2 B5.8 E5.2 F#5.2 G5.4 B5.4 A5.4 A5.12 r.4",
-     150, 2, 0, true, 8, 3, 4},
+    {.chords = "D Bm G A D Bm G A",
+     .melody = "A4.2 D5.2 F#5.2 A5.6 F#5.2 A5.2 B5.6 A5.2 F#5.4 D5.4 G5.4 B5.4 D6.6 B5.2 A5.8 E5.4 C#5.4 "
+               "D6.4 C#6.2 B5.2 A5.4 F#5.4 B5.4 D6.2 C#6.2 B5.8 E5.2 F#5.2 G5.4 B5.4 A5.4 A5.12 r.4",
+     .bpm = 150, .bass = 2, .drums = 0, .loop = true, .bars = 8, .lead = 3, .arp = 4},
     // StageB
-    {"Am F C G Am F G E",
-     "A4.2 C5.2 E5.2 A5.4 G5.2 E5.2 C5.2 F5.6 E5.2 C5.4 A4.4 G4.2 C5.2 E5.2 G5.6 E5.4 D5.6 "
-     "B4.2 G4.4 B4.4 E5.4 A5.4 C6.6 B5.2 A5.4 F5.4 C6.4 A5.4 B5.4 D6.4 G5.4 B5.4 G#5.8 B5.4 E5.4",
-     150, 3, 1, true, 8, 2, 2},
+    {.chords = "Am F C G Am F G E",
+     .melody = "A4.2 C5.2 E5.2 A5.4 G5.2 E5.2 C5.2 F5.6 E5.2 C5.4 A4.4 G4.2 C5.2 E5.2 G5.6 E5.4 D5.6 "
+               "B4.2 G4.4 B4.4 E5.4 A5.4 C6.6 B5.2 A5.4 F5.4 C6.4 A5.4 B5.4 D6.4 G5.4 B5.4 G#5.8 B5.4 E5.4",
+     .bpm = 150, .bass = 3, .drums = 1, .loop = true, .bars = 8, .lead = 2, .arp = 2},
     // StageC
-    {"C#m A F#m G# C#m A F#m G#",
-     "C#5.4 E5.2 G#5.6 E5.4 A5.4 G#5.2 E5.2 C#5.8 F#5.4 A5.2 C#6.6 B5.4 G#5.8 C6.4 D#6.4 E6.4 "
-     "D#6.2 C#6.2 G#5.8 A5.4 B5.4 C#6.4 E6.4 F#6.6 E6.2 C#6.4 A5.4 G#5.12 r.4",
-     158, 0, 0, true, 8, 1, 1},
+    {.chords = "C#m A F#m G# C#m A F#m G#",
+     .melody = "C#5.4 E5.2 G#5.6 E5.4 A5.4 G#5.2 E5.2 C#5.8 F#5.4 A5.2 C#6.6 B5.4 G#5.8 C6.4 D#6.4 E6.4 "
+               "D#6.2 C#6.2 G#5.8 A5.4 B5.4 C#6.4 E6.4 F#6.6 E6.2 C#6.4 A5.4 G#5.12 r.4",
+     .bpm = 158, .bass = 0, .drums = 0, .loop = true, .bars = 8, .lead = 1, .arp = 1},
     // StageD
-    {"Bm G D A Bm G Em F#",
-     "F#5.6 D5.2 B4.4 C#5.4 D5.4 G5.6 F#5.2 E5.4 A5.8 F#5.4 D5.4 E5.6 C#5.2 A4.4 E5.4 B5.6 "
-     "A5.2 F#5.4 D5.4 G5.4 B5.2 D6.6 B5.4 E5.4 G5.4 B5.6 G5.2 A#5.8 C#6.4 F#5.4",
-     156, 0, 0, true, 8, 4, 1},
+    {.chords = "Bm G D A Bm G Em F#",
+     .melody = "F#5.6 D5.2 B4.4 C#5.4 D5.4 G5.6 F#5.2 E5.4 A5.8 F#5.4 D5.4 E5.6 C#5.2 A4.4 E5.4 B5.6 "
+               "A5.2 F#5.4 D5.4 G5.4 B5.2 D6.6 B5.4 E5.4 G5.4 B5.6 G5.2 A#5.8 C#6.4 F#5.4",
+     .bpm = 156, .bass = 0, .drums = 0, .loop = true, .bars = 8, .lead = 4, .arp = 1},
     // StageE
-    {"Em Cmaj7 Am7 B7 Em Cmaj7 Am7 B7",
-     "B5.8 G5.4 E5.4 E6.6 D6.2 B5.8 C6.4 A5.4 E5.6 G5.2 F#5.8 D#5.4 B4.4 G5.6 B5.2 E6.8 D6.4 "
-     "C6.4 G5.8 A5.6 C6.2 E6.4 D6.4 D#6.12 r.4",
-     150, 1, 1, true, 8, 3, 2},
+    {.chords = "Em Cmaj7 Am7 B7 Em Cmaj7 Am7 B7",
+     .melody = "B5.8 G5.4 E5.4 E6.6 D6.2 B5.8 C6.4 A5.4 E5.6 G5.2 F#5.8 D#5.4 B4.4 G5.6 B5.2 E6.8 D6.4 "
+               "C6.4 G5.8 A5.6 C6.2 E6.4 D6.4 D#6.12 r.4",
+     .bpm = 150, .bass = 1, .drums = 1, .loop = true, .bars = 8, .lead = 3, .arp = 2},
     // StageF
-    {"Dm A Bb C Dm A Gm A",
-     "D5.2 D5.2 A5.4 F5.2 D5.2 E5.4 C#5.4 E5.2 A5.6 G5.4 F5.2 Bb5.2 D6.4 C6.4 Bb5.4 C6.6 G5.2 "
-     "E5.4 C5.4 A5.2 F5.2 D5.4 A5.4 F5.4 E5.4 A5.2 C#6.6 E6.4 D6.4 Bb5.4 G5.2 D5.2 G5.4 A5.6 "
-     "E5.2 C#6.8",
-     172, 1, 1, true, 8, 2, 0},
+    {.chords = "Dm A Bb C Dm A Gm A",
+     .melody = "D5.2 D5.2 A5.4 F5.2 D5.2 E5.4 C#5.4 E5.2 A5.6 G5.4 F5.2 Bb5.2 D6.4 C6.4 Bb5.4 C6.6 G5.2 "
+               "E5.4 C5.4 A5.2 F5.2 D5.4 A5.4 F5.4 E5.4 A5.2 C#6.6 E6.4 D6.4 Bb5.4 G5.2 D5.2 G5.4 A5.6 "
+               "E5.2 C#6.8",
+     .bpm = 172, .bass = 1, .drums = 1, .loop = true, .bars = 8, .lead = 2, .arp = 0},
     // StageG
-    {"G Em C D G Em Am D",
-     "D5.3 B4.1 G4.4 D5.2 G5.6 E5.3 G5.1 B5.4 G5.4 E5.4 C6.6 G5.2 E5.4 G5.4 F#5.4 A5.4 D6.8 "
-     "B5.3 G5.1 D5.4 G5.4 B5.4 E6.6 D6.2 B5.4 G5.4 A5.4 C6.2 E6.2 C6.4 A5.4 F#5.6 E5.2 D5.8",
-     152, 0, 0, true, 8, 1, 4},
+    {.chords = "G Em C D G Em Am D",
+     .melody = "D5.3 B4.1 G4.4 D5.2 G5.6 E5.3 G5.1 B5.4 G5.4 E5.4 C6.6 G5.2 E5.4 G5.4 F#5.4 A5.4 D6.8 "
+               "B5.3 G5.1 D5.4 G5.4 B5.4 E6.6 D6.2 B5.4 G5.4 A5.4 C6.2 E6.2 C6.4 A5.4 F#5.6 E5.2 D5.8",
+     .bpm = 152, .bass = 0, .drums = 0, .loop = true, .bars = 8, .lead = 1, .arp = 4},
     // StageH
-    {"Am E Am E F C Dm E",
-     "A4.2 r.2 E5.2 r.2 C5.4 A5.4 G#5.4 E5.4 B4.2 r.2 E5.4 C5.2 E5.2 A5.4 E5.4 C5.4 B4.4 D5.4 "
-     "G#5.8 A5.2 r.2 F5.2 r.2 C6.8 G5.4 E5.4 C5.4 E5.4 F5.4 A5.2 D6.6 A5.4 B5.6 G#5.2 E5.8",
-     156, 0, 1, true, 8, 2, 1},
+    {.chords = "Am E Am E F C Dm E",
+     .melody = "A4.2 r.2 E5.2 r.2 C5.4 A5.4 G#5.4 E5.4 B4.2 r.2 E5.4 C5.2 E5.2 A5.4 E5.4 C5.4 B4.4 D5.4 "
+               "G#5.8 A5.2 r.2 F5.2 r.2 C6.8 G5.4 E5.4 C5.4 E5.4 F5.4 A5.2 D6.6 A5.4 B5.6 G#5.2 E5.8",
+     .bpm = 156, .bass = 0, .drums = 1, .loop = true, .bars = 8, .lead = 2, .arp = 1},
     // StageI
-    {"F C Dm Bb F C Bb C",
-     "C6.8 A5.4 F5.4 G5.6 E5.2 C6.8 D6.6 A5.2 F5.4 A5.4 Bb5.8 F5.4 D6.4 A5.6 C6.2 F6.8 E6.4 "
-     "C6.4 G5.8 F5.4 D6.4 Bb5.6 A5.2 G5.12 r.4",
-     152, 2, 0, true, 8, 4, 0},
+    {.chords = "F C Dm Bb F C Bb C",
+     .melody = "C6.8 A5.4 F5.4 G5.6 E5.2 C6.8 D6.6 A5.2 F5.4 A5.4 Bb5.8 F5.4 D6.4 A5.6 C6.2 F6.8 E6.4 "
+               "C6.4 G5.8 F5.4 D6.4 Bb5.6 A5.2 G5.12 r.4",
+     .bpm = 152, .bass = 2, .drums = 0, .loop = true, .bars = 8, .lead = 4, .arp = 0},
     // StageJ
-    {"F#m D E C# F#m D Bm C#",
-     "C#6.2 A5.2 F#5.2 A5.2 C#6.4 F#6.4 D6.2 F#5.2 A5.4 D6.4 A5.4 E6.2 B5.2 G#5.4 B5.2 E6.6 "
-     "F6.4 C#6.4 G#5.8 F#5.2 A5.2 C#6.4 A5.2 F#5.2 E5.4 D5.4 F#5.2 A5.2 F#5.8 B5.2 D6.2 F#6.4 "
-     "D6.4 B5.4 C#6.6 G#5.2 F6.8",
-     164, 1, 1, true, 8, 0, 2},
+    {.chords = "F#m D E C# F#m D Bm C#",
+     .melody = "C#6.2 A5.2 F#5.2 A5.2 C#6.4 F#6.4 D6.2 F#5.2 A5.4 D6.4 A5.4 E6.2 B5.2 G#5.4 B5.2 E6.6 "
+               "F6.4 C#6.4 G#5.8 F#5.2 A5.2 C#6.4 A5.2 F#5.2 E5.4 D5.4 F#5.2 A5.2 F#5.8 B5.2 D6.2 F#6.4 "
+               "D6.4 B5.4 C#6.6 G#5.2 F6.8",
+     .bpm = 164, .bass = 1, .drums = 1, .loop = true, .bars = 8, .lead = 0, .arp = 2},
     // Boss
-    {"Em F Em D Em F G B",
-     "E5.2 E5.2 G5.2 E5.2 B5.4 A5.4 A5.2 G5.2 F5.4 C6.4 A5.4 B5.6 G5.2 E5.4 G5.4 F#5.6 A5.2 "
-     "D6.8 E6.4 D6.2 B5.2 G5.4 B5.4 C6.4 A5.4 F5.4 A5.4 B5.4 D6.4 G6.4 F#6.4 D#6.8 F#6.4 B5.4",
-     170, 1, 1, true, 8, 0, 0},
+    {.chords = "Em F Em D Em F G B",
+     .melody = "E5.2 E5.2 G5.2 E5.2 B5.4 A5.4 A5.2 G5.2 F5.4 C6.4 A5.4 B5.6 G5.2 E5.4 G5.4 F#5.6 A5.2 "
+               "D6.8 E6.4 D6.2 B5.2 G5.4 B5.4 C6.4 A5.4 F5.4 A5.4 B5.4 D6.4 G6.4 F#6.4 D#6.8 F#6.4 B5.4",
+     .bpm = 170, .bass = 1, .drums = 1, .loop = true, .bars = 8, .lead = 0, .arp = 0},
     // FinalBoss
-    {"Dm Bb C A Dm Bb Gm A",
-     "D5.2 F5.2 A5.4 D6.4 C6.4 Bb5.6 A5.2 F5.4 D5.4 C6.4 E6.4 G6.6 E6.2 C#6.8 E6.4 A5.4 F6.4 "
-     "E6.2 D6.2 A5.8 Bb5.4 D6.4 F6.4 D6.4 G5.4 Bb5.4 D6.4 G6.4 A6.8 G6.2 F6.2 E6.2 C#6.2",
-     176, 1, 1, true, 8, 0, 0},
+    {.chords = "Dm Bb C A Dm Bb Gm A",
+     .melody = "D5.2 F5.2 A5.4 D6.4 C6.4 Bb5.6 A5.2 F5.4 D5.4 C6.4 E6.4 G6.6 E6.2 C#6.8 E6.4 A5.4 F6.4 "
+               "E6.2 D6.2 A5.8 Bb5.4 D6.4 F6.4 D6.4 G5.4 Bb5.4 D6.4 G6.4 A6.8 G6.2 F6.2 E6.2 C#6.2",
+     .bpm = 176, .bass = 1, .drums = 1, .loop = true, .bars = 8, .lead = 0, .arp = 0},
     // Clear: four bars, once; its notes end at step 48 and the rest runs
     // past the pass.
-    {"C C F G C C C C",
-     "G4.2 C5.2 E5.2 G5.4 E5.2 G5.4 A5.2 C6.2 A5.2 F5.2 B5.4 D6.4 C6.16 r.64",
-     140, 3, 2, false, 4, 0, 0},
+    {.chords = "C C F G C C C C",
+     .melody = "G4.2 C5.2 E5.2 G5.4 E5.2 G5.4 A5.2 C6.2 A5.2 F5.2 B5.4 D6.4 C6.16 r.64",
+     .bpm = 140, .bass = 3, .drums = 2, .loop = false, .bars = 4, .lead = 0, .arp = 0},
     // Over: once, no drums
-    {"Am Dm Am E Fmaj7 Dm E Am",
-     "E5.8 D5.4 C5.4 F5.8 E5.4 D5.4 C5.6 B4.2 A4.8 G#4.8 B4.4 A5.8 E5.4 F5.4 D5.6 E5.2 C5.8 "
-     "B4.8 D5.4 C5.4 B4.4 G#4.4 A4.12",
-     62, 3, 4, false, 8, 0, 0},
+    {.chords = "Am Dm Am E Fmaj7 Dm E Am",
+     .melody = "E5.8 D5.4 C5.4 F5.8 E5.4 D5.4 C5.6 B4.2 A4.8 G#4.8 B4.4 A5.8 E5.4 F5.4 D5.6 E5.2 C5.8 "
+               "B4.8 D5.4 C5.4 B4.4 G#4.4 A4.12",
+     .bpm = 62, .bass = 3, .drums = 4, .loop = false, .bars = 8, .lead = 0, .arp = 0},
     // Hangar
-    {"Fmaj7 Em7 Dm7 Cmaj7 Fmaj7 Em7 Dm7 Cmaj7",
-     "A5.6 C6.2 E6.8 D6.6 B5.2 G5.8 F5.4 A5.4 C6.6 A5.2 G5.12 r.4 A5.4 C6.4 F6.4 E6.4 D6.6 "
-     "E6.2 B5.8 C6.4 A5.4 F5.4 D5.4 E5.12 r.4",
-     108, 2, 3, true, 8, 0, 0},
+    {.chords = "Fmaj7 Em7 Dm7 Cmaj7 Fmaj7 Em7 Dm7 Cmaj7",
+     .melody = "A5.6 C6.2 E6.8 D6.6 B5.2 G5.8 F5.4 A5.4 C6.6 A5.2 G5.12 r.4 A5.4 C6.4 F6.4 E6.4 D6.6 "
+               "E6.2 B5.8 C6.4 A5.4 F5.4 D5.4 E5.12 r.4",
+     .bpm = 108, .bass = 2, .drums = 3, .loop = true, .bars = 8, .lead = 0, .arp = 0},
 };
 
 constexpr int kFirstTunnel = static_cast<int>(Song::Tunnel0);
@@ -122,8 +123,9 @@ std::array<SongDef, 10> buildTunnelDefs() {
     std::array<SongDef, 10> defs{};
     for (int w = 0; w < 10; ++w) {
         const game::TunnelSong& t = game::tunnelSong(w);
-        defs[w] = {t.chords, t.melody, t.bpm, t.arrangement[0] % 4, t.arrangement[1] % 4, true, 8,
-                   t.arrangement[2], t.arrangement[3]};
+        defs[w] = {.chords = t.chords, .melody = t.melody, .bpm = t.bpm, .bass = t.arrangement[0] % 4,
+                   .drums = t.arrangement[1] % 4, .loop = true, .bars = 8, .lead = t.arrangement[2],
+                   .arp = t.arrangement[3]};
     }
     return defs;
 }
@@ -162,20 +164,37 @@ constexpr int kOrders[5][8] = {
 // or, with `degree` 0..3, the root an octave down plus that chord interval
 // folded into one octave.
 struct BassStep {
-    int shift;
-    int degree;  // -1: use shift alone
-    int step;
-    int len;
+    int shift = 0;    // semitones from the root in octave 3
+    int degree = -1;  // chord interval 0..3 added, folded into one octave; -1: none
+    int step = 0;     // sixteenth within the bar
+    int len = 1;      // sixteenths
 };
 
-constexpr BassStep kBass0[] = {{-12, -1, 0, 2}, {0, -1, 2, 2},  {-12, -1, 4, 2},  {0, -1, 6, 2},
-                               {-12, -1, 8, 2}, {0, -1, 10, 2}, {-12, -1, 12, 2}, {0, -1, 14, 2}};
-constexpr BassStep kBass1[] = {{-12, -1, 0, 2},  {-12, -1, 2, 1}, {0, -1, 3, 1},   {-12, -1, 4, 2},
-                               {-12, -1, 6, 1},  {0, -1, 7, 1},   {-12, -1, 8, 2}, {-12, -1, 10, 1},
-                               {0, -1, 11, 1},   {-12, -1, 12, 2}, {-12, -1, 14, 1}, {-5, -1, 15, 1}};
+constexpr BassStep kBass0[] = {
+    {.shift = -12, .step = 0, .len = 2}, {.shift = 0, .step = 2, .len = 2},
+    {.shift = -12, .step = 4, .len = 2}, {.shift = 0, .step = 6, .len = 2},
+    {.shift = -12, .step = 8, .len = 2}, {.shift = 0, .step = 10, .len = 2},
+    {.shift = -12, .step = 12, .len = 2}, {.shift = 0, .step = 14, .len = 2},
+};
+constexpr BassStep kBass1[] = {
+    {.shift = -12, .step = 0, .len = 2}, {.shift = -12, .step = 2, .len = 1},
+    {.shift = 0, .step = 3, .len = 1}, {.shift = -12, .step = 4, .len = 2},
+    {.shift = -12, .step = 6, .len = 1}, {.shift = 0, .step = 7, .len = 1},
+    {.shift = -12, .step = 8, .len = 2}, {.shift = -12, .step = 10, .len = 1},
+    {.shift = 0, .step = 11, .len = 1}, {.shift = -12, .step = 12, .len = 2},
+    {.shift = -12, .step = 14, .len = 1}, {.shift = -5, .step = 15, .len = 1},
+};
 // The top note sits an octave above the others.
-constexpr BassStep kBass2[] = {{-12, 0, 0, 3}, {-12, 1, 4, 3}, {-12, 2, 8, 3}, {0, 3, 12, 3}};
-constexpr BassStep kBass3[] = {{-12, -1, 0, 6}, {-12, -1, 6, 2}, {-5, -1, 8, 6}, {0, -1, 14, 2}};
+constexpr BassStep kBass2[] = {
+    {.shift = -12, .degree = 0, .step = 0, .len = 3},
+    {.shift = -12, .degree = 1, .step = 4, .len = 3},
+    {.shift = -12, .degree = 2, .step = 8, .len = 3},
+    {.shift = 0, .degree = 3, .step = 12, .len = 3},
+};
+constexpr BassStep kBass3[] = {
+    {.shift = -12, .step = 0, .len = 6}, {.shift = -12, .step = 6, .len = 2},
+    {.shift = -5, .step = 8, .len = 6}, {.shift = 0, .step = 14, .len = 2},
+};
 
 void addBassBar(int pattern, const Chord& c, int barStart, std::vector<Note>& out) {
     auto add = [&](const auto& steps) {

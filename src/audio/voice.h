@@ -14,6 +14,13 @@ namespace audio {
 constexpr int kVoiceSlots = 32;
 constexpr double kSampleRate = 48000;  // the synthesis counts in these, whatever the device runs at
 
+// How a beast's voice makes its sound: the source before the formant
+// filters and the shaping of pitch and loudness (a beast call's `model`).
+enum class BeastModel : int {
+    Growl, Bark, Squeak, Screech, Chirp, Coo, Croak, Hiss, Click, Bubbles, Song, Trumpet, Bellow,
+    Whinny, Hoot, Buzz, Machine, Moan
+};
+
 // One synthesiser voice. A start clears the slot and writes the defaults
 // below before the cue's own values.
 struct Voice {
@@ -34,15 +41,15 @@ struct Voice {
     double aux = 0;         // filtered noise, crackle envelope
 
     // Beast calls only (kind Beast).
-    int model = 0;        // voice model 0..17
+    int model = 0;        // audio::BeastModel
     int call = 0;         // audio::Call
     int oscillators = 1;  // detuned saws, 1..3
     double pitch = 0;     // Hz
     double formant1 = 0, formant2 = 0;  // Hz
     double breath = 0, growl = 0, vibratoDepth = 0, vibratoRate = 0, chop = 0, crackle = 0;
     double svf[4] = {};   // low and band states of the two formant filters
-    double grainNext = 0, grainPitch = 0;  // model 9: next grain (s), its pitch (Hz)
-    double grainAge = 1.0;                 // model 9: seconds into the grain
+    double grainNext = 0, grainPitch = 0;  // Bubbles: next grain (s), its pitch (Hz)
+    double grainAge = 1.0;                 // Bubbles: seconds into the grain
     int syllables = 1;
     int variant = 0;  // syllable pitch pattern 0..3
 };

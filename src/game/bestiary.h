@@ -48,27 +48,28 @@ struct PartSpec {
     std::uint8_t mirrored = 0;  // 1: a second copy at -x
 };
 
+// A member a row leaves out is off: no parts, flags or extra attack, pace 1.
 struct BeastSpec {
-    const char* key;            // text key "beast.<name>"; the name also finds voice and motion
-    int world;                  // index / 10
-    double size;                // body size, field units (130..520)
-    double radius;              // hit radius of the body
-    double hp;                  // base hit points, before the difficulty scale
-    BMove bmove;                // fight style
-    Atk attacks[3][2];          // the two attacks of each fight phase
-    std::vector<PartSpec> parts;
-    bool shieldedByParts;       // invulnerable after the entry while a part lives
-    std::uint8_t upright;       // 0: drawn turned by 180 degrees, part offsets negated
-    int satellites;             // body segments that trail the beast
-    unsigned bulletColor;       // 0..4, of the boss, its parts and satellites
-    double pace;                // divides the brain's timings (1 for most)
-    SigMove signature[2];       // its two signature moves
-    std::uint8_t walksIn;       // enters walking in from a side
-    std::uint8_t grounded;      // walks on the ground
-    std::uint8_t stopsScroll;   // the ground eases to a stand before the fight
-    std::uint8_t statues;       // the moon hare's statue fight
-    Atk extraAttack;            // replaces the phase attack on every fifth volley
-    std::uint8_t idleMove;      // 0..4 walk pattern between pauses; 0 none
+    const char* key = "";              // text key "beast.<name>"; the name also finds voice and motion
+    int world = 0;                     // index / 10
+    double size = 0;                   // body size, field units (130..520)
+    double radius = 0;                 // hit radius of the body
+    double hp = 0;                     // base hit points, before the difficulty scale
+    BMove bmove = BMove::Sway;         // fight style
+    Atk attacks[3][2] = {};            // the two attacks of each fight phase
+    std::vector<PartSpec> parts = {};  // detachable body parts, may be none
+    bool shieldedByParts = false;      // invulnerable after the entry while a part lives
+    std::uint8_t upright = 0;          // 0: drawn turned by 180 degrees, part offsets negated
+    int satellites = 0;                // body segments that trail the beast
+    unsigned bulletColor = 0;          // 0..4, of the boss, its parts and satellites
+    double pace = 1.0;                 // divides the brain's timings (1 for most)
+    SigMove signature[2] = {};         // its two signature moves
+    std::uint8_t walksIn = 0;          // enters walking in from a side
+    std::uint8_t grounded = 0;         // walks on the ground
+    std::uint8_t stopsScroll = 0;      // the ground eases to a stand before the fight
+    std::uint8_t statues = 0;          // the moon hare's statue fight
+    Atk extraAttack = Atk::None;       // replaces the phase attack on every fifth volley
+    std::uint8_t idleMove = 0;         // 0..4 walk pattern between pauses; 0 none
 };
 
 // Row min(stage, count - 1); row 0 for a negative stage. References stay

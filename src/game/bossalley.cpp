@@ -197,7 +197,7 @@ void crowStyle(World& w, Enemy& e, BossAim& aim) {
             const double s = smooth((t - 0.45) / 0.15);
             e.wingPose = 2 * s - 1;
             aim.target = e.moveFrom + e.moveTo * (75 * s);
-            if (at(0.5)) w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 1);
+            if (at(0.5)) w.pushBeastCall(e.pos, e.radius, BeastCall::Attack);
             if (at(0.58)) {
                 Enemy& bomb = w.spawnEnemy(EnemyType::Small, {aim.target.x + 123 * d, aim.target.y + 11});
                 if (bomb.alive) {

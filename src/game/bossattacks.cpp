@@ -359,7 +359,7 @@ double tossRain(Volley& v) {
         const double a = 90 + 12 * v.u() - 6;
         v.fire({x, -10 - 0.75 * s * v.w.bulletSpeedMul()}, a, s, BulletShape::Star);
     }
-    v.w.pushEvent(EventKind::BeastCall, v.o, v.shooter.radius, 1);
+    v.w.pushBeastCall(v.o, v.shooter.radius, BeastCall::Attack);
     return 1.7;
 }
 
@@ -741,7 +741,7 @@ double minionWall(Volley& v) {
         m.speed = 175 + 45 * v.u();
         m.age = -1.1 * v.u();  // held back a moment before it enters
     }
-    v.w.pushEvent(EventKind::BeastCall, v.shooter.pos, v.shooter.radius, 5);
+    v.w.pushBeastCall(v.shooter.pos, v.shooter.radius, BeastCall::Surprise);
     return 2.6;
 }
 
@@ -783,7 +783,7 @@ double minions(Volley& v) {
             s.age = -0.18 * j;
         }
     }
-    v.w.pushEvent(EventKind::BeastCall, v.o, v.shooter.radius, 2);
+    v.w.pushBeastCall(v.o, v.shooter.radius, BeastCall::Special);
     return 2.4;
 }
 
@@ -831,7 +831,7 @@ double timedMove(Volley& v, Atk kind) {
         return 6.2;
     case Atk::Snap:
         if (s.clawTimer <= 0) s.clawTimer = 1.1;
-        v.w.pushEvent(EventKind::BeastCall, v.o, s.radius, 2);
+        v.w.pushBeastCall(v.o, s.radius, BeastCall::Special);
         return 2.6;
     default:  // TailSweep
         if (boss && s.tailTime <= 0) {

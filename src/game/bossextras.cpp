@@ -121,7 +121,7 @@ void nautilus(World& w, Enemy& e) {
         e.whirl = std::max(e.whirl - 1.0 / 144, 0.0);
         e.spinWait += dt;
         if (e.spinWait > 9 - 1.5 * e.fightPhase && e.sigMove < 0 && !e.hidden && w.playerAlive) {
-            w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 2);
+            w.pushBeastCall(e.pos, e.radius, BeastCall::Special);
             e.spinTime = 1.0 / 120;
             e.spinWait = 0;
         }
@@ -181,7 +181,7 @@ void whaleDive(World& w, Enemy& e) {
             if (std::fabs(x - e.glareX) >= 160) break;
         }
         if (e.surfaceCount < k) {
-            w.pushEvent(EventKind::BeastCall, {x, 40}, e.radius, 2);
+            w.pushBeastCall({x, 40}, e.radius, BeastCall::Special);
             e.styleValue = 1;
             e.glareX = x;
         } else {
@@ -213,7 +213,7 @@ void whaleState(World& w, Enemy& e) {
             e.surfaceCount = 0;
             e.glareX = e.pos.x;
             e.sigCount = n + 1;
-            w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 2);
+            w.pushBeastCall(e.pos, e.radius, BeastCall::Special);
             e.bossState = kWhaleOrder[n % 4];
             e.stateTime = 0;
         }

@@ -243,7 +243,7 @@ bool cadence(World& w, Enemy& e, const BeastSpec& spec) {
         SigMove v = e.sigCount == 0 ? spec.signature[0] : spec.signature[e.sigCount % 2];
         if (v == SigMove::None) v = spec.signature[0];
         e.sigMove = static_cast<int>(v);
-        w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 2);
+        w.pushBeastCall(e.pos, e.radius, BeastCall::Special);
         e.sigTime = 0;
         e.sigCount += 1;
         e.fireTimer = 0.7;
@@ -253,7 +253,7 @@ bool cadence(World& w, Enemy& e, const BeastSpec& spec) {
     }
 
     const Atk a = nextRegularAttack(e, spec);
-    w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 1);
+    w.pushBeastCall(e.pos, e.radius, BeastCall::Attack);
     const Vec2 origin = attackOrigin(e, spec, a, e);
     const double intensity = 1 + 0.5 * e.fightPhase + 0.01 * e.kind;
     const double r = H.attack(w, e, a, origin, e.bulletColor, intensity);

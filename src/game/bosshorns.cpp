@@ -84,7 +84,7 @@ void rhinoStyle(World& w, Enemy& e, BossAim& aim) {
                         230 + 40 * e.fightPhase, 0, kVeilLook[i]);
         }
         if ((at(0.7) || at(1.8) || (e.fightPhase >= 1 && at(1.25))) && w.playerAlive) fireFan(w, e, M);
-        if (at(1.35)) w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 1);
+        if (at(1.35)) w.pushBeastCall(e.pos, e.radius, BeastCall::Attack);
         if (t > 2.7 - 0.2 * e.fightPhase) toState(e, 2);
         break;
     }
@@ -105,7 +105,7 @@ void rhinoStyle(World& w, Enemy& e, BossAim& aim) {
             e.startPos = {x0, y0};
             e.chargeDir = fromAngle(a);
             e.pos = e.startPos;
-            w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 2);
+            w.pushBeastCall(e.pos, e.radius, BeastCall::Special);
         }
         if (std::fmod(t, 0.09) < dt) {
             // Warning dust where the charge will enter the field.
@@ -155,7 +155,7 @@ void stagStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& aim
         if (std::fmod(t, 1.5 - 0.3 * e.fightPhase) < dt && t > 0.5) tineVolley(w, e, e.fightPhase + 1);
         if (t > 3 - 0.5 * e.fightPhase && w.playerAlive) {
             e.moveFrom = P;
-            w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 2);
+            w.pushBeastCall(e.pos, e.radius, BeastCall::Special);
             const Atk next = spec.attacks[std::clamp(e.fightPhase, 0, 2)][e.sigCount % 2];
             e.sigCount += 1;
             toState(e, next == Atk::StyleMoveB ? 5 : 1);

@@ -179,7 +179,7 @@ void otterStyle(World& w, Enemy& e, BossAim& aim) {
     case 8: {
         e.rotation = 0;
         e.waterLine = 0;
-        if (first) w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 2);
+        if (first) w.pushBeastCall(e.pos, e.radius, BeastCall::Special);
         if (std::fmod(t, 0.12) < dt && t < 0.8) w.pushEvent(EventKind::Splash, {e.pos.x, e.pos.y - 10}, 40);
         if (at(0.4) && w.playerAlive) {
             // A ring with a gap toward the ship.

@@ -162,7 +162,7 @@ void surprise(World& w, Enemy& e, const BeastSpec& spec, int p) {
         default: towersOrBins(w, e, spec); break;
         }
     }
-    w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 5);
+    w.pushBeastCall(e.pos, e.radius, BeastCall::Surprise);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ void ratStyle(World& w, Enemy& e, BossAim& aim) {
         break;
     case 4: {
         aim.target = e.pos;
-        if (first) w.pushEvent(EventKind::BeastCall, e.pos, r, 2);
+        if (first) w.pushBeastCall(e.pos, r, BeastCall::Special);
         const int k = e.fightPhase < 2 ? 3 : 4;
         const double p = 0.6 - 0.06 * e.fightPhase;
         double v = 0, s = 0;

@@ -148,7 +148,7 @@ void apart(World& w, Enemy& e, Enemy* statues[2], int n) {
             e.duoTime = 0;
             A->homePos = {W / 2 - 40, 250};
             B->homePos = {W / 2 + 40, 250};
-            w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 4);
+            w.pushBeastCall(e.pos, e.radius, BeastCall::Enter);
         }
         break;
     case 1:
@@ -170,7 +170,7 @@ void apart(World& w, Enemy& e, Enemy* statues[2], int n) {
             e.fireTimer = 1.2;
             e.duoTime = 0;
             w.pushEvent(EventKind::Dust, {W / 2, 340}, 70);
-            w.pushEvent(EventKind::BeastCall, e.pos, 75.6, 4);
+            w.pushBeastCall(e.pos, 75.6, BeastCall::Enter);
         }
         break;
     default: {

@@ -168,7 +168,7 @@ void bulldogStyle(World& w, Enemy& e, BossAim& aim) {
         e.pose = std::fmod(t, 1.4) < 0.5 ? std::max(0.45 * std::sin(9 * t), 0.0) : 0;  // a growl
         if (t > 2.6 - 0.4 * e.fightPhase) {
             e.moveTo = (P - e.pos) * (1 / std::max(length(P - e.pos), 1.0));
-            w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 2);
+            w.pushBeastCall(e.pos, e.radius, BeastCall::Special);
             toState(e, 1);
         }
         break;
@@ -181,7 +181,7 @@ void bulldogStyle(World& w, Enemy& e, BossAim& aim) {
             // The chains snap taut: a gas fan from its mouth.
             e.chainStrain = 1;
             w.pushEvent(EventKind::Dust, {e.pos.x, e.pos.y + 0.7 * e.radius}, 60);
-            w.pushEvent(EventKind::BeastCall, e.pos, e.radius, 1);
+            w.pushBeastCall(e.pos, e.radius, BeastCall::Attack);
             const Vec2 M{C.x, C.y + 70};
             const double toward = angleTo(M, P);
             for (int k = -2; k <= 2; ++k)

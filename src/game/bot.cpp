@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/actions.h"
 #include "game/bestiary.h"
 #include "game/world.h"
-#include "platform/input.h"
 
 namespace game {
 
@@ -24,10 +24,10 @@ constexpr Dir kMoves[9] = {{0, 0},  {-1, 0}, {1, 0},  {0, -1}, {0, 1},
 
 std::uint32_t moveBits(Dir m) {
     std::uint32_t b = 0;
-    if (m.dx < 0) b |= input::ActLeft;
-    if (m.dx > 0) b |= input::ActRight;
-    if (m.dy < 0) b |= input::ActUp;
-    if (m.dy > 0) b |= input::ActDown;
+    if (m.dx < 0) b |= ActLeft;
+    if (m.dx > 0) b |= ActRight;
+    if (m.dy < 0) b |= ActUp;
+    if (m.dy > 0) b |= ActDown;
     return b;
 }
 
@@ -212,19 +212,19 @@ std::uint32_t Bot::decide(const World& w) {
         }
     }
 
-    std::uint32_t bits = moveBits(kMoves[winner]) | input::ActFire;
-    if (w.hyperMeter >= 1) bits |= input::ActHyper;
+    std::uint32_t bits = moveBits(kMoves[winner]) | ActFire;
+    if (w.hyperMeter >= 1) bits |= ActHyper;
     lastInput = bits;
     // The bomb bit is never repeated between decisions: the release after it
     // is what lets a later decision press again. While one press is still on
     // its way the ship looks as exposed as before, and pressing again would
     // spend the whole stock on a single threat.
     const bool bombOnItsWay = std::any_of(delayRing.begin(), delayRing.end(), [](std::uint32_t d) {
-        return (d & input::ActBomb) != 0;
+        return (d & ActBomb) != 0;
     });
     if (stay > 0.05 && w.playerAlive && w.loadout.bombs >= 1 && w.invulnTimer <= 0 &&
         !bombOnItsWay)
-        bits |= input::ActBomb;
+        bits |= ActBomb;
     return bits;
 }
 

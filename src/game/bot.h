@@ -1,5 +1,5 @@
 // game::Bot: the autoplayer. Each tick it reads the world as the last step
-// left it and answers with the input::Action bits to hold next. So that it
+// left it and answers with the game::Action bits to hold next. So that it
 // plays like a person rather than a machine, it thinks only every fourth
 // tick, never lets go of fire, sees bullets with a little jitter, and what
 // it decides reaches the ship 20 ticks (1/6 s) later.

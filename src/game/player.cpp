@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/actions.h"
 #include "game/world.h"
-#include "platform/input.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void World::updatePlayer(std::uint32_t input) {
     // during the intro or right after a respawn, never for a steered ship.
     if (playerPos.y > 730 && (phase == Phase::Intro || invulnTimer > 2.1)) {
         playerPos.y -= 260.0 / 120;
-        focusHeld = input & input::ActFocus;
+        focusHeld = input & ActFocus;
         fireHeld = false;
         bank += (0 - bank) / 12;
     } else {
@@ -63,10 +63,10 @@ void World::updatePlayer(std::uint32_t input) {
         // The fly-off takes the ship away whatever is held.
         const std::uint32_t held = flyingOff ? 0 : input;
         double dx = 0, dy = 0;
-        if ((held & input::ActRight) && !(held & input::ActLeft)) dx = 1;
-        if ((held & input::ActLeft) && !(held & input::ActRight)) dx = -1;
-        if ((held & input::ActUp) && !(held & input::ActDown)) dy = -1;
-        if ((held & input::ActDown) && !(held & input::ActUp)) dy = 1;
+        if ((held & ActRight) && !(held & ActLeft)) dx = 1;
+        if ((held & ActLeft) && !(held & ActRight)) dx = -1;
+        if ((held & ActUp) && !(held & ActDown)) dy = -1;
+        if ((held & ActDown) && !(held & ActUp)) dy = 1;
         if (dx != 0 && dy != 0) {
             dx *= 0.70710678;
             dy *= 0.70710678;
@@ -75,20 +75,20 @@ void World::updatePlayer(std::uint32_t input) {
             dx = 0;
             dy = -1.6;
         }
-        focusHeld = held & input::ActFocus;
+        focusHeld = held & ActFocus;
         const double speed = (185 + 45.0 * loadout.speed) * (focusHeld ? 0.48 : 1);
         playerPos += Vec2{dx, dy} * (speed / 120);
         if (!flyingOff) {
             playerPos.x = std::clamp(playerPos.x, 18.0, kFieldW - 18);
             playerPos.y = std::clamp(playerPos.y, 24.0, 778.0);
         }
-        fireHeld = held & input::ActFire;
+        fireHeld = held & ActFire;
         bank += (dx - bank) / 12;
     }
 
-    if (pressed(input, prevInput, input::ActBomb)) useBomb();
+    if (pressed(input, prevInput, ActBomb)) useBomb();
 
-    if (pressed(input, prevInput, input::ActHyper) && hyperMeter >= 1 && hyperTime <= 0) {
+    if (pressed(input, prevInput, ActHyper) && hyperMeter >= 1 && hyperTime <= 0) {
         hyperMeter = 0;
         hyperTime = 8;
         invulnTimer = std::max(invulnTimer, 1.0);

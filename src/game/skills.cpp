@@ -24,9 +24,18 @@ struct TemplateRow {
 // The six skills every main weapon offers; prices and worlds are the
 // hangar balance.
 constexpr TemplateRow kWeaponTemplate[6] = {
-    {"dmg", 0, 5, 60, 0, -1, 1},     {"rate", 1, 5, 70, 0, -1, 1},
-    {"streams", 2, 2, 400, 1, 0, 2}, {"special", 3, 3, 250, 1, 1, 1},
-    {"var1", 4, 1, 900, 2, 0, 2},    {"var2", 5, 1, 1600, 4, 4, 1},
+    {.stat = "dmg", .type = 0, .maxRank = 5, .basePrice = 60, .minWorld = 0, .requiresOffset = -1,
+     .requiresRank = 1},
+    {.stat = "rate", .type = 1, .maxRank = 5, .basePrice = 70, .minWorld = 0, .requiresOffset = -1,
+     .requiresRank = 1},
+    {.stat = "streams", .type = 2, .maxRank = 2, .basePrice = 400, .minWorld = 1, .requiresOffset = 0,
+     .requiresRank = 2},
+    {.stat = "special", .type = 3, .maxRank = 3, .basePrice = 250, .minWorld = 1, .requiresOffset = 1,
+     .requiresRank = 1},
+    {.stat = "var1", .type = 4, .maxRank = 1, .basePrice = 900, .minWorld = 2, .requiresOffset = 0,
+     .requiresRank = 2},
+    {.stat = "var2", .type = 5, .maxRank = 1, .basePrice = 1600, .minWorld = 4, .requiresOffset = 4,
+     .requiresRank = 1},
 };
 
 // "sk.<weapon>.<stat>" for the 48 weapon rows; the table's C strings point
@@ -52,18 +61,28 @@ std::vector<Skill> buildSkills() {
         for (int k = 0; k < 6; ++k) {
             const TemplateRow& r = kWeaponTemplate[k];
             const int req = r.requiresOffset < 0 ? -1 : 6 * w + r.requiresOffset;
-            t.push_back({keys[6 * w + k].c_str(), w, r.type, r.maxRank, r.basePrice, r.minWorld, req,
-                         r.requiresRank});
+            t.push_back({.key = keys[6 * w + k].c_str(), .group = w, .type = r.type,
+                         .maxRank = r.maxRank, .basePrice = r.basePrice, .minWorld = r.minWorld,
+                         .requiresSkill = req, .requiresRank = r.requiresRank});
         }
     }
-    t.push_back({"sk.sub.dmg", 8, 6, 5, 70, 0, -1, 1});
-    t.push_back({"sk.sub.rate", 8, 7, 5, 80, 0, -1, 1});
-    t.push_back({"sk.sub.extra", 8, 8, 2, 600, 2, 48, 2});
-    t.push_back({"sk.sub.special", 8, 9, 3, 300, 3, 49, 1});
-    t.push_back({"sk.opt.dmg", 9, 10, 5, 70, 0, -1, 1});
-    t.push_back({"sk.opt.rate", 9, 11, 5, 80, 1, -1, 1});
-    t.push_back({"sk.opt.shield", 9, 12, 3, 500, 2, 52, 2});
-    t.push_back({"sk.opt.sparks", 9, 13, 3, 450, 4, 53, 1});
+    // Skills 48..51 raise the sub-weapons, 52..55 the options.
+    t.push_back({.key = "sk.sub.dmg", .group = 8, .type = 6, .maxRank = 5, .basePrice = 70,
+                 .minWorld = 0, .requiresSkill = -1, .requiresRank = 1});
+    t.push_back({.key = "sk.sub.rate", .group = 8, .type = 7, .maxRank = 5, .basePrice = 80,
+                 .minWorld = 0, .requiresSkill = -1, .requiresRank = 1});
+    t.push_back({.key = "sk.sub.extra", .group = 8, .type = 8, .maxRank = 2, .basePrice = 600,
+                 .minWorld = 2, .requiresSkill = 48, .requiresRank = 2});
+    t.push_back({.key = "sk.sub.special", .group = 8, .type = 9, .maxRank = 3, .basePrice = 300,
+                 .minWorld = 3, .requiresSkill = 49, .requiresRank = 1});
+    t.push_back({.key = "sk.opt.dmg", .group = 9, .type = 10, .maxRank = 5, .basePrice = 70,
+                 .minWorld = 0, .requiresSkill = -1, .requiresRank = 1});
+    t.push_back({.key = "sk.opt.rate", .group = 9, .type = 11, .maxRank = 5, .basePrice = 80,
+                 .minWorld = 1, .requiresSkill = -1, .requiresRank = 1});
+    t.push_back({.key = "sk.opt.shield", .group = 9, .type = 12, .maxRank = 3, .basePrice = 500,
+                 .minWorld = 2, .requiresSkill = 52, .requiresRank = 2});
+    t.push_back({.key = "sk.opt.sparks", .group = 9, .type = 13, .maxRank = 3, .basePrice = 450,
+                 .minWorld = 4, .requiresSkill = 53, .requiresRank = 1});
     return t;
 }
 

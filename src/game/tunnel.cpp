@@ -7,8 +7,8 @@
 #include <numbers>
 #include <string_view>
 
+#include "game/actions.h"
 #include "game/field.h"
-#include "platform/input.h"
 
 namespace game {
 
@@ -274,12 +274,12 @@ void Tunnel::step(unsigned input) {
         stateTime = 0;
     }
 
-    const double dx = ((input & input::ActRight) ? 1.0 : 0.0) - ((input & input::ActLeft) ? 1.0 : 0.0);
-    const double dy = ((input & input::ActDown) ? 1.0 : 0.0) - ((input & input::ActUp) ? 1.0 : 0.0);
+    const double dx = ((input & ActRight) ? 1.0 : 0.0) - ((input & ActLeft) ? 1.0 : 0.0);
+    const double dy = ((input & ActDown) ? 1.0 : 0.0) - ((input & ActUp) ? 1.0 : 0.0);
     Vec2 target;
     const double len = std::sqrt(dx * dx + dy * dy);
     if (len > 0) {
-        const double speed = (input & input::ActFocus) ? kSteerSpeed / 2 : kSteerSpeed;
+        const double speed = (input & ActFocus) ? kSteerSpeed / 2 : kSteerSpeed;
         target = {dx / len * speed, dy / len * speed};
     }
     ringVel += (target - ringVel) * (2.0 / 15.0);

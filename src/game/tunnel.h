@@ -70,7 +70,7 @@ public:
     // world is clamped to 0..9, a negative loop becomes 0.
     Tunnel(int world, int loop);
 
-    // One 1/120 s tick with the held input::Action bits (arrows and focus).
+    // One 1/120 s tick with the held game::Action bits (arrows and focus).
     void step(unsigned input);
     // Keeps the tunnel's clock with the music: a large gap is jumped, a
     // small one closed gradually. A negative time (no song playing) is

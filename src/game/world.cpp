@@ -154,7 +154,7 @@ void World::startBoss() {
         e.pattern = Pattern::None;
     }
     bossId = buildBoss(*this, stage);
-    if (const Enemy* b = boss()) pushEvent(EventKind::BeastCall, b->pos, b->radius, 4);
+    if (const Enemy* b = boss()) pushBeastCall(b->pos, b->radius, BeastCall::Enter);
 }
 
 void World::bossDefeated(Enemy& bossRef) {

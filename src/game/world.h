@@ -52,6 +52,12 @@ struct Event {
     int b = 0;
 };
 
+// The cry a beast asks for: the `a` of a BeastCall event, whose value is
+// the beast's radius. The numbers are the event's and stay as they are.
+enum class BeastCall : int { Attack = 1, Special = 2, Enter = 4, Surprise = 5 };
+
+inline BeastCall beastCallOf(const Event& e) { return static_cast<BeastCall>(e.a); }
+
 // Score at which the n-th extra life is given, and the medal chain's value.
 std::int64_t extendScore(int n);
 int medalValue(int chain);
@@ -78,7 +84,7 @@ public:
     void giveMax();
     void killAllForTest();
 
-    // One 1/120 s tick with the held input::Action bits.
+    // One 1/120 s tick with the held game::Action bits.
     void step(std::uint32_t input);
 
     // --- queries ---
@@ -150,6 +156,10 @@ public:
 
     void pushEvent(EventKind kind, Vec2 pos, double value = 0, int a = 0, int b = 0) {
         events.push_back({kind, pos, value, a, b});
+    }
+    // A beast's cry at pos; radius is the beast's (or what stands for it).
+    void pushBeastCall(Vec2 pos, double radius, BeastCall call) {
+        pushEvent(EventKind::BeastCall, pos, radius, static_cast<int>(call));
     }
 
     // ---- state, public for the play screen, the drawing and the bot ----

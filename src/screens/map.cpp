@@ -261,13 +261,14 @@ StarShip starShip(int mode, int world, double elapsed, double w, double h, doubl
 
 Map::Map(int code, Preview) {
     const game::Progress& p = store::progress();
-    mode = code & 15;
-    world = (code >> 4) & 15;
-    loop = (code >> 8) & 1;
+    const MapCode c = mapCodeOf(code);
+    mode = c.mode;
+    world = c.world;
+    loop = c.loop ? 1 : 0;
     if (mode == FlyToLevel) {
         level = std::clamp(p.runStage, 0, 99);
         world = level / 10;
-        fromLevel = (code >> 12) > 0 ? (code >> 12) - 1 : level - 1;
+        fromLevel = c.fromLevel >= 0 ? c.fromLevel : level - 1;
     } else if (mode == BrowseStars) {
         world = mapReach(p).runWorld;
     }
@@ -439,7 +440,7 @@ void Map::leave() {
     if (mode == FlyToLevel)
         nav::replace(nav::Play, 0);
     else if (mode == WorldCleared)
-        nav::replace(nav::Tunnel, world | loop << 4);
+        nav::replace(nav::Tunnel, tunnelCode({.world = world, .loop = loop != 0}));
     else if (mode == StarFlight)
         nav::replace(nav::Hangar, 10 * world + 10);
 }
@@ -471,7 +472,7 @@ void Map::chooseByKeys(app::Ctx& ctx) {
 
 void Map::chooseWorld(int k) {
     cue(Cue::Tick);
-    nav::push(nav::Map, k << 4 | BrowseWorld);
+    nav::push(nav::Map, mapCode({.mode = BrowseWorld, .world = k}));
 }
 
 void Map::chooseLevel(int L) {
@@ -482,14 +483,14 @@ void Map::chooseLevel(int L) {
     // A run already on this level keeps its score, lives and gear.
     // startNewRun's own push is replaced by the request below.
     if (!p.runActive || p.runStage != L) startNewRun(L, true);
-    int code;
+    int from;
     if (p.loopsCleared > 0) {
-        code = 100 << 12;
+        from = 99;
     } else {
         const int best = p.runActive ? std::max(p.stagesCleared, p.runStage) : p.stagesCleared;
-        code = best < 0 ? 1 << 12 : (std::min(best, 99) + 1) << 12;
+        from = best < 0 ? 0 : std::min(best, 99);
     }
-    nav::overMenu(nav::Map, code);
+    nav::overMenu(nav::Map, mapCode({.mode = FlyToLevel, .fromLevel = from}));
 }
 
 // ---- world map ---------------------------------------------------------------------

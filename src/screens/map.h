@@ -3,10 +3,8 @@
 // link the nest, the levels and the bonus tunnel, browsing and choosing a
 // level, and the "More soon" panel where the released campaign ends.
 //
-// The screen's int code (nav::Map's argument): mode in bits 0-3, world in
-// bits 4-7, the loop flag in bit 8 and, in mode 0 only, the level the
-// flight starts from plus one from bit 12 (0: the station before the run's
-// level). Main thread only; reads and writes the stored progress.
+// The screen's int code (nav::Map's argument) is a screens::MapCode, see
+// codes.h. Main thread only; reads and writes the stored progress.
 #pragma once
 
 #include <memory>
@@ -14,6 +12,7 @@
 
 #include "app/screen.h"
 #include "game/vec2.h"
+#include "screens/codes.h"
 #include "screens/widgets.h"
 
 namespace game {
@@ -21,15 +20,6 @@ struct Progress;
 }
 
 namespace screens {
-
-enum MapMode : int {
-    FlyToLevel = 0,    // world map: fly to the run's level, then play it
-    StarFlight = 1,    // star map: out of the tunnel gate to the next world, then the nest
-    BrowseStars = 2,   // star map: an open world can be clicked
-    BrowseWorld = 3,   // world map: a reached level can be clicked
-    WorldCleared = 4,  // star map: into the gate of the bonus tunnel
-    MoreSoon = 5,      // star map: the run ends here for now
-};
 
 // How far the stored progress reaches, computed afresh every frame.
 struct MapReach {

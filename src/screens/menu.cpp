@@ -133,8 +133,8 @@ void Menu::buttons(app::Ctx& ctx, const MenuLayout& m) {
     };
     if (p.runActive) {
         if (row("menu.continue", m.primary, ui::Style::Primary, ui::fmt("menu.continue_sub", continueLevel(p))))
-            nav::push(nav::Map, (p.runStage + 1) << 12);  // the run's level, no flight
-        if (row("menu.new_game", m.row)) nav::push(nav::Map, 2);
+            nav::push(nav::Map, mapCode({.mode = FlyToLevel, .fromLevel = p.runStage}));  // the run's level, no flight
+        if (row("menu.new_game", m.row)) nav::push(nav::Map, mapCode({.mode = BrowseStars}));
         y += m.afterPrimary - m.gap;
     } else {
         if (row("menu.play", m.primary, ui::Style::Primary)) {
@@ -142,12 +142,12 @@ void Menu::buttons(app::Ctx& ctx, const MenuLayout& m) {
             if (p.stagesCleared <= 0)
                 startNewRun(0, true);
             else
-                nav::push(nav::Map, 2);
+                nav::push(nav::Map, mapCode({.mode = BrowseStars}));
         }
         y += m.afterPrimary - m.gap;
     }
     if (row("menu.hangar", m.row)) nav::push(nav::Hangar, 0);
-    if (row("menu.map", m.row)) nav::push(nav::Map, 2);
+    if (row("menu.map", m.row)) nav::push(nav::Map, mapCode({.mode = BrowseStars}));
     if (row("menu.grades", m.row)) nav::push(nav::Grades, 0);
     if (row("menu.scores", m.row)) nav::push(nav::Scores, -1);
     if (row("menu.settings", m.row)) nav::push(nav::Settings, 0);

@@ -38,6 +38,7 @@
 #include "i18n/i18n.h"
 #include "platform/input.h"
 #include "platform/touch.h"
+#include "screens/codes.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
 #include "screens/tally.h"
@@ -554,22 +555,22 @@ void Play::handleEvents() {
             case EventKind::Toss: fx.toss(e.pos, e.a, clock); break;
             case EventKind::Snort: fx.snort(e.pos, e.a, clock); break;
             case EventKind::BeastCall:
-                if (e.a == 1) {
-                    // Attack cries would chatter with every volley.
-                    if (clock - lastAttackCall > 1.8) {
-                        cry(audio::Call::Attack, 1, true);
-                        lastAttackCall = clock;
-                    }
-                } else if (e.a == 4) {
-                    cry(audio::Call::Enter, 1, true);
-                } else if (e.a == 2 || e.a == 5) {
-                    cry(audio::Call::Special, 1, true);
-                    if (e.a == 5) {
+                switch (game::beastCallOf(e)) {
+                    case game::BeastCall::Attack:
+                        // Attack cries would chatter with every volley.
+                        if (clock - lastAttackCall > 1.8) {
+                            cry(audio::Call::Attack, 1, true);
+                            lastAttackCall = clock;
+                        }
+                        break;
+                    case game::BeastCall::Enter: cry(audio::Call::Enter, 1, true); break;
+                    case game::BeastCall::Special: cry(audio::Call::Special, 1, true); break;
+                    case game::BeastCall::Surprise:
+                        cry(audio::Call::Special, 1, true);
                         std::printf("[boss] surprise\n");
                         std::fflush(stdout);
-                    }
-                } else {
-                    cry(audio::Call::Attack, 1, true);
+                        break;
+                    default: cry(audio::Call::Attack, 1, true); break;  // a call of no known kind
                 }
                 break;
             case EventKind::Veil:
@@ -678,7 +679,7 @@ void Play::levelEnd() {
                     asLong(p.credits), asLong(p.runScore));
         std::fflush(stdout);
         if ((s + 1) % 10 != 0) nav::replace(nav::Hangar, s + 1);
-        else nav::replace(nav::Map, (worldIndex << 4) | 4 | (p.runLoop > 0 ? 1 << 8 : 0));
+        else nav::replace(nav::Map, mapCode({.mode = WorldCleared, .world = worldIndex, .loop = p.runLoop > 0}));
         return;
     }
     p.tiersCleared |= 1 << std::clamp(p.runDifficulty, 0, 5);
@@ -687,7 +688,7 @@ void Play::levelEnd() {
     std::printf("[stage] cleared stage %d: credits +%ld (total %ld) score %ld\n", 100, asLong(reward),
                 asLong(p.credits), asLong(p.runScore));
     std::fflush(stdout);
-    nav::replace(nav::Tunnel, 9 | (p.runLoop > 0 ? 1 << 4 : 0));
+    nav::replace(nav::Tunnel, tunnelCode({.world = 9, .loop = p.runLoop > 0}));
 }
 
 void Play::recordScore() {

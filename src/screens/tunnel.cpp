@@ -30,6 +30,7 @@
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
+#include "screens/codes.h"
 #include "screens/dragonfly3d.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -337,9 +338,9 @@ private:
 // -- construction ---------------------------------------------------------------
 
 TunnelScreen::TunnelScreen(int code)
-    : world(std::clamp(code & 15, 0, 9)),
-      loop((code >> 4) & 1),
-      debug(((code >> 5) & 1) != 0),
+    : world(std::clamp(tunnelCodeOf(code).world, 0, 9)),
+      loop(tunnelCodeOf(code).loop ? 1 : 0),
+      debug(tunnelCodeOf(code).test),
       tunnel(world, loop),
       song(audio::songForTunnel(world)) {
     const game::Progress& p = store::progress();
@@ -514,12 +515,12 @@ void TunnelScreen::leave() {
     store::saveProgress();
     std::printf("[tunnel] done world %d: score +%ld credits +%ld\n", world + 1, asLong(score), asLong(credits));
     std::fflush(stdout);
-    if (world <= 2) nav::replace(nav::Map, world << 4 | 1);       // on to the next world
-    else if (world <= 8) nav::replace(nav::Map, world << 4 | 5);  // "More soon"
+    if (world <= 2) nav::replace(nav::Map, mapCode({.mode = StarFlight, .world = world}));  // on to the next world
+    else if (world <= 8) nav::replace(nav::Map, mapCode({.mode = MoreSoon, .world = world}));
     else nav::replace(nav::Victory, 0);
 }
 
-void TunnelScreen::retry() { nav::replace(nav::Tunnel, loop << 4 | world | 32); }
+void TunnelScreen::retry() { nav::replace(nav::Tunnel, tunnelCode({.world = world, .loop = loop != 0, .test = true})); }
 
 // -- the scene ----------------------------------------------------------------------
 

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "game/actions.h"
 #include "game/bot.h"
 #include "game/world.h"
-#include "platform/input.h"
 #include "world_fixture.h"
 
 using game::Bot;
@@ -19,9 +19,9 @@ using game::World;
 
 namespace {
 
-constexpr std::uint32_t kUp = input::ActUp, kDown = input::ActDown, kLeft = input::ActLeft,
-                        kRight = input::ActRight, kFire = input::ActFire,
-                        kBomb = input::ActBomb, kHyper = input::ActHyper;
+constexpr std::uint32_t kUp = game::ActUp, kDown = game::ActDown, kLeft = game::ActLeft,
+                        kRight = game::ActRight, kFire = game::ActFire,
+                        kBomb = game::ActBomb, kHyper = game::ActHyper;
 constexpr std::uint32_t kMoveBits = kUp | kDown | kLeft | kRight;
 
 // An empty field with the ship at the bot's default target point, armed
@@ -304,7 +304,7 @@ TEST(Bot, DecisionsOnHandMadeFields) {
         c.setup(w);
         Bot bot;
         const std::uint32_t bits = bot.decide(w);
-        EXPECT_EQ(0u, bits & input::ActFocus);
+        EXPECT_EQ(0u, bits & game::ActFocus);
         if (c.anyMove) {
             EXPECT_NE(0u, bits & kMoveBits) << "stays";
             EXPECT_EQ(c.expect, bits & ~kMoveBits);

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "game/actions.h"
 #include "game/bossbrain.h"
 #include "game/world.h"
-#include "platform/input.h"
 #include "world_fixture.h"
 
 using game::EventKind;
@@ -24,12 +24,12 @@ constexpr int kSteps = 100 * 120 + 60;  // 100 s and the boss warning at 100 s
 // Fire always; weave left and right, drifting up and down more slowly;
 // tap the bomb every 30 s.
 std::uint32_t scriptedInput(int step) {
-    std::uint32_t in = input::ActFire;
-    if (step % 3600 == 3599) in |= input::ActBomb;
-    in |= (step / 90) % 2 == 0 ? input::ActLeft : input::ActRight;
+    std::uint32_t in = game::ActFire;
+    if (step % 3600 == 3599) in |= game::ActBomb;
+    in |= (step / 90) % 2 == 0 ? game::ActLeft : game::ActRight;
     const int v = (step / 210) % 4;
-    if (v == 1) in |= input::ActUp;
-    if (v == 3) in |= input::ActDown;
+    if (v == 1) in |= game::ActUp;
+    if (v == 3) in |= game::ActDown;
     return in;
 }
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/actions.h"
 #include "game/world.h"
-#include "platform/input.h"
 #include "world_fixture.h"
 
 using game::EventKind;
@@ -22,10 +22,10 @@ using gametest::inPlayWorld;
 
 namespace {
 
-constexpr std::uint32_t kUp = input::ActUp, kDown = input::ActDown, kLeft = input::ActLeft,
-                        kRight = input::ActRight, kFire = input::ActFire,
-                        kBomb = input::ActBomb, kFocus = input::ActFocus,
-                        kHyper = input::ActHyper;
+constexpr std::uint32_t kUp = game::ActUp, kDown = game::ActDown, kLeft = game::ActLeft,
+                        kRight = game::ActRight, kFire = game::ActFire,
+                        kBomb = game::ActBomb, kFocus = game::ActFocus,
+                        kHyper = game::ActHyper;
 
 std::vector<EventKind> kinds(const World& w) {
     std::vector<EventKind> out;

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "game/actions.h"
 #include "game/tunnel.h"
-#include "platform/input.h"
 
 using game::Tunnel;
 using game::TunnelGate;
@@ -454,7 +454,7 @@ TEST(TunnelBonus, NothingBeforeTheEnd) {
 }
 
 TEST(TunnelSteering, OneTick) {
-    using namespace input;
+    using enum game::Action;
     const double v = 380 * 2.0 / 15;
     const double d = v / std::sqrt(2.0);
     struct Case {
@@ -485,19 +485,19 @@ TEST(TunnelSteering, OneTick) {
 
 TEST(TunnelSteering, HeldToTheWallAndAfterTheEnd) {
     Tunnel t(0, 0);
-    for (int i = 0; i < 600; ++i) t.step(input::ActRight | input::ActDown);
+    for (int i = 0; i < 600; ++i) t.step(game::ActRight | game::ActDown);
     EXPECT_EQ(420, t.ringX);
     EXPECT_EQ(240, t.ringY);
     EXPECT_NEAR(380 / std::sqrt(2.0), t.ringVel.x, 1e-6);
     EXPECT_NEAR(1 / std::sqrt(2.0), t.bank, 1e-6);
-    for (int i = 0; i < 600; ++i) t.step(input::ActLeft);
+    for (int i = 0; i < 600; ++i) t.step(game::ActLeft);
     EXPECT_EQ(-420, t.ringX);
     EXPECT_NEAR(-1, t.bank, 1e-6);
 
     flyThrough(t, dead);
     ASSERT_EQ(2, t.state);
     const double y = t.ringY;
-    t.step(input::ActUp);
+    t.step(game::ActUp);
     EXPECT_LT(t.ringY, y);
     EXPECT_TRUE(t.events.empty());  // finished only once
     EXPECT_EQ(2, t.state);

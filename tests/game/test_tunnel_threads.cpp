@@ -6,8 +6,8 @@
 #include <memory>
 #include <thread>
 
+#include "game/actions.h"
 #include "game/tunnel.h"
-#include "platform/input.h"
 #include "support/alloc_counter.h"
 
 namespace {
@@ -42,7 +42,7 @@ struct Flight {
 Flight fly(int world) {
     game::Tunnel t(world, 1);
     for (int i = 0; t.state != 2 && i < 20000; ++i) {
-        const unsigned bits = (i / 37) % 2 ? input::ActLeft | input::ActUp : input::ActRight;
+        const unsigned bits = (i / 37) % 2 ? game::ActLeft | game::ActUp : game::ActRight;
         t.step(bits);
         if (i % 60 == 0) t.syncTo(t.time + 0.01);
     }

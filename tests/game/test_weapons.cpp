@@ -10,8 +10,8 @@
 #include <numbers>
 #include <vector>
 
+#include "game/actions.h"
 #include "game/world.h"
-#include "platform/input.h"
 #include "world_fixture.h"
 
 using game::EnemyType;
@@ -752,11 +752,11 @@ TEST(ShotMove, EveryWeaponThroughARealLevel) {
             for (int step = 0; step < 2400; ++step) {
                 if (step % 40 == 0) {
                     lcg = lcg * 1103515245u + 12345u;
-                    move = (lcg >> 16) & (input::ActUp | input::ActDown | input::ActLeft |
-                                          input::ActRight | input::ActFocus);
+                    move = (lcg >> 16) & (game::ActUp | game::ActDown | game::ActLeft |
+                                          game::ActRight | game::ActFocus);
                 }
                 if (step == 1200) w.hyperMeter = 1;
-                w.step(move | input::ActFire | (step == 1200 ? input::ActHyper : 0u));
+                w.step(move | game::ActFire | (step == 1200 ? game::ActHyper : 0u));
                 w.events.clear();
                 most = std::max(most, w.shots.size());
                 for (const Shot& s : w.shots) {

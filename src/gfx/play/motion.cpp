@@ -21,74 +21,98 @@ double S(double x) {
 }
 
 // One tuned beast: wings, tail, swimming, head bob and breathing, before
-// the scaling beastMotion applies.
+// the scaling beastMotion applies; a field a row leaves out is still.
 struct Tuned {
-    const char* name;
-    double w0, wf, we, t, sw, hb, br;
+    const char* name = "";
+    double wing = 0;         // wing beat amplitude
+    double wingFreq = 0;     // wing beats per second
+    double wingEdge = 0.2;   // where the wings start: distance from the middle of the picture, 0..0.5
+    double tail = 0;         // tail sway amplitude
+    double swim = 0;         // swimming wave amplitude
+    double headBob = 0;      // head bob amplitude
+    double breathe = 0;      // breathing amplitude
 };
 
 // The tuned beasts, searched in order (the first match wins): each row was
 // set by eye against its painted picture.
 constexpr Tuned kTuned[] = {
-    {"pelican", 0.12, 1.1, 0.2, 0.02, 0, 0.006, 0.01},
-    {"vulture", 0.22, 0.95, 0.16, 0.02, 0, 0.006, 0.01},
-    {"pigeon", 0.14, 2.2, 0.2, 0.07, 0, 0.035, 0.01},
-    {"bat", 0.16, 2.6, 0.2, 0.01, 0, 0.008, 0.012},
-    {"crow", 0.13, 1.6, 0.2, 0.02, 0, 0.01, 0.01},
-    {"snowowl", 0.12, 1.2, 0.2, 0.02, 0, 0.012, 0.01},
-    {"firefalcon", 0.13, 1.8, 0.2, 0.02, 0, 0.008, 0.01},
-    {"phoenix", 0.12, 1.3, 0.2, 0.03, 0, 0.008, 0.015},
-    {"toucan", 0.13, 1.9, 0.2, 0.02, 0, 0.01, 0.01},
-    {"parrot", 0.14, 2, 0.2, 0.03, 0, 0.01, 0.01},
-    {"clockowl", 0.1, 1.4, 0.22, 0.02, 0, 0.012, 0.008},
-    {"clockcrane", 0.11, 1, 0.2, 0.02, 0, 0.01, 0.008},
-    {"albatross", 0.06, 0.6, 0.15, 0.02, 0, 0.006, 0.008},
-    {"hummingbird", 0.12, 7, 0.18, 0.03, 0, 0.012, 0.008},
-    {"eagle", 0.1, 1, 0.2, 0.02, 0, 0.008, 0.01},
-    {"thunderbird", 0.12, 1.3, 0.2, 0.03, 0, 0.008, 0.012},
-    {"griffin", 0.11, 1.2, 0.22, 0.03, 0, 0.008, 0.012},
-    {"pegasus", 0.12, 1.3, 0.22, 0.03, 0, 0.008, 0.012},
-    {"woodpecker", 0.14, 2.4, 0.2, 0.02, 0, 0.016, 0.01},
-    {"swallow", 0.12, 2.8, 0.15, 0.03, 0, 0.008, 0.008},
-    {"stormray", 0.08, 0.6, 0.18, 0.04, 0, 0.006, 0.01},
-    {"skyfish", 0.08, 2.5, 0.22, 0.04, 0, 0.006, 0.01},
-    {"flyingsquirrel", 0.04, 0.6, 0.22, 0.03, 0, 0.008, 0.012},
-    {"mechapeacock", 0.03, 0.7, 0.25, 0, 0, 0.012, 0.008},
-    {"swarmqueen", 0.06, 6, 0.24, 0.02, 0, 0.008, 0.02},
-    {"penguin", 0.05, 2, 0.24, 0.02, 0, 0.01, 0.01},
-    {"seaturtle", 0.06, 0.9, 0.26, 0.02, 0, 0.012, 0.008},
-    {"seal", 0.04, 1.1, 0.26, 0.04, 0, 0.01, 0.012},
-    {"kraken", 0, 0, 0.2, 0, 0.05, 0.006, 0.02},
-    {"starjelly", 0, 0, 0.2, 0, 0.06, 0, 0.03},
-    {"nautilus", 0, 0, 0.2, 0, 0.05, 0, 0.01},
-    {"seahorse", 0, 0, 0.2, 0.05, 0, 0.012, 0.01},
-    {"mantisshrimp", 0, 0, 0.2, 0.03, 0.015, 0.01, 0.01},
-    {"cometsnail", 0, 0, 0.2, 0, 0.02, 0.01, 0.008},
-    {"lobster", 0, 0, 0.2, 0.03, 0, 0.01, 0.008},
-    {"scorpion", 0, 0, 0.2, 0.05, 0, 0.008, 0.008},
-    {"starfish", 0, 0, 0.2, 0, 0.02, 0, 0.02},
-    {"pufferfish", 0, 0, 0.2, 0.01, 0, 0, 0.04},
-    {"toad", 0, 0, 0.2, 0.01, 0, 0.008, 0.03},
-    {"frogking", 0, 0, 0.2, 0.01, 0, 0.008, 0.03},
-    {"hydra", 0, 0, 0.2, 0.03, 0, 0.03, 0.012},
-    {"cerberus", 0, 0, 0.2, 0.04, 0, 0.02, 0.012},
-    {"monkey", 0, 0, 0.2, 0.05, 0, 0.012, 0.012},
-    {"chameleon", 0, 0, 0.2, 0.02, 0, 0.01, 0.012},
-    {"salamander", 0, 0, 0.2, 0.04, 0, 0.012, 0.012},
-    {"lavacroc", 0, 0, 0.2, 0.05, 0, 0.008, 0.01},
-    {"komodo", 0, 0, 0.2, 0.05, 0, 0.01, 0.01},
-    {"iguana", 0, 0, 0.2, 0.05, 0, 0.01, 0.01},
-    {"gecko", 0, 0, 0.2, 0.05, 0, 0.012, 0.01},
-    {"alleycat", 0, 0, 0.2, 0.05, 0, 0.01, 0.012},
-    {"firepanther", 0, 0, 0.2, 0.05, 0, 0.01, 0.012},
-    {"snowleopard", 0, 0, 0.2, 0.05, 0, 0.01, 0.012},
-    {"jaguar", 0, 0, 0.2, 0.05, 0, 0.01, 0.012},
-    {"spacewhale", 0, 0, 0.2, 0.05, 0, 0.004, 0.015},
-    {"narwhal", 0, 0, 0.2, 0.05, 0, 0.004, 0.012},
-    {"mechashark", 0, 0, 0.2, 0.04, 0, 0.004, 0.006},
-    {"rat", 0, 0, 0.2, 0.05, 0, 0.012, 0.012},
-    {"opossum", 0, 0, 0.2, 0.04, 0, 0.01, 0.012},
-    {"anteater", 0, 0, 0.2, 0.04, 0, 0.012, 0.012},
+    {.name = "pelican", .wing = 0.12, .wingFreq = 1.1, .tail = 0.02, .headBob = 0.006, .breathe = 0.01},
+    {.name = "vulture", .wing = 0.22, .wingFreq = 0.95, .wingEdge = 0.16, .tail = 0.02,
+     .headBob = 0.006, .breathe = 0.01},
+    {.name = "pigeon", .wing = 0.14, .wingFreq = 2.2, .tail = 0.07, .headBob = 0.035, .breathe = 0.01},
+    {.name = "bat", .wing = 0.16, .wingFreq = 2.6, .tail = 0.01, .headBob = 0.008, .breathe = 0.012},
+    {.name = "crow", .wing = 0.13, .wingFreq = 1.6, .tail = 0.02, .headBob = 0.01, .breathe = 0.01},
+    {.name = "snowowl", .wing = 0.12, .wingFreq = 1.2, .tail = 0.02, .headBob = 0.012, .breathe = 0.01},
+    {.name = "firefalcon", .wing = 0.13, .wingFreq = 1.8, .tail = 0.02, .headBob = 0.008,
+     .breathe = 0.01},
+    {.name = "phoenix", .wing = 0.12, .wingFreq = 1.3, .tail = 0.03, .headBob = 0.008, .breathe = 0.015},
+    {.name = "toucan", .wing = 0.13, .wingFreq = 1.9, .tail = 0.02, .headBob = 0.01, .breathe = 0.01},
+    {.name = "parrot", .wing = 0.14, .wingFreq = 2, .tail = 0.03, .headBob = 0.01, .breathe = 0.01},
+    {.name = "clockowl", .wing = 0.1, .wingFreq = 1.4, .wingEdge = 0.22, .tail = 0.02, .headBob = 0.012,
+     .breathe = 0.008},
+    {.name = "clockcrane", .wing = 0.11, .wingFreq = 1, .tail = 0.02, .headBob = 0.01, .breathe = 0.008},
+    {.name = "albatross", .wing = 0.06, .wingFreq = 0.6, .wingEdge = 0.15, .tail = 0.02,
+     .headBob = 0.006, .breathe = 0.008},
+    {.name = "hummingbird", .wing = 0.12, .wingFreq = 7, .wingEdge = 0.18, .tail = 0.03,
+     .headBob = 0.012, .breathe = 0.008},
+    {.name = "eagle", .wing = 0.1, .wingFreq = 1, .tail = 0.02, .headBob = 0.008, .breathe = 0.01},
+    {.name = "thunderbird", .wing = 0.12, .wingFreq = 1.3, .tail = 0.03, .headBob = 0.008,
+     .breathe = 0.012},
+    {.name = "griffin", .wing = 0.11, .wingFreq = 1.2, .wingEdge = 0.22, .tail = 0.03, .headBob = 0.008,
+     .breathe = 0.012},
+    {.name = "pegasus", .wing = 0.12, .wingFreq = 1.3, .wingEdge = 0.22, .tail = 0.03, .headBob = 0.008,
+     .breathe = 0.012},
+    {.name = "woodpecker", .wing = 0.14, .wingFreq = 2.4, .tail = 0.02, .headBob = 0.016,
+     .breathe = 0.01},
+    {.name = "swallow", .wing = 0.12, .wingFreq = 2.8, .wingEdge = 0.15, .tail = 0.03, .headBob = 0.008,
+     .breathe = 0.008},
+    {.name = "stormray", .wing = 0.08, .wingFreq = 0.6, .wingEdge = 0.18, .tail = 0.04,
+     .headBob = 0.006, .breathe = 0.01},
+    {.name = "skyfish", .wing = 0.08, .wingFreq = 2.5, .wingEdge = 0.22, .tail = 0.04, .headBob = 0.006,
+     .breathe = 0.01},
+    {.name = "flyingsquirrel", .wing = 0.04, .wingFreq = 0.6, .wingEdge = 0.22, .tail = 0.03,
+     .headBob = 0.008, .breathe = 0.012},
+    {.name = "mechapeacock", .wing = 0.03, .wingFreq = 0.7, .wingEdge = 0.25, .headBob = 0.012,
+     .breathe = 0.008},
+    {.name = "swarmqueen", .wing = 0.06, .wingFreq = 6, .wingEdge = 0.24, .tail = 0.02,
+     .headBob = 0.008, .breathe = 0.02},
+    {.name = "penguin", .wing = 0.05, .wingFreq = 2, .wingEdge = 0.24, .tail = 0.02, .headBob = 0.01,
+     .breathe = 0.01},
+    {.name = "seaturtle", .wing = 0.06, .wingFreq = 0.9, .wingEdge = 0.26, .tail = 0.02,
+     .headBob = 0.012, .breathe = 0.008},
+    {.name = "seal", .wing = 0.04, .wingFreq = 1.1, .wingEdge = 0.26, .tail = 0.04, .headBob = 0.01,
+     .breathe = 0.012},
+    {.name = "kraken", .swim = 0.05, .headBob = 0.006, .breathe = 0.02},
+    {.name = "starjelly", .swim = 0.06, .breathe = 0.03},
+    {.name = "nautilus", .swim = 0.05, .breathe = 0.01},
+    {.name = "seahorse", .tail = 0.05, .headBob = 0.012, .breathe = 0.01},
+    {.name = "mantisshrimp", .tail = 0.03, .swim = 0.015, .headBob = 0.01, .breathe = 0.01},
+    {.name = "cometsnail", .swim = 0.02, .headBob = 0.01, .breathe = 0.008},
+    {.name = "lobster", .tail = 0.03, .headBob = 0.01, .breathe = 0.008},
+    {.name = "scorpion", .tail = 0.05, .headBob = 0.008, .breathe = 0.008},
+    {.name = "starfish", .swim = 0.02, .breathe = 0.02},
+    {.name = "pufferfish", .tail = 0.01, .breathe = 0.04},
+    {.name = "toad", .tail = 0.01, .headBob = 0.008, .breathe = 0.03},
+    {.name = "frogking", .tail = 0.01, .headBob = 0.008, .breathe = 0.03},
+    {.name = "hydra", .tail = 0.03, .headBob = 0.03, .breathe = 0.012},
+    {.name = "cerberus", .tail = 0.04, .headBob = 0.02, .breathe = 0.012},
+    {.name = "monkey", .tail = 0.05, .headBob = 0.012, .breathe = 0.012},
+    {.name = "chameleon", .tail = 0.02, .headBob = 0.01, .breathe = 0.012},
+    {.name = "salamander", .tail = 0.04, .headBob = 0.012, .breathe = 0.012},
+    {.name = "lavacroc", .tail = 0.05, .headBob = 0.008, .breathe = 0.01},
+    {.name = "komodo", .tail = 0.05, .headBob = 0.01, .breathe = 0.01},
+    {.name = "iguana", .tail = 0.05, .headBob = 0.01, .breathe = 0.01},
+    {.name = "gecko", .tail = 0.05, .headBob = 0.012, .breathe = 0.01},
+    {.name = "alleycat", .tail = 0.05, .headBob = 0.01, .breathe = 0.012},
+    {.name = "firepanther", .tail = 0.05, .headBob = 0.01, .breathe = 0.012},
+    {.name = "snowleopard", .tail = 0.05, .headBob = 0.01, .breathe = 0.012},
+    {.name = "jaguar", .tail = 0.05, .headBob = 0.01, .breathe = 0.012},
+    {.name = "spacewhale", .tail = 0.05, .headBob = 0.004, .breathe = 0.015},
+    {.name = "narwhal", .tail = 0.05, .headBob = 0.004, .breathe = 0.012},
+    {.name = "mechashark", .tail = 0.04, .headBob = 0.004, .breathe = 0.006},
+    {.name = "rat", .tail = 0.05, .headBob = 0.012, .breathe = 0.012},
+    {.name = "opossum", .tail = 0.04, .headBob = 0.01, .breathe = 0.012},
+    {.name = "anteater", .tail = 0.04, .headBob = 0.012, .breathe = 0.012},
 };
 
 // Beasts that swim, float or hop: no stepping legs whatever their row.
@@ -186,13 +210,13 @@ Motion beastMotion(int beast) {
             break;
         }
     if (row) {
-        m.wingAmp = 1.35 * row->w0;
-        m.wingFreq = row->wf;
-        m.wingEdge = row->we;
-        m.tailAmp = 1.6 * row->t;
-        m.swimAmp = 1.4 * row->sw;
-        m.headBobAmp = 1.8 * row->hb;
-        m.breatheAmp = 1.5 * row->br;
+        m.wingAmp = 1.35 * row->wing;
+        m.wingFreq = row->wingFreq;
+        m.wingEdge = row->wingEdge;
+        m.tailAmp = 1.6 * row->tail;
+        m.swimAmp = 1.4 * row->swim;
+        m.headBobAmp = 1.8 * row->headBob;
+        m.breatheAmp = 1.5 * row->breathe;
     }
     const bool noLegs = std::any_of(std::begin(kNoLegs), std::end(kNoLegs),
                                     [name](const char* n) { return std::strcmp(n, name) == 0; });
