@@ -420,7 +420,11 @@ void barnacle(cairo_t* cr, double x, double y, double r) {
     fillWith(cr, 0x201820, 1);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, int pupilKind, double glowAlpha) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double r = eye.r;
+    const unsigned colour = eye.colour;
+    const int pupilKind = eye.pupil;
+    const double glowAlpha = eye.glow;
     pk::glowDot(cr, x, y, 2.4 * r, colour, glowAlpha);
     fillDisc(cr, x, y, r, 0x120c10, 1);
     const double H = 0.86 * r;

@@ -317,7 +317,7 @@ void paintKraken(cairo_t* cr, int, int) {
         cairo_new_path(cr);
         ellipse(cr, 44 * s, -22, 17, 15, 0.2 * s);
         skin(cr, light(K, 0.12), 44 * s, -22, 17, 15, 1);
-        beastEye(cr, 44 * s, -22, 11.5, 0xf2b636, 1, 0.55);
+        beastEye(cr, 44 * s, -22, {.r = 11.5, .colour = 0xf2b636, .pupil = 1, .glow = 0.55});
         cairo_new_path(cr);
         cairo_arc(cr, 44 * s, -22, 13, 1.05 * kPi, 1.95 * kPi);
         strokeWith(cr, dark(K, 0.4), 0.95, 3);

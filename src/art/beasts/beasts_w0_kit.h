@@ -111,8 +111,16 @@ void pearl(cairo_t* cr, double x, double y, double r);
 void mount(cairo_t* cr, double x, double y, double r, unsigned colour);
 void scallop(cairo_t* cr, double x, double y, double r, double angle, unsigned colour);
 void barnacle(cairo_t* cr, double x, double y, double r);
-// Pupil kind 1 is a slit lying across the eye, every other kind round.
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, int pupilKind, double glowAlpha);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double r;         // radius of the eye
+    unsigned colour;  // iris and glow, 0xRRGGBB
+    int pupil;        // 1 a slit lying across the eye, every other kind round
+    double glow;      // alpha of the halo
+};
+// A glowing eye with a dark socket and a pupil of the given kind.
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 
 // ---- what a few painters build before they draw, for their tests -------------
 

@@ -75,7 +75,7 @@ void paintCrab(cairo_t* cr, int, int) {
     }
     for (int s : {1, -1}) {
         tube(cr, {{12.0 * s, -40}, {15.0 * s, -52}, {17.0 * s, -60}}, 3.2, 2.6, kCrabLeg, light(kCrabLeg, 0.2), 0.6);
-        beastEye(cr, 17 * s, -62, 5.5, 0x60e8ff, 0, 0.7);
+        beastEye(cr, 17 * s, -62, {.r = 5.5, .colour = 0x60e8ff, .pupil = 0, .glow = 0.7});
     }
     for (int s : {1, -1}) pk::antenna(cr, 5 * s, -44, 10 * s, -72, -3 * s, 0xe8d0a0, 0xff6f5e);
 
@@ -240,7 +240,7 @@ void paintSeaTurtle(cairo_t* cr, int, int) {
     cairo_move_to(cr, -5, -126);
     cairo_curve_to(cr, -2, -130, 2, -130, 5, -126);
     strokeWith(cr, 0x2a2420, 0.85, 1.6);
-    for (int s : {1, -1}) beastEye(cr, 14 * s, -108, 4.6, 0xe8b040, 0, 0.5);
+    for (int s : {1, -1}) beastEye(cr, 14 * s, -108, {.r = 4.6, .colour = 0xe8b040, .pupil = 0, .glow = 0.5});
     pk::gem(cr, 0, -112, 3.2, 0xff6f5e);
 
     cairo_new_path(cr);
@@ -518,7 +518,7 @@ void paintLobster(cairo_t* cr, int, int) {
     goldStroke(cr, 1.3);
     for (int s : {1, -1}) {
         tube(cr, {{5.0 * s, -66}, {9.0 * s, -70}, {12.0 * s, -72}}, 2.6, 2.4, kLobster, kLobster, 0.5);
-        beastEye(cr, 13 * s, -73, 4.4, 0x60e8ff, 0, 0.65);
+        beastEye(cr, 13 * s, -73, {.r = 4.4, .colour = 0x60e8ff, .pupil = 0, .glow = 0.65});
     }
     cairo_restore(cr);
 }

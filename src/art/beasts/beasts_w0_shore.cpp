@@ -168,7 +168,7 @@ void paintHedgehog(cairo_t* cr, int, int) {
             cairo_curve_to(cr, 14 * s, -90 + 3 * j, 20 * s, -92 + 6 * j, 27 * s, -94 + 8 * j);
             strokeWith(cr, 0xf2ecf6, 0.55, 0.5);
         }
-    for (int s : {1, -1}) beastEye(cr, 12.5 * s, -66, 5, 0x60e8ff, 0, 0.6);
+    for (int s : {1, -1}) beastEye(cr, 12.5 * s, -66, {.r = 5, .colour = 0x60e8ff, .pupil = 0, .glow = 0.6});
 
     cairo_new_path(cr);
     ellipse(cr, 0, 8, 60, 64);
@@ -317,7 +317,7 @@ void paintToad(cairo_t* cr, int, int) {
         ellipse(cr, 36 * s, -61, 15, 14);
         dropShadow(cr, 2.5, 0.4);
         skin(cr, light(kToad, 0.1), 36 * s, -61, 15, 14, 1.0);
-        beastEye(cr, 36 * s, -63, 10.5, 0xf0b030, 1, 0.45);
+        beastEye(cr, 36 * s, -63, {.r = 10.5, .colour = 0xf0b030, .pupil = 1, .glow = 0.45});
         cairo_new_path(cr);
         cairo_arc(cr, 36 * s, -63, 11.5, 1.1 * kPi, 1.9 * kPi);
         strokeWith(cr, dark(kToad, 0.3), 0.9, 2.2);
@@ -458,7 +458,7 @@ void paintPelican(cairo_t* cr, int, int) {
         cairo_new_path(cr);
         ellipse(cr, 9 * s, -29, 4.4, 3.8);
         fillWith(cr, 0xf0a0a0, 0.85);
-        beastEye(cr, 9 * s, -29, 3, 0x8ad0ff, 0, 0.45);
+        beastEye(cr, 9 * s, -29, {.r = 3, .colour = 0x8ad0ff, .pupil = 0, .glow = 0.45});
     }
 
     cairo_new_path(cr);

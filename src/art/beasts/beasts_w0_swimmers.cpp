@@ -194,7 +194,7 @@ void paintSeahorse(cairo_t* cr, int, int) {
     }
     pk::filigree(cr, -6, -50, 10, -48, 0.3, kGold);
     pk::filigree(cr, -18, -62, -38, -60, -0.25, kGold);
-    beastEye(cr, -2, -63, 6.5, 0x60e8ff, 0, 0.6);
+    beastEye(cr, -2, -63, {.r = 6.5, .colour = 0x60e8ff, .pupil = 0, .glow = 0.6});
     disc(cr, -2, -63, 7.6);
     goldStroke(cr, 1.2);
     tube(cr, {{2, -68}, {1, -74}, {0, -80}}, 6, 7.5, kHorse, light(kHorse, 0.2), 0.8);
@@ -321,7 +321,7 @@ void paintPufferfish(cairo_t* cr, int, int) {
         cairo_new_path(cr);
         ellipse(cr, x, -38, 15, 14);
         skin(cr, mix(C, kPufferBrown, 0.3), x, -38, 15, 14, 0.9);
-        beastEye(cr, x, -39, 11, 0x50e8a0, 0, 0.5);
+        beastEye(cr, x, -39, {.r = 11, .colour = 0x50e8a0, .pupil = 0, .glow = 0.5});
         disc(cr, x, -39, 12.3);
         goldStroke(cr, 1.3);
     }

@@ -419,7 +419,12 @@ void goldStroke(cairo_t* cr, double width, unsigned c) {
     strokeWith(cr, light(c, 0.65), 0.8, 0.3 * width);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double angle, double slit, double squash) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double r = eye.r;
+    const unsigned c = eye.colour;
+    const double angle = eye.angle;
+    const double slit = eye.slitWidth;
+    const double squash = eye.squash;
     const double ry = squash * r;
     pk::glowDot(cr, x, y, 2.6 * r, c, 0.45);
     ellipse(cr, x, y, 1.18 * r, 1.25 * ry, angle);

@@ -149,7 +149,7 @@ void armadillo(cairo_t* cr, int, int) {
     for (int s : {1, -1}) {
         ellipse(cr, 1.6 * s, -113.5, 0.8, 1.1);
         fillWith(cr, kNose, 1);
-        beastEye(cr, 17 * s, -88, 3.4, 0xffc040, -0.6 * s, 0, 0.8);
+        beastEye(cr, 17 * s, -88, {.r = 3.4, .colour = 0xffc040, .angle = -0.6 * s, .slitWidth = 0, .squash = 0.8});
     }
     circle(cr, 0, -76, 13.5);
     goldStroke(cr, 2.2);
@@ -297,7 +297,7 @@ void thornydevil(cairo_t* cr, int, int) {
         0.9, 0.5);
     for (int s : {1, -1}) {
         cone(cr, 16 * s, -84, 3.6, 0.7 * s, -1, 15, kDevilPale);
-        beastEye(cr, 16 * s, -77, 3.6, 0x60f0c0, -0.4 * s, 0.2, 0.8);
+        beastEye(cr, 16 * s, -77, {.r = 3.6, .colour = 0x60f0c0, .angle = -0.4 * s, .slitWidth = 0.2, .squash = 0.8});
         cone(cr, 20 * s, -68, 2.2, s, -0.2, 7, kDevilPale);
     }
     for (double y : {-94.0, -85.0, -76.0}) cone(cr, 0, y, 1.8, 0, -1, 5, kDevilPale);
@@ -562,7 +562,8 @@ void scorpionHead(cairo_t* cr, Rng& rng) {
             ringedGem(cr, x, y, 3, 0.84, 2.4, kCyanGem);
     }
     for (int s : {1, -1}) {
-        for (int j = 0; j < 3; ++j) beastEye(cr, (27 + 3 * j) * s, -74 + 4 * j, 2, 0xffb040, 0, 0, 1);
+        for (int j = 0; j < 3; ++j)
+            beastEye(cr, (27 + 3 * j) * s, -74 + 4 * j, {.r = 2, .colour = 0xffb040, .slitWidth = 0, .squash = 1});
         smoothPath(cr, taper({{6.0 * s, -84}, {7.0 * s, -94}, {3.0 * s, -101}}, {4.4, 3.8, 1.2}, 0.3, 0.6));
         // Given reversed on the left; armor puts it right.
         armor(cr, 0x3a1a14, {2.0 * s, -101, 11.0 * s, -82}, 0.7);

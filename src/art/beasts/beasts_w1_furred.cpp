@@ -117,7 +117,9 @@ void fennec(cairo_t* cr, int, int) {
              });
     for (int i = 0; i < 3; ++i) stud(cr, 0, -43.5 + 3.2 * i, 1.2 - 0.2 * i);
     ringedGem(cr, 0, -50, 4.25, 1.19, 3.4, kCyanGem);
-    for (int s : {1, -1}) beastEye(cr, 11.5 * s, -64, 5, kEyeGlow, -0.45 * s, 0.16, 0.62);
+    for (int s : {1, -1})
+        beastEye(cr, 11.5 * s, -64,
+                 {.r = 5, .colour = kEyeGlow, .angle = -0.45 * s, .slitWidth = 0.16, .squash = 0.62});
     ellipse(cr, 0, -89, 4.2, 3.2);
     fillWith(cr, kNose, 1);
     fillCircle(cr, -1.3, -90.2, 1.1, 0xffffff, 0.6);
@@ -173,7 +175,9 @@ void boneHead(cairo_t* cr, Rng& rng, double h, double W) {
                      blot(cr, 0.12 * W * s, -0.15 * h, 0.05 * W, 0.26 * h, dark(kSand, 0.45), 0.5, -0.35 * s);
                  }
              });
-    for (int s : {1, -1}) beastEye(cr, 0.2 * W * s, -0.02 * h, 0.085 * W, kEyeGlow, -0.45 * s, 0.16, 0.62);
+    for (int s : {1, -1})
+        beastEye(cr, 0.2 * W * s, -0.02 * h,
+                 {.r = 0.085 * W, .colour = kEyeGlow, .angle = -0.45 * s, .slitWidth = 0.16, .squash = 0.62});
     ellipse(cr, 0, 4 - h, 0.075 * W, 0.055 * W);
     fillWith(cr, kNose, 1);
     fillCircle(cr, -1.6, 2.8 - h, 1.3, 0xffffff, 0.6);
@@ -415,7 +419,8 @@ void meerkat(cairo_t* cr, int, int) {
              });
     ellipse(cr, 0, -85.5, 3, 2.3);
     fillWith(cr, kNose, 1);
-    for (int k : {1, -1}) beastEye(cr, 10.5 * k, -66, 3.6, 0xffc030, -0.5 * k, 0, 0.8);
+    for (int k : {1, -1})
+        beastEye(cr, 10.5 * k, -66, {.r = 3.6, .colour = 0xffc030, .angle = -0.5 * k, .slitWidth = 0, .squash = 0.8});
     cairo_restore(cr);
 }
 

@@ -159,7 +159,8 @@ void snakeHead(cairo_t* cr) {
         fillCircle(cr, 14 * k, -47, 1.6, kNose, 0.85);
         pk::glowDot(cr, 14 * k, -47, 3.4, 0xff6030, 0.55);
         fillCircle(cr, 5 * k, -54, 1, kNose, 0.9);
-        beastEye(cr, 19.5 * k, -33, 4.2, 0xffc020, -0.5 * k, 0.16, 0.8);
+        beastEye(cr, 19.5 * k, -33,
+                 {.r = 4.2, .colour = 0xffc020, .angle = -0.5 * k, .slitWidth = 0.16, .squash = 0.8});
     }
 }
 
@@ -321,7 +322,8 @@ void vulture(cairo_t* cr, int, int) {
     ellipse(cr, 0, -76, 8.5, 3.2);
     goldStroke(cr, 1.3);
     ringedGem(cr, 0, -73, 3, 0.84, 2.4, kRedGem);
-    for (int k : {1, -1}) beastEye(cr, 8 * k, -94, 3.2, 0xffa020, -0.8 * k, 0, 0.8);
+    for (int k : {1, -1})
+        beastEye(cr, 8 * k, -94, {.r = 3.2, .colour = 0xffa020, .angle = -0.8 * k, .slitWidth = 0, .squash = 0.8});
     cairo_restore(cr);
 }
 

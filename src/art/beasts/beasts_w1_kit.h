@@ -101,9 +101,18 @@ void scaleRows(cairo_t* cr, Box box, double size, unsigned colour, double alpha)
 void stud(cairo_t* cr, double x, double y, double r, unsigned colour = 0xe8c060);
 // Strokes and consumes the current path as a gold line.
 void goldStroke(cairo_t* cr, double width, unsigned colour = 0xe8c060);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double r;          // radius across
+    unsigned colour;   // iris and glow, 0xRRGGBB
+    double angle = 0;  // turn of the eye, radians
+    double slitWidth;  // > 0 a slit pupil that wide, else round
+    double squash;     // height over width
+};
 // A glowing eye turned by angle, ry = squash r; slit > 0 a slit pupil that
 // wide, else round.
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned colour, double angle, double slit, double squash);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 
 // ---- small drawing helpers of every desert painter file -------------------------
 

@@ -299,7 +299,7 @@ void paintPigeon(cairo_t* cr, int, int) {
     plain(cr, 0x3a3440, 0, -76, 4, 6, kMagenta, 0.6);
     ellipse(cr, 0, -71, 4.2, 3);
     plain(cr, 0xf0ecf4, 0, -71, 4.2, 3, kCyan, 0.5);
-    for (double x : {9.5, -9.5}) beastEye(cr, x, -61, 3.4, 3.4, 0xff7a20, false, 0);
+    for (double x : {9.5, -9.5}) beastEye(cr, x, -61, {.rx = 3.4, .ry = 3.4, .colour = 0xff7a20, .slit = false});
     cairo_new_path(cr);
     cairo_arc(cr, 0, -36, 21, kPi / 4, 3 * kPi / 4);
     neon(cr, kYellow, 0.8);
@@ -455,7 +455,7 @@ void paintBat(cairo_t* cr, int, int) {
     sym(cr, {0, -64, 3, -64, 6, -58, 5, -54, 4, -52, 2, -52, 0, -52});
     plain(cr, 0x7a4a6a, 0, -58, 5, 6, kMagenta, 0.6);
     for (double s : {1.0, -1.0}) {
-        beastEye(cr, 8 * s, -46, 3.6, 3.2, kMagenta, false, 0);
+        beastEye(cr, 8 * s, -46, {.rx = 3.6, .ry = 3.2, .colour = kMagenta, .slit = false});
         triangle(cr, {2.5 * s, -54}, {3.8 * s, -61}, {5 * s, -54});
         fill(cr, 0xfff6e8, 1);
     }
@@ -581,7 +581,7 @@ void paintGecko(cairo_t* cr, int, int) {
     for (double s : {1.0, -1.0}) {
         ellipse(cr, 22 * s, -74, 10, 11);
         plain(cr, dark(kSkin, 0.2), 22 * s, -74, 10, 11, kYellow, 0.8);
-        beastEye(cr, 23 * s, -74, 7.5, 8.5, kYellow, true, 0);
+        beastEye(cr, 23 * s, -74, {.rx = 7.5, .ry = 8.5, .colour = kYellow, .slit = true});
         ellipse(cr, 23 * s, -74, 10, 10);
         neon(cr, kCyan, 0.5);
     }
@@ -734,7 +734,8 @@ void dragonMain(cairo_t* cr) {
         curve(cr, {8 * s, -62}, {18 * s, -70}, {32 * s, -58}, {40 * s, -42});
         neon(cr, kCyan, 0.7);
     }
-    for (double s : {1.0, -1.0}) beastEye(cr, 24 * s, -46, 7, 5.4, kYellow, true, 0.45 * s);
+    for (double s : {1.0, -1.0})
+        beastEye(cr, 24 * s, -46, {.rx = 7, .ry = 5.4, .colour = kYellow, .slit = true, .angle = 0.45 * s});
     for (double s : {1.0, -1.0}) {
         pk::filigree(cr, 5 * s, -62, 14 * s, -72, 0.35 * s, 0xe8c060);
         pk::filigree(cr, 5 * s, -54, 15 * s, -48, -0.35 * s, 0xe8c060);

@@ -314,7 +314,12 @@ void tube(cairo_t* cr, V p0, V p1, V p2, V p3, double w0, double w1, int samples
     cairo_close_path(cr);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double rx, double ry, unsigned c, bool slit, double angle) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double rx = eye.rx;
+    const double ry = eye.ry;
+    const unsigned c = eye.colour;
+    const bool slit = eye.slit;
+    const double angle = eye.angle;
     pk::glowDot(cr, x, y, 2.6 * std::max(rx, ry), c, 0.55);
     cairo_save(cr);
     cairo_translate(cr, x, y);

@@ -71,9 +71,18 @@ void fur(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, doub
 // Builds the outline of a tube along the cubic p0..p3 (samples intervals),
 // half width w0 at the flat start to w1 at the rounded end.
 void tube(cairo_t* cr, V p0, V p1, V p2, V p3, double w0, double w1, int samples);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double rx;         // half width
+    double ry;         // half height
+    unsigned colour;   // iris and glow, 0xRRGGBB
+    bool slit;         // slit pupil, else round
+    double angle = 0;  // turn of the eye, radians
+};
 // A glowing eye turned by angle, slit or round pupil. Restores the whole
 // state it changes.
-void beastEye(cairo_t* cr, double x, double y, double rx, double ry, unsigned c, bool slit, double angle);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 
 // ---- small steps the painters share -------------------------------------------------
 

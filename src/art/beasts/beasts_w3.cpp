@@ -287,7 +287,10 @@ void barnacle(cairo_t* cr, double x, double y, double r, unsigned c) {
     pk::glowDot(cr, x + 0.05 * r, y + 0.05 * r, 0.3 * r, kCyan, 0.5);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double q) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double r = eye.r;
+    const unsigned c = eye.colour;
+    const double q = eye.angle;
     pk::glowDot(cr, x, y, 2.6 * r, c, 0.45);
     fillEllipse(cr, x, y, 1.22 * r, 1.05 * r, q, 0x0c0614, 0.95);
     cairo_new_path(cr);

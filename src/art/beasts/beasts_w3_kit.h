@@ -138,9 +138,16 @@ void stubLeg(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
 // A shaded barnacle with ridges and a glowing opening; the small grey one
 // by default.
 void barnacle(cairo_t* cr, double x, double y, double r = 3.6, unsigned c = 0x9a90a0);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double r;          // radius of the eye
+    unsigned colour;   // iris and glow, 0xRRGGBB
+    double angle = 0;  // turn of socket, iris and pupil, radians
+};
 // A glowing eye with an iris of colour c; socket, iris and pupil turned by
 // angle q.
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double q);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 
 // ---- the painters ----------------------------------------------------------------
 

@@ -380,8 +380,8 @@ void nautilus(cairo_t* cr, int, int) {
     pk::line(cr, A0.x, A0.y, A1.x, A1.y, 2.2, kGold, 1);
     hood(cr, g);
     const V M = aperture();
-    beastEye(cr, M.x - 24, M.y + 16, 7, kGold, 0);
-    beastEye(cr, M.x + 14, M.y + 18, 5, kGold, 0);
+    beastEye(cr, M.x - 24, M.y + 16, {.r = 7, .colour = kGold});
+    beastEye(cr, M.x + 14, M.y + 18, {.r = 5, .colour = kGold});
     for (int k = 0; k < 7; ++k) {
         const double q = 1 + 0.62 * k;
         const V p = coilPoint(q, coilRadius(q) - 4);

@@ -151,7 +151,7 @@ void tardigrade(cairo_t* cr, int, int) {
     cairo_restore(cr);
     tardigradeMouth(cr);
     for (int s : {1, -1}) {
-        beastEye(cr, 15 * s, -80, 3.6, 0xff5a8a, 0);
+        beastEye(cr, 15 * s, -80, {.r = 3.6, .colour = 0xff5a8a});
         pk::antenna(cr, 30 * s, -84, 44 * s, -96, 2 * s, kBear, kCyan);
         pk::antenna(cr, 22 * s, -94, 26 * s, -108, 3 * s, kBear, kCyan);
     }
@@ -329,7 +329,7 @@ void whaleEye(cairo_t* cr, int s) {
     ellipse(cr, 74 * s, -100, 10, 8, 0.3 * s);
     const Shape mound(cr);
     soft(cr, mound, light(kHide, 0.15), 74 * s, -100, 10, 0, 0.8, 1);
-    beastEye(cr, 75 * s, -98, 5.4, kGold, 0.3 * s);
+    beastEye(cr, 75 * s, -98, {.r = 5.4, .colour = kGold, .angle = 0.3 * s});
     cairo_new_path(cr);
     cairo_arc(cr, 75 * s, -98, 7, 1.1 * kPi, 1.9 * kPi);
     strokeWith(cr, light(kHide, 0.3), 0.9, 2);

@@ -533,7 +533,12 @@ void snowflake(cairo_t* cr, double cx, double cy, double r, unsigned c, double a
     pk::gem(cr, cx, cy, 0.2 * r, c);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double slit, double angle, double glow) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double r = eye.r;
+    const unsigned c = eye.iris;
+    const double slit = eye.slitWidth;
+    const double angle = eye.angle;
+    const double glow = eye.glow;
     pk::glowDot(cr, x, y, 2.8 * r, c, glow);
     cairo_save(cr);
     cairo_translate(cr, x, y);

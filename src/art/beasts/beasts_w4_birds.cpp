@@ -70,7 +70,7 @@ void penguin(cairo_t* cr) {
     pelt(cr, beak, 0x6A7088, 0x262A36, 0x080A10);
     for (int s : kSides) pk::line(cr, 3 * s, -78, 1.2 * s, -92, 1.4, 0xFF9A40, 0.95);
     pk::line(cr, -0.8, -96, -2, -80, 0.6, kWhite, 0.45);
-    for (int s : kSides) beastEye(cr, 10.5 * s, -72, 3.4, kIce, 0, 0, 0.7);
+    for (int s : kSides) beastEye(cr, 10.5 * s, -72, {.r = 3.4, .iris = kIce, .slitWidth = 0, .glow = 0.7});
     snowflake(cr, 0, -14, 14, kIce, 0.9);
     for (int s : kSides) {
         pk::filigree(cr, 3 * s, 4, 12 * s, 30, 0.3 * s, kSilver);
@@ -145,7 +145,7 @@ void snowOwl(cairo_t* cr) {
         fur(cr, disc, 160, 6, 0.35, kWhite, 0xA8B0D0, bySide(s, 67, 66), flowOut(13 * s, -60), 0.6, 0.35);
         curvePath(cr, {3.0 * s, -70}, {8.0 * s, -76}, {18.0 * s, -76}, {25.0 * s, -68});
         strokeWith(cr, 0x7A84B0, 0.5, 1.2);
-        beastEye(cr, 13 * s, -62, 7.2, 0xFFC830, 0, 0, 0.75);
+        beastEye(cr, 13 * s, -62, {.r = 7.2, .iris = 0xFFC830, .slitWidth = 0, .glow = 0.75});
     }
     pelt(cr, smooth({{-3.6, -56}, {3.6, -56}, {2.4, -49}, {0, -44}, {-2.4, -49}}, 3), 0x8A90A8, 0x2A2C38, 0x080A10);
     pk::line(cr, -1.2, -55, -0.6, -48, 0.5, kWhite, 0.5);

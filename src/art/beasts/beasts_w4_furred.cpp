@@ -84,7 +84,7 @@ void polarBear(cairo_t* cr) {
     pelt(cr, smooth({{-5.5, -122}, {5.5, -122}, {4.2, -116}, {0, -114}, {-4.2, -116}}, 3), 0x6A6C80, 0x1A1C24, 0x04050A);
     fillDisc(cr, -2, -120.5, 1.4, kWhite, 0.6);
     pk::line(cr, 0, -114, 0, -110, 0.6, 0x3A3C4C, 0.7);
-    for (int s : kSides) beastEye(cr, 10 * s, -100, 3.4, kIce, 0, 0, 0.75);
+    for (int s : kSides) beastEye(cr, 10 * s, -100, {.r = 3.4, .iris = kIce, .slitWidth = 0, .glow = 0.75});
     snowflake(cr, 0, -88, 7, kIce, 0.8);
 }
 
@@ -209,7 +209,7 @@ void snowLeopard(cairo_t* cr) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         strokeWith(cr, kWhite, 0.75, 0.55);
         pk::line(cr, 7 * s, -82, 3 * s, -92, 0.9, 0x3A3C4A, 0.7);
-        beastEye(cr, 9.5 * s, -82, 4.2, 0x9AFFD8, 0.28, 0.35 * s, 0.7);
+        beastEye(cr, 9.5 * s, -82, {.r = 4.2, .iris = 0x9AFFD8, .slitWidth = 0.28, .angle = 0.35 * s, .glow = 0.7});
     }
     pk::glowDot(cr, 0, -104, 8, kIce, 0.4);
 }
@@ -314,7 +314,7 @@ void ermine(cairo_t* cr) {
         }
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         strokeWith(cr, 0x40384C, 0.7, 0.55);
-        beastEye(cr, 7 * s - 4, -82, 3, 0xC070FF, 0, 0.3 * s, 0.75);
+        beastEye(cr, 7 * s - 4, -82, {.r = 3, .iris = 0xC070FF, .slitWidth = 0, .angle = 0.3 * s, .glow = 0.75});
     }
     // A spiral of sparkles around it, squeezed to 0.7 across.
     for (int i = 0; i < 9; ++i) {

@@ -156,8 +156,17 @@ void shard(cairo_t* cr, double x, double y, double angle, double length, double 
 void crystals(cairo_t* cr, double x, double y, double size, unsigned colour, std::uint32_t seed, double fan);
 // A glowing six-armed snowflake with a gem in the middle.
 void snowflake(cairo_t* cr, double cx, double cy, double r, unsigned colour, double alpha);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double r;          // radius of the eye
+    unsigned iris;     // iris and glow, 0xRRGGBB
+    double slitWidth;  // > 0 a vertical slit pupil that wide, else round
+    double angle = 0;  // turn of the eye, radians
+    double glow;       // alpha of the halo
+};
 // A glowing almond eye; slit > 0 a vertical slit pupil that wide, else round.
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned iris, double slit, double angle, double glow);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 // A furred paw, angle 0 pointing up, with toe grooves and, if asked, claws.
 void paw(cairo_t* cr, double x, double y, double r, double angle, unsigned centre, unsigned middle, unsigned edge,
          unsigned claw, std::uint32_t seed, bool claws);

@@ -102,7 +102,7 @@ void seal(cairo_t* cr) {
         }
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         strokeWith(cr, 0xF4F8FF, 0.8, 0.55);
-        beastEye(cr, 14 * s, -82, 6, 0x2A5A9A, 0, 0, 0.55);
+        beastEye(cr, 14 * s, -82, {.r = 6, .iris = 0x2A5A9A, .slitWidth = 0, .glow = 0.55});
         pk::glowDot(cr, 14 * s, -82, 10, kIce, 0.25);
     }
     clippedSheen(cr, body, {-3, -101}, {-2, -97}, 1.2, 0.6);
@@ -201,7 +201,7 @@ void walrus(cairo_t* cr) {
         strokeWith(cr, 0xF6EEE0, 0.85, 0.6);
         ovalPath(cr, 5 * s, -88, 0.4 * s, 1, 2, 1.2);
         fillWith(cr, 0x200C14, 1);
-        beastEye(cr, 28 * s, -62, 3.6, kIce, 0, 0, 0.65);
+        beastEye(cr, 28 * s, -62, {.r = 3.6, .iris = kIce, .slitWidth = 0, .glow = 0.65});
         pelt(cr, blob(24 * s, -56, 5.5, 4, 0), 0xF8D8D0, 0xC08890, 0x5A3038);
         fillDisc(cr, 24 * s, -57, 3.4, 0xF4ECD8, 1);
         fillDisc(cr, 23.2 * s, -57.8, 1.4, kWhite, 0.8);
@@ -270,7 +270,7 @@ void narwhal(cairo_t* cr) {
         pk::filigree(cr, 4 * s, -30, 20 * s, -16, 0.3 * s, kSilver);
         pk::filigree(cr, 4 * s, 4, 18 * s, 20, 0.3 * s, kSilver);
     }
-    for (int s : kSides) beastEye(cr, 24 * s, -80, 3.4, kIce, 0, 0, 0.7);
+    for (int s : kSides) beastEye(cr, 24 * s, -80, {.r = 3.4, .iris = kIce, .slitWidth = 0, .glow = 0.7});
     pk::glowDot(cr, 0, -113, 18, kIce, 0.35);
     trace(cr, {{-4.2, -100}, {-3, -126}, {3, -126}, {4.2, -100}});
     linearSource(cr, {-4, 0}, {4, 0}, {{0, 0xFFF8E8, 1}, {0.5, 0xE8DCC0, 1}, {1, 0x8A7A60, 1}});

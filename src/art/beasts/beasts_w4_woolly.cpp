@@ -103,7 +103,7 @@ void yak(cairo_t* cr) {
     const Outline forelock = fringe(blob(0, -82, 17, 11, 0), 3.5, 2.4, 181, 1.2);
     pelt(cr, forelock, 0xB0AAC8, 0x4A4460, 0x14101C);
     strands(cr, forelock, 160, 182, 9, flowOut(0, -96), 0.55, 0xE0E8FF, 0.45);
-    for (int s : kSides) beastEye(cr, 13 * s, -92, 3.2, kIce, 0, 0, 0.8);
+    for (int s : kSides) beastEye(cr, 13 * s, -92, {.r = 3.2, .iris = kIce, .slitWidth = 0, .glow = 0.8});
     pk::gem(cr, 0, -74, 3.8, kViolet);
 }
 
@@ -248,7 +248,7 @@ void mammoth(cairo_t* cr) {
     fur(cr, head, 500, 7, 0.55, kFurLight, kBlack, 211, flowOut(0, -150), 0.45, 0.45);
     rim(cr, head, kRim, kBlack, 3, 0.45, 0.5);
     mammothCrown(cr);
-    for (int s : kSides) beastEye(cr, 30 * s, -128, 4.2, kIce, 0, 0, 0.8);
+    for (int s : kSides) beastEye(cr, 30 * s, -128, {.r = 4.2, .iris = kIce, .slitWidth = 0, .glow = 0.8});
 
     pelt(cr, trunk, kHide[0], kHide[1], 0x1A0C14);
     fur(cr, trunk, 160, 4, 0.4, kFurLight, kBlack, 212, flowOut(0, -140), 0.35, 0.4);

@@ -492,7 +492,12 @@ void salaLeg(cairo_t* cr, int side, const Bones& b, double footAngle, double wid
     gloss(cr, P.x - 1.2, P.y - 1.2, 1.8, 1.1, -0.5, 0.4);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double rx, double ry, double angle, unsigned c, bool slit) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double rx = eye.rx;
+    const double ry = eye.ry;
+    const double angle = eye.angle;
+    const unsigned c = eye.colour;
+    const bool slit = eye.slit;
     pk::glowDot(cr, x, y, 3 * rx, c, 0.45);
     ellipse(cr, x, y, 1.3 * rx, 1.3 * ry, angle);
     fill(cr, 0x0A0608, 1);

@@ -116,7 +116,7 @@ void paintPhoenix(cairo_t* cr, int, int) {
     fillShade(cr, kGold, 0.55, 0.55);
     pk::line(cr, 0, -144, 0, -162, 0.6, dark(kGold, 0.5), 0.8);
     for (int s : {1, -1}) {
-        beastEye(cr, 12 * s, -128, 4, 3, 0.3 * s, kEmber, true);
+        beastEye(cr, 12 * s, -128, {.rx = 4, .ry = 3, .angle = 0.3 * s, .colour = kEmber, .slit = true});
         pk::filigree(cr, 14 * s, -124, 18 * s, -104, 0.3 * s, kGold);
     }
     embers(cr, 50, 213, 0, -30, 170, 150, 3);
@@ -167,7 +167,7 @@ void falconHead(cairo_t* cr) {
     fill(cr, 0x221A1E, 1);
     for (int s : {1, -1}) {
         pk::glowDot(cr, 2.5 * s, -104, 1.5, kLava, 0.9);
-        beastEye(cr, 15 * s, -88, 3, 2.8, 0.5 * s, kBlotch, false);
+        beastEye(cr, 15 * s, -88, {.rx = 3, .ry = 2.8, .angle = 0.5 * s, .colour = kBlotch, .slit = false});
     }
 }
 

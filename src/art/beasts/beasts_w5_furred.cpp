@@ -139,7 +139,8 @@ void pantherHead(cairo_t* cr, const Fur& fur) {
     cairo_line_to(cr, 0, -99);
     cairo_close_path(cr);
     fillShade(cr, 0x5A2A28, 0.4, 0.7);
-    for (int s : {1, -1}) beastEye(cr, 12 * s, -86, 4.4, 3.2, 0.35 * s, kBlotch, true);
+    for (int s : {1, -1})
+        beastEye(cr, 12 * s, -86, {.rx = 4.4, .ry = 3.2, .angle = 0.35 * s, .colour = kBlotch, .slit = true});
 }
 
 }  // namespace
@@ -270,7 +271,8 @@ void wolfHead(cairo_t* cr, const Fur& fur) {
     ellipse(cr, 0, -117, 4.5, 3.4, 0);
     fillShade(cr, 0x100808, 0.3, 0.7);
     gloss(cr, -1.2, -118, 1.8, 1, 0, 0.6);
-    for (int s : {1, -1}) beastEye(cr, 11 * s, -90, 3.8, 2.6, 0.45 * s, kBlotch, false);
+    for (int s : {1, -1})
+        beastEye(cr, 11 * s, -90, {.rx = 3.8, .ry = 2.6, .angle = 0.45 * s, .colour = kBlotch, .slit = false});
 }
 
 }  // namespace
@@ -389,7 +391,7 @@ void houndHead(cairo_t* cr, const Fur& skullFur, double x, double y, double angl
             cairo_close_path(cr);
             fillShade(cr, 0xEEE0C0, 0.4, 0.4);
         }
-        beastEye(cr, 15 * s, -10, 3.4, 2.3, 0.5 * s, kBlotch, false);
+        beastEye(cr, 15 * s, -10, {.rx = 3.4, .ry = 2.3, .angle = 0.5 * s, .colour = kBlotch, .slit = false});
     }
     ellipse(cr, 0, -41, 4.5, 3.4, 0);
     fillShade(cr, 0x0A0606, 0.3, 0.7);
@@ -589,7 +591,8 @@ void paintFireBull(cairo_t* cr, int, int) {
     cairo_stroke_preserve(cr);
     stroke(cr, kGold, 1, 1.8);
     gloss(cr, -3.5, -126, 1.8, 1.2, 0, 0.8);
-    for (int s : {1, -1}) beastEye(cr, 29 * s, -84, 4.4, 3.2, 0.5 * s, kEmber, false);
+    for (int s : {1, -1})
+        beastEye(cr, 29 * s, -84, {.rx = 4.4, .ry = 3.2, .angle = 0.5 * s, .colour = kEmber, .slit = false});
     embers(cr, 30, 139, 0, 0, 110, 120, 2.4);
 }
 

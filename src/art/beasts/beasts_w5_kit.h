@@ -156,8 +156,17 @@ void embers(cairo_t* cr, int count, std::uint32_t seed, double cx, double cy, do
 void crocFoot(cairo_t* cr, double x, double y, double angle);
 // A salamander leg: side multiplies the bones' x and turns the foot.
 void salaLeg(cairo_t* cr, int side, const Bones& b, double footAngle, double width, std::uint32_t seed);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double rx;         // half width
+    double ry;         // half height
+    double angle = 0;  // turn of the ellipses, radians
+    unsigned colour;   // iris and glow, 0xRRGGBB
+    bool slit;         // slit pupil, else round
+};
 // Socket, iris, pupil and highlight; the ellipses turned by angle.
-void beastEye(cairo_t* cr, double x, double y, double rx, double ry, double angle, unsigned c, bool slit);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 
 // ---- shapes ------------------------------------------------------------------------------
 

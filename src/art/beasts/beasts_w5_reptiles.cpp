@@ -131,7 +131,7 @@ void komodoHead(cairo_t* cr) {
         fill(cr, 0x0A0406, 1);
         ellipse(cr, 12 * s, -102, 6, 4, 0.3 * s);
         fillShade(cr, dark(kKomodo, 0.1), 0.4, 0.7);
-        beastEye(cr, 12 * s, -101, 3.6, 2.6, 0.3 * s, kLava, false);
+        beastEye(cr, 12 * s, -101, {.rx = 3.6, .ry = 2.6, .angle = 0.3 * s, .colour = kLava, .slit = false});
     }
 }
 
@@ -264,7 +264,7 @@ void crocHead(cairo_t* cr) {
     for (int s : {1, -1}) {
         ellipse(cr, 14 * s, -80, 6, 7.5, 0);
         fillShade(cr, 0x4A3A3A, 0.4, 0.7);
-        beastEye(cr, 14 * s, -81, 3.4, 4.6, 0.2 * s, kBlotch, true);
+        beastEye(cr, 14 * s, -81, {.rx = 3.4, .ry = 4.6, .angle = 0.2 * s, .colour = kBlotch, .slit = true});
     }
 }
 

@@ -97,7 +97,7 @@ void salamanderHead(cairo_t* cr) {
         fill(cr, 0x0A0406, 1);
         ellipse(cr, 21 * s, -28, 8.5, 7.5, 0);
         fillShade(cr, kSalaSkin, 0.45, 0.7);
-        beastEye(cr, 22 * s, -28.5, 5.4, 5, 0, kBlotch, false);
+        beastEye(cr, 22 * s, -28.5, {.rx = 5.4, .ry = 5, .colour = kBlotch, .slit = false});
     }
     for (int s : {1, -1}) pk::filigree(cr, 0, -26, 13 * s, -34, 0.25, kGold);
     setting(cr, 0, -26, 6);
@@ -203,13 +203,14 @@ void basiliskHead(cairo_t* cr) {
     cairo_set_line_width(cr, 4.2);
     cairo_stroke_preserve(cr);
     stroke(cr, kGold, 1, 2.6);
-    for (int s : {1, -1}) beastEye(cr, 21 * s, -42, 4.4, 3, -0.5 * s, kBlotch, true);
+    for (int s : {1, -1})
+        beastEye(cr, 21 * s, -42, {.rx = 4.4, .ry = 3, .angle = -0.5 * s, .colour = kBlotch, .slit = true});
     for (int i = 0; i < 12; ++i) {
         const double t = i * kPi / 6 + 0.13, r = i % 2 ? 16 : 21;
         pk::energyLine(cr, 11 * std::cos(t), 11 * std::sin(t) - 36, r * std::cos(t), r * std::sin(t) - 36, kGaze, 0.6);
     }
     setting(cr, 0, -36, 10.5);
-    beastEye(cr, 0, -36, 7, 7.8, 0, kGaze, true);
+    beastEye(cr, 0, -36, {.rx = 7, .ry = 7.8, .colour = kGaze, .slit = true});
     for (int s : {1, -1}) {
         ellipse(cr, 5 * s, -63, 1.3, 2, 0.4 * s);
         fill(cr, 0x0A0406, 1);

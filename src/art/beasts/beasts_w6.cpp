@@ -427,7 +427,10 @@ void speckle(cairo_t* cr, Rnd& rnd, unsigned c, double x0, double y0, double x1,
     rnd.unit();
 }
 
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double r = eye.r;
+    const unsigned c = eye.colour;
+    const bool slit = eye.slit;
     pk::glowDot(cr, x, y, 2.4 * r, c, 0.4);
     cairo_new_path(cr);
     circle(cr, x, y, 1.2 * r);

@@ -95,7 +95,7 @@ void paintParrot(cairo_t* cr, int, int) {
         flesh(cr, kCream, 11 * s, -46, 8.5, [&] {
             for (int i = 0; i <= 3; ++i) pk::line(cr, 6 * s, 2.5 * i - 50, 15 * s, 2.5 * i - 49, 0.5, 0x8A2A2A, 0.5);
         });
-        beastEye(cr, 12 * s, -46, 3.2, 0xFFF0A0, false);
+        beastEye(cr, 12 * s, -46, {.r = 3.2, .colour = 0xFFF0A0, .slit = false});
     }
     for (double k : {-6.0, -3.0, 0.0, 3.0, 6.0}) feather(cr, k, -32, 3 * k, -18, 6, kRed, kBlue);
 
@@ -152,7 +152,7 @@ void paintToucan(cairo_t* cr, int, int) {
         cairo_new_path(cr);
         ellipse(cr, 15 * s, -44, 6.5, 6);
         flesh(cr, 0x3AA0E0, 15 * s, -44, 6.5);
-        beastEye(cr, 15 * s, -44, 3.6, 0x80FFE0, false);
+        beastEye(cr, 15 * s, -44, {.r = 3.6, .colour = 0x80FFE0, .slit = false});
     }
 
     constexpr unsigned kFruit[3] = {kMagenta, 0xFF8A20, 0x8A40D0};

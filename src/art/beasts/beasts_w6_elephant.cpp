@@ -196,7 +196,7 @@ void paintElephant(cairo_t* cr, int, int) {
     for (double x : {-14.0, -7.0, 0.0, 7.0, 14.0}) pk::glowDot(cr, x, -64, 2.5, kMagenta, 0.9);
 
     for (double s : kSides) {
-        beastEye(cr, 36 * s, -86, 3.4, 0xffc040, false);
+        beastEye(cr, 36 * s, -86, {.r = 3.4, .colour = 0xffc040, .slit = false});
         cairo_new_path(cr);
         tubePath(cr, spline({{22 * s, -108}, {32 * s, -104}, {40 * s, -96}}, 4), 10, 8);
         flesh(cr, 0xf0e6cc, 32 * s, -102, 10);

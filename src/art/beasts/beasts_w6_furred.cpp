@@ -184,7 +184,7 @@ void paintJaguar(cairo_t* cr, int, int) {
             pk::line(cr, (6 + i) * s, -92 + 1.3 * i, (30 + 2 * i) * s, -98 + 5 * i, 0.4, 0xffffff, 0.6);
         }
         pk::line(cr, 6 * s, -80, 4 * s, -92, 1.2, kSpot, 0.7);
-        beastEye(cr, 11 * s, -77, 4.6, 0x40ff90, true);
+        beastEye(cr, 11 * s, -77, {.r = 4.6, .colour = 0x40ff90, .slit = true});
     }
 
     pk::gem(cr, 0, -70, 3.6, kGold);
@@ -274,7 +274,7 @@ void paintMonkey(cairo_t* cr, int, int) {
     for (double s : kSides) {
         cubic(cr, {2 * s, -74}, {6 * s, -79}, {13 * s, -79}, {16 * s, -74});
         strokeWith(cr, dark(kMonkey, 0.5), 0.9, 2.2);
-        beastEye(cr, 8.5 * s, -70, 3.8, 0xffb030, false);
+        beastEye(cr, 8.5 * s, -70, {.r = 3.8, .colour = 0xffb030, .slit = false});
         cairo_new_path(cr);
         ellipse(cr, 2.6 * s, -84, 1.2, 0.9);
         fillWith(cr, 0x2a1810, 1);
@@ -389,8 +389,8 @@ void paintGorilla(cairo_t* cr, int, int) {
     }
     cubic(cr, {-20, -71}, {-10, -79}, {10, -79}, {20, -71});
     strokeWith(cr, dark(kGorillaSkin, 0.55), 1, 4.5);
-    beastEye(cr, 9, -74, 3, 0xff7020, false);
-    beastEye(cr, -9, -74, 3, 0xff7020, false);
+    beastEye(cr, 9, -74, {.r = 3, .colour = 0xff7020, .slit = false});
+    beastEye(cr, -9, -74, {.r = 3, .colour = 0xff7020, .slit = false});
     cubic(cr, {-24, -60}, {-12, -67}, {12, -67}, {24, -60});
     goldPath(cr, 3.2);
     pk::gem(cr, 0, -65, 4.4, kEmerald);
@@ -532,7 +532,7 @@ void paintSloth(cairo_t* cr, int, int) {
         cairo_new_path(cr);
         ellipse(cr, 8.5 * s, -47, 8, 3.6, 0.45 * s);
         fillWith(cr, 0x3a2818, 0.95);
-        beastEye(cr, 8 * s, -48, 2.6, 0xffc060, false);
+        beastEye(cr, 8 * s, -48, {.r = 2.6, .colour = 0xffc060, .slit = false});
     }
     cairo_new_path(cr);
     ellipse(cr, 0, -55, 4, 3);

@@ -116,8 +116,15 @@ void furTube(cairo_t* cr, Rnd& rnd, const Points& pts, double w0, double w1, uns
 // count shaded dots over the box from a copy of rnd, each with a glint up
 // and to its left; rnd itself moves on by one draw.
 void speckle(cairo_t* cr, Rnd& rnd, unsigned c, double x0, double y0, double x1, double y1, int count, double scale);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double r;         // radius of the eye
+    unsigned colour;  // iris and glow, 0xRRGGBB
+    bool slit;        // slit pupil, else round
+};
 // A glowing eye, slit or round pupil.
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 
 // ---- small helpers the painters share ----------------------------------------------
 

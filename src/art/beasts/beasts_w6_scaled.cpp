@@ -92,7 +92,7 @@ void anacondaMain(cairo_t* cr, Rnd& rnd) {
     });
 
     for (double s : kSides) {
-        beastEye(cr, 17 * s, -48, 4.6, 0xF0D030, true);
+        beastEye(cr, 17 * s, -48, {.r = 4.6, .colour = 0xF0D030, .slit = true});
         cairo_new_path(cr);
         ellipse(cr, 5 * s, -66, 1.8, 1.2, 0.4 * s);
         fillWith(cr, 0x101008, 1);
@@ -440,7 +440,7 @@ void paintIguana(cairo_t* cr, int, int) {
         cairo_new_path(cr);
         circle(cr, 21 * s, -68, 7);
         goldPath(cr, 1.6);
-        beastEye(cr, 14 * s, -92, 4.2, 0xFFB020, false);
+        beastEye(cr, 14 * s, -92, {.r = 4.2, .colour = 0xFFB020, .slit = false});
         cairo_new_path(cr);
         ellipse(cr, 4.5 * s, -113, 1.6, 1.1);
         fillWith(cr, 0x102010, 1);

@@ -82,7 +82,7 @@ void drawAlbatross(cairo_t* cr) {
         cairo_move_to(cr, 4 * s, -70);
         quadTo(cr, 11 * s, -70, 12 * s, -62);
         strokeWith(cr, 0x5A4A6A, 0.55, 1.6);
-        beastEye(cr, 10 * s, -64, 2.6, 0xFFB040, false);
+        beastEye(cr, 10 * s, -64, {.r = 2.6, .colour = 0xFFB040, .slit = false});
     }
     albatrossBeak(cr);
     setGem(cr, 0, -56, 3.2, kRose);
@@ -152,8 +152,8 @@ void drawHummingbird(cairo_t* cr) {
     scaleField(cr, 1.6, 0x3AD0A8, -58, 20, 80);
     cairo_restore(cr);
     for (int j = -2; j <= 2; ++j) feather(cr, 1.5 * j, -46, 6 * j, -58 - 2 * (2 - std::abs(j)), 2.6, kGold, kRose, 0);
-    beastEye(cr, 11, -44, 3.2, 0xFFD060, false);
-    beastEye(cr, -11, -44, 3.2, 0xFFD060, false);
+    beastEye(cr, 11, -44, {.r = 3.2, .colour = 0xFFD060, .slit = false});
+    beastEye(cr, -11, -44, {.r = 3.2, .colour = 0xFFD060, .slit = false});
 
     // The right edge lies .2 further out than the left's mirror: the tip
     // leans a little to the right.
@@ -266,7 +266,7 @@ void drawSquirrel(cairo_t* cr) {
     body(cr, 0xE890A0, 0, -103, 3.6, 0.5);
     pk::line(cr, 0, -100.5, 0, -96, 0.6, 0x5A2A3A, 0.6);
     for (int s : kSides) {
-        beastEye(cr, 16 * s, -82, 6.5, 0xB070FF, false);
+        beastEye(cr, 16 * s, -82, {.r = 6.5, .colour = 0xB070FF, .slit = false});
         pk::line(cr, 6 * s, -100, 30 * s, -108, 0.5, kCream, 0.6);
         pk::line(cr, 6 * s, -98, 32 * s, -103, 0.5, kCream, 0.6);
         pk::line(cr, 6 * s, -96, 34 * s, -98, 0.5, kCream, 0.6);
@@ -345,7 +345,7 @@ void drawEagle(cairo_t* cr) {
     pk::filigree(cr, 10, -80, 2, -94, -0.4, 0xFFF0B0);
     setGem(cr, 0, -86, 3.6, kRose);
     for (int s : kSides) {
-        beastEye(cr, 15 * s, -84, 3.4, 0xFFB020, false);
+        beastEye(cr, 15 * s, -84, {.r = 3.4, .colour = 0xFFB020, .slit = false});
         pk::line(cr, 10 * s, -89, 19 * s, -87, 1.4, 0x3A2A30, 0.7);
     }
     beakPath(cr, {-8, -98, -8, -110, -4, -118, 0, -122, 4, -118, 8, -110, 8, -98, 0, -102});

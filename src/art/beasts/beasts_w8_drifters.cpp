@@ -136,7 +136,7 @@ void drawSkyFish(cairo_t* cr) {
         else
             cairo_arc(cr, -2, -66, 22, kPi - 0.6, kPi + 0.2);
         strokeWith(cr, kGold, 0.7, 1.4);
-        beastEye(cr, 15 * s, -88, 6, 0xFFD890, false);
+        beastEye(cr, 15 * s, -88, {.r = 6, .colour = 0xFFD890, .slit = false});
     }
     setGem(cr, 0, -96, 4, kRose);
 }
@@ -247,7 +247,7 @@ void drawCloudSheep(cairo_t* cr) {
     for (int s : kSides) {
         oval(cr, 4 * s, -120, 2.2, 1.4, 0.5 * s);
         fillWith(cr, 0x1A1020, 1);
-        beastEye(cr, 13 * s, -100, 3.8, kGold, true);
+        beastEye(cr, 13 * s, -100, {.r = 3.8, .colour = kGold, .slit = true});
     }
     pk::line(cr, -3, -124.5, 3, -124.5, 0.8, 0x1A1020, 0.7);
     for (int s : kSides) horn(cr, s);

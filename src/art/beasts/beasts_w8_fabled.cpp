@@ -122,7 +122,7 @@ void griffinHead(cairo_t* cr) {
            [&] { fur(cr, 0, -102, 19, 21, 0, -136, 170, 5, 0xFFFFFF, 0xA08060, 75); });
     tuftRing(cr, 0, -102, 19, 21, 0.15 * kPi, 0.7 * kPi, 22, 4, kCream, 77);
     for (int s : kSides) {
-        beastEye(cr, 13.5 * s, -106, 3.8, 0xFF8040, false);
+        beastEye(cr, 13.5 * s, -106, {.r = 3.8, .colour = 0xFF8040, .slit = false});
         pk::line(cr, 8 * s, -113, 19 * s, -110, 1.6, 0x5A3A2A, 0.8);
     }
     beakPath(cr, {-10, -116, -10, -130, -5, -142, 0, -148, 5, -142, 10, -130, 10, -116, 0, -121});
@@ -284,7 +284,7 @@ void drawPegasus(cairo_t* cr) {
     for (int s : kSides) {
         oval(cr, 4.5 * s, -139, 2, 1.4, 0.4 * s);
         fillWith(cr, 0x5A4A6A, 1);
-        beastEye(cr, 13 * s, -110, 2.8, 0x80D8FF, false);
+        beastEye(cr, 13 * s, -110, {.r = 2.8, .colour = 0x80D8FF, .slit = false});
     }
     polygon(cr, {{-6, -102}, {6, -102}, {4, -126}, {0, -131}, {-4, -126}});
     body(cr, kGold, 0, -116, 14, 0.8);
@@ -405,8 +405,8 @@ void drawThunderbird(cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     strokeWith(cr, kGold, 0.95, 2.2);
-    beastEye(cr, 13, -92, 3.8, 0xE8FFFF, false);
-    beastEye(cr, -13, -92, 3.8, 0xE8FFFF, false);
+    beastEye(cr, 13, -92, {.r = 3.8, .colour = 0xE8FFFF, .slit = false});
+    beastEye(cr, -13, -92, {.r = 3.8, .colour = 0xE8FFFF, .slit = false});
     beakPath(cr, {-9, -106, -9, -120, -4, -130, 0, -134, 4, -130, 9, -120, 9, -106, 0, -110});
     body(cr, 0xF2D070, 0, -118, 14, 0.9);
     pk::line(cr, 0, -112, 0, -131, 0.8, 0x8A6A20, 0.6);

@@ -125,7 +125,10 @@ void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, doubl
     useSource(cr, g);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double r = eye.r;
+    const unsigned c = eye.colour;
+    const bool slit = eye.slit;
     pk::glowDot(cr, x, y, 2.4 * r, c, 0.45);
     cairo_new_path(cr);
     ell(cr, x, y, 1.28 * r, 1.18 * r);

@@ -94,8 +94,15 @@ void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, doubl
 // Fill or stroke the current path in one colour.
 inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
 inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double r;         // radius of the eye
+    unsigned colour;  // iris and glow, 0xRRGGBB
+    bool slit;        // upright slit pupil, else round
+};
 // A glowing eye in a dark socket; an upright slit or a round pupil.
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, bool slit);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 // One lapped scale of radius r: a shaded lower half disc, its rim and a
 // sheen, all at the given alpha.
 void scale(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);

@@ -96,8 +96,8 @@ void paintSwallow(cairo_t* cr, int, int) {
     cairo_curve_to(cr, 1, -83, 3, -79, 5.5, -74);
     cairo_close_path(cr);
     shade(cr, 0x2A2030, -4, -84, 4, -74, 0.6, 0.35);
-    beastEye(cr, 9, -63, 3.2, kGlow, 0);
-    beastEye(cr, -9, -63, 3.2, kGlow, 0);
+    beastEye(cr, 9, -63, {.r = 3.2, .colour = kGlow});
+    beastEye(cr, -9, -63, {.r = 3.2, .colour = kGlow});
     pk::glowDot(cr, -4, -60, 7, light(kViolet, 0.4), 0.35);
 }
 
@@ -188,8 +188,8 @@ void woodpeckerHead(cairo_t* cr) {
     pk::glowDot(cr, 0, -119, 4, kGlow, 0.7);
     // Nape plumes hang over the neck.
     for (int J = -1; J <= 1; ++J) feather(cr, 3 * J, -50, kPi / 2 + 0.3 * J, 14, 3, kCrest, kPink, 0, kNoBars, 0.8);
-    beastEye(cr, 12, -76, 3.4, kGlow, 0);
-    beastEye(cr, -12, -76, 3.4, kGlow, 0);
+    beastEye(cr, 12, -76, {.r = 3.4, .colour = kGlow});
+    beastEye(cr, -12, -76, {.r = 3.4, .colour = kGlow});
 }
 
 }  // namespace

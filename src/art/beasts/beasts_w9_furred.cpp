@@ -108,8 +108,8 @@ void shrewHead(cairo_t* cr) {
             cairo_curve_to(cr, px + vx / 2, py + vy / 2 - 3, px + vx, py + vy + 1, px + vx, py + vy);
             stroke(cr, light(kBone, 0.2), 0.75, 0.55);
         }
-    beastEye(cr, 11, -72, 3, kGlow, 0);
-    beastEye(cr, -11, -72, 3, kGlow, 0);
+    beastEye(cr, 11, -72, {.r = 3, .colour = kGlow});
+    beastEye(cr, -11, -72, {.r = 3, .colour = kGlow});
 }
 
 }  // namespace
@@ -187,8 +187,8 @@ void aardvarkHead(cairo_t* cr) {
         fill(cr, 0x200C18, 1);
         pk::glowDot(cr, 3.6 * s, -122, 3, kGlow, 0.6);
     }
-    beastEye(cr, 11, -89, 3, kGlow, 0);
-    beastEye(cr, -11, -89, 3, kGlow, 0);
+    beastEye(cr, 11, -89, {.r = 3, .colour = kGlow});
+    beastEye(cr, -11, -89, {.r = 3, .colour = kGlow});
     for (int s : kSides) {
         smoothPath(cr, side({8, -72, 18, -80, 36, -68, 52, -46, 58, -30, 50, -30, 32, -46, 14, -60}, s), true);
         const Span ear = span(8, 58, s);
@@ -308,7 +308,7 @@ void anteaterHead(cairo_t* cr) {
     for (int s : kSides) {
         ellipse(cr, 21 * s, -66, 5.5, 4, 0.5 * s);
         shade(cr, dark(kAntSkin, 0.2), 21 * s - 6, -70, 21 * s + 6, -62, 0.8, 0);
-        beastEye(cr, 11 * s, -86, 3, kGlow, 0);
+        beastEye(cr, 11 * s, -86, {.r = 3, .colour = kGlow});
     }
     cairo_move_to(cr, -15, -74);
     cairo_curve_to(cr, -8, -80, 8, -80, 15, -74);

@@ -102,7 +102,7 @@ void hydraHead(cairo_t* cr, double x, double y, double angle, double headScale, 
     }
     for (int s : kSides) {
         spike(cr, 9 * s, -12, 15 * s, -2, 3.5, kBone, 0);
-        if (gemmed) beastEye(cr, 11 * s, -8, 3.6, kGlow, 0);
+        if (gemmed) beastEye(cr, 11 * s, -8, {.r = 3.6, .colour = kGlow});
     }
     if (gemmed) {
         pk::gem(cr, 0, 0, 3.5, kGlow);
@@ -110,8 +110,8 @@ void hydraHead(cairo_t* cr, double x, double y, double angle, double headScale, 
         cairo_new_path(cr);
         cairo_arc(cr, 0, 2, 13, 0, 2 * kPi);
         stroke(cr, kGold, 0.85, 2);
-        beastEye(cr, 13, -14, 2.6, kGlow, 0);
-        beastEye(cr, -13, -14, 2.6, kGlow, 0);
+        beastEye(cr, 13, -14, {.r = 2.6, .colour = kGlow});
+        beastEye(cr, -13, -14, {.r = 2.6, .colour = kGlow});
     }
     cairo_restore(cr);
 }

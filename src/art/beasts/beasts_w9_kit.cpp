@@ -415,7 +415,10 @@ void furFill(cairo_t* cr, const cairo_path_t* path, int count, std::uint32_t see
     cairo_restore(cr);
 }
 
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double angle) {
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
+    const double r = eye.r;
+    const unsigned c = eye.colour;
+    const double angle = eye.angle;
     pk::glowDot(cr, x, y, 2.6 * r, c, 0.35);
     cairo_new_path(cr);
     ellipse(cr, x, y, r, r, angle);

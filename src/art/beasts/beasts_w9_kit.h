@@ -129,8 +129,15 @@ std::vector<Stroke> fillStrokes(int count, std::uint32_t seed, Box box, double S
 // base (lighter toward the box's upper left), one stroke call per tone.
 void furFill(cairo_t* cr, const cairo_path_t* path, int count, std::uint32_t seed, Box box, double S, Lean lean,
              unsigned base, double alpha, double lineWidth);
+// The eye's look, named so that a call copied from another world, whose eye
+// takes other fields, does not compile.
+struct EyeSpec {
+    double r;          // radius of the eye
+    unsigned colour;   // iris and glow, 0xRRGGBB
+    double angle = 0;  // turn of the slit pupil, radians; upright at 0
+};
 // A glowing eye of radius r with a slit pupil turned by angle (upright at 0).
-void beastEye(cairo_t* cr, double x, double y, double r, unsigned c, double angle);
+void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
 
 // ---- small steps the painters share -----------------------------------------------------
 

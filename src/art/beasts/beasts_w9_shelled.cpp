@@ -225,8 +225,8 @@ void paintPangolin(cairo_t* cr, int, int) {
         shade(cr, kSkin, -24, -126, 24, -62, 1, 0.35);
         furFill(cr, head.path(), 120, 501, {-24, -126, 48, 64}, 4, kNoLean, kSkin, 0.35, 0.6);
     }
-    beastEye(cr, 13, -100, 2.8, kGlow, 0);
-    beastEye(cr, -13, -100, 2.8, kGlow, 0);
+    beastEye(cr, 13, -100, {.r = 2.8, .colour = kGlow});
+    beastEye(cr, -13, -100, {.r = 2.8, .colour = kGlow});
     ellipse(cr, 0, -125, 3, 2);
     fill(cr, 0x1A1020, 1);
     for (int i = -1; i <= 1; ++i) scale(cr, 12 * i, 2 * std::abs(i) - 80, 14, 16, 0, kPlum, kScaleRim, 0.35);

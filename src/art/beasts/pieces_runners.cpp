@@ -85,7 +85,7 @@ void hyenaHead(cairo_t* cr, Rng& rng) {
     blot(cr, 123, -30, 3, 2, 0xffffff, 0.5);
     blot(cr, 130, -22, 3, 2, 0x000000, 0.9);
     pk::glowDot(cr, 34, -52, 18, 0xffb020, 0.55);
-    beastEye(cr, 34, -52, 7.5, 0xffc030, -0.25, 0, 0.9);
+    beastEye(cr, 34, -52, {.r = 7.5, .colour = 0xffc030, .angle = -0.25, .slitWidth = 0, .squash = 0.9});
     pk::line(cr, 18, -66, 52, -60, 2.6, kSpot, 0.9);
     lip(cr, {-44, 12}, {10, 13}, {70, 15}, {116, 16}, 4.5, kLipRed, 0.95);
 }
@@ -151,7 +151,7 @@ void bisonHead(cairo_t* cr, Rng& rng) {
     cairo_fill_preserve(cr);
     strokeWith(cr, 0x1c120c, 0.9, 1);
     pk::glowDot(cr, 116, 4, 9, 0xff6020, 0.6);
-    beastEye(cr, 116, 4, 4, 0xff8030, 0.2, 0, 0.9);
+    beastEye(cr, 116, 4, {.r = 4, .colour = 0xff8030, .angle = 0.2, .slitWidth = 0, .squash = 0.9});
     blot(cr, 134, 26, 3, 4, 0x000000, 0.9);
 }
 

@@ -311,16 +311,11 @@ void claws(cairo_t* cr, P2 p, P2 n, P2 d, double w, u32 c) {
     }
 }
 
-}  // namespace
-
-void paintArches(const Painter& p, int band, LayerLog* log) {
+// Silk threads with dew across the abyss; three per band, each drawn
+// only where the abyss shows.
+void silkThreads(const Painter& p, int band, Counted& thread, LayerLog* log) {
     cairo_t* cr = p.cr;
     const u32 s = p.plan->seed;
-    Counted next = streamOf(p, kArchSalt, band, 7, valuesOf(log));
-    Counted thread = streamOf(p, kThreadSalt, band, 8, log ? &log->second : nullptr);
-    const int arches = static_cast<int>(std::floor(2 * next())) % 2 + 1;
-
-    // Silk threads with dew across the abyss.
     for (int i = 0; i < 3; ++i) {
         const double y1 = 400.0 * band + 400 * thread(), y2 = y1 + 180 * thread() - 90, J = 80 * thread() - 40;
         const Ledges e1 = ledges(-y1, s), e2 = ledges(-y2, s);
@@ -338,6 +333,121 @@ void paintArches(const Painter& p, int band, LayerLog* log) {
         }
         drew(log);
     }
+}
+
+// 53 samples of the arch along the cubic (P0, P1, Pb, P3) up to reach;
+// the body is thickest at the ends, T wide at the waist, thinner at a break.
+std::vector<Spine> archSpine(P2 P0, P2 P1, P2 Pb, P2 P3, double T, bool broken, double reach) {
+    std::vector<Spine> spine;
+    for (int k = 0; k <= 52; ++k) {
+        const double t = k * reach / 52;
+        const P2 D = bezierSlope(P0, P1, Pb, P3, t);
+        const double len = std::hypot(D.x, D.y) + 1e-9;
+        double w = T * (1.25 - 0.4 * std::sin(kPi * t));
+        if (broken && t > reach - 0.06) w *= 0.8;
+        spine.push_back({bezier(P0, P1, Pb, P3, t), {-D.y / len, D.x / len}, w});
+    }
+    return spine;
+}
+
+// One plated segment of the arch over spine[i0..i0 + 4]: side spikes now
+// and then, the hood, the shell with its ridge, sometimes a green glow.
+void archSegment(cairo_t* cr, const std::vector<Spine>& spine, int i0, u32 c, Counted& next) {
+    const int i1 = i0 + 4;
+    const Spine& M = spine[(i0 + i1) / 2];
+    const P2 n = M.n;
+    const double L = 0.62 * std::hypot(spine[i1].p.x - spine[i0].p.x, spine[i1].p.y - spine[i0].p.y);
+    const double phi = std::atan2(n.x, -n.y);
+    const P2 dphi{std::cos(phi), std::sin(phi)};
+    const double W = (0.9 + 0.15 * next()) * M.w;
+    if (next() < 0.6) {
+        for (double side : {-1.0, 1.0}) {
+            const double l = (0.5 + 0.4 * next()) * W;
+            const P2 Q = M.p + 0.8 * W * side * n;
+            cairo_new_path(cr);
+            moveTo(cr, Q - 0.35 * L * dphi);
+            lineTo(cr, Q + l * side * n - 0.4 * l * dphi);
+            lineTo(cr, Q + 0.35 * L * dphi);
+            cairo_close_path(cr);
+            src(cr, dark(c, 0.3));
+            cairo_fill_preserve(cr);
+            stroke(cr, 0x080408, 0.8, 0.8);
+        }
+    }
+    const double Hh = 1.25 * W;
+    const P2 E = 0.55 * L * dphi, Hn = Hh * n;
+    cairo_new_path(cr);
+    moveTo(cr, M.p - E);
+    curveTo(cr, M.p - 0.6 * E + 0.7 * Hn, M.p - 0.2 * E + Hn, M.p + Hn + 0.15 * E);
+    curveTo(cr, M.p + 0.6 * Hn + 0.5 * E, M.p + 0.8 * E, M.p + 0.8 * E);
+    curveTo(cr, M.p + 0.5 * E - 0.6 * Hn, M.p - Hn + 0.15 * E, M.p - Hn + 0.15 * E);
+    curveTo(cr, M.p - 0.2 * E - Hn, M.p - 0.6 * E - 0.7 * Hn, M.p - E);
+    cairo_close_path(cr);
+    cairo_pattern_t* g =
+        cairo_pattern_create_linear(M.p.x - 0.55 * Hh, M.p.y - 0.83 * Hh, M.p.x + 0.55 * Hh, M.p.y + 0.83 * Hh);
+    stop(g, 0, pale(c, 0.25));
+    stop(g, 0.5, dark(c, 0.15));
+    stop(g, 1, dark(c, 0.6));
+    fillWith(cr, g, true);
+    stroke(cr, 0x0A050C, 0.9, 1);
+    // The shell: an ellipse along the spine.
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, M.p.x, M.p.y);
+    cairo_rotate(cr, phi);
+    cairo_scale(cr, L, 0.6 * W);
+    disc(cr, 0, 0, 1);
+    cairo_restore(cr);
+    g = cairo_pattern_create_radial(M.p.x - 0.27 * W, M.p.y - 0.36 * W, 0, M.p.x, M.p.y,
+                                    1.15 * std::max(0.6 * W, L));
+    stop(g, 0, pale(c, 0.35));
+    stop(g, 0.45, c);
+    stop(g, 1, dark(c, 0.65));
+    fillWith(cr, g, true);
+    stroke(cr, 0x0A050C, 0.9, 1.1);
+    cairo_new_path(cr);
+    moveTo(cr, M.p - 0.7 * L * dphi);
+    lineTo(cr, M.p + 0.7 * L * dphi);
+    stroke(cr, cmix(c, 0xD8CCD0, 0.3), 0.45, 1.2);
+    if (next() < 0.22) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        g = cairo_pattern_create_radial(M.p.x, M.p.y, 0, M.p.x, M.p.y, 1.3 * W);
+        stop(g, 0, 0x5AC070, 0.5);
+        stop(g, 0.3, 0x2A7040, 0.3);
+        stop(g, 1, 0x000000, 0);
+        cairo_new_path(cr);
+        disc(cr, M.p.x, M.p.y, 1.3 * W);
+        fillWith(cr, g);
+        cairo_restore(cr);
+    }
+}
+
+// Threads hanging from the broken end of an arch.
+void brokenThreads(cairo_t* cr, const Spine& last, Counted& next) {
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, 0.8);
+    const P2 n = last.n;
+    for (int side = -2; side <= 2; ++side) {
+        const double u1 = next(), u2 = next(), u3 = next();
+        moveTo(cr, last.p + 0.25 * last.w * side * n);
+        cairo_rel_curve_to(cr, -6 * n.y, 6 * n.x, -10 * n.y + 8 * u3 - 4, 10 * n.x + 8, -(8 * u2 + 10) * n.y,
+                           (8 * u1 + 10) * n.x + 12);
+    }
+    src(cr, 0x8A7A8A, 0.5);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void paintArches(const Painter& p, int band, LayerLog* log) {
+    cairo_t* cr = p.cr;
+    const u32 s = p.plan->seed;
+    Counted next = streamOf(p, kArchSalt, band, 7, valuesOf(log));
+    Counted thread = streamOf(p, kThreadSalt, band, 8, log ? &log->second : nullptr);
+    const int arches = static_cast<int>(std::floor(2 * next())) % 2 + 1;
+
+    silkThreads(p, band, thread, log);
 
     for (int i = 0; i < arches; ++i) {
         const double ym = ((0.7 * next() + 0.15 + i) * 400) / arches + 400.0 * band;
@@ -351,15 +461,7 @@ void paintArches(const Painter& p, int band, LayerLog* log) {
         const double yA = ym - j, yB = ym + j;
         const P2 P0{ledges(-yA, s).left - 24, p.top - yA}, P3{ledges(-yB, s).right + 24, p.top - yB};
         const P2 P1 = P0 + 0.33 * (P3 - P0) + P2{0, bow}, Pb = P0 + 0.66 * (P3 - P0) + P2{0, bow};
-        std::vector<Spine> spine;
-        for (int k = 0; k <= 52; ++k) {
-            const double t = k * reach / 52;
-            const P2 D = bezierSlope(P0, P1, Pb, P3, t);
-            const double len = std::hypot(D.x, D.y) + 1e-9;
-            double w = T * (1.25 - 0.4 * std::sin(kPi * t));
-            if (broken && t > reach - 0.06) w *= 0.8;
-            spine.push_back({bezier(P0, P1, Pb, P3, t), {-D.y / len, D.x / len}, w});
-        }
+        const std::vector<Spine> spine = archSpine(P0, P1, Pb, P3, T, broken, reach);
         drew(log);
         for (int k = 0; k < 3; ++k) {
             bandPolygon(cr, spine, 1, 4 - 2 * k, {20.0 + 2 * k, 26.0 + 2 * k});
@@ -376,92 +478,10 @@ void paintArches(const Painter& p, int band, LayerLog* log) {
             for (const Spine& sp : spine) lineTo(cr, sp.p + 0.35 * sp.w * side * sp.n);
             stroke(cr, dark(c, 0.35), 0.8, 1.4);
         }
-        for (int i0 = 0; i0 <= 48; i0 += 4) {
-            const int i1 = i0 + 4;
-            const Spine& M = spine[(i0 + i1) / 2];
-            const P2 n = M.n;
-            const double L = 0.62 * std::hypot(spine[i1].p.x - spine[i0].p.x, spine[i1].p.y - spine[i0].p.y);
-            const double phi = std::atan2(n.x, -n.y);
-            const P2 dphi{std::cos(phi), std::sin(phi)};
-            const double W = (0.9 + 0.15 * next()) * M.w;
-            if (next() < 0.6) {
-                for (double side : {-1.0, 1.0}) {
-                    const double l = (0.5 + 0.4 * next()) * W;
-                    const P2 Q = M.p + 0.8 * W * side * n;
-                    cairo_new_path(cr);
-                    moveTo(cr, Q - 0.35 * L * dphi);
-                    lineTo(cr, Q + l * side * n - 0.4 * l * dphi);
-                    lineTo(cr, Q + 0.35 * L * dphi);
-                    cairo_close_path(cr);
-                    src(cr, dark(c, 0.3));
-                    cairo_fill_preserve(cr);
-                    stroke(cr, 0x080408, 0.8, 0.8);
-                }
-            }
-            const double Hh = 1.25 * W;
-            const P2 E = 0.55 * L * dphi, Hn = Hh * n;
-            cairo_new_path(cr);
-            moveTo(cr, M.p - E);
-            curveTo(cr, M.p - 0.6 * E + 0.7 * Hn, M.p - 0.2 * E + Hn, M.p + Hn + 0.15 * E);
-            curveTo(cr, M.p + 0.6 * Hn + 0.5 * E, M.p + 0.8 * E, M.p + 0.8 * E);
-            curveTo(cr, M.p + 0.5 * E - 0.6 * Hn, M.p - Hn + 0.15 * E, M.p - Hn + 0.15 * E);
-            curveTo(cr, M.p - 0.2 * E - Hn, M.p - 0.6 * E - 0.7 * Hn, M.p - E);
-            cairo_close_path(cr);
-            cairo_pattern_t* g =
-                cairo_pattern_create_linear(M.p.x - 0.55 * Hh, M.p.y - 0.83 * Hh, M.p.x + 0.55 * Hh, M.p.y + 0.83 * Hh);
-            stop(g, 0, pale(c, 0.25));
-            stop(g, 0.5, dark(c, 0.15));
-            stop(g, 1, dark(c, 0.6));
-            fillWith(cr, g, true);
-            stroke(cr, 0x0A050C, 0.9, 1);
-            // The shell: an ellipse along the spine.
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, M.p.x, M.p.y);
-            cairo_rotate(cr, phi);
-            cairo_scale(cr, L, 0.6 * W);
-            disc(cr, 0, 0, 1);
-            cairo_restore(cr);
-            g = cairo_pattern_create_radial(M.p.x - 0.27 * W, M.p.y - 0.36 * W, 0, M.p.x, M.p.y,
-                                            1.15 * std::max(0.6 * W, L));
-            stop(g, 0, pale(c, 0.35));
-            stop(g, 0.45, c);
-            stop(g, 1, dark(c, 0.65));
-            fillWith(cr, g, true);
-            stroke(cr, 0x0A050C, 0.9, 1.1);
-            cairo_new_path(cr);
-            moveTo(cr, M.p - 0.7 * L * dphi);
-            lineTo(cr, M.p + 0.7 * L * dphi);
-            stroke(cr, cmix(c, 0xD8CCD0, 0.3), 0.45, 1.2);
-            if (next() < 0.22) {
-                cairo_save(cr);
-                cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-                g = cairo_pattern_create_radial(M.p.x, M.p.y, 0, M.p.x, M.p.y, 1.3 * W);
-                stop(g, 0, 0x5AC070, 0.5);
-                stop(g, 0.3, 0x2A7040, 0.3);
-                stop(g, 1, 0x000000, 0);
-                cairo_new_path(cr);
-                disc(cr, M.p.x, M.p.y, 1.3 * W);
-                fillWith(cr, g);
-                cairo_restore(cr);
-            }
-        }
+        for (int i0 = 0; i0 <= 48; i0 += 4) archSegment(cr, spine, i0, c, next);
         const Spine& first = spine.front();
         const Spine& last = spine.back();
-        if (broken) {
-            // Threads hanging from the broken end.
-            cairo_new_path(cr);
-            cairo_set_line_width(cr, 0.8);
-            const P2 n = last.n;
-            for (int side = -2; side <= 2; ++side) {
-                const double u1 = next(), u2 = next(), u3 = next();
-                moveTo(cr, last.p + 0.25 * last.w * side * n);
-                cairo_rel_curve_to(cr, -6 * n.y, 6 * n.x, -10 * n.y + 8 * u3 - 4, 10 * n.x + 8, -(8 * u2 + 10) * n.y,
-                                   (8 * u1 + 10) * n.x + 12);
-            }
-            src(cr, 0x8A7A8A, 0.5);
-            cairo_stroke(cr);
-        }
+        if (broken) brokenThreads(cr, last, next);
         claws(cr, first.p, first.n, {first.n.y, -first.n.x}, first.w, c);
         if (!broken) claws(cr, last.p, last.n, {-last.n.y, last.n.x}, last.w, c);
     }

@@ -145,7 +145,9 @@ TEST(SeaKit, ShadowAndRimKeepThePathGoldConsumesIt) {
     cairo_surface_destroy(s);
 }
 
-void eyePainter(cairo_t* cr, int pupil, int) { gfx::sea::beastEye(cr, 0, 0, 10, 0x60e8ff, pupil, 0.5); }
+void eyePainter(cairo_t* cr, int pupil, int) {
+    gfx::sea::beastEye(cr, 0, 0, {.r = 10, .colour = 0x60e8ff, .pupil = pupil, .glow = 0.5});
+}
 
 TEST(SeaKit, EyePupils) {
     const Picture slit = artbench::paint(eyePainter, 1, 0, 40, 160);

@@ -340,7 +340,9 @@ TEST(IceKit, DrawsOfTheOtherRoutines) {
     for (const Case& c : cases) EXPECT_EQ(drawsOf(c.draw), c.draws) << c.what;
 }
 
-void eyePainter(cairo_t* cr, int slitHundredths, int) { gfx::ice::beastEye(cr, 0, 0, 10, 0x9AE8FF, slitHundredths / 100.0, 0, 0.5); }
+void eyePainter(cairo_t* cr, int slitHundredths, int) {
+    gfx::ice::beastEye(cr, 0, 0, {.r = 10, .iris = 0x9AE8FF, .slitWidth = slitHundredths / 100.0, .glow = 0.5});
+}
 
 TEST(IceKit, EyePupilRoundOrSlit) {
     const Picture round = artbench::paint(eyePainter, 0, 0, 40, 400);

@@ -213,7 +213,7 @@ TEST(HiveKit, FeatherWidthsFloorAtThinFeathers) {
 
 TEST(HiveKit, BeastEyeGlowRimAndHighlight) {
     const double x = 5, y = -4, r = 3;
-    const Script s = scriptOf([&](cairo_t* cr) { kit::beastEye(cr, x, y, r, 0x9AFF70, 0); });
+    const Script s = scriptOf([&](cairo_t* cr) { kit::beastEye(cr, x, y, {.r = r, .colour = 0x9AFF70}); });
     // Glow, iris, highlight.
     ASSERT_EQ(s.radials.size(), 3u);
     const std::array<double, 6> glow = {x, y, 0, x, y, 7.8};

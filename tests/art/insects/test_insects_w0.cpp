@@ -6,6 +6,7 @@
 // The world's source is included whole: its strokes and hash are
 // file-local, and this is the one place that tries them directly.
 #include "art/insects/insects_w0.cpp"
+#include "art/insects/insects_w0_shore.cpp"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +45,19 @@ TEST(CoastHash, SampleValues) {
         {.seed = 0, .i = 1, .bits = 0xE1B2FB9F, .low = 64415},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(gfx::hashBits(c.seed, c.i), c.bits) << c.seed << ", " << c.i;
-        EXPECT_EQ(gfx::unitHash(c.seed, c.i), c.low / 65535.0) << c.seed << ", " << c.i;
+        EXPECT_EQ(gfx::coastbugs::hashBits(c.seed, c.i), c.bits) << c.seed << ", " << c.i;
+        EXPECT_EQ(gfx::coastbugs::unitHash(c.seed, c.i), c.low / 65535.0) << c.seed << ", " << c.i;
     }
 }
 
 TEST(CoastHash, DetailCountsTheBodiesRelyOn) {
     // The dune beetle's crust keeps the cells at or above .3: 55 of 80.
     int kept = 0;
-    for (std::uint32_t c = 0; c < 80; ++c) kept += gfx::unitHash(c, 80) >= .3;
+    for (std::uint32_t c = 0; c < 80; ++c) kept += gfx::coastbugs::unitHash(c, 80) >= .3;
     EXPECT_EQ(kept, 55);
     // The caddisfly's case: 13 rows of 6 and 5 pebbles, one outline each.
-    EXPECT_EQ(artbench::countOps([](cairo_t* cr) { gfx::pebbles(cr, gfx::buildStones()); }).strokes, 72);
-    EXPECT_EQ(artbench::countOps([](cairo_t* cr) { gfx::sandCrust(cr); }).fills, 165);
+    EXPECT_EQ(artbench::countOps([](cairo_t* cr) { gfx::coastbugs::pebbles(cr, gfx::coastbugs::buildStones()); }).strokes, 72);
+    EXPECT_EQ(artbench::countOps([](cairo_t* cr) { gfx::coastbugs::sandCrust(cr); }).fills, 165);
 }
 
 // ---- strokes ---------------------------------------------------------------------
@@ -125,7 +126,7 @@ TEST(CoastStrokes, LimbAndWaterArcLeaveRoundCaps) {
     };
     const Case cases[] = {
         {.what = "limb", .draw = [](cairo_t* cr) { gfx::limb(cr, 1, {0, 0, 4, 4}, 1, 1, 0x808080); }},
-        {.what = "waterArc", .draw = [](cairo_t* cr) { gfx::waterArc(cr, 0, 2, 10, 9, .3, 2, .5, .5); }},
+        {.what = "waterArc", .draw = [](cairo_t* cr) { gfx::coastbugs::waterArc(cr, 0, 2, 10, 9, .3, 2, .5, .5); }},
     };
     for (const Case& c : cases) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
@@ -140,7 +141,7 @@ TEST(CoastStrokes, LimbAndWaterArcLeaveRoundCaps) {
 }
 
 TEST(CoastStrokes, FuzzHairsStayInTheirRing) {
-    auto ring = [](cairo_t* cr, int, int) { gfx::fuzz(cr, 0, 0, 16, 16, 46, 0xFFFFFF, 1, 73); };
+    auto ring = [](cairo_t* cr, int, int) { gfx::coastbugs::fuzz(cr, 0, 0, 16, 16, 46, 0xFFFFFF, 1, 73); };
     EXPECT_EQ(artbench::countOps([&](cairo_t* cr) { ring(cr, 0, 0); }).strokes, 46);
     const Picture p = drawn(ring);
     EXPECT_EQ(artbench::hash(p), artbench::hash(drawn(ring)));
@@ -209,7 +210,7 @@ TEST(CoastBodies, PebbleColoursSurviveAConcurrentFirstPaint) {
     second.join();
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(seen[0], artbench::hash(artbench::paint(look.paint, 0, 0, look.size, 256)));
-    const gfx::Stones& stones = gfx::stones();
+    const gfx::coastbugs::Stones& stones = gfx::coastbugs::stones();
     EXPECT_EQ(stones[0], 0xE8D0A0u);
     EXPECT_EQ(stones[1], gfx::pk::light(0xE8D0A0, .35));
     EXPECT_EQ(stones[2], gfx::pk::mix(0xE8D0A0, 0xFF6F5E, .45));
