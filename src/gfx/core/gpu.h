@@ -146,6 +146,14 @@ void gpuClearClip();
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 
+// On SDL's CPU renderer a picture drawn again at a size not its own is
+// stretched once to that size and the stretched copy kept while it is drawn
+// (the pixels are the same as stretching it on every call). Test seam: off
+// drops every stretched copy and stretches on each call again.
+void gpuStretchedCopies(bool on);
+// Stretched copies held now.
+int gpuStretchedCount();
+
 // ---- meshes -------------------------------------------------------------
 
 enum class WarpBlend { Normal = 0, Additive = 1, Shadow = 2 };
