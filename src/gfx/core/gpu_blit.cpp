@@ -204,6 +204,98 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
     return e.texture;
 }
 
+// ---- turned copies ------------------------------------------------------
+//
+// A turned copy on the CPU renderer is the (stretched) picture turned into
+// a fresh surface, then blended one to one with the texture's modulation.
+// Turned once into a clear target without blending, the same surface's
+// pixels land there unchanged; cut to the pixels that hold anything (a clear
+// pixel blends or adds nothing) and drawn one to one, the copy ends in the
+// same pixels. Kept for copies asked for again at the same size and angle.
+
+// The turned copy of tex at dst, made now; false when SDL cannot.
+bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, detail::Turned& out) {
+    SDL_Renderer* r = state().renderer;
+    SDL_Texture* src = stretchedFor(tex, dst, true);
+    const int side = static_cast<int>(std::ceil(std::hypot(double(dst.w), double(dst.h)))) + 8;
+    SDL_Texture* canvas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+    if (!canvas) return false;
+    SDL_BlendMode blend;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureBlendMode(src, &blend);
+    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(src, &ca);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    const SDL_Rect at{(side - dst.w) / 2, (side - dst.h) / 2, dst.w, dst.h};
+    std::vector<Uint32> px(static_cast<std::size_t>(side) * side);
+    bool ok = SDL_SetRenderTarget(r, canvas) == 0;
+    ok = ok && SDL_RenderCopyEx(r, src, nullptr, &at, angle, nullptr, flipOf(flip)) == 0;
+    ok = ok && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), side * 4) == 0;
+    ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
+    SDL_SetTextureBlendMode(src, blend);
+    SDL_SetTextureColorMod(src, cr, cg, cb);
+    SDL_SetTextureAlphaMod(src, ca);
+    SDL_DestroyTexture(canvas);
+    if (!ok) return false;
+    int x0 = side, y0 = side, x1 = -1, y1 = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (px[static_cast<std::size_t>(y) * side + x]) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    out.made = true;
+    if (x1 < 0) return true;  // nothing to draw
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.dx = x0 - at.x;
+    out.dy = y0 - at.y;
+    out.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, out.w, out.h);
+    if (!out.texture) return false;
+    SDL_UpdateTexture(out.texture, nullptr, px.data() + static_cast<std::size_t>(y0) * side + x0, side * 4);
+    return true;
+}
+
+// Draws the turned copy from the kept one when there is one (or makes it
+// at the second request); false when SDL must turn it itself.
+bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
+    detail::State& s = state();
+    if (!s.stretchOn || SDL_GetRenderTarget(s.renderer)) return false;
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(tex, &blend);
+    // A clear pixel changes nothing only when blended or added.
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+    const auto [it, fresh] = s.turned.try_emplace({tex, dst.w, dst.h, angle, flip});
+    detail::Turned& e = it->second;
+    e.lastUsed = s.frame;
+    if (fresh) return false;
+    if (!e.made) {
+        const long side = static_cast<long>(std::hypot(double(dst.w), double(dst.h))) + 9;
+        if (s.stretchedPixels + side * side > stretchBudget()) return false;
+        if (!makeTurned(tex, dst, angle, flip, e)) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            e = detail::Turned{};
+            e.lastUsed = s.frame;
+            return false;
+        }
+        s.stretchedPixels += long(e.w) * e.h;
+    }
+    if (!e.texture) return true;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_SetTextureBlendMode(e.texture, blend);
+    SDL_SetTextureColorMod(e.texture, cr, cg, cb);
+    SDL_SetTextureAlphaMod(e.texture, ca);
+    const SDL_Rect at{dst.x + e.dx, dst.y + e.dy, e.w, e.h};
+    SDL_RenderCopy(s.renderer, e.texture, nullptr, &at);
+    return true;
+}
+
 // A centred turned copy. On the CPU renderer an unturned one goes the plain
 // way: the turned path would scale, copy the picture unturned and then
 // blend it, with the same pixels at the end.
@@ -215,6 +307,7 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
             SDL_RenderCopy(r, stretchedFor(tex, dst, false), nullptr, &dst);
             return;
         }
+        if (drawTurned(tex, dst, angle, flip)) return;
     }
     SDL_RenderCopyEx(r, stretchedFor(tex, dst, true), nullptr, &dst, angle, nullptr, flipOf(flip));
 }
@@ -227,6 +320,14 @@ namespace detail {
 
 void dropStretched(SDL_Texture* tex) {
     State& s = state();
+    for (auto it = s.turned.lower_bound({tex, INT_MIN, INT_MIN, -HUGE_VAL, false});
+         it != s.turned.end() && std::get<0>(it->first) == tex;) {
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            s.stretchedPixels -= long(it->second.w) * it->second.h;
+        }
+        it = s.turned.erase(it);
+    }
     auto it = s.stretched.lower_bound({tex, INT_MIN, INT_MIN});
     while (it != s.stretched.end() && std::get<0>(it->first) == tex) {
         if (it->second.texture) {
@@ -244,6 +345,9 @@ void destroyTexture(SDL_Texture* tex) {
 
 void clearStretched() {
     State& s = state();
+    for (auto& [key, e] : s.turned)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    s.turned.clear();
     for (auto& [key, e] : s.stretched)
         if (e.texture) SDL_DestroyTexture(e.texture);
     s.stretched.clear();
@@ -252,6 +356,17 @@ void clearStretched() {
 
 void sweepStretched() {
     State& s = state();
+    for (auto it = s.turned.begin(); it != s.turned.end();) {
+        if (it->second.lastUsed >= s.frame - 1) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            s.stretchedPixels -= long(it->second.w) * it->second.h;
+        }
+        it = s.turned.erase(it);
+    }
     for (auto it = s.stretched.begin(); it != s.stretched.end();) {
         if (it->second.lastUsed >= s.frame - 1) {
             ++it;
@@ -275,6 +390,7 @@ void gpuStretchedCopies(bool on) {
 int gpuStretchedCount() {
     int n = 0;
     for (const auto& [key, e] : state().stretched) n += e.texture != nullptr;
+    for (const auto& [key, e] : state().turned) n += e.texture != nullptr;
     return n;
 }
 

@@ -27,6 +27,18 @@ struct Stretched {
 // Source texture, device width and height.
 using StretchKey = std::tuple<SDL_Texture*, int, int>;
 
+// A turned copy as SDL's CPU renderer turns it, kept with its place from
+// the copy's corner; texture null while asked for only once (or when the
+// turn left nothing).
+struct Turned {
+    SDL_Texture* texture = nullptr;
+    int dx = 0, dy = 0, w = 0, h = 0;
+    bool made = false;
+    std::int64_t lastUsed = 0;
+};
+// Source texture, device width and height, angle, mirrored.
+using TurnKey = std::tuple<SDL_Texture*, int, int, double, bool>;
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     double scale = 1.0;
@@ -39,7 +51,8 @@ struct State {
     // lies outside the clip or is not turned at all is worth sparing it.
     bool software = false;
     std::map<StretchKey, Stretched> stretched;
-    long stretchedPixels = 0;  // held by the stretched copies
+    std::map<TurnKey, Turned> turned;
+    long stretchedPixels = 0;  // held by the stretched and turned copies
     bool stretchOn = true;
 };
 

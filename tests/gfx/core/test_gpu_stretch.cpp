@@ -67,6 +67,7 @@ TEST_F(GpuTest, StretchedCopiesDrawTheSamePixels) {
         {"additive turned mirrored",
          [](SDL_Texture* t) { gfx::gpuBlitAdditiveRotated(t, 32, 30, 44, 30, 118, 0x60A0FF, 0.75, true); }},
         {"tinted turned", [](SDL_Texture* t) { gfx::gpuBlitTintedRotated(t, 25, 40, 30, 21, 200, 0x000000, 0.5, false); }},
+        {"turned at its own size", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 31, 29, 23, 17, 27, 0.8); }},
         {"mirrored unturned", [](SDL_Texture* t) { gfx::gpuBlitMirrored(t, 33, 33, 40, 28, 0, true, 1); }},
         {"unturned through the turned call", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 30, 50, 52, 37, 0, 1); }},
     };
@@ -112,7 +113,7 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
     }
-    EXPECT_EQ(gfx::gpuStretchedCount(), 1) << "made at the second request";
+    EXPECT_EQ(gfx::gpuStretchedCount(), 2) << "the stretch and the turn, made at the second request";
     EXPECT_EQ(pixel(20, 20), 0xFF0000u);
 
     // Painted anew under the same key: the old stretch must not be drawn.
