@@ -8,16 +8,24 @@
 // Time is the process's CPU time per frame, painter threads included.
 // Frames step a fixed 1/60 s. With TM_SCENE_SHOTS=<dir> each scene's frame
 // after its warm-up is kept as <dir>/<scene>-<w>x<h>.png, so two builds
-// can be held against each other pixel for pixel.
+// can be held against each other pixel for pixel. With TM_SCENE_OPS set,
+// each scene's calls of one frame are summed up on stderr per kind: count,
+// device pixels covered, how many are scaled, turned or faded/tinted, and
+// how many turned copies repeat one of the frame before (texture, size,
+// angle and flip alike).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ctx.h"
@@ -58,6 +66,8 @@ struct Stage {
         h = height;
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        // Smooth sampling, as the game asks for before making its renderer.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
         renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
         if (!renderer) return false;
@@ -100,6 +110,65 @@ struct Stage {
     }
 };
 
+// A turned copy's look: texture, device size, angle and flip.
+using Turn = std::tuple<SDL_Texture*, long, long, double, bool>;
+
+bool turnedKind(gfx::GpuOpKind k) {
+    using K = gfx::GpuOpKind;
+    return k == K::BlitRotated || k == K::BlitAdditiveRotated || k == K::BlitTintedRotated ||
+           k == K::BlitMirrored || k == K::BlitPivot;
+}
+
+// The calls of one recorded frame, summed per kind on stderr.
+// Without print only the turned copies are kept for the next call.
+void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& ops, std::set<Turn>& lastTurns,
+               bool print) {
+    struct Sum {
+        int count = 0, scaled = 0, turned = 0, faded = 0, repeated = 0;
+        double area = 0, scaledArea = 0, turnedArea = 0;
+    };
+    std::map<std::string, Sum> sums;
+    std::map<std::string, double> areaByKey;
+    std::set<Turn> turns;
+    const double g = gfx::gpuScale();
+    for (const gfx::GpuOp& op : ops) {
+        Sum& s = sums[gfx::gpuOpName(op.kind)];
+        ++s.count;
+        const long dw = std::lround(op.w * g), dh = std::lround(op.h * g);
+        const double area = double(std::max(0L, dw)) * double(std::max(0L, dh));
+        s.area += area;
+        if (op.alpha < 1 || op.rgb != 0xFFFFFF) ++s.faded;
+        if (op.texture) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
+            if (op.kind != gfx::GpuOpKind::Geometry && op.kind != gfx::GpuOpKind::Warped && (tw != dw || th != dh)) {
+                ++s.scaled;
+                s.scaledArea += area;
+            }
+            areaByKey[op.key.substr(0, op.key.find(':'))] += area;
+        }
+        if (turnedKind(op.kind) && (op.angle != 0 || op.flip)) {
+            ++s.turned;
+            s.turnedArea += area;
+            const Turn t{op.texture, dw, dh, op.angle, op.flip};
+            if (lastTurns.count(t)) ++s.repeated;
+            turns.insert(t);
+        }
+    }
+    lastTurns = std::move(turns);
+    if (!print) return;
+    std::fprintf(stderr, "== %s %dx%d: %zu calls\n", scene, w, h, ops.size());
+    for (const auto& [name, s] : sums)
+        std::fprintf(stderr, "  %-20s n=%4d area=%6.2fM scaled=%4d (%5.2fM) turned=%4d (%5.2fM, %d repeat) faded=%d\n",
+                     name.c_str(), s.count, s.area / 1e6, s.scaled, s.scaledArea / 1e6, s.turned, s.turnedArea / 1e6,
+                     s.repeated, s.faded);
+    std::vector<std::pair<double, std::string>> byArea;
+    for (const auto& [k, a] : areaByKey) byArea.emplace_back(a, k);
+    std::sort(byArea.rbegin(), byArea.rend());
+    for (std::size_t i = 0; i < byArea.size() && i < 12; ++i)
+        std::fprintf(stderr, "    %-24s %6.2fM\n", byArea[i].second.c_str(), byArea[i].first / 1e6);
+}
+
 void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     static const bool fonts = gfx::registerBundledFonts();
     (void)fonts;
@@ -134,6 +203,16 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
         char file[512];
         std::snprintf(file, sizeof file, "%s/%s-%dx%d.png", dir, scene.name, stage.w, stage.h);
         app::writeScreenshot(stage.renderer, stage.w, stage.h, file);
+    }
+
+    if (std::getenv("TM_SCENE_OPS")) {
+        std::set<Turn> lastTurns;
+        for (int i = 0; i < 2; ++i) {
+            gfx::gpuRecordStart(true);
+            stage.frame(*screen, ctx);
+            gfx::gpuRecordStop();
+            reportOps(scene.name, stage.w, stage.h, gfx::gpuRecordLog(), lastTurns, i == 1);
+        }
     }
 
     int copies = 0;

@@ -50,7 +50,7 @@ SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
 }
 
 void removeEntry(std::map<std::string, Entry>::iterator it) {
-    SDL_DestroyTexture(it->second.texture);
+    destroyTexture(it->second.texture);
     state().textures.erase(it);
 }
 
@@ -83,6 +83,7 @@ void redrawTarget(const std::string& key, SDL_Texture* tex, int w, int h, void (
         op.h = h;
         recorder().log.push_back(std::move(op));
     }
+    dropStretched(tex);
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, tex);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
@@ -106,7 +107,7 @@ bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface
     if (!tex) return false;
     auto it = s.textures.find(key);
     if (it != s.textures.end()) {
-        SDL_DestroyTexture(it->second.texture);
+        destroyTexture(it->second.texture);
         it->second = Entry{tex, w, h, s.frame};
     } else {
         s.textures.emplace(key, Entry{tex, w, h, s.frame});
@@ -142,8 +143,9 @@ void gpuInit(SDL_Renderer* renderer) {
 void gpuShutdown() {
     detail::asyncShutdown();
     detail::State& s = state();
-    for (auto& [key, e] : s.textures) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : s.textures) detail::destroyTexture(e.texture);
     s.textures.clear();
+    detail::clearStretched();
     s.renderer = nullptr;
     s.software = false;
 }
@@ -159,6 +161,7 @@ void gpuBeginFrame() {
     s.drawCalls = 0;
     s.paintMs = 0;
     ++s.frame;
+    detail::sweepStretched();
 }
 
 double gpuFramePaintMs() { return state().paintMs; }

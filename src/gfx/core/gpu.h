@@ -146,6 +146,15 @@ void gpuClearClip();
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 
+// On SDL's CPU renderer a picture drawn again at a size not its own is
+// stretched once to that size, and one turned again at the same size and
+// angle is turned once; the copies are kept while they are drawn (the
+// pixels are the same as stretching and turning on every call). Test seam:
+// off drops every kept copy and stretches and turns on each call again.
+void gpuStretchedCopies(bool on);
+// Stretched and turned copies held now.
+int gpuStretchedCount();
+
 // ---- meshes -------------------------------------------------------------
 
 enum class WarpBlend { Normal = 0, Additive = 1, Shadow = 2 };

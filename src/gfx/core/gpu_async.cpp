@@ -335,7 +335,7 @@ void gpuDropPrefix(const std::string& prefix) {
     auto& textures = detail::state().textures;
     auto it = textures.lower_bound(prefix);
     while (it != textures.end() && startsWith(it->first, prefix)) {
-        SDL_DestroyTexture(it->second.texture);
+        detail::destroyTexture(it->second.texture);
         it = textures.erase(it);
     }
 }

@@ -1,6 +1,7 @@
 // Blits, rectangles, clipping and meshes of the GPU layer.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -98,6 +99,203 @@ bool outsideClip(const SDL_Rect& dst) {
            cy - reach > clip.y + clip.h;
 }
 
+// ---- stretched copies --------------------------------------------------
+//
+// SDL's CPU renderer draws a picture at another size than its own by first
+// stretching all of it into a fresh surface of the drawn size, then blending
+// that one to one: a turned copy always (the turn works on the stretched
+// surface), a plain one when it reaches past the window's edge, and, with
+// smooth sampling, also when it lies wholly inside the clip. The stretch
+// depends only on the picture and the size, so a copy stretched once the
+// same way (SDL's own stretch into a target, nothing blended) and drawn one
+// to one ends in the same pixels. Only a plain copy that stays inside the
+// window but is cut by the clip stretches a part of the picture instead;
+// it keeps SDL's own way, as do nearest-sampled plain copies inside the
+// window, whose stretch is part of their blend.
+
+// Stretched copies may hold this many pixels, or three windows, if more.
+constexpr long kStretchedPixels = 8L << 20;
+
+long stretchBudget() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(state().renderer, &w, &h);
+    return std::max(kStretchedPixels, 3L * w * h);
+}
+
+// Makes the stretched copy: tex drawn into a target of the size, unblended
+// and unmodulated. Null when SDL cannot.
+SDL_Texture* makeStretched(SDL_Texture* tex, int w, int h) {
+    SDL_Renderer* r = state().renderer;
+    SDL_Texture* out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    SDL_BlendMode blend;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    SDL_SetTextureScaleMode(out, mode);  // the turn samples the way the picture would
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    bool ok = SDL_SetRenderTarget(r, out) == 0;
+    const SDL_Rect all{0, 0, w, h};
+    ok = ok && SDL_RenderCopy(r, tex, nullptr, &all) == 0;
+    ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, cr, cg, cb);
+    SDL_SetTextureAlphaMod(tex, ca);
+    if (!ok) {
+        SDL_DestroyTexture(out);
+        return nullptr;
+    }
+    return out;
+}
+
+// What to hand SDL for tex drawn at dst: a stretched copy carrying tex's
+// blend and modulation when one is held or worth making (its size asked
+// for before), else tex. turned: the copy is turned or mirrored.
+SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
+    detail::State& s = state();
+    if (!s.software || !s.stretchOn || dst.w <= 0 || dst.h <= 0) return tex;
+    SDL_Renderer* r = s.renderer;
+    if (SDL_GetRenderTarget(r)) return tex;  // switching targets would lose the clip
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || (tw == dst.w && th == dst.h)) return tex;
+    if (!turned) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        const bool pastEdge = dst.x < 0 || dst.y < 0 || dst.x + dst.w > ow || dst.y + dst.h > oh;
+        if (!pastEdge) {
+            SDL_ScaleMode mode = SDL_ScaleModeNearest;
+            SDL_GetTextureScaleMode(tex, &mode);
+            if (mode == SDL_ScaleModeNearest) return tex;
+            if (SDL_RenderIsClipEnabled(r)) {
+                SDL_Rect clip;
+                SDL_RenderGetClipRect(r, &clip);
+                if (dst.x < clip.x || dst.y < clip.y || dst.x + dst.w > clip.x + clip.w ||
+                    dst.y + dst.h > clip.y + clip.h)
+                    return tex;
+            }
+        }
+    }
+    // The first request only notes the size: sizes that change every frame
+    // would otherwise fill the cache for nothing.
+    const auto [it, fresh] = s.stretched.try_emplace({tex, dst.w, dst.h});
+    detail::Stretched& e = it->second;
+    e.lastUsed = s.frame;
+    if (fresh) return tex;
+    if (!e.texture) {
+        const long px = long(dst.w) * dst.h;
+        if (s.stretchedPixels + px > stretchBudget()) return tex;
+        e.texture = makeStretched(tex, dst.w, dst.h);
+        if (!e.texture) return tex;
+        s.stretchedPixels += px;
+    }
+    SDL_BlendMode blend;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_SetTextureBlendMode(e.texture, blend);
+    SDL_SetTextureColorMod(e.texture, cr, cg, cb);
+    SDL_SetTextureAlphaMod(e.texture, ca);
+    return e.texture;
+}
+
+// ---- turned copies ------------------------------------------------------
+//
+// A turned copy on the CPU renderer is the (stretched) picture turned into
+// a fresh surface, then blended one to one with the texture's modulation.
+// Turned once into a clear target without blending, the same surface's
+// pixels land there unchanged; cut to the pixels that hold anything (a clear
+// pixel blends or adds nothing) and drawn one to one, the copy ends in the
+// same pixels. Kept for copies asked for again at the same size and angle.
+
+// The turned copy of tex at dst, made now; false when SDL cannot.
+bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, detail::Turned& out) {
+    SDL_Renderer* r = state().renderer;
+    SDL_Texture* src = stretchedFor(tex, dst, true);
+    const int side = static_cast<int>(std::ceil(std::hypot(double(dst.w), double(dst.h)))) + 8;
+    SDL_Texture* canvas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+    if (!canvas) return false;
+    SDL_BlendMode blend;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureBlendMode(src, &blend);
+    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(src, &ca);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    const SDL_Rect at{(side - dst.w) / 2, (side - dst.h) / 2, dst.w, dst.h};
+    std::vector<Uint32> px(static_cast<std::size_t>(side) * side);
+    bool ok = SDL_SetRenderTarget(r, canvas) == 0;
+    ok = ok && SDL_RenderCopyEx(r, src, nullptr, &at, angle, nullptr, flipOf(flip)) == 0;
+    ok = ok && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), side * 4) == 0;
+    ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
+    SDL_SetTextureBlendMode(src, blend);
+    SDL_SetTextureColorMod(src, cr, cg, cb);
+    SDL_SetTextureAlphaMod(src, ca);
+    SDL_DestroyTexture(canvas);
+    if (!ok) return false;
+    int x0 = side, y0 = side, x1 = -1, y1 = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (px[static_cast<std::size_t>(y) * side + x]) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    out.made = true;
+    if (x1 < 0) return true;  // nothing to draw
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.dx = x0 - at.x;
+    out.dy = y0 - at.y;
+    out.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, out.w, out.h);
+    if (!out.texture) return false;
+    SDL_UpdateTexture(out.texture, nullptr, px.data() + static_cast<std::size_t>(y0) * side + x0, side * 4);
+    return true;
+}
+
+// Draws the turned copy from the kept one when there is one (or makes it
+// at the second request); false when SDL must turn it itself.
+bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
+    detail::State& s = state();
+    if (!s.stretchOn || SDL_GetRenderTarget(s.renderer)) return false;
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(tex, &blend);
+    // A clear pixel changes nothing only when blended or added.
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+    const auto [it, fresh] = s.turned.try_emplace({tex, dst.w, dst.h, angle, flip});
+    detail::Turned& e = it->second;
+    e.lastUsed = s.frame;
+    if (fresh) return false;
+    if (!e.made) {
+        const long side = static_cast<long>(std::hypot(double(dst.w), double(dst.h))) + 9;
+        if (s.stretchedPixels + side * side > stretchBudget()) return false;
+        if (!makeTurned(tex, dst, angle, flip, e)) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            e = detail::Turned{};
+            e.lastUsed = s.frame;
+            return false;
+        }
+        s.stretchedPixels += long(e.w) * e.h;
+    }
+    if (!e.texture) return true;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_SetTextureBlendMode(e.texture, blend);
+    SDL_SetTextureColorMod(e.texture, cr, cg, cb);
+    SDL_SetTextureAlphaMod(e.texture, ca);
+    const SDL_Rect at{dst.x + e.dx, dst.y + e.dy, e.w, e.h};
+    SDL_RenderCopy(s.renderer, e.texture, nullptr, &at);
+    return true;
+}
+
 // A centred turned copy. On the CPU renderer an unturned one goes the plain
 // way: the turned path would scale, copy the picture unturned and then
 // blend it, with the same pixels at the end.
@@ -106,23 +304,102 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     if (state().software) {
         if (outsideClip(dst)) return;
         if (angle == 0 && !flip) {
-            SDL_RenderCopy(r, tex, nullptr, &dst);
+            SDL_RenderCopy(r, stretchedFor(tex, dst, false), nullptr, &dst);
             return;
         }
+        if (drawTurned(tex, dst, angle, flip)) return;
     }
-    SDL_RenderCopyEx(r, tex, nullptr, &dst, angle, nullptr, flipOf(flip));
+    SDL_RenderCopyEx(r, stretchedFor(tex, dst, true), nullptr, &dst, angle, nullptr, flipOf(flip));
 }
 
 bool bound(SDL_Texture* tex) { return tex && state().renderer; }
 
 }  // namespace
 
+namespace detail {
+
+void dropStretched(SDL_Texture* tex) {
+    State& s = state();
+    for (auto it = s.turned.lower_bound({tex, INT_MIN, INT_MIN, -HUGE_VAL, false});
+         it != s.turned.end() && std::get<0>(it->first) == tex;) {
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            s.stretchedPixels -= long(it->second.w) * it->second.h;
+        }
+        it = s.turned.erase(it);
+    }
+    auto it = s.stretched.lower_bound({tex, INT_MIN, INT_MIN});
+    while (it != s.stretched.end() && std::get<0>(it->first) == tex) {
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            s.stretchedPixels -= long(std::get<1>(it->first)) * std::get<2>(it->first);
+        }
+        it = s.stretched.erase(it);
+    }
+}
+
+void destroyTexture(SDL_Texture* tex) {
+    dropStretched(tex);
+    SDL_DestroyTexture(tex);
+}
+
+void clearStretched() {
+    State& s = state();
+    for (auto& [key, e] : s.turned)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    s.turned.clear();
+    for (auto& [key, e] : s.stretched)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    s.stretched.clear();
+    s.stretchedPixels = 0;
+}
+
+void sweepStretched() {
+    State& s = state();
+    for (auto it = s.turned.begin(); it != s.turned.end();) {
+        if (it->second.lastUsed >= s.frame - 1) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            s.stretchedPixels -= long(it->second.w) * it->second.h;
+        }
+        it = s.turned.erase(it);
+    }
+    for (auto it = s.stretched.begin(); it != s.stretched.end();) {
+        if (it->second.lastUsed >= s.frame - 1) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            s.stretchedPixels -= long(std::get<1>(it->first)) * std::get<2>(it->first);
+        }
+        it = s.stretched.erase(it);
+    }
+}
+
+}  // namespace detail
+
+void gpuStretchedCopies(bool on) {
+    state().stretchOn = on;
+    if (!on) detail::clearStretched();
+}
+
+int gpuStretchedCount() {
+    int n = 0;
+    for (const auto& [key, e] : state().stretched) n += e.texture != nullptr;
+    for (const auto& [key, e] : state().turned) n += e.texture != nullptr;
+    return n;
+}
+
 void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double alpha) {
     if (!bound(tex) || logOnly(GpuOpKind::Blit, tex, x, y, w, h, 0, 0xFFFFFF, alpha)) return;
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
 }
 
 void gpuBlitTinted(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
@@ -130,7 +407,7 @@ void gpuBlitTinted(SDL_Texture* tex, double x, double y, double w, double h, uns
     if (!bound(tex) || logOnly(GpuOpKind::BlitTinted, tex, x, y, w, h, 0, rgb, alpha)) return;
     modulateTint(tex, rgb, alpha, alphaByte(alpha));
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
 }
 
 void gpuBlitAdditive(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
@@ -139,7 +416,7 @@ void gpuBlitAdditive(SDL_Texture* tex, double x, double y, double w, double h, u
     modulateTint(tex, rgb, alpha, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
     SDL_SetTextureBlendMode(tex, state().blend);
 }
 
@@ -204,7 +481,7 @@ void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h) {
     modulate(tex, 255, 255, 255, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_MOD);
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
     SDL_SetTextureBlendMode(tex, state().blend);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,27 @@ struct Entry {
     int w = 0, h = 0;
     std::int64_t lastUsed = 0;
 };
+
+// A picture stretched once to the size it is drawn at, for SDL's CPU
+// renderer; texture null while the size has been asked for only once.
+struct Stretched {
+    SDL_Texture* texture = nullptr;
+    std::int64_t lastUsed = 0;
+};
+// Source texture, device width and height.
+using StretchKey = std::tuple<SDL_Texture*, int, int>;
+
+// A turned copy as SDL's CPU renderer turns it, kept with its place from
+// the copy's corner; texture null while asked for only once (or when the
+// turn left nothing).
+struct Turned {
+    SDL_Texture* texture = nullptr;
+    int dx = 0, dy = 0, w = 0, h = 0;
+    bool made = false;
+    std::int64_t lastUsed = 0;
+};
+// Source texture, device width and height, angle, mirrored.
+using TurnKey = std::tuple<SDL_Texture*, int, int, double, bool>;
 
 struct State {
     SDL_Renderer* renderer = nullptr;
@@ -28,6 +50,10 @@ struct State {
     // SDL's CPU renderer: its rotated copies are built per call, so what
     // lies outside the clip or is not turned at all is worth sparing it.
     bool software = false;
+    std::map<StretchKey, Stretched> stretched;
+    std::map<TurnKey, Turned> turned;
+    long stretchedPixels = 0;  // held by the stretched and turned copies
+    bool stretchOn = true;
 };
 
 // Main thread only, like everything it holds.
@@ -35,6 +61,15 @@ State& state();
 
 // The statistics switch: "OVMOLTAVEN_STATS" set to anything, read once.
 bool profOn();
+
+// Destroys a texture of the cache and every stretched copy made of it.
+void destroyTexture(SDL_Texture* tex);
+// Forgets the stretched copies of tex (its pixels are about to change).
+void dropStretched(SDL_Texture* tex);
+// Ends the stretched copies left unused through the last whole frame.
+void sweepStretched();
+// Ends them all.
+void clearStretched();
 
 // Turns a painted surface into the cached texture of key (replacing any
 // entry of that key), stamped with the current frame. Takes the surface.

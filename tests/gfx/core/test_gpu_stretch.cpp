@@ -1,0 +1,137 @@
+// On the CPU renderer a picture drawn again at a size not its own is drawn
+// from a copy stretched once: every frame must come out byte for byte as
+// when SDL stretches it on each call.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+using gputest::kWinH;
+using gputest::kWinW;
+
+// Partly transparent everywhere, with hard and soft edges, so that any
+// change of sampling or blending shows.
+void paintBusy(cairo_t* cr, void*) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(9, 7, 1, 11, 8, 12);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.2, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0.2, 0.5, 1, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.9, 0.1, 0.4, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_source_rgba(cr, 0.1, 1, 0.3, 0.8);
+    for (int x = 1; x < 23; x += 5) cairo_rectangle(cr, x, 0, 2, 17);
+    cairo_fill(cr);
+}
+
+std::vector<Uint32> frame(SDL_Renderer* r) {
+    std::vector<Uint32> px(kWinW * kWinH);
+    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWinW * 4), 0);
+    return px;
+}
+
+// A frame with a pattern under the copy, so blends show against colour.
+void backdrop(SDL_Renderer* r) {
+    SDL_RenderSetClipRect(r, nullptr);
+    for (int y = 0; y < kWinH; y += 8)
+        for (int x = 0; x < kWinW; x += 8) {
+            SDL_SetRenderDrawColor(r, Uint8(x * 4), Uint8(y * 4), Uint8(255 - x - y), 255);
+            const SDL_Rect cell{x, y, 8, 8};
+            SDL_RenderFillRect(r, &cell);
+        }
+}
+
+TEST_F(GpuTest, StretchedCopiesDrawTheSamePixels) {
+    using Call = std::function<void(SDL_Texture*)>;
+    const struct {
+        const char* note;
+        Call call;
+    } calls[] = {
+        {"plain inside", [](SDL_Texture* t) { gfx::gpuBlit(t, 10, 12, 37, 29, 1); }},
+        {"plain shrunk", [](SDL_Texture* t) { gfx::gpuBlit(t, 20, 20, 13, 9, 1); }},
+        {"faded past the left edge", [](SDL_Texture* t) { gfx::gpuBlit(t, -9, 5, 40, 33, 0.6); }},
+        {"past the bottom right", [](SDL_Texture* t) { gfx::gpuBlit(t, 40, 44, 41, 30, 1); }},
+        {"tinted", [](SDL_Texture* t) { gfx::gpuBlitTinted(t, 5, 6, 46, 35, 0x80FF40, 0.7); }},
+        {"additive", [](SDL_Texture* t) { gfx::gpuBlitAdditive(t, 3, 30, 50, 31, 0xFFC080, 0.8); }},
+        {"multiply past the top", [](SDL_Texture* t) { gfx::gpuBlitMultiply(t, 8, -7, 45, 30); }},
+        {"turned", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 30, 31, 39, 27, 33.5, 0.9); }},
+        {"turned past the edge", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 58, 4, 35, 24, -71, 1); }},
+        {"additive turned mirrored",
+         [](SDL_Texture* t) { gfx::gpuBlitAdditiveRotated(t, 32, 30, 44, 30, 118, 0x60A0FF, 0.75, true); }},
+        {"tinted turned", [](SDL_Texture* t) { gfx::gpuBlitTintedRotated(t, 25, 40, 30, 21, 200, 0x000000, 0.5, false); }},
+        {"turned at its own size", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 31, 29, 23, 17, 27, 0.8); }},
+        {"mirrored unturned", [](SDL_Texture* t) { gfx::gpuBlitMirrored(t, 33, 33, 40, 28, 0, true, 1); }},
+        {"unturned through the turned call", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 30, 50, 52, 37, 0, 1); }},
+    };
+    // Inside the window but cut by the clip, and wholly inside a clip.
+    const struct {
+        const char* note;
+        SDL_Rect clip;
+    } clips[] = {{"no clip", {0, 0, 0, 0}}, {"cutting clip", {14, 9, 30, 40}}, {"wide clip", {1, 1, 62, 62}}};
+
+    for (const char* sampling : {"linear", "nearest"}) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, sampling);
+        gfx::gpuDrop("busy");
+        SDL_Texture* tex = gfx::gpuTexture("busy", 23, 17, paintBusy, nullptr);
+        ASSERT_NE(tex, nullptr);
+        for (const auto& clip : clips)
+            for (const auto& c : calls) {
+                const std::string what = std::string(sampling) + ", " + clip.note + ", " + c.note;
+                auto draw = [&] {
+                    gfx::gpuBeginFrame();
+                    backdrop(renderer_);
+                    if (clip.clip.w > 0)
+                        gfx::gpuSetClip(clip.clip.x, clip.clip.y, clip.clip.w, clip.clip.h);
+                    c.call(tex);
+                    c.call(tex);  // twice: the second copy blends over the first
+                    gfx::gpuClearClip();
+                    return frame(renderer_);
+                };
+                gfx::gpuStretchedCopies(false);
+                const std::vector<Uint32> want = draw();
+                gfx::gpuStretchedCopies(true);
+                for (int f = 0; f < 3; ++f) EXPECT_TRUE(draw() == want) << what << ", frame " << f;
+            }
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
+}
+
+TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    gfx::gpuStretchedCopies(true);
+    gputest::Fill red{0xFF0000, 1};
+    SDL_Texture* tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &red);
+    for (int i = 0; i < 2; ++i) {
+        gfx::gpuBeginFrame();
+        gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
+    }
+    EXPECT_EQ(gfx::gpuStretchedCount(), 2) << "the stretch and the turn, made at the second request";
+    EXPECT_EQ(pixel(20, 20), 0xFF0000u);
+
+    // Painted anew under the same key: the old stretch must not be drawn.
+    gfx::gpuDrop("pic");
+    EXPECT_EQ(gfx::gpuStretchedCount(), 0);
+    gputest::Fill blue{0x0000FF, 1};
+    tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &blue);
+    for (int i = 0; i < 2; ++i) {
+        gfx::gpuBeginFrame();
+        gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
+    }
+    EXPECT_EQ(pixel(20, 20), 0x0000FFu);
+
+    // Left undrawn for a whole frame, it goes.
+    gfx::gpuBeginFrame();
+    gfx::gpuBeginFrame();
+    EXPECT_EQ(gfx::gpuStretchedCount(), 0);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
+}
+
+}  // namespace
