@@ -201,12 +201,17 @@ TEST(Licenses, ColumnAndContentHeight) {
     }
 }
 
-TEST(Licenses, BackReturnsToTheAboutScreen) {
-    UiFrame f;
+// Every screen a recorder but the licences, which are the real screen.
+void startWithTheLicenses(UiFrame& f) {
     navtest::start(f.ctx);
     nav::Factories table = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
     table[nav::Licenses] = [](int) { return screens::makeLicenses(); };
     nav::setFactories(table);
+}
+
+TEST(Licenses, BackReturnsToTheAboutScreen) {
+    UiFrame f;
+    startWithTheLicenses(f);
     testing::internal::CaptureStdout();
     nav::push(nav::About);
     nav::update(f.ctx);
@@ -258,10 +263,7 @@ TEST(Licenses, KeysScrollTheList) {
 TEST(Licenses, TheListMovesUnderTheKeys) {
     i18n::setLanguage("en");
     UiFrame f;
-    navtest::start(f.ctx);
-    nav::Factories table = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
-    table[nav::Licenses] = [](int) { return screens::makeLicenses(); };
-    nav::setFactories(table);
+    startWithTheLicenses(f);
     testing::internal::CaptureStdout();
     nav::push(nav::Licenses);
     nav::update(f.ctx);
@@ -292,10 +294,7 @@ TEST(Licenses, TheListMovesUnderTheKeys) {
 TEST(Licenses, TheIntroStaysInItsColumn) {
     i18n::setLanguage("de");
     UiFrame f(820, 460, 0.7);
-    navtest::start(f.ctx);
-    nav::Factories table = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
-    table[nav::Licenses] = [](int) { return screens::makeLicenses(); };
-    nav::setFactories(table);
+    startWithTheLicenses(f);
     testing::internal::CaptureStdout();
     nav::push(nav::Licenses);
     nav::update(f.ctx);
