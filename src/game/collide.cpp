@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/insects.h"
+#include "game/progress.h"
 #include "game/world.h"
 
 namespace game {
@@ -16,6 +17,20 @@ std::int64_t extendScore(int n) {
     if (n <= 4) return k[n];
     return 3500000 + static_cast<std::int64_t>(n - 4) * 2000000;
 }
+
+namespace {
+
+// How many thresholds lie at or below `score` (the n with extendScore(n) <= score),
+// held at the int limit.
+int extendsPassed(std::int64_t score) {
+    int n = 0;
+    while (n <= 4 && score >= extendScore(n)) ++n;
+    if (n <= 4) return n;
+    const std::int64_t more = (score - extendScore(4)) / 2000000;
+    return static_cast<int>(std::min<std::int64_t>(4 + 1 + more, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 int medalValue(int chain) {
     static constexpr int k[7] = {100, 200, 500, 1000, 2000, 5000, 10000};
@@ -458,8 +473,12 @@ void World::destroyEnemy(Enemy& ref) {
 }
 
 void World::addScore(std::int64_t points) {
-    score += points;
-    while (score >= extendScore(nextExtend)) {
+    score = addSaturating(score, points);
+    // A score near the limit passes millions of thresholds at once; past a
+    // full stock of lives the older ones would change nothing.
+    const int passed = extendsPassed(score);
+    if (passed - nextExtend > kMaxLives) nextExtend = passed - kMaxLives;
+    while (nextExtend < passed) {
         ++nextExtend;
         lives = std::min(lives + 1, kMaxLives);
         pushEvent(EventKind::Extend, playerPos);

@@ -2,6 +2,7 @@
 // bonuses, and what a destroyed enemy pays.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "game/world.h"
@@ -83,6 +84,20 @@ TEST(Scoring, CarriedScoreSkipsAtMostTwentyThresholds) {
     v->addScore(1);  // the five left are paid out now
     EXPECT_EQ(25, v->nextExtend);
     EXPECT_EQ(8, v->lives);
+}
+
+TEST(Scoring, ScoreHeldAtTheLimitStillPaysAFullStockOfLives) {
+    // Near the limit the sum used to wrap negative, and the threshold loop
+    // ran on past the int range.
+    auto w = quietWorld(1, std::numeric_limits<std::int64_t>::max() - 10);
+    w->addScore(1000);
+    EXPECT_EQ(std::numeric_limits<std::int64_t>::max(), w->score);
+    EXPECT_EQ(game::kMaxLives, w->lives);
+    EXPECT_EQ(game::kMaxLives, countEvents(*w, EventKind::Extend));
+
+    w->addScore(5000);  // nothing more to pass
+    EXPECT_EQ(std::numeric_limits<std::int64_t>::max(), w->score);
+    EXPECT_EQ(game::kMaxLives, countEvents(*w, EventKind::Extend));
 }
 
 TEST(Scoring, MedalChainFollowsTheTable) {
