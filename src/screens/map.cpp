@@ -14,6 +14,7 @@
 #include "game/bestiary.h"
 #include "game/field.h"
 #include "game/progress.h"
+#include "game/run.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
@@ -284,7 +285,7 @@ Map::Map(int code) : Map(code, Preview{}) {
         // without that lost the score for good.
         if (p.runActive)
             scoreRank = game::recordRunScore(p, 10 * (world + 1), static_cast<std::int64_t>(std::time(nullptr)));
-        p.runActive = false;
+        game::endRun(p);
         store::saveProgress();
     }
     std::printf("[screen] map\n[map] mode %d world %d level %d\n", mode, world + 1, level + 1);

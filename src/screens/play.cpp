@@ -25,6 +25,7 @@
 #include "game/bot.h"
 #include "game/field.h"
 #include "game/progress.h"
+#include "game/run.h"
 #include "game/skills.h"
 #include "game/world.h"
 #include "gfx/core/sprites.h"
@@ -179,17 +180,8 @@ void Play::begin() {
     const game::Settings& settings = store::settings();
     const app::TestSwitches& ts = app::testSwitches();
 
-    if (!p.runActive) {
-        // A run in memory only: nothing is saved or logged for it.
-        p.runStage = 0;
-        p.runLoop = 0;
-        p.runDifficulty = settings.difficulty;
-        p.runScore = 0;
-        p.runLives = game::startLives(p);
-        p.runLoadout = game::startLoadout(p, 0);
-        p.runContinues = 0;
-        p.runActive = true;
-    }
+    // A run in memory only: nothing is saved or logged for it.
+    if (!p.runActive) game::newRun(p, 0, settings.difficulty);
     // Seeded with the run's own loop: the tiers' extra loops replay the
     // same level draws.
     const std::uint64_t seed = game::World::levelSeed(p.runStage, p.runLoop);
@@ -331,7 +323,7 @@ void Play::takeXp() {
     world->xpEarned = 0;
     if (xp <= 0) return;
     game::Progress& p = store::progress();
-    p.pilotXp = game::addSaturating(p.pilotXp, xp);
+    game::earnXp(p, xp);
     levelXp += xp;
     const int level = game::pilotLevel(p.pilotXp);
     if (level > pilotLevel) {
@@ -368,7 +360,7 @@ void Play::changeState() {
             {.key = "tally.grazes", .value = w.grazes},
             {.key = "tally.nomiss", .value = 0, .yesNo = true, .yes = w.deaths == 0},
             {.key = "tally.xp", .value = levelXp},
-            {.key = "tally.credits", .value = levelReward(w)},
+            {.key = "tally.credits", .value = game::levelReward(w)},
         });
         state = Tallying;
         fireLatch = true;
@@ -661,62 +653,32 @@ void Play::levelEnd() {
     if (leaving) return;
     leaving = true;
     game::Progress& p = store::progress();
-    const game::World& w = *world;
-    const std::int64_t reward = levelReward(w);
-    p.playSeconds = game::addSaturating(p.playSeconds, static_cast<std::int64_t>(w.playTime));
-    game::earnCredits(p, reward);
-    p.runScore = w.score;
-    p.runLives = w.lives;
-    p.runLoadout = w.loadout;
-    p.stagesCleared = std::max(p.stagesCleared, p.runStage + 1);
-
-    const int s = p.runStage;
-    const int worldIndex = s / 10;
-    if (s <= 98) {
-        p.runStage = s + 1;
-        store::saveProgress();
-        std::printf("[stage] cleared stage %d: credits +%ld (total %ld) score %ld\n", s + 1, asLong(reward),
-                    asLong(p.credits), asLong(p.runScore));
-        std::fflush(stdout);
-        if ((s + 1) % 10 != 0) nav::replace(nav::Hangar, s + 1);
-        else nav::replace(nav::Map, mapCode({.mode = WorldCleared, .world = worldIndex, .loop = p.runLoop > 0}));
-        return;
-    }
-    p.tiersCleared |= 1 << std::clamp(p.runDifficulty, 0, 5);
-    p.runStage = 0;
+    const game::LevelEnd end = game::endLevel(p, *world);
     store::saveProgress();
-    std::printf("[stage] cleared stage %d: credits +%ld (total %ld) score %ld\n", 100, asLong(reward),
+    std::printf("[stage] cleared stage %d: credits +%ld (total %ld) score %ld\n", end.cleared + 1, asLong(end.reward),
                 asLong(p.credits), asLong(p.runScore));
     std::fflush(stdout);
-    nav::replace(nav::Tunnel, tunnelCode({.world = 9, .loop = p.runLoop > 0}));
+    switch (end.next) {
+        case game::AfterLevel::Hangar: nav::replace(nav::Hangar, end.cleared + 1); break;
+        case game::AfterLevel::WorldCleared:
+            nav::replace(nav::Map, mapCode({.mode = WorldCleared, .world = end.cleared / 10, .loop = p.runLoop > 0}));
+            break;
+        case game::AfterLevel::Tunnel: nav::replace(nav::Tunnel, tunnelCode({.world = 9, .loop = p.runLoop > 0})); break;
+    }
 }
 
 void Play::recordScore() {
     game::Progress& p = store::progress();
-    const game::World& w = *world;
-    scoreRank = game::scoreRank(p, w.score);
-    if (scoreRank < 0) return;
-    game::ScoreEntry e;
-    e.score = w.score;
-    e.stage = w.stage + 1;
-    e.loop = w.loop;
-    e.difficulty = p.runDifficulty;
-    e.time = static_cast<std::int64_t>(std::time(nullptr));
-    e.name = "---";
-    game::insertScore(p, e);
-    store::saveProgress();
+    scoreRank = game::recordLostScore(p, *world, static_cast<std::int64_t>(std::time(nullptr)));
+    if (scoreRank >= 0) store::saveProgress();
 }
 
 void Play::autoContinue() {
     game::Progress& p = store::progress();
     botOverWait = 0;
-    const std::int64_t reward = levelReward(*world);
-    game::earnCredits(p, reward);
+    game::payLostLevel(p, *world);
     recordScore();
-    p.runContinues += 1;
-    p.runScore = 0;
-    p.runLives = game::startLives(p);
-    p.runLoadout = game::startLoadout(p, p.runStage);
+    game::continueRun(p);
     store::saveProgress();
     std::printf("[continue] stage %d continues %d\n", p.runStage + 1, p.runContinues);
     std::fflush(stdout);
@@ -727,10 +689,9 @@ void Play::gameOverChosen() {
     if (leaving) return;
     leaving = true;
     game::Progress& p = store::progress();
-    const std::int64_t reward = levelReward(*world);
-    game::earnCredits(p, reward);
+    game::payLostLevel(p, *world);
     recordScore();
-    p.runActive = false;
+    game::endRun(p);
     store::saveProgress();
     song(audio::Song::Title);
     if (scoreRank < 0) nav::pop();
@@ -795,10 +756,7 @@ void Play::bossTestKeys(app::Ctx& ctx) {
     }
     if (!move) return;
     game::Progress& p = store::progress();
-    p.runScore = 0;
-    p.runStage = (p.runStage + step + 100) % 100;
-    p.runLives = game::startLives(p);
-    p.runLoadout = game::startLoadout(p, p.runStage);
+    game::restartAt(p, (p.runStage + step + 100) % 100);
     begin();
 }
 
@@ -812,7 +770,7 @@ gfx::HudInfo Play::hudInfo() const {
     std::int64_t c = world->credits;
     if (state == Tallying && tally) {
         // The HUD's balance counts up in step with the tally.
-        const std::int64_t reward = levelReward(*world);
+        const std::int64_t reward = game::levelReward(*world);
         const double f = std::clamp(tally->time / std::max(tally->end(), 0.1), 0.0, 1.0);
         c += std::lround(static_cast<double>(reward - c) * f);
     }
@@ -1039,35 +997,13 @@ void Play::drawPause(app::Ctx& ctx) {
 
 }  // namespace
 
-std::int64_t levelReward(const game::World& w) {
-    const std::int64_t c = w.credits;
-    const std::int64_t s = w.stage;
-    std::int64_t reward = c + s * c / 40;
-    if (w.phase != Phase::Cleared) return reward;
-    reward += 14 * s + 20;
-    if (w.deaths == 0) reward += 2 * s + 30;
-    if (w.spawned > 0 && static_cast<std::int64_t>(w.kills) * 10 >= static_cast<std::int64_t>(w.spawned) * 9)
-        reward += s + 25;
-    return reward;
-}
-
 std::unique_ptr<app::Screen> makePlay(int) { return std::make_unique<Play>(); }
 
 void startNewRun(int stage, bool viaMap) {
     game::Progress& p = store::progress();
-    stage = std::clamp(stage, 0, 99);
-    const int tier = store::settings().difficulty;
-    const int lives = game::startLives(p);
-    p.runActive = true;
-    p.runStage = stage;
-    p.runLoop = 0;
-    p.runDifficulty = tier;
-    p.runScore = 0;
-    p.runLives = lives;
-    p.runLoadout = game::startLoadout(p, stage);
-    p.runContinues = 0;
+    game::newRun(p, stage, store::settings().difficulty);
     store::saveProgress();
-    std::printf("[run] new run: stage %d, difficulty %d, lives %d\n", stage + 1, tier, lives);
+    std::printf("[run] new run: stage %d, difficulty %d, lives %d\n", p.runStage + 1, p.runDifficulty, p.runLives);
     std::fflush(stdout);
     nav::push(viaMap ? nav::Map : nav::Play, 0);
 }
