@@ -1,8 +1,9 @@
 // The run's books: what a new run starts with, what a level brings when it
 // ends, continues, the lost run's score and the run's close. The screens
 // decide when; these functions say what changes in the progress record.
-// Pure functions of their arguments: no saving, no logging, no screen
-// change (the caller saves and moves on); callable from any thread.
+// Plain functions with no state of their own: no saving, no logging, no
+// screen change (the caller saves and moves on); callable from any thread
+// on a record no other thread touches.
 #pragma once
 
 #include <cstdint>
