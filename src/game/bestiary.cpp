@@ -16,6 +16,7 @@
 #include "game/bestiary.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -23,11 +24,11 @@ namespace {
 
 using S = SigMove;
 
-std::vector<BeastSpec> build() {
+// World 0: the shore.
+std::vector<BeastSpec> world0() {
     using enum Atk;
     using enum PartKind;
     return {
-        // world 0: the shore
         {.key = "beast.hedgehog", .world = 0, .size = 200, .radius = 44, .hp = 900, .bmove = BMove::Sway,
          .attacks = {{TwinRing, AimedBurst}, {TwinRing, Spiral}, {TwinRing, AimedBurst}},
          .parts = {{.kind = Fan, .x = 46, .y = 12, .radius = 18, .hp = 100, .attack = AimedBurst, .mirrored = 1}},
@@ -75,7 +76,14 @@ std::vector<BeastSpec> build() {
                    {.kind = Fin, .x = 50, .y = 116, .radius = 18, .hp = 110, .attack = FinFans, .mirrored = 1},
                    {.kind = Eye, .x = 0, .y = -46, .radius = 20, .hp = 140, .attack = HomingPair}},
          .upright = 1, .bulletColor = 4, .signature = {S::InkBlots, S::Spin}, .idleMove = 3},
-        // world 1: the desert
+    };
+}
+
+// World 1: the desert.
+std::vector<BeastSpec> world1() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.fennec", .world = 1, .size = 380, .radius = 52, .hp = 1150, .bmove = BMove::Dart,
          .attacks = {{AimedBurst, HomingPair}, {AimedBurst, Spiral}, {HomingPair, AimedBurst}},
          .bulletColor = 2, .signature = {S::Pounce, S::Whirl}},
@@ -116,7 +124,14 @@ std::vector<BeastSpec> build() {
                    {.kind = Fan, .x = 0, .y = 124, .radius = 20, .hp = 160, .attack = HomingPair},
                    {.kind = Eye, .x = 0, .y = -40, .radius = 16, .hp = 100}},
          .bulletColor = 3, .signature = {S::Strike, S::Sweep}, .grounded = 1, .idleMove = 2},
-        // world 2: the city
+    };
+}
+
+// World 2: the city.
+std::vector<BeastSpec> world2() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.rat", .world = 2, .size = 220, .radius = 44, .hp = 1400, .bmove = BMove::Rat,
          .attacks = {{SeekerTrio, AimedBurst}, {SeekerTrio, DropWall}, {AimedBurst, SeekerTrio}},
          .upright = 1, .bulletColor = 1, .stopsScroll = 1},
@@ -151,7 +166,14 @@ std::vector<BeastSpec> build() {
          .attacks = {{SweepBeam, SatelliteVolley}, {SatelliteVolley, HomingPair}, {SweepBeam, SatelliteVolley}},
          .satellites = 14, .bulletColor = 0, .signature = {S::Spit, S::Sweep},
          .extraAttack = SatelliteVolley},
-        // world 3: space
+    };
+}
+
+// World 3: space.
+std::vector<BeastSpec> world3() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.starjelly", .world = 3, .size = 260, .radius = 44, .hp = 1650, .bmove = BMove::Float,
          .attacks = {{FinFans, Lightning}, {FinFans, HomingPair}, {Lightning, Spiral}},
          .parts = {{.kind = Fin, .x = 30, .y = 74, .radius = 14, .hp = 90, .attack = FinFans, .mirrored = 1},
@@ -198,7 +220,14 @@ std::vector<BeastSpec> build() {
                    {.kind = Turret, .x = 52, .y = 92, .radius = 20, .hp = 130, .attack = TurretFans, .mirrored = 1},
                    {.kind = Core, .x = 0, .y = -40, .radius = 22, .hp = 150, .attack = ArcFountain}},
          .bulletColor = 1, .signature = {S::DiveBomb, S::InkBlots}, .idleMove = 3},
-        // world 4: the ice
+    };
+}
+
+// World 4: the ice.
+std::vector<BeastSpec> world4() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.penguin", .world = 4, .size = 210, .radius = 44, .hp = 1900, .bmove = BMove::Trot,
          .attacks = {{AimedBurst, BurstFan}, {Lunge, BurstFan}, {BurstFan, DropWall}},
          .bulletColor = 1, .signature = {S::DiveBomb, S::Roll}, .walksIn = 1, .grounded = 1, .idleMove = 2},
@@ -237,7 +266,14 @@ std::vector<BeastSpec> build() {
                    {.kind = Star, .x = 0, .y = 20, .radius = 20, .hp = 140, .attack = BurstFan},
                    {.kind = Star, .x = 40, .y = 60, .radius = 18, .hp = 120, .attack = BurstFan, .mirrored = 1}},
          .bulletColor = 1, .signature = {S::Stomp, S::Roar}, .walksIn = 1, .grounded = 1, .idleMove = 2},
-        // world 5: fire
+    };
+}
+
+// World 5: fire.
+std::vector<BeastSpec> world5() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.salamander", .world = 5, .size = 130, .radius = 30, .hp = 2200, .bmove = BMove::Slither,
          .attacks = {{SweepBeam, AimedBurst}, {SweepBeam, Spiral}, {SweepBeam, HomingPair}},
          .satellites = 8, .bulletColor = 2, .signature = {S::Spit, S::Sweep}, .grounded = 1},
@@ -273,7 +309,14 @@ std::vector<BeastSpec> build() {
          .attacks = {{TwinFans, SweepBeam}, {TwinFans, TossRain}, {SweepBeam, Spiral}},
          .parts = {{.kind = Star, .x = 0, .y = -70, .radius = 18, .hp = 150, .attack = HomingPair}},
          .bulletColor = 2, .signature = {S::DiveBomb, S::Feathers}},
-        // world 6: the jungle
+    };
+}
+
+// World 6: the jungle.
+std::vector<BeastSpec> world6() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.monkey", .world = 6, .size = 230, .radius = 44, .hp = 2500, .bmove = BMove::Hop,
          .attacks = {{BurstFan, AimedBurst}, {BurstFan, HomingPair}, {BurstFan, TossRain}},
          .bulletColor = 3, .signature = {S::Pounce, S::Snipe}, .walksIn = 1, .grounded = 1},
@@ -312,7 +355,14 @@ std::vector<BeastSpec> build() {
          .attacks = {{AimedBeam, Spiral}, {AimedBeam, HomingPair}, {AimedBeam, DropWall}},
          .parts = {{.kind = Eye, .x = 44, .y = -64, .radius = 18, .hp = 140, .attack = AimedBurst, .mirrored = 1}},
          .bulletColor = 3, .signature = {S::Spit, S::Dig}, .grounded = 1},
-        // world 7: the machines
+    };
+}
+
+// World 7: the machines.
+std::vector<BeastSpec> world7() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.mechamole", .world = 7, .size = 240, .radius = 50, .hp = 2800, .bmove = BMove::Burrow,
          .attacks = {{BurstFan, AimedBurst}, {Spores, BurstFan}, {TossRain, BurstFan}},
          .parts = {{.kind = Pincers, .x = 54, .y = -58, .radius = 18, .hp = 110, .attack = PincerStreams, .mirrored = 1}},
@@ -356,7 +406,14 @@ std::vector<BeastSpec> build() {
          .parts = {{.kind = Turret, .x = 46, .y = 20, .radius = 20, .hp = 140, .attack = TurretFans, .mirrored = 1},
                    {.kind = Eye, .x = 20, .y = -56, .radius = 14, .hp = 110, .attack = Lightning, .mirrored = 1}},
          .bulletColor = 2, .signature = {S::Curtain, S::Pounce}, .walksIn = 1, .grounded = 1, .idleMove = 2},
-        // world 8: the sky
+    };
+}
+
+// World 8: the sky.
+std::vector<BeastSpec> world8() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.albatross", .world = 8, .size = 320, .radius = 42, .hp = 3200, .bmove = BMove::Circle,
          .attacks = {{TwinFans, TossRain}, {TwinFans, DropWall}, {TwinFans, HomingPair}},
          .bulletColor = 1, .signature = {S::DiveBomb, S::WingFan}},
@@ -393,7 +450,14 @@ std::vector<BeastSpec> build() {
          .parts = {{.kind = Eye, .x = 40, .y = -30, .radius = 16, .hp = 140, .attack = HomingPair, .mirrored = 1},
                    {.kind = Star, .x = 0, .y = 150, .radius = 18, .hp = 160, .attack = Lightning}},
          .bulletColor = 1, .signature = {S::DiveBomb, S::WingFan}},
-        // world 9: the hive
+    };
+}
+
+// World 9: the hive.
+std::vector<BeastSpec> world9() {
+    using enum Atk;
+    using enum PartKind;
+    return {
         {.key = "beast.anteater", .world = 9, .size = 300, .radius = 56, .hp = 3700, .bmove = BMove::Pace,
          .attacks = {{AimedBeam, AimedBurst}, {AimedBeam, SeekerTrio}, {AimedBeam, Spiral}},
          .bulletColor = 3, .signature = {S::Spit, S::Dig}, .grounded = 1, .idleMove = 1},
@@ -435,6 +499,16 @@ std::vector<BeastSpec> build() {
                    {.kind = Eye, .x = 28, .y = -72, .radius = 16, .hp = 140, .attack = HomingPair, .mirrored = 1}},
          .bulletColor = 4, .signature = {S::Curtain, S::WingFan}, .idleMove = 3},
     };
+}
+
+// The ten worlds in order: row index = world * 10 + level within it.
+std::vector<BeastSpec> build() {
+    std::vector<BeastSpec> t;
+    t.reserve(100);
+    using World = std::vector<BeastSpec> (*)();
+    for (const World world : {world0, world1, world2, world3, world4, world5, world6, world7, world8, world9})
+        for (BeastSpec& b : world()) t.push_back(std::move(b));
+    return t;
 }
 
 const std::vector<BeastSpec>& all() {

@@ -14,6 +14,7 @@
 #include "game/bestiary.h"
 #include "game/field.h"
 #include "game/progress.h"
+#include "game/run.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
@@ -284,7 +285,7 @@ Map::Map(int code) : Map(code, Preview{}) {
         // without that lost the score for good.
         if (p.runActive)
             scoreRank = game::recordRunScore(p, 10 * (world + 1), static_cast<std::int64_t>(std::time(nullptr)));
-        p.runActive = false;
+        game::endRun(p);
         store::saveProgress();
     }
     std::printf("[screen] map\n[map] mode %d world %d level %d\n", mode, world + 1, level + 1);
@@ -390,6 +391,10 @@ void Map::update(app::Ctx& ctx) {
     elapsed += std::min(ctx.dt, 0.1);
     drawBackdrop(ctx);
     drawMaps(ctx);
+    // After the drawing, which shows the frame as it was before the click,
+    // and before the widgets, so a station or planet takes its click first.
+    if (mode == BrowseWorld) clickStation(ctx);
+    if (mode == BrowseStars) clickPlanet(ctx);
     if (mode == MoreSoon) moreSoonPanel(ctx);
 
     ui::begin(ctx, focus);
@@ -470,6 +475,40 @@ void Map::chooseByKeys(app::Ctx& ctx) {
     }
 }
 
+void Map::clickStation(app::Ctx& ctx) {
+    if (!ctx.mousePressed || ctx.clickTaken) return;
+    const MapReach r = mapReach(store::progress());
+    const gfx::View v = gfx::fieldView(ctx);
+    const double t = ctx.time;
+    for (int i = 0; i < 10; ++i) {
+        const int L = 10 * world + i;
+        if (L > r.selectable) continue;
+        // Where the drawing put the bobbing station this frame.
+        const Vec2 at = stationAt(i) + Vec2{0, 2.5 * std::sin(1.6 * t + 0.9 * i)};
+        const double reach = (i == 9 ? 34 : 28) * v.scale;
+        if (game::dist2({ctx.mouseX, ctx.mouseY}, toScreen(v, at)) < reach * reach) {
+            ctx.clickTaken = true;
+            chooseLevel(L);
+            return;
+        }
+    }
+}
+
+void Map::clickPlanet(app::Ctx& ctx) {
+    if (!ctx.mousePressed || ctx.clickTaken) return;
+    const MapReach r = mapReach(store::progress());
+    for (int k = 0; k < 10; ++k) {
+        if (!worldChoosable(k, r)) continue;
+        const Vec2 c = planetCentre(k, ctx.w, ctx.h);
+        const double rho = planetRadius(k, ctx.w, ctx.h);
+        if (game::dist2({ctx.mouseX, ctx.mouseY}, c) < 1.1 * rho * 1.1 * rho) {
+            ctx.clickTaken = true;
+            chooseWorld(k);
+            return;
+        }
+    }
+}
+
 void Map::chooseWorld(int k) {
     cue(Cue::Tick);
     nav::push(nav::Map, mapCode({.mode = BrowseWorld, .world = k}));
@@ -496,7 +535,7 @@ void Map::chooseLevel(int L) {
 // ---- world map ---------------------------------------------------------------------
 
 void Map::drawWorldMap(app::Ctx& ctx) {
-    game::Progress& p = store::progress();
+    const game::Progress& p = store::progress();
     const MapReach r = mapReach(p);
     const gfx::View v = gfx::fieldView(ctx);
     const double u = ctx.uiScale, t = ctx.time, sc = v.scale;
@@ -534,14 +573,6 @@ void Map::drawWorldMap(app::Ctx& ctx) {
             gfx::blitAdd(glow, v, at + Vec2{12, -12}, 10 * (0.5 * std::sin(3 * t + 1.7 * i) + 0.5), 0, 0xffffff, 0.6);
         else if (state == 2)
             gfx::blitAdd(glow, v, at, 70 + 10 * std::sin(4 * t), 0, 0xb080ff, 0.6);
-
-        const double reach = (i == 9 ? 34 : 28) * sc;
-        const Vec2 onScreen = toScreen(v, at);
-        if (mode == BrowseWorld && L <= r.selectable && ctx.mousePressed && !ctx.clickTaken &&
-            game::dist2({ctx.mouseX, ctx.mouseY}, onScreen) < reach * reach) {
-            ctx.clickTaken = true;
-            chooseLevel(L);
-        }
 
         if (state == 1) {
             const game::BeastSpec& spec = game::beastFor(L);
@@ -689,12 +720,6 @@ void Map::drawStarMap(app::Ctx& ctx) {
         if (cr && !open)
             orn::text(cr, c.x, c.y, i18n::T("map.soon"), 15 * u, 2 * rho, gfx::Align::Center,
                       plainInk(u, 0x9aa0c0, std::max(1.0, 1.2 * u)));
-
-        if (mode == BrowseStars && worldChoosable(k, r) && ctx.mousePressed && !ctx.clickTaken &&
-            game::dist2({ctx.mouseX, ctx.mouseY}, c) < 1.1 * rho * 1.1 * rho) {
-            ctx.clickTaken = true;
-            chooseWorld(k);
-        }
     }
 
     const StarShip ship = starShip(mode, world, elapsed, w, h, u, t);

@@ -101,6 +101,10 @@ private:
     // click could choose takes a focus index in route order, and Ok on the
     // focused one chooses it as the click does.
     void chooseByKeys(app::Ctx& ctx);
+    // A click on a station (world map) or a planet (star map) that may be
+    // chosen chooses it; the drawing only shows them.
+    void clickStation(app::Ctx& ctx);
+    void clickPlanet(app::Ctx& ctx);
     void chooseWorld(int k);
     void chooseLevel(int L);
 };

@@ -1,6 +1,5 @@
-// The play screen's rules that other screens and the tests share: the
-// credit reward of a level, and a look inside a running play screen for the
-// tests (the screen itself is made by screens::makePlay).
+// A look inside a running play screen for the tests (the screen itself is
+// made by screens::makePlay; the run's books it keeps are in game/run.h).
 #pragma once
 
 #include <cstdint>
@@ -19,12 +18,6 @@ class Fx;
 namespace screens {
 
 class Tally;
-
-// Credits a level brings: its crystals c plus s x c / 40 (s the level
-// index); a cleared level adds 14 s + 20, 2 s + 30 more without a life lost
-// and s + 25 more with at least 90 % of its foes destroyed. A lost level
-// brings only the crystal part.
-std::int64_t levelReward(const game::World& world);
 
 namespace testing {
 

@@ -14,6 +14,7 @@
 #include "game/bestiary.h"
 #include "game/items.h"
 #include "game/progress.h"
+#include "game/run.h"
 #include "game/world.h"
 #include "gfx/hud/hud.h"
 #include "gfx/play/fx.h"
@@ -182,7 +183,7 @@ TEST_F(Play, ClearedLevelCountsUpAndGoesToTheNest) {
     const std::int64_t bonus = 20 + (w.deaths == 0 ? 30 : 0) +
                                (w.spawned > 0 && w.kills * 10 >= w.spawned * 9 ? 25 : 0);
     EXPECT_EQ(tally.lines[5].row.value, c + bonus);
-    EXPECT_EQ(screens::levelReward(w), c + bonus);
+    EXPECT_EQ(game::levelReward(w), c + bonus);
 
     const std::int64_t reward = c + bonus;
     ASSERT_TRUE(runUntil([&] { return !g_made.empty(); }, 200)) << "the autoplayer leaves the tally";

@@ -1,0 +1,113 @@
+// The play screen's class, shared by its files: play.cpp runs the level and
+// keeps its books, play_events.cpp turns the world's events into effects and
+// sounds, play_panels.cpp draws what lies over the field, play_modes.cpp
+// holds the test modes. Only these files and screens/play.h's test look
+// inside; everyone else makes the screen through screens::makePlay.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/screen.h"
+#include "audio/audio.h"
+#include "game/bot.h"
+#include "game/world.h"
+#include "gfx/hud/hud.h"
+#include "gfx/play/fx.h"
+#include "gfx/play/render.h"
+#include "screens/tally.h"
+#include "screens/widgets.h"
+
+namespace screens::play_screen {
+
+enum State : int { Flying = 0, Tallying = 1, Over = 2 };
+
+inline long asLong(std::int64_t v) { return static_cast<long>(v); }
+
+class Play final : public app::Screen {
+public:
+    Play();
+    ~Play() override;
+    void update(app::Ctx& ctx) override;
+    void resumed() override;
+
+    void begin();
+    void handleEvents();
+
+    // -- members, in the order the game's rules name them --
+    double prewarmScale = 0;   // view scale the level's sprites were queued for; 0 none
+    std::unique_ptr<gfx::FightAhead> fightAhead;  // the beast's fight being played ahead
+    int fightAheadQueued = 0;  // sprites it has queued so far
+    double fightAheadMs = 0;   // main-thread milliseconds it has taken so far
+    game::Bot bot;
+    double botOverWait = 0;    // seconds of game over while the autoplayer plays
+    double overTime = 0;       // seconds the game-over panel has shown
+    int reelLevel = -1;        // level of the boss reel; -1 before it starts
+    double reelWait = 0;       // seconds waited for the reel level's boss
+    bool reelNext = false;     // the reel moves on next frame
+    double lastBossHp = -1;    // boss health with its parts at the last tick; -1 no fight
+    double hurtAccum = 0;      // health lost since the last hurt cry
+    double hurtCooldown = 0;   // seconds until the next hurt cry may sound
+    double lastAttackCall = -10;  // play clock of the beast's last attack cry
+    double wingPhase = 1.0;    // the vulture's last wing-beat phase
+    int wingBossId = -1;       // the enemy wingPhase belongs to
+    std::unique_ptr<game::World> world;
+    gfx::Fx fx;
+    double clock = 0;          // play clock: seconds simulated in this level
+    double stepAccum = 0;      // frame time not yet simulated
+    double tileScale = 0;      // view scale of the cached ground tiles; 0 none
+    double hitCooldown = 0, shotCooldown = 0, enemyShotCooldown = 0, grazeCooldown = 0;
+    std::unique_ptr<Tally> tally;
+    int pilotLevel = 1;        // pilot level the screen has acknowledged
+    std::int64_t levelXp = 0;  // pilot experience earned in this level
+    bool fireLatch = false;    // fire held into the tally acts only after a release
+    bool paused = false;
+    bool bossSongStarted = false;
+    int scoreRank = -1;        // rank of the last score entry recorded here
+    int state = Flying;
+    ui::Focus focus;
+    bool leaving = false;      // a screen change is asked for this frame
+
+private:
+    // play.cpp
+    void readPauseKeys(app::Ctx& ctx);
+    void simulate(app::Ctx& ctx);
+    void tick(std::uint32_t bits);
+    void takeXp();
+    void flightLog() const;
+    void changeState();
+    void levelEnd();
+    void recordScore();
+    void gameOverChosen();
+    void draw(app::Ctx& ctx);
+    gfx::HudInfo hudInfo() const;
+    void playFightAhead();
+
+    // play_events.cpp: one function per group of event kinds
+    void onEvent(const game::Event& e);
+    void shotEvent(const game::Event& e);
+    void shipEvent(const game::Event& e);
+    void beastEvent(const game::Event& e);
+    void groundEvent(const game::Event& e);
+    void onPickup(const game::Event& e);
+    void cry(audio::Call call, double intensity, bool log);
+    void bossHurtCalls();
+    void trailsAndDust();
+    void vultureWingDust();
+
+    // play_modes.cpp
+    void autoplayer(app::Ctx& ctx);
+    void autoContinue();
+    void bossReel(app::Ctx& ctx);
+    void startReelLevel();
+    void bossTestKeys(app::Ctx& ctx);
+
+    // play_panels.cpp
+    void drawTestLines(app::Ctx& ctx, const gfx::View& view) const;
+    void drawTallyPanel(app::Ctx& ctx, const gfx::View& view);
+    void drawGameOver(app::Ctx& ctx, const gfx::View& view);
+    void drawPause(app::Ctx& ctx);
+};
+
+}  // namespace screens::play_screen
