@@ -206,8 +206,9 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     const int stride = cairo_image_surface_get_stride(o.surface);
     o.painted = paintedBoxes(data, stride, o.w, o.h);
     SDL_RenderSetViewport(r, nullptr);
-    // Each box goes up and over the frame one to one, so every pixel meets
-    // the frame exactly as in a copy of the whole window.
+    // All boxes go up before any is drawn: an upload into a texture that a
+    // queued copy still reads makes a GL driver finish that copy first (on
+    // a CPU driver, draw the whole frame so far), once per box.
     for (const Overlay::Box& b : o.painted) {
         const SDL_Rect rect{b.x, b.y, b.w, b.h};
         if (o.straighten)
@@ -215,6 +216,11 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
         else
             SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
                               stride);
+    }
+    // Each box over the frame one to one (they do not overlap), so every
+    // pixel meets the frame exactly as in a copy of the whole window.
+    for (const Overlay::Box& b : o.painted) {
+        const SDL_Rect rect{b.x, b.y, b.w, b.h};
         SDL_RenderCopy(r, o.texture, &rect, &rect);
     }
 }
