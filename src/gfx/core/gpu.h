@@ -145,6 +145,11 @@ void gpuClearClip();
 // Straight-alpha rectangle and one-pixel outline; nothing when w or h <= 0.
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);
+// On SDL's CPU renderer a translucent gpuFillRect is blended by the layer
+// itself straight into the window surface, with SDL's own arithmetic and
+// so the same pixels, several times faster. Test seam: off leaves every
+// rectangle to SDL.
+void gpuOwnBlending(bool on);
 
 // On SDL's CPU renderer a picture drawn again at a size not its own is
 // stretched once to that size, and one turned again at the same size and
