@@ -95,6 +95,14 @@ void blendRow(const Uint32* src, Uint32* p, int n) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i a = _mm_and_si128(s, alphaByte);
         const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, alphaByte);
+        // Ground, panels and the inside of most pictures are opaque, their
+        // surroundings clear: whole blocks of either need no arithmetic.
+        const int opaqueBits = _mm_movemask_epi8(opaque), clearBits = _mm_movemask_epi8(clear);
+        if (opaqueBits == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), s);
+            continue;
+        }
+        if (clearBits == 0xFFFF) continue;
         const __m128i s255 = _mm_or_si128(s, alphaByte);  // the spare byte blends as 255
         const __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
         const __m128i aLo = alphaLanes(sLo), aHi = alphaLanes(sHi);
