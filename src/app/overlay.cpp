@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/core/gpu.h"
+
 namespace app {
 
 namespace {
@@ -122,6 +124,30 @@ void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box
     SDL_UpdateTexture(tex, &rect, rowAt(data, stride, b.y) + b.x, stride);
 }
 
+// Blends every painted box straight from the surface, through a band of
+// straightened rows; false (and nothing drawn) when the renderer leaves
+// that to SDL.
+bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
+    if (o.painted.empty()) return true;
+    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    std::vector<std::uint32_t> band;
+    for (std::size_t i = 0; i < o.painted.size(); ++i) {
+        const Overlay::Box& b = o.painted[i];
+        band.resize(std::size_t(b.w) * b.h);
+        for (int y = 0; y < b.h; ++y)
+            straightenPixels(rowAt(data, stride, b.y + y) + b.x, band.data() + std::size_t(y) * b.w, b.w);
+        const SDL_Rect at{b.x, b.y, b.w, b.h};
+        if (gfx::gpuBlendStraight(r, band.data(), b.w * 4, at)) continue;
+        if (i == 0) return false;
+        // Refused after the first (nothing changes the answer within a
+        // frame, but if it did): this box the usual way.
+        SDL_UpdateTexture(o.texture, &at, band.data(), b.w * 4);
+        SDL_RenderCopy(r, o.texture, &at, &at);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, int w, int h) {
@@ -206,6 +232,9 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     const int stride = cairo_image_surface_get_stride(o.surface);
     o.painted = paintedBoxes(data, stride, o.w, o.h);
     SDL_RenderSetViewport(r, nullptr);
+    // On the CPU renderer the boxes are blended straight from the surface
+    // (straightened a band at a time) with the bytes SDL's copy would give.
+    if (o.straighten && compositeInPlace(o, r)) return;
     // All boxes go up before any is drawn: an upload into a texture that a
     // queued copy still reads makes a GL driver finish that copy first (on
     // a CPU driver, draw the whole frame so far), once per box.

@@ -150,6 +150,11 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // so the same pixels, several times faster. Test seam: off leaves every
 // rectangle to SDL.
 void gpuOwnBlending(bool on);
+// On SDL's CPU renderer, when r is the layer's: blends at.w x at.h
+// straight-alpha ARGB8888 pixels (rows stride bytes apart) over the render
+// target at `at` as SDL's blended copy of a texture of them would, without
+// the texture. False when SDL must be given the copy.
+bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
 
 // On SDL's CPU renderer a picture drawn again at a size not its own is
 // stretched once to that size, and one turned again at the same size and

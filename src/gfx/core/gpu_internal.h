@@ -83,6 +83,8 @@ bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface
 // SDL must draw it.
 bool ownFill(SDL_Rect d, SDL_Color c);
 bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
+// The same for straight-alpha ARGB rows blended unmodulated at a.
+bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at);
 // The access of textures the layer fills from memory: streaming on the
 // CPU renderer (their pixels can be read back for ownCopy), else static.
 int readableAccess();

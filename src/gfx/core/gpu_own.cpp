@@ -379,6 +379,20 @@ bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
     return done;
 }
 
+bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at) {
+    Target t;
+    if (!target(t)) return false;
+    const SDL_Rect placed{at.x + t.ox, at.y + t.oy, at.w, at.h};
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&placed, &t.area, &out)) return true;
+    const auto* src = reinterpret_cast<const unsigned char*>(rows);
+    return eachRow(t, out, [&](int y, Uint32* row) {
+        const auto* from = reinterpret_cast<const Uint32*>(src + std::size_t(y - placed.y) * stride) +
+                           (out.x - placed.x);
+        blendRow(from, row, out.w);
+    });
+}
+
 int readableAccess() {
     return state().software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
 }
@@ -386,5 +400,9 @@ int readableAccess() {
 }  // namespace detail
 
 void gpuOwnBlending(bool on) { state().ownBlend = on; }
+
+bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
+    return r && r == state().renderer && detail::ownBlendRows(rows, stride, at);
+}
 
 }  // namespace gfx
