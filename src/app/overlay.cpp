@@ -84,6 +84,14 @@ const std::uint32_t* rowAt(const unsigned char* data, int stride, int y) {
     return reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
 }
 
+// The OR of a whole tile's row: a fixed count the compiler turns into a
+// few vector operations, which a count known only at run time is not.
+std::uint32_t orTileRow(const std::uint32_t* p) {
+    std::uint32_t any = 0;
+    for (int i = 0; i < kTileW; ++i) any |= p[i];
+    return any;
+}
+
 // Which tiles of the band of rows y0..y1 hold a non-zero word.
 void markBand(const unsigned char* data, int stride, int w, int y0, int y1, std::vector<char>& hit) {
     const int tiles = int(hit.size());
@@ -94,7 +102,11 @@ void markBand(const unsigned char* data, int stride, int w, int y0, int y1, std:
             if (hit[t]) continue;
             const int x0 = t * kTileW, n = std::min(kTileW, w - x0);
             std::uint32_t any = 0;
-            for (int i = 0; i < n; ++i) any |= row[x0 + i];
+            if (n == kTileW) {
+                any = orTileRow(row + x0);
+            } else {
+                for (int i = 0; i < n; ++i) any |= row[x0 + i];
+            }
             hit[t] = any != 0;
         }
     }
@@ -128,7 +140,8 @@ void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box
 // straightened rows; false (and nothing drawn) when the renderer leaves
 // that to SDL.
 bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
-    if (o.painted.empty()) return true;
+    // Asked with nothing to blend first, so a refusal costs no straightening.
+    if (!gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0})) return false;
     const unsigned char* data = cairo_image_surface_get_data(o.surface);
     const int stride = cairo_image_surface_get_stride(o.surface);
     std::vector<std::uint32_t> band;

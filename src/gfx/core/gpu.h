@@ -153,7 +153,8 @@ void gpuOwnBlending(bool on);
 // On SDL's CPU renderer, when r is the layer's: blends at.w x at.h
 // straight-alpha ARGB8888 pixels (rows stride bytes apart) over the render
 // target at `at` as SDL's blended copy of a texture of them would, without
-// the texture. False when SDL must be given the copy.
+// the texture. False when SDL must be given the copy; an empty rectangle
+// (rows may then be null) only asks.
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
 
 // On SDL's CPU renderer a picture drawn again at a size not its own is
