@@ -145,10 +145,11 @@ void gpuClearClip();
 // Straight-alpha rectangle and one-pixel outline; nothing when w or h <= 0.
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);
-// On SDL's CPU renderer a translucent gpuFillRect is blended by the layer
-// itself straight into the window surface, with SDL's own arithmetic and
-// so the same pixels, several times faster. Test seam: off leaves every
-// rectangle to SDL.
+// On SDL's CPU renderer translucent gpuFillRects and unturned one-to-one
+// copies of the layer's own pictures (uploaded, stretched or turned) are
+// blended by the layer itself straight into the window surface, with
+// SDL's own arithmetic and so the same pixels, several times faster.
+// Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
 // On SDL's CPU renderer, when r is the layer's: blends at.w x at.h
 // straight-alpha ARGB8888 pixels (rows stride bytes apart) over the render
