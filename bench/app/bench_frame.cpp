@@ -1,7 +1,8 @@
 // One idle frame of the main loop under SDL's software renderer: clear the
 // overlay, upload it, copy it over the frame and present. The menu's
 // backdrop variant paints a translucent gradient first, the case in which
-// the software renderer has to straighten the overlay's alpha.
+// the software renderer has to straighten the overlay's alpha; bound to the
+// GPU layer, the overlay is blended into the window without its texture.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -9,10 +10,11 @@
 #include <cstdlib>
 
 #include "app/overlay.h"
+#include "gfx/core/gpu.h"
 
 namespace {
 
-void frame(benchmark::State& state, bool translucent) {
+void frame(benchmark::State& state, bool translucent, bool bound = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     const int w = int(state.range(0)), h = int(state.range(1));
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -26,6 +28,7 @@ void frame(benchmark::State& state, bool translucent) {
         SDL_Quit();
         return;
     }
+    if (bound) gfx::gpuInit(r);
     app::Overlay o;
     for (auto _ : state) {
         app::ensureOverlay(o, r, w, h);
@@ -45,6 +48,7 @@ void frame(benchmark::State& state, bool translucent) {
     }
     state.SetItemsProcessed(state.iterations());
     app::destroyOverlay(o);
+    if (bound) gfx::gpuShutdown();
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(win);
     SDL_Quit();
@@ -52,8 +56,10 @@ void frame(benchmark::State& state, bool translucent) {
 
 void BM_IdleFrame(benchmark::State& state) { frame(state, false); }
 void BM_TranslucentFrame(benchmark::State& state) { frame(state, true); }
+void BM_TranslucentFrameBound(benchmark::State& state) { frame(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_IdleFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslucentFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslucentFrameBound)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

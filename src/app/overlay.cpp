@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/core/gpu.h"
+
 namespace app {
 
 namespace {
@@ -82,6 +84,14 @@ const std::uint32_t* rowAt(const unsigned char* data, int stride, int y) {
     return reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
 }
 
+// The OR of a whole tile's row: a fixed count the compiler turns into a
+// few vector operations, which a count known only at run time is not.
+std::uint32_t orTileRow(const std::uint32_t* p) {
+    std::uint32_t any = 0;
+    for (int i = 0; i < kTileW; ++i) any |= p[i];
+    return any;
+}
+
 // Which tiles of the band of rows y0..y1 hold a non-zero word.
 void markBand(const unsigned char* data, int stride, int w, int y0, int y1, std::vector<char>& hit) {
     const int tiles = int(hit.size());
@@ -92,7 +102,11 @@ void markBand(const unsigned char* data, int stride, int w, int y0, int y1, std:
             if (hit[t]) continue;
             const int x0 = t * kTileW, n = std::min(kTileW, w - x0);
             std::uint32_t any = 0;
-            for (int i = 0; i < n; ++i) any |= row[x0 + i];
+            if (n == kTileW) {
+                any = orTileRow(row + x0);
+            } else {
+                for (int i = 0; i < n; ++i) any |= row[x0 + i];
+            }
             hit[t] = any != 0;
         }
     }
@@ -120,6 +134,31 @@ void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box
         straightenPixels(px, px, b.w);
     }
     SDL_UpdateTexture(tex, &rect, rowAt(data, stride, b.y) + b.x, stride);
+}
+
+// Blends every painted box straight from the surface, through a band of
+// straightened rows; false (and nothing drawn) when the renderer leaves
+// that to SDL.
+bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
+    // Asked with nothing to blend first, so a refusal costs no straightening.
+    if (!gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0})) return false;
+    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    std::vector<std::uint32_t> band;
+    for (std::size_t i = 0; i < o.painted.size(); ++i) {
+        const Overlay::Box& b = o.painted[i];
+        band.resize(std::size_t(b.w) * b.h);
+        for (int y = 0; y < b.h; ++y)
+            straightenPixels(rowAt(data, stride, b.y + y) + b.x, band.data() + std::size_t(y) * b.w, b.w);
+        const SDL_Rect at{b.x, b.y, b.w, b.h};
+        if (gfx::gpuBlendStraight(r, band.data(), b.w * 4, at)) continue;
+        if (i == 0) return false;
+        // Refused after the first (nothing changes the answer within a
+        // frame, but if it did): this box the usual way.
+        SDL_UpdateTexture(o.texture, &at, band.data(), b.w * 4);
+        SDL_RenderCopy(r, o.texture, &at, &at);
+    }
+    return true;
 }
 
 }  // namespace
@@ -206,8 +245,12 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     const int stride = cairo_image_surface_get_stride(o.surface);
     o.painted = paintedBoxes(data, stride, o.w, o.h);
     SDL_RenderSetViewport(r, nullptr);
-    // Each box goes up and over the frame one to one, so every pixel meets
-    // the frame exactly as in a copy of the whole window.
+    // On the CPU renderer the boxes are blended straight from the surface
+    // (straightened a band at a time) with the bytes SDL's copy would give.
+    if (o.straighten && compositeInPlace(o, r)) return;
+    // All boxes go up before any is drawn: an upload into a texture that a
+    // queued copy still reads makes a GL driver finish that copy first (on
+    // a CPU driver, draw the whole frame so far), once per box.
     for (const Overlay::Box& b : o.painted) {
         const SDL_Rect rect{b.x, b.y, b.w, b.h};
         if (o.straighten)
@@ -215,6 +258,11 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
         else
             SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
                               stride);
+    }
+    // Each box over the frame one to one (they do not overlap), so every
+    // pixel meets the frame exactly as in a copy of the whole window.
+    for (const Overlay::Box& b : o.painted) {
+        const SDL_Rect rect{b.x, b.y, b.w, b.h};
         SDL_RenderCopy(r, o.texture, &rect, &rect);
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/overlay.h"
+#include "gfx/core/gpu.h"
 #include "support/tmpdir.h"
 
 namespace {
@@ -210,4 +211,44 @@ TEST_F(Overlay, PaintOfTheLastFrameIsGoneInTheNext) {
     EXPECT_EQ(pixel(5, 5) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(pixel(55, 45) & 0xFFFFFF, 0x00FF00u);
     EXPECT_EQ(pixel(30, 20) & 0xFFFFFF, 0x0000FFu);
+}
+
+// With the GPU layer bound to the CPU renderer the overlay is blended into
+// the window without its texture: every byte as the texture's copy gives.
+TEST_F(Overlay, BlendedInPlaceAsItsTextureWould) {
+    gfx::gpuInit(renderer);
+    ASSERT_TRUE(app::ensureOverlay(overlay, renderer, 64, 48));
+    auto frame = [&](bool own, int shift) {
+        gfx::gpuOwnBlending(own);
+        for (int y = 0; y < 48; y += 4)
+            for (int x = 0; x < 64; x += 4) {
+                SDL_SetRenderDrawColor(renderer, Uint8(x * 4), Uint8(y * 5), Uint8(255 - x - y), 255);
+                const SDL_Rect cell{x, y, 4, 4};
+                SDL_RenderFillRect(renderer, &cell);
+            }
+        cairo_t* cr = app::beginOverlay(overlay, 1.0);
+        cairo_pattern_t* p = cairo_pattern_create_linear(shift, 0, 60, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.8, 0.1, 0);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.4, 1, 1);
+        cairo_set_source(cr, p);
+        cairo_rectangle(cr, shift, 3, 58 - shift, 17);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_set_source_rgb(cr, 1, 1, 1);  // opaque
+        cairo_rectangle(cr, 5, 30 - shift, 9, 6);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 0.3, 1, 0.2, 0.35);
+        cairo_arc(cr, 45, 36, 9.5, 0, 6.3);
+        cairo_fill(cr);
+        app::compositeOverlay(overlay, renderer, cr);
+        std::vector<std::uint32_t> px(64 * 48);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 64 * 4), 0);
+        return px;
+    };
+    for (int shift : {0, 7, 2}) {
+        const std::vector<std::uint32_t> want = frame(false, shift);
+        EXPECT_TRUE(frame(true, shift) == want) << "shift " << shift;
+    }
+    gfx::gpuOwnBlending(true);
+    gfx::gpuShutdown();
 }

@@ -39,7 +39,7 @@ constexpr std::size_t kCacheLimit = 900;
 SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     State& s = state();
     SDL_Texture* tex =
-        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, detail::readableAccess(), w, h);
     if (!tex) return nullptr;
     // cairo ARGB32 and SDL ARGB8888 are the same native-endian words, so the
     // premultiplied bytes go up unconverted.

@@ -145,6 +145,18 @@ void gpuClearClip();
 // Straight-alpha rectangle and one-pixel outline; nothing when w or h <= 0.
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);
+// On SDL's CPU renderer translucent gpuFillRects and unturned one-to-one
+// copies of the layer's own pictures (uploaded, stretched or turned) are
+// blended by the layer itself straight into the window surface, with
+// SDL's own arithmetic and so the same pixels, several times faster.
+// Test seam: off leaves every rectangle and copy to SDL.
+void gpuOwnBlending(bool on);
+// On SDL's CPU renderer, when r is the layer's: blends at.w x at.h
+// straight-alpha ARGB8888 pixels (rows stride bytes apart) over the render
+// target at `at` as SDL's blended copy of a texture of them would, without
+// the texture. False when SDL must be given the copy; an empty rectangle
+// (rows may then be null) only asks.
+bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
 
 // On SDL's CPU renderer a picture drawn again at a size not its own is
 // stretched once to that size, and one turned again at the same size and

@@ -84,6 +84,12 @@ void modulateTint(SDL_Texture* tex, unsigned rgb, double alpha, Uint8 alphaMod) 
 
 SDL_RendererFlip flipOf(bool flip) { return flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE; }
 
+// An unturned copy: blended by the layer itself where it can, else by SDL.
+void plainCopy(SDL_Texture* tex, const SDL_Rect& dst) {
+    if (state().software && detail::ownCopy(tex, dst)) return;
+    SDL_RenderCopy(state().renderer, tex, nullptr, &dst);
+}
+
 // True when a copy of dst turned about its centre by any angle stays wholly
 // outside the renderer's clip: it would draw nothing. Only asked on the CPU
 // renderer, which turns the whole picture before clipping it.
@@ -135,22 +141,25 @@ SDL_Texture* makeStretched(SDL_Texture* tex, int w, int h) {
     SDL_GetTextureAlphaMod(tex, &ca);
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(tex, &mode);
-    SDL_SetTextureScaleMode(out, mode);  // the turn samples the way the picture would
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     bool ok = SDL_SetRenderTarget(r, out) == 0;
     const SDL_Rect all{0, 0, w, h};
     ok = ok && SDL_RenderCopy(r, tex, nullptr, &all) == 0;
+    // Read back into a texture whose pixels the layer's own blending can read.
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * h);
+    ok = ok && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
     ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
     SDL_SetTextureBlendMode(tex, blend);
     SDL_SetTextureColorMod(tex, cr, cg, cb);
     SDL_SetTextureAlphaMod(tex, ca);
-    if (!ok) {
-        SDL_DestroyTexture(out);
-        return nullptr;
-    }
-    return out;
+    SDL_DestroyTexture(out);
+    SDL_Texture* kept = ok ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, detail::readableAccess(), w, h) : nullptr;
+    if (!kept) return nullptr;
+    SDL_SetTextureScaleMode(kept, mode);  // the turn samples the way the picture would
+    SDL_UpdateTexture(kept, nullptr, px.data(), w * 4);
+    return kept;
 }
 
 // What to hand SDL for tex drawn at dst: a stretched copy carrying tex's
@@ -254,7 +263,7 @@ bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, 
     out.h = y1 - y0 + 1;
     out.dx = x0 - at.x;
     out.dy = y0 - at.y;
-    out.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, out.w, out.h);
+    out.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, detail::readableAccess(), out.w, out.h);
     if (!out.texture) return false;
     SDL_UpdateTexture(out.texture, nullptr, px.data() + static_cast<std::size_t>(y0) * side + x0, side * 4);
     return true;
@@ -292,7 +301,7 @@ bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) 
     SDL_SetTextureColorMod(e.texture, cr, cg, cb);
     SDL_SetTextureAlphaMod(e.texture, ca);
     const SDL_Rect at{dst.x + e.dx, dst.y + e.dy, e.w, e.h};
-    SDL_RenderCopy(s.renderer, e.texture, nullptr, &at);
+    plainCopy(e.texture, at);
     return true;
 }
 
@@ -304,7 +313,7 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     if (state().software) {
         if (outsideClip(dst)) return;
         if (angle == 0 && !flip) {
-            SDL_RenderCopy(r, stretchedFor(tex, dst, false), nullptr, &dst);
+            plainCopy(stretchedFor(tex, dst, false), dst);
             return;
         }
         if (drawTurned(tex, dst, angle, flip)) return;
@@ -399,7 +408,7 @@ void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double al
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
+    plainCopy(stretchedFor(tex, d, false), d);
 }
 
 void gpuBlitTinted(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
@@ -407,7 +416,7 @@ void gpuBlitTinted(SDL_Texture* tex, double x, double y, double w, double h, uns
     if (!bound(tex) || logOnly(GpuOpKind::BlitTinted, tex, x, y, w, h, 0, rgb, alpha)) return;
     modulateTint(tex, rgb, alpha, alphaByte(alpha));
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
+    plainCopy(stretchedFor(tex, d, false), d);
 }
 
 void gpuBlitAdditive(SDL_Texture* tex, double x, double y, double w, double h, unsigned rgb,
@@ -416,7 +425,7 @@ void gpuBlitAdditive(SDL_Texture* tex, double x, double y, double w, double h, u
     modulateTint(tex, rgb, alpha, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
+    plainCopy(stretchedFor(tex, d, false), d);
     SDL_SetTextureBlendMode(tex, state().blend);
 }
 
@@ -481,7 +490,7 @@ void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h) {
     modulate(tex, 255, 255, 255, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_MOD);
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);
+    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);  // MOD: SDL's own
     SDL_SetTextureBlendMode(tex, state().blend);
 }
 
@@ -533,6 +542,8 @@ bool prepareRect(GpuOpKind kind, double x, double y, double w, double h, unsigne
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha) {
     if (!prepareRect(GpuOpKind::FillRect, x, y, w, h, rgb, alpha)) return;
     const SDL_Rect d = place(x, y, w, h);
+    const SDL_Color c = colourOf(rgb, alphaByte(alpha));
+    if (c.a < 255 && detail::ownFill(d, c)) return;
     SDL_RenderFillRect(state().renderer, &d);
 }
 

@@ -54,6 +54,8 @@ struct State {
     std::map<TurnKey, Turned> turned;
     long stretchedPixels = 0;  // held by the stretched and turned copies
     bool stretchOn = true;
+    bool ownBlend = true;  // blends on the CPU renderer done by the layer itself
+    int ownChecked = 0;    // its loops against SDL: 0 not yet, 1 the same, -1 not
 };
 
 // Main thread only, like everything it holds.
@@ -74,6 +76,18 @@ void clearStretched();
 // Turns a painted surface into the cached texture of key (replacing any
 // entry of that key), stamped with the current frame. Takes the surface.
 bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface);
+
+// On SDL's CPU renderer, a translucent fill of d (as SDL_RenderFillRect
+// takes it) and a one-to-one copy of a streaming texture at d, blended by
+// the layer itself with the same bytes as SDL's (gpu_own.cpp); false when
+// SDL must draw it.
+bool ownFill(SDL_Rect d, SDL_Color c);
+bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
+// The same for straight-alpha ARGB rows blended unmodulated at a.
+bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at);
+// The access of textures the layer fills from memory: streaming on the
+// CPU renderer (their pixels can be read back for ownCopy), else static.
+int readableAccess();
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();

@@ -1,0 +1,408 @@
+// Blending of the GPU layer's own on SDL's CPU renderer.
+//
+// That renderer blends one channel of one pixel at a time through general
+// routines: 4 to 10 ns a pixel, most of a fight's frame at full HD. Its
+// arithmetic is plain integer arithmetic, done here the same way four
+// pixels at a time, straight into the window surface it draws on:
+//  - a translucent fill: the colour times a/255 and each window channel
+//    times (255 - a)/255, both rounded down, added; the spare byte cleared;
+//  - a blended copy without modulation: a clear source pixel leaves the
+//    window alone, an opaque one replaces it (spare byte included), any
+//    other takes source times a >> 8 plus window times (255 - a) >> 8 in
+//    each channel, the spare byte counting as a source channel of 255;
+//  - a modulated blended or an added copy: source times the modulation
+//    / 255, then times its alpha / 255 (all rounded down), then the window
+//    times (255 - alpha) / 255 added, or the window added and capped at 255;
+//    the spare byte cleared.
+// Before the first use a small pattern goes through SDL and through these
+// loops; unless every byte agrees (another SDL, another processor) SDL
+// keeps blending everything.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx {
+
+namespace {
+
+using detail::state;
+
+// x / 255 rounded down, for x <= 255 * 255: exact there, and no division.
+unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+#if defined(__SSE2__)
+// The same on 16-bit lanes: the products and the rounding terms (at most
+// 65280) stay below 2^16.
+__m128i div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+// Each pixel's alpha lane copied into its four lanes.
+__m128i alphaLanes(__m128i v) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+void fillRow(Uint32* p, int n, SDL_Color c) {
+    const unsigned a = c.a, inva = 255 - a;
+    const unsigned pr = c.r * a / 255, pg = c.g * a / 255, pb = c.b * a / 255;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(inva));
+    const __m128i add = _mm_setr_epi16(short(pb), short(pg), short(pr), 0, short(pb), short(pg), short(pr), 0);
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i lo = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k)), add);
+        const __m128i hi = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k)), add);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(_mm_packus_epi16(lo, hi), rgb));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Uint32 d = p[i];
+        p[i] = (div255(inva * (d >> 16 & 0xFF)) + pr) << 16 | (div255(inva * (d >> 8 & 0xFF)) + pg) << 8 |
+               (div255(inva * (d & 0xFF)) + pb);
+    }
+}
+
+Uint32 blendPixel(Uint32 s, Uint32 d) {
+    const unsigned a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    Uint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const unsigned sc = shift == 24 ? 255 : s >> shift & 0xFF;
+        out |= (((sc * a) >> 8) + (((d >> shift & 0xFF) * (255 - a)) >> 8)) << shift;
+    }
+    return out;
+}
+
+void blendRow(const Uint32* src, Uint32* p, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
+    const __m128i alphaByte = _mm_set1_epi32(int(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i a = _mm_and_si128(s, alphaByte);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, alphaByte);
+        // Ground, panels and the inside of most pictures are opaque, their
+        // surroundings clear: whole blocks of either need no arithmetic.
+        const int opaqueBits = _mm_movemask_epi8(opaque), clearBits = _mm_movemask_epi8(clear);
+        if (opaqueBits == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), s);
+            continue;
+        }
+        if (clearBits == 0xFFFF) continue;
+        const __m128i s255 = _mm_or_si128(s, alphaByte);  // the spare byte blends as 255
+        const __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+        const __m128i aLo = alphaLanes(sLo), aHi = alphaLanes(sHi);
+        const __m128i oLo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s255, zero), aLo), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero),
+                                                                         _mm_sub_epi16(ones, aLo)),
+                                                         8));
+        const __m128i oHi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s255, zero), aHi), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero),
+                                                                         _mm_sub_epi16(ones, aHi)),
+                                                         8));
+        __m128i o = _mm_packus_epi16(oLo, oHi);
+        o = _mm_or_si128(_mm_andnot_si128(opaque, o), _mm_and_si128(opaque, s));
+        o = _mm_or_si128(_mm_andnot_si128(clear, o), _mm_and_si128(clear, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), o);
+    }
+#endif
+    for (; i < n; ++i) p[i] = blendPixel(src[i], p[i]);
+}
+
+// The modulation: colour mod and alpha mod, 0..255 each.
+struct Mod {
+    unsigned r = 255, g = 255, b = 255, a = 255;
+};
+
+// A source pixel modulated and multiplied by its alpha; alpha in *sa.
+void modulated(Uint32 s, const Mod& m, unsigned* sr, unsigned* sg, unsigned* sb, unsigned* sa) {
+    const unsigned a = div255((s >> 24) * m.a);
+    *sr = div255(div255((s >> 16 & 0xFF) * m.r) * a);
+    *sg = div255(div255((s >> 8 & 0xFF) * m.g) * a);
+    *sb = div255(div255((s & 0xFF) * m.b) * a);
+    *sa = a;
+}
+
+template <bool Add>
+void modRow(const Uint32* src, Uint32* p, int n, const Mod& m) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
+    const __m128i mod = _mm_setr_epi16(short(m.b), short(m.g), short(m.r), short(m.a), short(m.b), short(m.g),
+                                       short(m.r), short(m.a));
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    // Four lanes of one pixel: modulated, times its alpha; alpha lanes in *a.
+    auto source = [&](__m128i s, __m128i* a) {
+        const __m128i t = div255(_mm_mullo_epi16(s, mod));
+        *a = alphaLanes(t);
+        return div255(_mm_mullo_epi16(t, *a));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i aLo, aHi;
+        const __m128i sLo = source(_mm_unpacklo_epi8(s, zero), &aLo);
+        const __m128i sHi = source(_mm_unpackhi_epi8(s, zero), &aHi);
+        __m128i o;
+        if constexpr (Add) {
+            o = _mm_adds_epu8(_mm_packus_epi16(sLo, sHi), d);
+        } else {
+            const __m128i dLo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(ones, aLo)));
+            const __m128i dHi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(ones, aHi)));
+            o = _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(o, rgb));
+    }
+#endif
+    for (; i < n; ++i) {
+        unsigned sr, sg, sb, sa;
+        modulated(src[i], m, &sr, &sg, &sb, &sa);
+        const Uint32 d = p[i];
+        unsigned dr = d >> 16 & 0xFF, dg = d >> 8 & 0xFF, db = d & 0xFF;
+        if constexpr (Add) {
+            dr = std::min(255u, dr + sr);
+            dg = std::min(255u, dg + sg);
+            db = std::min(255u, db + sb);
+        } else {
+            dr = sr + div255((255 - sa) * dr);
+            dg = sg + div255((255 - sa) * dg);
+            db = sb + div255((255 - sa) * db);
+        }
+        p[i] = dr << 16 | dg << 8 | db;
+    }
+}
+
+// How a copy blends, as SDL picks its routine.
+enum class Way { Blend, ModBlend, Add };
+
+void copyRow(Way way, const Uint32* src, Uint32* p, int n, const Mod& m) {
+    switch (way) {
+        case Way::Blend: blendRow(src, p, n); break;
+        case Way::ModBlend: modRow<false>(src, p, n, m); break;
+        case Way::Add: modRow<true>(src, p, n, m); break;
+    }
+}
+
+// ---- the check against SDL ------------------------------------------------
+
+constexpr int kProbeW = 61, kProbeH = 16;  // odd: the four-pixel loops end in a tail
+
+Uint32 probeWord(std::uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+}
+
+// Whether every loop here gives SDL's bytes on this SDL and processor.
+bool matchesSdl() {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kProbeW, kProbeH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    SDL_Texture* tex = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kProbeW,
+                                             kProbeH)
+                         : nullptr;
+    bool same = tex != nullptr;
+    std::uint32_t seed = 12345;
+    std::vector<Uint32> src(kProbeW * kProbeH), under(src.size()), want(src.size());
+    for (Uint32& v : src) {
+        v = probeWord(seed);
+        const unsigned a = v >> 24 & 3;  // plenty of clear and opaque pixels
+        if (a == 0) v &= 0x00FFFFFF;
+        if (a == 1) v |= 0xFF000000;
+    }
+    for (Uint32& v : under) v = probeWord(seed);
+    if (same) SDL_UpdateTexture(tex, nullptr, src.data(), kProbeW * 4);
+    const struct {
+        Way way;
+        SDL_BlendMode blend;
+        Mod mod;
+    } copies[] = {
+        {Way::Blend, SDL_BLENDMODE_BLEND, {}},
+        {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 255, .g = 255, .b = 255, .a = 77}},
+        {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 200, .g = 0, .b = 31, .a = 255}},
+        {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 1, .g = 128, .b = 254, .a = 190}},
+        {Way::Add, SDL_BLENDMODE_ADD, {}},
+        {Way::Add, SDL_BLENDMODE_ADD, {.r = 250, .g = 99, .b = 3, .a = 140}},
+    };
+    auto pixels = [&] { return static_cast<Uint32*>(target->pixels); };
+    auto run = [&](auto&& sdl, auto&& own) {
+        std::copy(under.begin(), under.end(), pixels());
+        sdl();
+        SDL_RenderFlush(r);
+        std::copy(pixels(), pixels() + want.size(), want.begin());
+        std::copy(under.begin(), under.end(), pixels());
+        own();
+        return std::equal(want.begin(), want.end(), pixels());
+    };
+    for (const auto& c : copies) {
+        if (!same) break;
+        SDL_SetTextureBlendMode(tex, c.blend);
+        SDL_SetTextureColorMod(tex, Uint8(c.mod.r), Uint8(c.mod.g), Uint8(c.mod.b));
+        SDL_SetTextureAlphaMod(tex, Uint8(c.mod.a));
+        same = run([&] { SDL_RenderCopy(r, tex, nullptr, nullptr); },
+                   [&] {
+                       for (int y = 0; y < kProbeH; ++y)
+                           copyRow(c.way, src.data() + y * kProbeW, pixels() + y * kProbeW, kProbeW, c.mod);
+                   });
+    }
+    for (const SDL_Color colour : {SDL_Color{200, 13, 255, 1}, SDL_Color{7, 90, 160, 128}, SDL_Color{255, 0, 99, 254}}) {
+        if (!same) break;
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
+        same = run([&] { SDL_RenderFillRect(r, nullptr); },
+                   [&] {
+                       for (int y = 0; y < kProbeH; ++y) fillRow(pixels() + y * kProbeW, kProbeW, colour);
+                   });
+    }
+    if (tex) SDL_DestroyTexture(tex);
+    if (r) SDL_DestroyRenderer(r);
+    if (target) SDL_FreeSurface(target);
+    return same;
+}
+
+// ---- the window -------------------------------------------------------------
+
+// Where a call may blend itself: the window surface's pixels and the part
+// of it SDL would draw on (the viewport cut by the clip and the surface),
+// and the viewport's corner, which drawing positions are relative to.
+struct Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Rect area{};
+    int ox = 0, oy = 0;
+    bool empty = false;  // SDL would draw nothing at all
+};
+
+// False when SDL must draw: another renderer, a render target, a scale, a
+// window surface of another format, or loops that do not match SDL here.
+bool target(Target& t) {
+    detail::State& s = state();
+    if (!s.software || !s.ownBlend) return false;
+    if (s.ownChecked == 0) s.ownChecked = matchesSdl() ? 1 : -1;
+    if (s.ownChecked < 0) return false;
+    SDL_Renderer* r = s.renderer;
+    if (SDL_GetRenderTarget(r)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Window* window = SDL_RenderGetWindow(r);
+    if (sx != 1 || sy != 1 || !window) return false;
+    t.surface = SDL_GetWindowSurface(window);
+    if (!t.surface || t.surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    t.ox = viewport.x;
+    t.oy = viewport.y;
+    t.area = viewport;
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        t.empty = !SDL_IntersectRect(&viewport, &clip, &t.area);
+    }
+    const SDL_Rect whole{0, 0, t.surface->w, t.surface->h};
+    t.empty = t.empty || !SDL_IntersectRect(&t.area, &whole, &t.area);
+    return true;
+}
+
+// Runs row(y, x, n, pixels of the row from x) over the window rows of out,
+// after what SDL still holds queued; false when the surface cannot be had.
+template <class Row>
+bool eachRow(const Target& t, const SDL_Rect& out, Row&& row) {
+    if (SDL_RenderFlush(state().renderer) != 0) return false;
+    SDL_Surface* s = t.surface;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    auto* rows = static_cast<unsigned char*>(s->pixels);
+    for (int y = out.y; y < out.y + out.h; ++y)
+        row(y, reinterpret_cast<Uint32*>(rows + std::size_t(y) * s->pitch) + out.x);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool ownFill(SDL_Rect d, SDL_Color c) {
+    Target t;
+    if (!target(t)) return false;
+    // SDL draws a rectangle at least a pixel wide and high.
+    d = SDL_Rect{d.x + t.ox, d.y + t.oy, std::max(d.w, 1), std::max(d.h, 1)};
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&d, &t.area, &out)) return true;
+    return eachRow(t, out, [&](int, Uint32* row) { fillRow(row, out.w, c); });
+}
+
+bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || w != d.w || h != d.h)
+        return false;
+    SDL_BlendMode blend;
+    Uint8 r, g, b, a;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    const Mod mod{r, g, b, a};
+    Way way;
+    if (blend == SDL_BLENDMODE_ADD) way = Way::Add;
+    else if (blend != SDL_BLENDMODE_BLEND) return false;
+    else if ((r & g & b & a) == 255) way = Way::Blend;
+    else way = Way::ModBlend;
+    Target t;
+    if (!target(t)) return false;
+    const SDL_Rect at{d.x + t.ox, d.y + t.oy, d.w, d.h};
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&at, &t.area, &out)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // On this renderer a streaming texture's lock hands out its own pixels.
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    const auto* src = static_cast<const unsigned char*>(pixels);
+    const bool done = eachRow(t, out, [&](int y, Uint32* row) {
+        const auto* from = reinterpret_cast<const Uint32*>(src + std::size_t(y - at.y) * pitch) + (out.x - at.x);
+        copyRow(way, from, row, out.w, mod);
+    });
+    SDL_UnlockTexture(tex);
+    return done;
+}
+
+bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at) {
+    Target t;
+    if (!target(t)) return false;
+    const SDL_Rect placed{at.x + t.ox, at.y + t.oy, at.w, at.h};
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&placed, &t.area, &out)) return true;
+    const auto* src = reinterpret_cast<const unsigned char*>(rows);
+    return eachRow(t, out, [&](int y, Uint32* row) {
+        const auto* from = reinterpret_cast<const Uint32*>(src + std::size_t(y - placed.y) * stride) +
+                           (out.x - placed.x);
+        blendRow(from, row, out.w);
+    });
+}
+
+int readableAccess() {
+    return state().software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+}  // namespace detail
+
+void gpuOwnBlending(bool on) { state().ownBlend = on; }
+
+bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
+    return r && r == state().renderer && detail::ownBlendRows(rows, stride, at);
+}
+
+}  // namespace gfx

@@ -1,0 +1,193 @@
+// On the CPU renderer translucent rectangles and unturned copies are blended
+// by the layer itself: every frame must come out byte for byte as when SDL
+// blends them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+using gputest::kWinH;
+using gputest::kWinW;
+
+class OwnBlend : public GpuTest {
+protected:
+    void SetUp() override {
+        GpuTest::SetUp();
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        // Otherwise the layer leaves fills to SDL and nothing here is tested.
+        ASSERT_TRUE(s && s->format->format == SDL_PIXELFORMAT_RGB888);
+        // Window pixel i holds i, 7i + 3 and 255 - i (mod 256) in its
+        // channels: every value under every channel in four rows.
+        std::vector<Uint32> px(kWinW * kWinH);
+        for (int i = 0; i < kWinW * kWinH; ++i)
+            px[i] = 0xFF000000u | Uint32(i & 0xFF) << 16 | Uint32((7 * i + 3) & 0xFF) << 8 | Uint32(255 - (i & 0xFF));
+        backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWinW, kWinH);
+        ASSERT_NE(backdrop_, nullptr);
+        SDL_UpdateTexture(backdrop_, nullptr, px.data(), kWinW * 4);
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    }
+    void TearDown() override {
+        gfx::gpuOwnBlending(true);
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        GpuTest::TearDown();
+    }
+
+    // The frame after draw over the backdrop, blended by the layer (own) or by SDL.
+    template <class Draw>
+    std::vector<Uint32> frame(bool own, Draw&& draw) {
+        gfx::gpuOwnBlending(own);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+        draw();
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        std::vector<Uint32> px(kWinW * kWinH);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWinW * 4), 0);
+        return px;
+    }
+
+    SDL_Texture* backdrop_ = nullptr;
+};
+
+// Every alpha byte against every colour value and every window value.
+TEST_F(OwnBlend, FillsOfEveryAlphaColourAndBackgroundAsSdl) {
+    constexpr int kBands = kWinH / 4;  // four rows hold all 256 window values
+    for (int a = 0; a < 256; ++a)
+        for (int c0 = 0; c0 < 256; c0 += kBands) {
+            auto draw = [&] {
+                for (int band = 0; band < kBands; ++band) {
+                    const unsigned c = unsigned(c0 + band);
+                    gfx::gpuFillRect(0, 4 * band, kWinW, 4, c << 16 | (255 - c) << 8 | (c ^ 0xA5), a / 255.0);
+                }
+            };
+            const std::vector<Uint32> want = frame(false, draw);
+            ASSERT_TRUE(frame(true, draw) == want) << "alpha byte " << a << ", colours from " << c0;
+        }
+}
+
+TEST_F(OwnBlend, FillsPlacedAndCutAsSdl) {
+    const struct {
+        const char* note;
+        double x, y, w, h;
+        SDL_Rect clip;      // w 0: none
+        SDL_Rect viewport;  // w 0: the whole window
+    } cases[] = {
+        {.note = "inside", .x = 5.4, .y = 7.6, .w = 20.2, .h = 11.5, .clip = {}, .viewport = {}},
+        {.note = "past every edge", .x = -10, .y = -3, .w = 90, .h = 80, .clip = {}, .viewport = {}},
+        {.note = "wholly outside", .x = 70, .y = 10, .w = 8, .h = 8, .clip = {}, .viewport = {}},
+        {.note = "thinner than a pixel", .x = 9, .y = 9, .w = 0.3, .h = 0.2, .clip = {}, .viewport = {}},
+        {.note = "cut by the clip", .x = 2, .y = 2, .w = 50, .h = 50, .clip = {10, 12, 20, 30}, .viewport = {}},
+        {.note = "clip apart from it", .x = 2, .y = 2, .w = 8, .h = 8, .clip = {40, 40, 10, 10}, .viewport = {}},
+        {.note = "in a viewport", .x = 3, .y = 4, .w = 40, .h = 40, .clip = {}, .viewport = {11, 6, 30, 50}},
+        {.note = "viewport and clip", .x = -5, .y = 0, .w = 60, .h = 60, .clip = {4, 3, 40, 9},
+         .viewport = {20, 20, 40, 40}},
+    };
+    for (const auto& c : cases)
+        for (double alpha : {0.0, 0.01, 0.5, 0.99}) {
+            auto draw = [&] {
+                if (c.viewport.w > 0) SDL_RenderSetViewport(renderer_, &c.viewport);
+                if (c.clip.w > 0) SDL_RenderSetClipRect(renderer_, &c.clip);
+                gfx::gpuFillRect(c.x, c.y, c.w, c.h, 0x3080F0, alpha);
+                gfx::gpuFillRect(c.x + 1, c.y + 2, c.w, c.h, 0xFF2010, alpha);  // over the first
+            };
+            const std::vector<Uint32> want = frame(false, draw);
+            EXPECT_TRUE(frame(true, draw) == want) << c.note << ", alpha " << alpha;
+        }
+}
+
+// Every alpha and colour of a source pixel over the window's values: clear,
+// opaque and everything between, each channel differently.
+void paintAllAlphas(cairo_t* cr, void*) {
+    cairo_surface_t* s = cairo_get_target(cr);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+            const unsigned i = unsigned(y * 53 + x * 7), a = (i * 5) & 0xFF;
+            // Premultiplied as the layer's pictures are, and a few that are not.
+            const unsigned top = (x + y) % 11 == 0 ? 255 : a;
+            reinterpret_cast<Uint32*>(data + y * stride)[x] =
+                a << 24 | (i % (top + 1)) << 16 | ((i * 3) % (top + 1)) << 8 | ((255 - i) % (top + 1));
+        }
+    cairo_surface_mark_dirty(s);
+}
+
+TEST_F(OwnBlend, CopiesAsSdl) {
+    using Call = std::function<void(SDL_Texture*)>;
+    const struct {
+        const char* note;
+        Call call;
+    } calls[] = {
+        {"plain", [](SDL_Texture* t) { gfx::gpuBlit(t, 3, 2, 37, 45, 1); }},
+        {"faded", [](SDL_Texture* t) { gfx::gpuBlit(t, 9, 5, 37, 45, 0.45); }},
+        {"tinted", [](SDL_Texture* t) { gfx::gpuBlitTinted(t, 5, 6, 37, 45, 0x80FF40, 1); }},
+        {"tinted and faded", [](SDL_Texture* t) { gfx::gpuBlitTinted(t, 20, 1, 37, 45, 0x10C0FE, 0.7); }},
+        {"additive", [](SDL_Texture* t) { gfx::gpuBlitAdditive(t, 3, 10, 37, 45, 0xFFFFFF, 1); }},
+        {"additive tinted", [](SDL_Texture* t) { gfx::gpuBlitAdditive(t, 3, 10, 37, 45, 0xFFC080, 0.8); }},
+        {"past every edge", [](SDL_Texture* t) { gfx::gpuBlit(t, -9, -20, 37, 45, 1); }},
+        {"past the bottom right", [](SDL_Texture* t) { gfx::gpuBlit(t, 40, 44, 37, 45, 0.9); }},
+        {"stretched", [](SDL_Texture* t) { gfx::gpuBlit(t, 10, 12, 41, 29, 1); }},
+        {"stretched additive", [](SDL_Texture* t) { gfx::gpuBlitAdditive(t, 10, 12, 30, 50, 0x60A0FF, 0.75); }},
+        {"turned", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 30, 31, 39, 27, 33.5, 0.9); }},
+        {"tinted turned mirrored",
+         [](SDL_Texture* t) { gfx::gpuBlitTintedRotated(t, 25, 40, 30, 21, 200, 0xFF8000, 0.5, true); }},
+        {"additive turned", [](SDL_Texture* t) { gfx::gpuBlitAdditiveRotated(t, 32, 30, 44, 30, 118, 0xFFFFFF, 1, false); }},
+    };
+    const struct {
+        const char* note;
+        SDL_Rect clip;      // w 0: none
+        SDL_Rect viewport;  // w 0: the whole window
+    } places[] = {
+        {"whole window", {}, {}},
+        {"cutting clip", {14, 9, 30, 40}, {}},
+        {"viewport", {}, {7, 11, 50, 40}},
+        {"viewport and clip", {3, 2, 20, 50}, {12, 5, 45, 55}},
+    };
+    SDL_Texture* tex = gfx::gpuTexture("all alphas", 37, 45, paintAllAlphas, nullptr);
+    ASSERT_NE(tex, nullptr);
+    for (const auto& place : places)
+        for (const auto& c : calls) {
+            auto draw = [&] {
+                gfx::gpuBeginFrame();
+                if (place.viewport.w > 0) SDL_RenderSetViewport(renderer_, &place.viewport);
+                if (place.clip.w > 0) SDL_RenderSetClipRect(renderer_, &place.clip);
+                c.call(tex);
+                c.call(tex);  // twice: the second copy blends over the first
+            };
+            const std::vector<Uint32> want = frame(false, draw);
+            // The first frame notes a stretch or turn, the second makes it.
+            for (int f = 0; f < 3; ++f)
+                EXPECT_TRUE(frame(true, draw) == want) << place.note << ", " << c.note << ", frame " << f;
+        }
+}
+
+// What SDL still holds queued lands before the layer's own blend, and what
+// comes after over it.
+TEST_F(OwnBlend, KeepsTheOrderOfQueuedCalls) {
+    gputest::Fill green{0x20FF40, 1};
+    SDL_Texture* tex = gfx::gpuTexture("green", 8, 8, gputest::paintFill, &green);
+    ASSERT_NE(tex, nullptr);
+    auto draw = [&] {
+        gfx::gpuBlit(tex, 10, 10, 8, 8, 1);
+        gfx::gpuFillRect(5, 5, 30, 30, 0x000000, 0.5);
+        gfx::gpuStrokeRect(8, 8, 30, 30, 0xFFFFFF, 0.5);
+        gfx::gpuBlit(tex, 20, 20, 8, 8, 0.7);
+        gfx::gpuBlitMultiply(tex, 15, 15, 8, 8);
+    };
+    const std::vector<Uint32> want = frame(false, draw);
+    EXPECT_TRUE(frame(true, draw) == want);
+}
+
+}  // namespace
