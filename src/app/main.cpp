@@ -132,7 +132,7 @@ app::LoopSwitches readSwitches(const app::Options& opt) {
 void openScreens() {
     nav::setFactories(screens::factories());
     // The side panels end their columns above the touch controls.
-    gfx::setTouchGeometry([](const app::Ctx& c, const gfx::View& v, int ctl, double* x, double* y, double* r) {
+    gfx::setTouchGeometry([](const gfx::UiFrame& c, const gfx::View& v, int ctl, double* x, double* y, double* r) {
         touch::geometry(c, v, static_cast<touch::Ctl>(ctl), x, y, r);
     });
     nav::root(nav::Menu, 0);
