@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/core/gpu.h"
+#include "platform/log.h"
 
 namespace gfx {
 
@@ -42,8 +43,7 @@ SDL_Texture* fetch(const char* key, int px, Record& rec) {
     const char* why = rec.status == CAIRO_STATUS_INVALID_RESTORE
                           ? "painter saves and restores do not pair up"
                           : cairo_status_to_string(rec.status);
-    std::fprintf(stderr, "[sprite] %s: %s\n", key, why);
-    std::fflush(stderr);
+    platform::logError("sprite", "%s: %s", key, why);
     return nullptr;
 }
 
