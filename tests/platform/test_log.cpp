@@ -23,8 +23,10 @@ TEST(LogLine, TagTextAndNewlineOnItsStream) {
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        if (c.error) platform::logError("store", "saved %d of %d: %s", 3, 4, "saves.dat");
-        else platform::logInfo("store", "saved %d of %d: %s", 3, 4, "saves.dat");
+        if (c.error)
+            platform::logError("store", "saved %d of %d: %s", 3, 4, "saves.dat");
+        else
+            platform::logInfo("store", "saved %d of %d: %s", 3, 4, "saves.dat");
         const std::string err = testing::internal::GetCapturedStderr();
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out, c.out) << "error line: " << c.error;
@@ -48,9 +50,12 @@ TEST(LogLine, LinesOfTwoThreadsNeverMix) {
     std::istringstream in(testing::internal::GetCapturedStdout());
     int alpha = 0, beta = 0;
     for (std::string line; std::getline(in, line);) {
-        if (line == "[alpha] aaaaaaaaaaaaaaaa") ++alpha;
-        else if (line == "[beta] bbbbbbbbbbbbbbbb") ++beta;
-        else ADD_FAILURE() << "mixed line: " << line;
+        if (line == "[alpha] aaaaaaaaaaaaaaaa")
+            ++alpha;
+        else if (line == "[beta] bbbbbbbbbbbbbbbb")
+            ++beta;
+        else
+            ADD_FAILURE() << "mixed line: " << line;
     }
     EXPECT_EQ(alpha, kLines);
     EXPECT_EQ(beta, kLines);

@@ -13,9 +13,9 @@ struct UiFrame {
     // Cleared, pixel-ratio scaled context on the full-window overlay; valid
     // only while the screens update, null outside it.
     cairo_t* overlay = nullptr;
-    double w = 0, h = 0;    // logical window size
-    double time = 0;        // seconds since the process clock started
-    double uiScale = 1.0;   // clamp(min(h/720, w/1280), 0.7, 2)
+    double w = 0, h = 0;   // logical window size
+    double time = 0;       // seconds since the process clock started
+    double uiScale = 1.0;  // clamp(min(h/720, w/1280), 0.7, 2)
 };
 
 }  // namespace gfx
