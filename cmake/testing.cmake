@@ -20,14 +20,14 @@ add_custom_target(tm_tests)
 add_custom_target(benchmarks)
 
 # tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra]
-#         [EXHAUSTIVE Suite.Case ...])
+#         [SLOW] [EXHAUSTIVE Suite.Case ...])
 #
 # Every test case runs through tools/test-env, which gives it a fresh empty
 # HOME and XDG_DATA_HOME. The group picks the SDL drivers: "sdl" is the dummy
 # video driver with the software renderer, "gl" the offscreen driver (Mesa
 # EGL, no display), "pure" sets nothing.
 function(tm_test name)
-  cmake_parse_arguments(T "FONTS" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS;EXHAUSTIVE" ${ARGN})
+  cmake_parse_arguments(T "FONTS;SLOW" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS;EXHAUSTIVE" ${ARGN})
   if(NOT T_GROUP)
     set(T_GROUP pure)
   endif()
@@ -113,15 +113,32 @@ function(tm_test name)
   if(T_EXHAUSTIVE)
     string(JOIN ":" whole ${T_EXHAUSTIVE})
     gtest_discover_tests(${name} TEST_FILTER "-${whole}"
-      DISCOVERY_TIMEOUT 60
+      DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS
       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
     gtest_discover_tests(${name} TEST_FILTER "${whole}"
-      DISCOVERY_TIMEOUT 60
+      DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_EXHAUSTIVE_TESTS
       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label}_exhaustive)
   else()
     gtest_discover_tests(${name}
-      DISCOVERY_TIMEOUT 60
+      DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS
       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
+  endif()
+  # SLOW binaries (whole plays, sweeps over every picture or level: tens of
+  # seconds where most take well under one) give each case a second label,
+  # "slow", beside its group's: "ctest -LE slow" is a quick run, while
+  # "-L '^(pure|sdl)$'" and "-LE exhaustive" still take them as before. The
+  # discovery writes one value per property, so a file that ctest reads
+  # after the discovered cases adds the label.
+  if(T_SLOW)
+    set(slow ${CMAKE_CURRENT_BINARY_DIR}/${name}_slow.cmake)
+    file(WRITE ${slow}
+      "foreach(t IN LISTS ${name}_TESTS)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${label};slow\")\n"
+      "endforeach()\n"
+      "foreach(t IN LISTS ${name}_EXHAUSTIVE_TESTS)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${label}_exhaustive;slow\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${slow})
   endif()
 endfunction()
 

@@ -1,10 +1,10 @@
 #include "app/crash_question.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/msgbox.h"
 #include "platform/crash_linux.h"
+#include "platform/log.h"
 
 namespace app {
 
@@ -22,17 +22,16 @@ void offerCrashReport(SDL_Window* parent) {
         switch (answer) {
             case CrashAnswer::Send:
                 platform::crashSend();
-                std::printf("[crash] previous report sent\n");
+                platform::logInfo("crash", "previous report sent");
                 break;
             case CrashAnswer::Discard:
                 platform::crashDiscard();
-                std::printf("[crash] previous report discarded\n");
+                platform::logInfo("crash", "previous report discarded");
                 break;
             case CrashAnswer::Unanswered:
-                std::printf("[crash] report kept: %s\n", path.c_str());
+                platform::logInfo("crash", "report kept: %s", path.c_str());
                 break;
         }
-        std::fflush(stdout);
         if (answer == CrashAnswer::Unanswered) break;
     }
 }

@@ -1,7 +1,9 @@
 // The per-frame context every screen receives by reference. The main loop
 // owns the one instance, resets its one-shot fields at the start of each
 // frame and refills the rest; screens read input from it, paint the overlay
-// through it and set the flags that end the frame's play or the loop.
+// through it and set the flags that end the frame's play or the loop. The
+// overlay, window size, clock and UI scale sit in its gfx::UiFrame part,
+// which is all the HUD and the touch layout read.
 // Main thread only.
 #pragma once
 
@@ -9,21 +11,17 @@
 #include <string>
 #include <vector>
 
-typedef struct _cairo cairo_t;
+#include "gfx/core/uiframe.h"
 
 namespace app {
 
 // Navigation keys of one frame.
 enum class UiKey : int { Up = 0, Down = 1, Left = 2, Right = 3, Ok = 4, Back = 5 };
 
-struct Ctx {
-    // Cleared, pixel-ratio scaled context on the full-window overlay; valid
-    // only during nav::update, null outside it.
-    cairo_t* overlay = nullptr;
-    double w = 0, h = 0;    // logical window size
-    double time = 0;        // seconds since the process clock started
+// overlay (valid only during nav::update), w, h, time and uiScale come
+// from gfx::UiFrame.
+struct Ctx : gfx::UiFrame {
     double dt = 0;          // seconds since the previous frame, at most 0.1
-    double uiScale = 1.0;   // clamp(min(h/720, w/1280), 0.7, 2)
     double textScale = 1.0;
     double mouseX = 0, mouseY = 0;  // picture coordinates
     bool mouseDown = false;

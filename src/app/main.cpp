@@ -25,6 +25,7 @@
 #include "i18n/i18n.h"
 #include "platform/crash_linux.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/logtee.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
@@ -41,8 +42,7 @@ const std::chrono::steady_clock::time_point g_mainStart = std::chrono::steady_cl
 
 void startMark(const char* phase) {
     const std::chrono::duration<double> since = std::chrono::steady_clock::now() - g_mainStart;
-    std::printf("[start] %.3f s %s\n", since.count(), phase);
-    std::fflush(stdout);
+    platform::logInfo("start", "%.3f s %s", since.count(), phase);
 }
 
 SdlSession::SdlSession() {
@@ -132,7 +132,7 @@ app::LoopSwitches readSwitches(const app::Options& opt) {
 void openScreens() {
     nav::setFactories(screens::factories());
     // The side panels end their columns above the touch controls.
-    gfx::setTouchGeometry([](const app::Ctx& c, const gfx::View& v, int ctl, double* x, double* y, double* r) {
+    gfx::setTouchGeometry([](const gfx::UiFrame& c, const gfx::View& v, int ctl, double* x, double* y, double* r) {
         touch::geometry(c, v, static_cast<touch::Ctl>(ctl), x, y, r);
     });
     nav::root(nav::Menu, 0);
@@ -165,8 +165,7 @@ void closeScreensAndSave(const program::Loop& loop) {
 void leaveIfHurried() {
     const int status = app::hurriedExitStatus();
     if (!status) return;
-    std::fprintf(stderr, "[app] second stop signal - records saved, leaving at once\n");
-    std::fflush(stderr);
+    platform::logError("app", "second stop signal - records saved, leaving at once");
     platform::logStop();
     std::_Exit(status);
 }
@@ -253,6 +252,6 @@ int main(int argc, char** argv) {
 
     const RunEnd end = runWindowed(opt, sw);
     if (end.shotMissing)
-        std::fprintf(stderr, "[reel] no screenshot written to %s\n", sw.shotPath.c_str());
+        platform::logError("reel", "no screenshot written to %s", sw.shotPath.c_str());
     return end.status;
 }

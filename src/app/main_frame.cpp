@@ -19,6 +19,7 @@
 #include "gfx/hud/hud.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/touch.h"
 #include "screens/screens.h"
@@ -49,13 +50,13 @@ struct Stats {
     }
     void maybePrint(double now, int ow, int oh) {
         if (now - since < 1.0 || frames == 0) return;
-        std::fprintf(stderr,
-                     "[stats] %3d fps   CPU %5.1f ms (longest %5.1f)   GPU %5.1f ms   %d copies  "
-                     "%dx%d   painter %d %s\n",
-                     frames, 1000 * cpu / frames, 1000 * longest, 1000 * gpu / frames,
-                     gfx::gpuDrawCalls(), ow, oh, gfx::gpuAsyncQueued(), gfx::profReport().c_str());
-        std::fprintf(stderr, "[frames] %d over 33 ms   %d painting over 4 ms (longest %.1f ms)\n", slow,
-                     painting, paintLongest);
+        platform::logError("stats",
+                           "%3d fps   CPU %5.1f ms (longest %5.1f)   GPU %5.1f ms   %d copies  "
+                           "%dx%d   painter %d %s",
+                           frames, 1000 * cpu / frames, 1000 * longest, 1000 * gpu / frames,
+                           gfx::gpuDrawCalls(), ow, oh, gfx::gpuAsyncQueued(), gfx::profReport().c_str());
+        platform::logError("frames", "%d over 33 ms   %d painting over 4 ms (longest %.1f ms)", slow,
+                           painting, paintLongest);
         frames = 0;
         cpu = gpu = longest = 0;
         slow = painting = 0;
@@ -137,9 +138,8 @@ void pumpEvents(const Loop& loop, Frames& f) {
             f.ctx.focusLost = true;
             store::saveSettings();
             store::saveProgress();
-            std::printf("[app] %s \xE2\x80\x94 saved\n",
-                        e.type == SDL_APP_TERMINATING ? "terminating" : "background");
-            std::fflush(stdout);
+            platform::logInfo("app", "%s \xE2\x80\x94 saved",
+                              e.type == SDL_APP_TERMINATING ? "terminating" : "background");
         } else if (e.type == SDL_WINDOWEVENT) {
             onWindowEvent(loop, f, e.window);
         }

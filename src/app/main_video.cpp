@@ -12,6 +12,7 @@
 #include "app/main.h"
 #include "game/records.h"
 #include "platform/crash_linux.h"
+#include "platform/log.h"
 #include "platform/version.h"
 
 namespace program {
@@ -163,7 +164,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
         if (!offered.empty()) offered += ", ";
         offered += orUnknown(info.name);
     }
-    std::printf("[video] offered: %s\n", offered.c_str());
+    platform::logInfo("video", "offered: %s", offered.c_str());
     // Should it come to the CPU, its renderer draws straight into the
     // window's own pixels: by default SDL would hand each finished frame on
     // as one more texture through a GL context, costing a third of a frame
@@ -185,8 +186,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 void reportGraphics(SDL_Window* window, SDL_Renderer* renderer) {
     const auto lines = graphicsDetails(window, renderer);
-    for (const auto& l : lines) std::printf("[video] %s\n", l.c_str());
-    std::fflush(stdout);
+    for (const auto& l : lines) platform::logInfo("video", "%s", l.c_str());
     platform::crashRecordGraphics(lines);
 }
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "gfx/core/gpu.h"
+#include "platform/log.h"
 
 namespace app {
 
@@ -206,13 +206,13 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
     destroyOverlay(o);
     o.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!o.texture) {
-        std::fprintf(stderr, "[video] overlay texture %dx%d: %s\n", w, h, SDL_GetError());
+        platform::logError("video", "overlay texture %dx%d: %s", w, h, SDL_GetError());
         return false;
     }
     o.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(o.surface) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "[video] overlay surface %dx%d: %s\n", w, h,
-                     cairo_status_to_string(cairo_surface_status(o.surface)));
+        platform::logError("video", "overlay surface %dx%d: %s", w, h,
+                           cairo_status_to_string(cairo_surface_status(o.surface)));
         destroyOverlay(o);
         return false;
     }
@@ -278,23 +278,22 @@ bool writeScreenshot(SDL_Renderer* r, int w, int h, const std::string& path) {
     cairo_surface_flush(s);
     bool ok = false;
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "[reel] no %dx%d picture for %s: %s\n", w, h, path.c_str(),
-                     cairo_status_to_string(cairo_surface_status(s)));
+        platform::logError("reel", "no %dx%d picture for %s: %s", w, h, path.c_str(),
+                           cairo_status_to_string(cairo_surface_status(s)));
     } else if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(s),
                              cairo_image_surface_get_stride(s)) != 0) {
-        std::fprintf(stderr, "[reel] read pixels failed: %s\n", SDL_GetError());
+        platform::logError("reel", "read pixels failed: %s", SDL_GetError());
     } else {
         cairo_surface_mark_dirty(s);
         const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
         if (st == CAIRO_STATUS_SUCCESS) {
-            std::printf("[reel] shot %s\n", path.c_str());
+            platform::logInfo("reel", "shot %s", path.c_str());
             ok = true;
         } else {
-            std::fprintf(stderr, "[reel] could not write %s: %s\n", path.c_str(),
-                         cairo_status_to_string(st));
+            platform::logError("reel", "could not write %s: %s", path.c_str(),
+                               cairo_status_to_string(st));
         }
     }
-    std::fflush(stdout);
     cairo_surface_destroy(s);
     return ok;
 }

@@ -10,6 +10,7 @@
 
 #include "game/progress.h"
 #include "game/records.h"
+#include "platform/log.h"
 #include "platform/version.h"
 #include "store/store.h"
 
@@ -130,9 +131,8 @@ void printArgWarnings(const Options& o) {
 
 Options boundSize(Options o, int maxW, int maxH) {
     if (o.sizeW <= maxW && o.sizeH <= maxH) return o;
-    std::fprintf(stderr, "[window] --size %dx%d refused: larger than the screen allows (%dx%d)\n",
-                 o.sizeW, o.sizeH, maxW, maxH);
-    std::fflush(stderr);
+    platform::logError("window", "--size %dx%d refused: larger than the screen allows (%dx%d)",
+                       o.sizeW, o.sizeH, maxW, maxH);
     o.sizeW = o.sizeH = 0;
     return o;
 }

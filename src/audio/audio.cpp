@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 
 #include "audio/music.h"
 #include "audio/voice.h"
+#include "platform/log.h"
 
 namespace audio {
 
@@ -123,8 +123,7 @@ void init() {
     // The program starts SDL without its audio part, so a muted game never
     // touches the sound system.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "[audio] no sound: %s\n", SDL_GetError());
-        std::fflush(stderr);
+        platform::logError("audio", "no sound: %s", SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
@@ -137,15 +136,13 @@ void init() {
     // No changes allowed: SDL converts to whatever the hardware takes.
     g.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (g.device == 0) {
-        std::fprintf(stderr, "[audio] no device: %s\n", SDL_GetError());
-        std::fflush(stderr);
+        platform::logError("audio", "no device: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
-    std::printf("[audio] device open: %d Hz, %d channels, driver %s\n", obtained.freq, obtained.channels,
-                driver ? driver : "?");
-    std::fflush(stdout);
+    platform::logInfo("audio", "device open: %d Hz, %d channels, driver %s", obtained.freq, obtained.channels,
+                      driver ? driver : "?");
     SDL_PauseAudioDevice(g.device, 0);
 }
 
@@ -167,8 +164,7 @@ bool offlineRender(float* out, int frames) {
     if (g.device != 0) {
         // The device's callback would mix the same voices at the same time.
         std::fill(out, out + 2 * static_cast<std::size_t>(frames), 0.0f);
-        std::fprintf(stderr, "[audio] offline render refused: a device is open\n");
-        std::fflush(stderr);
+        platform::logError("audio", "offline render refused: a device is open");
         return false;
     }
     mix(out, frames);

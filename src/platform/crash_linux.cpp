@@ -1,10 +1,10 @@
 #include "platform/crash_linux.h"
 
-#include <cstdio>
 #include <string>
 
 #include "crash/ovcrash.h"
 #include "platform/links.h"
+#include "platform/log.h"
 #include "platform/logtee.h"
 #include "platform/version.h"
 
@@ -13,8 +13,7 @@ namespace platform {
 namespace {
 
 void logLine(const char* level, const std::string& text) {
-    std::printf("[crash] %s %s\n", level, text.c_str());
-    std::fflush(stdout);
+    platform::logInfo("crash", "%s %s", level, text.c_str());
 }
 
 }  // namespace

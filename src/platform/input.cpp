@@ -1,9 +1,10 @@
 #include "platform/input.h"
 
 #include <SDL.h>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/log.h"
 
 namespace input {
 
@@ -22,14 +23,13 @@ void openFirstPad() {
         const char* name = SDL_JoystickNameForIndex(i);
         if (!name) name = "?";
         if (!SDL_IsGameController(i)) {
-            std::printf("[gamepad] %s - not a known game controller, not used\n", name);
+            platform::logInfo("gamepad", "%s - not a known game controller, not used", name);
             continue;
         }
         g_pad = SDL_GameControllerOpen(i);
-        std::printf("[gamepad] %s \xE2\x80\x94 %s\n", name, g_pad ? "connected" : SDL_GetError());
+        platform::logInfo("gamepad", "%s \xE2\x80\x94 %s", name, g_pad ? "connected" : SDL_GetError());
         if (g_pad) break;
     }
-    std::fflush(stdout);
 }
 
 std::uint32_t forcedActions() {
@@ -112,7 +112,7 @@ void handleEvent(const SDL_Event& e) {
     } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
         if (g_pad &&
             e.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_pad))) {
-            std::printf("[gamepad] disconnected\n");
+            platform::logInfo("gamepad", "disconnected");
             SDL_GameControllerClose(g_pad);
             g_pad = nullptr;
             openFirstPad();

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "crash/ovcrash.h"
+#include "platform/log.h"
 #include "platform/version.h"
 
 namespace platform {
@@ -173,8 +174,7 @@ void logStart(const std::string& dataDir) {
 
     ovcrash::set_log_file(g_logPath);
     ovcrash::set_report_dir(dataDir);
-    std::printf("[start] %s %s build %d\n", kTitle, kVersion, kBuild);
-    std::fflush(stdout);
+    platform::logInfo("start", "%s %s build %d", kTitle, kVersion, kBuild);
     ovcrash::record_system();
 }
 

@@ -12,14 +12,14 @@
 #include <cstring>
 
 #include "platform/fs.h"
+#include "platform/log.h"
 
 namespace platform {
 
 namespace {
 
 void lockLine(const std::string& text) {
-    std::fprintf(stderr, "[lock] %s\n", text.c_str());
-    std::fflush(stderr);
+    platform::logError("lock", "%s", text.c_str());
 }
 
 enum class Take { Held, Busy, Unusable };

@@ -90,7 +90,7 @@ void move(std::int64_t finger, double x, double y) {
 
 const game::Settings& settings() { return store::settings(); }
 
-bool wideLayout(const app::Ctx& ctx, const gfx::View& view) {
+bool wideLayout(const gfx::UiFrame& ctx, const gfx::View& view) {
     return view.ox >= 130 * ctx.uiScale;
 }
 
@@ -391,7 +391,7 @@ double spreadFactor() { return 0.85 + settings().touchSpread; }
 double stickFactor() { return 0.7 + 0.6 * settings().touchSize; }
 double deadZone() { return 0.2; }
 
-gfx::Rect zone(const app::Ctx& ctx, const gfx::View& view, Ctl ctl) {
+gfx::Rect zone(const gfx::UiFrame& ctx, const gfx::View& view, Ctl ctl) {
     const double u = ctx.uiScale;
     const double fieldW = game::kFieldW * view.scale;
     const bool left = (ctl == Stick) != settings().touchSwap;
@@ -405,7 +405,7 @@ gfx::Rect zone(const app::Ctx& ctx, const gfx::View& view, Ctl ctl) {
     return {left ? 0.0 : ctx.w - zw, ctx.h - zh, zw, zh};
 }
 
-void geometry(const app::Ctx& ctx, const gfx::View& view, Ctl ctl, double* x, double* y,
+void geometry(const gfx::UiFrame& ctx, const gfx::View& view, Ctl ctl, double* x, double* y,
               double* r) {
     const game::Settings& s = settings();
     const gfx::Rect z = zone(ctx, view, ctl);

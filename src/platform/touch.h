@@ -17,6 +17,7 @@ namespace app {
 struct Ctx;
 }
 namespace gfx {
+struct UiFrame;
 struct View;
 }
 
@@ -44,9 +45,9 @@ void setFrame(double w, double h, double offsetX, double offsetY, bool rotated);
 void toPicture(double x, double y, double* px, double* py);
 
 // The area, in logical pixels, in which that control's side is laid out.
-gfx::Rect zone(const app::Ctx& ctx, const gfx::View& view, Ctl ctl);
+gfx::Rect zone(const gfx::UiFrame& ctx, const gfx::View& view, Ctl ctl);
 // Centre and radius of a control in logical pixels.
-void geometry(const app::Ctx& ctx, const gfx::View& view, Ctl ctl, double* x, double* y,
+void geometry(const gfx::UiFrame& ctx, const gfx::View& view, Ctl ctl, double* x, double* y,
               double* r);
 double spreadFactor();  // 0.85 + touchSpread
 double stickFactor();   // 0.7 + 0.6 x touchSize: size factor of the controls

@@ -15,6 +15,7 @@
 #include "gfx/play/insect.h"
 #include "i18n/i18n.h"
 #include "platform/links.h"
+#include "platform/log.h"
 #include "platform/version.h"
 #include "screens/logo.h"
 #include "screens/screens.h"
@@ -39,8 +40,7 @@ std::string shownAddress(const std::string& url) {
 class About : public app::Screen {
 public:
     About() {
-        std::printf("[screen] about\n");
-        std::fflush(stdout);
+        platform::logInfo("screen", "about");
     }
     void update(app::Ctx& ctx) override;
 

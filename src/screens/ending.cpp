@@ -20,6 +20,7 @@
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "screens/about.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -90,8 +91,7 @@ void startTier(int tier) {
     store::settings().difficulty = tier;
     store::saveSettings();
     store::saveProgress();
-    std::printf("[grades] new start on tier %d\n", tier);
-    std::fflush(stdout);
+    platform::logInfo("grades", "new start on tier %d", tier);
 }
 
 TierRow tierRow(int t, const game::Progress& p, const game::Settings& s) {
@@ -126,9 +126,8 @@ Ending::Ending(int m) : mode(m) {
         store::saveProgress();
         song(audio::Song::Title);
     }
-    std::printf("[ending] mode %d tier %d\n", mode, tier);
-    if (rank >= 0) std::printf("[ending] score %" PRId64 " takes place %d\n", score, rank + 1);
-    std::fflush(stdout);
+    platform::logInfo("ending", "mode %d tier %d", mode, tier);
+    if (rank >= 0) platform::logInfo("ending", "score %" PRId64 " takes place %d", score, rank + 1);
 }
 
 void Ending::update(app::Ctx& ctx) {

@@ -20,6 +20,7 @@
 #include "gfx/hud/ornament.h"
 #include "gfx/play/ship.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "screens/nest.h"
 #include "screens/nest_art.h"
 #include "screens/screens.h"
@@ -75,8 +76,7 @@ int nestStartTab(const char* env, bool bot) {
 Hangar::Hangar(int next) : nextLevel(next) {
     song(audio::Song::Hangar);
     tab = nestStartTab(std::getenv("OVMOLTAVEN_NEST_TAB"), app::testSwitches().bot);
-    std::printf("[screen] hangar\n");
-    std::fflush(stdout);
+    platform::logInfo("screen", "hangar");
 }
 
 void Hangar::resumed() { song(audio::Song::Hangar); }
@@ -270,8 +270,7 @@ bool Hangar::autoplayer(app::Ctx&) {
     }
     const game::Progress& p = store::progress();
     if (!p.runActive) return false;
-    std::printf("[bot] nest done, credits left %ld\n", static_cast<long>(p.credits));
-    std::fflush(stdout);
+    platform::logInfo("bot", "nest done, credits left %ld", static_cast<long>(p.credits));
     nav::replace(nav::Map, 0);
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "app/nav.h"
 #include "game/bestiary.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "store/store.h"
@@ -30,8 +30,7 @@ int reachedLevel(int stagesCleared) { return std::min(stagesCleared, 99); }
 class Levels : public app::Screen {
 public:
     Levels() : world(levelsFirstWorld(store::progress().stagesCleared)) {
-        std::printf("[screen] levels\n");
-        std::fflush(stdout);
+        platform::logInfo("screen", "levels");
     }
     void update(app::Ctx& ctx) override;
 
@@ -91,8 +90,7 @@ void Levels::cards(app::Ctx& ctx, const LevelsLayout& l, int cleared) {
                                           : std::string(i18n::T("levels.locked"));
         if (ui::button(ctx, focus, r, ui::fmt("levels.level", level + 1),
                        card.primary ? ui::Style::Primary : ui::Style::Normal, sub, card.open)) {
-            std::printf("[levels] start level %d\n", level + 1);
-            std::fflush(stdout);
+            platform::logInfo("levels", "start level %d", level + 1);
             startNewRun(level, true);
         }
         if (card.cleared) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 
@@ -82,8 +82,7 @@ double fittedSize(cairo_t* cr, const std::string& s, double size, double maxWidt
 class Licenses : public app::Screen {
 public:
     Licenses() {
-        std::printf("[screen] licenses\n");
-        std::fflush(stdout);
+        platform::logInfo("screen", "licenses");
     }
     void update(app::Ctx& ctx) override;
 

@@ -12,6 +12,7 @@
 #include "gfx/hud/ornament.h"
 #include "gfx/play/ship.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "platform/version.h"
 #include "screens/logo.h"
 #include "screens/map.h"
@@ -68,8 +69,7 @@ int continueLevel(const game::Progress& p) { return p.runStage + p.runLoop * 100
 
 Menu::Menu() {
     song(audio::Song::Title);
-    std::printf("[screen] menu\n");
-    std::fflush(stdout);
+    platform::logInfo("screen", "menu");
 }
 
 void Menu::resumed() { song(audio::Song::Title); }
@@ -116,9 +116,8 @@ void Menu::update(app::Ctx& ctx) {
         const double t0 = app::nowSeconds();
         int queued = paintAheadMap(ctx, 2);
         if (p.runActive) queued += paintAheadMap(ctx, (p.runStage + 1) << 12);
-        std::printf("[ahead] maps from the menu: %d sprites for the painter threads (%.1f ms)\n", queued,
-                    1000 * (app::nowSeconds() - t0));
-        std::fflush(stdout);
+        platform::logInfo("ahead", "maps from the menu: %d sprites for the painter threads (%.1f ms)", queued,
+                          1000 * (app::nowSeconds() - t0));
     }
 }
 

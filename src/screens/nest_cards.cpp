@@ -15,6 +15,7 @@
 #include "gfx/core/paintkit.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "screens/nest.h"
 #include "screens/nest_art.h"
 #include "screens/sound.h"
@@ -136,9 +137,8 @@ void buy(const NestCard& c) {
     }
     store::saveProgress();
     cue(Cue::Buy);
-    std::printf("[hangar] bought %s level %d for %ld, credits left %ld\n", cardKey(c), st.level + 1,
-                static_cast<long>(st.price), static_cast<long>(p.credits));
-    std::fflush(stdout);
+    platform::logInfo("hangar", "bought %s level %d for %ld, credits left %ld", cardKey(c), st.level + 1,
+                      static_cast<long>(st.price), static_cast<long>(p.credits));
 }
 
 void toggleStyle(int skill) {
@@ -148,8 +148,7 @@ void toggleStyle(int skill) {
     chosen = chosen == styleOf(s) ? 0 : styleOf(s);
     store::saveProgress();
     cue(Cue::Tick);
-    std::printf("[hangar] weapon %d style %d\n", s.group, chosen);
-    std::fflush(stdout);
+    platform::logInfo("hangar", "weapon %d style %d", s.group, chosen);
 }
 
 void Hangar::cardArea(app::Ctx& ctx, const NestLayout& l) {

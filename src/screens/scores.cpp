@@ -15,6 +15,7 @@
 #include "game/records.h"
 #include "gfx/core/draw.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "platform/touch.h"
 #include "screens/ending.h"
 #include "screens/screens.h"
@@ -61,8 +62,7 @@ int scoreLevel(const game::ScoreEntry& e) { return e.loop * 100 + e.stage; }
 
 Scores::Scores(int r) : rank(r) {
     if (rank >= 0) song(audio::Song::Hangar);
-    std::printf("[screen] scores\n");
-    std::fflush(stdout);
+    platform::logInfo("screen", "scores");
 }
 
 void Scores::update(app::Ctx& ctx) {
@@ -160,8 +160,7 @@ void Scores::entry(app::Ctx& ctx) {
         game::ScoreEntry& e = store::progress().scores[static_cast<std::size_t>(rank)];
         e.name = initials;
         store::saveProgress();
-        std::printf("[scores] entry %d: %s %" PRId64 "\n", rank + 1, initials.c_str(), e.score);
-        std::fflush(stdout);
+        platform::logInfo("scores", "entry %d: %s %" PRId64, rank + 1, initials.c_str(), e.score);
         rank = -1;
         nav::pop();
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "gfx/core/paintkit.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "screens/ending.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -204,8 +204,7 @@ std::string languageLabel(const std::string& setting) {
 Settings::Settings() {
     const char* tab = std::getenv("OVMOLTAVEN_TAB");
     languageOpen = tab && std::strcmp(tab, "language") == 0;
-    std::printf("[screen] settings\n");
-    std::fflush(stdout);
+    platform::logInfo("screen", "settings");
 }
 
 void Settings::update(app::Ctx& ctx) {

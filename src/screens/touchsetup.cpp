@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "gfx/core/draw.h"
 #include "gfx/hud/hud.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "platform/touch.h"
 #include "screens/screens.h"
 #include "store/store.h"
@@ -65,8 +65,7 @@ std::vector<std::string> hintLines(cairo_t* cr, const std::string& text, double 
 
 TouchSetup::TouchSetup() : savedFieldW(game::kFieldW) {
     game::kFieldW = playFieldW(gfx::wideFieldW());
-    std::printf("[screen] touch setup\n");
-    std::fflush(stdout);
+    platform::logInfo("screen", "touch setup");
 }
 
 TouchSetup::~TouchSetup() { game::kFieldW = playFieldW(savedFieldW); }

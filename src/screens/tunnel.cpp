@@ -30,6 +30,7 @@
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "screens/codes.h"
 #include "screens/dragonfly3d.h"
 #include "screens/screens.h"
@@ -346,10 +347,9 @@ TunnelScreen::TunnelScreen(int code)
     const game::Progress& p = store::progress();
     loadout = p.runActive ? p.runLoadout : game::startLoadout(p, 0);
     screens::song(song);
-    std::printf("[screen] tunnel\n");
-    std::printf("[tunnel] start world %d loop %d gates %d%s\n", world + 1, loop, static_cast<int>(tunnel.gates.size()),
-                debug ? " (debug)" : "");
-    std::fflush(stdout);
+    platform::logInfo("screen", "tunnel");
+    platform::logInfo("tunnel", "start world %d loop %d gates %d%s", world + 1, loop, static_cast<int>(tunnel.gates.size()),
+                      debug ? " (debug)" : "");
 }
 
 // -- one frame --------------------------------------------------------------------
@@ -371,10 +371,9 @@ void TunnelScreen::update(app::Ctx& ctx) {
     }
     if (t >= 0 && tunnel.state < 2) tunnel.syncTo(t);
     if (tunnel.state == 2 && !logged) {
-        std::printf("[tunnel] cleared world %d gates %d/%d perfect %d combo %d score %ld bonus %ld credits %ld\n",
-                    world + 1, tunnel.passed, static_cast<int>(tunnel.gates.size()), tunnel.perfect, tunnel.bestCombo,
-                    asLong(tunnel.points), asLong(tunnel.bonusScore()), asLong(tunnel.bonusCredits()));
-        std::fflush(stdout);
+        platform::logInfo("tunnel", "cleared world %d gates %d/%d perfect %d combo %d score %ld bonus %ld credits %ld",
+                          world + 1, tunnel.passed, static_cast<int>(tunnel.gates.size()), tunnel.perfect, tunnel.bestCombo,
+                          asLong(tunnel.points), asLong(tunnel.bonusScore()), asLong(tunnel.bonusCredits()));
         logged = true;
     }
 
@@ -513,8 +512,7 @@ void TunnelScreen::leave() {
     p.runScore = game::addSaturating(p.runScore, score);
     game::earnCredits(p, credits);
     store::saveProgress();
-    std::printf("[tunnel] done world %d: score +%ld credits +%ld\n", world + 1, asLong(score), asLong(credits));
-    std::fflush(stdout);
+    platform::logInfo("tunnel", "done world %d: score +%ld credits +%ld", world + 1, asLong(score), asLong(credits));
     if (world <= 2) nav::replace(nav::Map, mapCode({.mode = StarFlight, .world = world}));  // on to the next world
     else if (world <= 8) nav::replace(nav::Map, mapCode({.mode = MoreSoon, .world = world}));
     else nav::replace(nav::Victory, 0);

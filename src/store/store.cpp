@@ -17,6 +17,7 @@
 #include "game/progress.h"
 #include "game/skills.h"
 #include "platform/fs.h"
+#include "platform/log.h"
 #include "platform/paths.h"
 #include "store/save_crypt.h"
 
@@ -86,8 +87,7 @@ std::string setAside(const std::string& path, const std::string& suffix, bool* k
 }
 
 void storeLine(const std::string& line) {
-    std::fprintf(stderr, "[store] %s\n", line.c_str());
-    std::fflush(stderr);
+    platform::logError("store", "%s", line.c_str());
 }
 
 // A file that is there but cannot be read is the player's progress all the
@@ -447,15 +447,14 @@ void useDebugProgress(bool on) {
             g_progress = fresh;
         g_debugProgress = true;
         saveProgress();
-        std::printf("[store] debug progress on (saves-debug.dat)\n");
+        platform::logInfo("store", "debug progress on (saves-debug.dat)");
     } else {
         saveProgress();
         g_settings.difficulty = g_realDifficulty;
         g_debugProgress = false;
         decodeProgress(readSealed(savesPath(false)), &g_progress);
-        std::printf("[store] debug progress off, real progress reloaded\n");
+        platform::logInfo("store", "debug progress off, real progress reloaded");
     }
-    std::fflush(stdout);
 }
 
 std::string encodeSettings(const game::Settings& s) {

@@ -1,9 +1,12 @@
 // The module graph of src/: every #include "module/..." line that crosses
 // from one module into another must be listed in allowed_edges.txt beside
 // this file with a reason, no include may break a layer rule, listed or
-// not, and the listed edges must not form a loop. A module is the first directory under src/ (two levels for gfx/ and
-// art/); the touch controls and the program's own main files are modules of
-// their own although they sit in platform/ and app/.
+// not, and the listed edges must not form a loop. A module is the first
+// directory under src/ (two levels for gfx/ and art/); the touch controls and
+// the program's own main files are modules of their own although they sit in
+// platform/ and app/. A plain record may be let through a rule by naming its
+// header in the list ("gfx/core -> game/vec2.h"): it must include no header
+// of the project, so nothing else comes through with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,9 +80,19 @@ const std::vector<Rule>& rules() {
          .forbidden = {"gfx", "art", "screens", "audio", "app", "main", "touch", "<SDL>", "<cairo>",
                        "<pango>"},
          .text = "game/ includes nothing of gfx, screens, audio, app or SDL (it runs headless)"},
+        {.from = "game",
+         .forbidden = {"platform", "crash"},
+         .text = "game/ includes nothing of platform (its controls are game::Action bits)"},
         {.from = "gfx/core",
          .forbidden = {"gfx/play", "gfx/hud", "art", "screens", "app", "main", "touch"},
          .text = "gfx/core includes nothing of gfx/play, gfx/hud, art, screens or app"},
+        {.from = "gfx/core",
+         .forbidden = {"game"},
+         .text = "gfx/core includes nothing of game (a plain record may be named in the list)"},
+        {.from = "gfx/hud",
+         .only = {"gfx/core", "gfx/play", "game", "i18n"},
+         .text = "gfx/hud includes only gfx/core, gfx/play, game and i18n (nothing of app, screens "
+                 "or touch: it takes a gfx::UiFrame)"},
         {.from = "platform",
          .only = {"platform", "crash"},
          .text = "platform (outside touch) includes nothing above it"},
@@ -148,9 +161,11 @@ std::vector<Include> includesOf(const std::string& file, std::istream& in) {
 }
 
 struct Edge {
-    std::string from, to;
+    std::string from, to;  // `to` a module, "*", or one header ("game/vec2.h")
     auto operator<=>(const Edge&) const = default;
 };
+
+bool namesHeader(std::string_view to) { return to.ends_with(".h"); }
 
 struct AllowList {
     std::map<Edge, int> edges;  // edge -> line in the list
@@ -183,7 +198,7 @@ AllowList parseAllowList(std::istream& in) {
 std::vector<std::string> cyclesOf(const AllowList& a) {
     std::map<std::string, std::vector<std::string>> out;
     for (const auto& [e, line] : a.edges)
-        if (e.to != "*") out[e.from].push_back(e.to);
+        if (e.to != "*") out[e.from].push_back(namesHeader(e.to) ? moduleOf(e.to) : e.to);
     std::vector<std::string> found;
     std::map<std::string, int> state;  // 1 on the path, 2 done
     std::vector<std::string> path;
@@ -219,6 +234,10 @@ std::vector<std::string> check(const std::vector<Include>& includes, const Allow
         if (from.empty() || to.empty() || from == to) continue;
         const std::string where = "src/" + inc.file + ":" + std::to_string(inc.line) + ": #include " +
                                   (inc.system ? "<" + inc.text + ">" : "\"" + inc.text + "\"") + ": ";
+        if (!inc.system && allowed.edges.count({from, inc.text})) {
+            used.insert({from, inc.text});
+            continue;
+        }
         if (const Rule* r = brokenRule(from, to)) {
             problems.push_back(where + r->text);
             continue;
@@ -238,6 +257,13 @@ std::vector<std::string> check(const std::vector<Include>& includes, const Allow
         const std::string at = std::string(kAllowList) + ":" + std::to_string(line) + ": ";
         if (!used.count(e))
             problems.push_back(at + e.from + " -> " + e.to + " is no longer used; remove it");
+        if (namesHeader(e.to)) {
+            for (const Include& inc : includes)
+                if (inc.file == e.to && !inc.system)
+                    problems.push_back(at + e.from + " -> " + e.to + " names a header that includes \"" +
+                                       inc.text + "\"; only a plain record may be named");
+            continue;
+        }
         if (const Rule* r = e.to == "*" ? nullptr : brokenRule(e.from, e.to))
             problems.push_back(at + e.from + " -> " + e.to + " breaks a rule: " + r->text);
     }
@@ -315,6 +341,22 @@ TEST(Layers, ForbiddenAndUnlistedIncludesAreReported) {
          .expect = "#include <SDL.h>: game/ includes nothing"},
         {.file = "gfx/core/sprites.h", .include = "#include \"gfx/play/view.h\"", .allowed = "",
          .expect = "gfx/core includes nothing of gfx/play"},
+        {.file = "game/bot.cpp", .include = "#include \"platform/input.h\"",
+         .allowed = "game -> platform  the bot reads the keys",
+         .expect = "game/ includes nothing of platform"},
+        {.file = "gfx/core/sprites.cpp", .include = "#include \"game/enemies.h\"",
+         .allowed = "gfx/core -> game  sprites know the foes", .expect = "gfx/core includes nothing of game"},
+        {.file = "gfx/core/sprites.h", .include = "#include \"game/vec2.h\"",
+         .allowed = "gfx/core -> game/vec2.h  blits take field positions", .expect = ""},
+        {.file = "gfx/core/sprites.h", .include = "#include \"game/world.h\"",
+         .allowed = "gfx/core -> game/vec2.h  blits take field positions",
+         .expect = "gfx/core includes nothing of game"},
+        {.file = "gfx/hud/hud.cpp", .include = "#include \"app/ctx.h\"",
+         .allowed = "gfx/hud -> app  the HUD reads the frame", .expect = "gfx/hud includes only"},
+        {.file = "gfx/hud/panels.cpp", .include = "#include \"gfx/play/ship.h\"",
+         .allowed = "gfx/hud -> gfx/play  the portrait shows the ship", .expect = ""},
+        {.file = "gfx/hud/panels.cpp", .include = "#include \"store/store.h\"",
+         .allowed = "gfx/hud -> store  the panels read the settings", .expect = "gfx/hud includes only"},
         {.file = "platform/logtee.cpp", .include = "#include \"app/version.h\"", .allowed = "",
          .expect = "platform (outside touch) includes nothing above it"},
         {.file = "platform/touch.cpp", .include = "#include \"app/ctx.h\"",
@@ -354,6 +396,38 @@ TEST(Layers, ForbiddenAndUnlistedIncludesAreReported) {
         bool found = false;
         for (const std::string& p : problems) found = found || p.find(c.expect) != std::string::npos;
         EXPECT_TRUE(found) << c.file << ": wanted \"" << c.expect << "\", got\n" << joined(problems);
+    }
+}
+
+// A header named in the allow-list passes a rule only while it is a plain
+// record: once it includes a header of the project, the entry is reported.
+TEST(Layers, HeaderNamedInTheListMustBeAPlainRecord) {
+    struct Case {
+        const char* record;  // the named header's text
+        const char* expect;  // a piece of one of the problems, "" for none
+    };
+    const Case cases[] = {
+        {.record = "#pragma once\n#include <cmath>\nstruct Vec2 {};\n", .expect = ""},
+        {.record = "#pragma once\n#include \"game/enemies.h\"\n",
+         .expect = "gfx/core -> game/vec2.h names a header that includes \"game/enemies.h\""},
+        {.record = "#pragma once\n#include \"platform/paths.h\"\n",
+         .expect = "names a header that includes \"platform/paths.h\""},
+    };
+    for (const Case& c : cases) {
+        std::istringstream user("#pragma once\n#include \"game/vec2.h\"\n");
+        std::istringstream record(c.record);
+        std::istringstream list("gfx/core -> game/vec2.h  blits take field positions\n");
+        auto includes = includesOf("gfx/core/sprites.h", user);
+        const auto more = includesOf("game/vec2.h", record);
+        includes.insert(includes.end(), more.begin(), more.end());
+        const auto problems = check(includes, parseAllowList(list));
+        if (*c.expect == '\0') {
+            EXPECT_TRUE(problems.empty()) << c.record << joined(problems);
+            continue;
+        }
+        bool found = false;
+        for (const std::string& p : problems) found = found || p.find(c.expect) != std::string::npos;
+        EXPECT_TRUE(found) << c.record << "wanted \"" << c.expect << "\", got\n" << joined(problems);
     }
 }
 

@@ -2,9 +2,10 @@
 // makes a screen that does nothing, so a test sees what a screen asked for.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ctx.h"
@@ -35,6 +36,15 @@ std::unique_ptr<app::Screen> record(int arg) {
 template <int... Ids>
 nav::Factories recordersOf(std::integer_sequence<int, Ids...>) {
     return nav::Factories{record<Ids>...};
+}
+
+// Recorders for the listed Ids only; a request for any other Id makes
+// nothing, so it leaves the stack and the record as they were.
+inline nav::Factories recordersFor(std::initializer_list<int> ids) {
+    const nav::Factories all = recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
+    nav::Factories f{};
+    for (int id : ids) f[id] = all[id];
+    return f;
 }
 
 // Every Id recorded; the stack starts as one blank Menu, and the record is

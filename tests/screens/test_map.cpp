@@ -15,6 +15,7 @@
 #include "gfx/hud/hud.h"
 #include "platform/input.h"
 #include "screens/map.h"
+#include "screens/nav_record.h"
 #include "store/store.h"
 #include "support/bundled_fonts.h"
 #include "ui_frame.h"
@@ -26,34 +27,13 @@ using game::Vec2;
 using screens::Map;
 using uitest::UiFrame;
 
-std::vector<std::string> g_made;
-
-struct Blank : app::Screen {
-    void update(app::Ctx&) override {}
-};
-
-constexpr const char* kNames[nav::kIdCount] = {"Menu",   "Settings", "About",      "Licenses", "Hangar",
-                                               "Scores", "Play",     "Levels",     "Debug",    "Tunnel",
-                                               "TouchSetup", "Map",  "Victory",    "Grades"};
-
-template <int Id>
-std::unique_ptr<app::Screen> record(int arg) {
-    g_made.push_back(std::string(kNames[Id]) + " " + std::to_string(arg));
-    return std::make_unique<Blank>();
-}
+using navtest::g_made;
 
 // Every screen is a blank page that notes its name and argument; the
 // Settings page is the one the map runs above.
 nav::Factories recorders() {
-    nav::Factories f{};
-    f[nav::Menu] = record<nav::Menu>;
-    f[nav::Settings] = record<nav::Settings>;
-    f[nav::Hangar] = record<nav::Hangar>;
-    f[nav::Scores] = record<nav::Scores>;
-    f[nav::Play] = record<nav::Play>;
-    f[nav::Tunnel] = record<nav::Tunnel>;
-    f[nav::Map] = record<nav::Map>;
-    return f;
+    return navtest::recordersFor(
+        {nav::Menu, nav::Settings, nav::Hangar, nav::Scores, nav::Play, nav::Tunnel, nav::Map});
 }
 
 // A map screen driven frame by frame above a blank page; what it asks of

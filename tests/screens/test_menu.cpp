@@ -9,6 +9,7 @@
 #include "app/nav.h"
 #include "game/progress.h"
 #include "screens/menu.h"
+#include "screens/nav_record.h"
 #include "screens/sound.h"
 #include "store/store.h"
 #include "support/bundled_fonts.h"
@@ -19,32 +20,11 @@ namespace {
 using app::UiKey;
 using uitest::UiFrame;
 
-std::vector<std::string> g_made;
-
-struct Blank : app::Screen {
-    void update(app::Ctx&) override {}
-};
-
-constexpr const char* kNames[nav::kIdCount] = {"Menu",   "Settings", "About",  "Licenses",   "Hangar",
-                                               "Scores", "Play",     "Levels", "Debug",      "Tunnel",
-                                               "TouchSetup", "Map",  "Victory", "Grades"};
-
-template <int Id>
-std::unique_ptr<app::Screen> record(int arg) {
-    g_made.push_back(std::string(kNames[Id]) + " " + std::to_string(arg));
-    return std::make_unique<Blank>();
-}
+using navtest::g_made;
 
 nav::Factories recorders() {
-    nav::Factories f{};
-    f[nav::Menu] = record<nav::Menu>;
-    f[nav::Settings] = record<nav::Settings>;
-    f[nav::About] = record<nav::About>;
-    f[nav::Hangar] = record<nav::Hangar>;
-    f[nav::Scores] = record<nav::Scores>;
-    f[nav::Map] = record<nav::Map>;
-    f[nav::Grades] = record<nav::Grades>;
-    return f;
+    return navtest::recordersFor(
+        {nav::Menu, nav::Settings, nav::About, nav::Hangar, nav::Scores, nav::Map, nav::Grades});
 }
 
 TEST(MenuLayout, CompactOnlyBelowTheDragonflysRoom) {

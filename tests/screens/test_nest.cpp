@@ -14,6 +14,7 @@
 #include "game/skills.h"
 #include "i18n/i18n.h"
 #include "platform/paths.h"
+#include "screens/nav_record.h"
 #include "screens/nest.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -29,27 +30,10 @@ using app::UiKey;
 using screens::Cue;
 using screens::NestCard;
 
-std::vector<std::string> g_made;
-
-struct Blank : app::Screen {
-    void update(app::Ctx&) override {}
-};
-
-template <int Id>
-std::unique_ptr<app::Screen> record(int arg) {
-    constexpr const char* kNames[nav::kIdCount] = {"Menu", "Settings", "About", "Licenses", "Hangar",
-                                                   "Scores", "Play", "Levels", "Debug", "Tunnel",
-                                                   "TouchSetup", "Map", "Victory", "Grades"};
-    g_made.push_back(std::string(kNames[Id]) + " " + std::to_string(arg));
-    return std::make_unique<Blank>();
-}
+using navtest::g_made;
 
 nav::Factories recorders() {
-    nav::Factories f{};
-    f[nav::Menu] = record<nav::Menu>;
-    f[nav::Map] = record<nav::Map>;
-    f[nav::Settings] = record<nav::Settings>;
-    return f;
+    return navtest::recordersFor({nav::Menu, nav::Map, nav::Settings});
 }
 
 // The progress as the save file holds it.

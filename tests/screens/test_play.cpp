@@ -20,6 +20,7 @@
 #include "gfx/play/fx.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
+#include "screens/nav_record.h"
 #include "screens/play.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -35,43 +36,20 @@ using game::Phase;
 using screens::Cue;
 using screens::CueCall;
 
-// Every screen other than the play screen: a recording stand-in.
-std::vector<std::string> g_made;
+// Every screen other than the play screen: a recording stand-in, but the
+// menu page below stays silent and the settings page is noted without its
+// argument.
+using navtest::g_made;
 app::Screen* g_play = nullptr;
 
-class Stand : public app::Screen {
-public:
-    void update(app::Ctx&) override {}
-};
-
 nav::Factories factories() {
-    nav::Factories f{};
-    for (int id = 0; id < nav::kIdCount; ++id) {
-        f[id] = [](int a) -> std::unique_ptr<app::Screen> {
-            g_made.push_back("screen " + std::to_string(a));
-            return std::make_unique<Stand>();
-        };
-    }
-    f[nav::Menu] = [](int) -> std::unique_ptr<app::Screen> { return std::make_unique<Stand>(); };
-    f[nav::Hangar] = [](int a) -> std::unique_ptr<app::Screen> {
-        g_made.push_back("Hangar " + std::to_string(a));
-        return std::make_unique<Stand>();
-    };
-    f[nav::Map] = [](int a) -> std::unique_ptr<app::Screen> {
-        g_made.push_back("Map " + std::to_string(a));
-        return std::make_unique<Stand>();
-    };
-    f[nav::Tunnel] = [](int a) -> std::unique_ptr<app::Screen> {
-        g_made.push_back("Tunnel " + std::to_string(a));
-        return std::make_unique<Stand>();
-    };
-    f[nav::Scores] = [](int a) -> std::unique_ptr<app::Screen> {
-        g_made.push_back("Scores " + std::to_string(a));
-        return std::make_unique<Stand>();
+    nav::Factories f = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
+    f[nav::Menu] = [](int) -> std::unique_ptr<app::Screen> {
+        return std::make_unique<navtest::Blank>("Menu");
     };
     f[nav::Settings] = [](int) -> std::unique_ptr<app::Screen> {
         g_made.push_back("Settings");
-        return std::make_unique<Stand>();
+        return std::make_unique<navtest::Blank>("Settings");
     };
     f[nav::Play] = [](int a) -> std::unique_ptr<app::Screen> {
         auto s = screens::makePlay(a);

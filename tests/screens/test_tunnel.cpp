@@ -15,6 +15,7 @@
 #include "game/tunnel.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
+#include "screens/nav_record.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
 #include "screens/tally.h"
@@ -27,33 +28,18 @@ namespace {
 using screens::Cue;
 using screens::CueCall;
 
-std::vector<std::string> g_made;
+using navtest::g_made;
 app::Screen* g_tunnel = nullptr;
 double g_songClock = -1;  // what the song clock says; -1: not audible
 
 double songClock(audio::Song) { return g_songClock; }
 
-class Stand : public app::Screen {
-public:
-    void update(app::Ctx&) override {}
-};
-
+// Every screen a recording stand-in but the menu page below (silent) and
+// the tunnel itself, which is noted and real.
 nav::Factories factories() {
-    nav::Factories f{};
-    for (int id = 0; id < nav::kIdCount; ++id) {
-        f[id] = [](int a) -> std::unique_ptr<app::Screen> {
-            g_made.push_back("screen " + std::to_string(a));
-            return std::make_unique<Stand>();
-        };
-    }
-    f[nav::Menu] = [](int) -> std::unique_ptr<app::Screen> { return std::make_unique<Stand>(); };
-    f[nav::Map] = [](int a) -> std::unique_ptr<app::Screen> {
-        g_made.push_back("Map " + std::to_string(a));
-        return std::make_unique<Stand>();
-    };
-    f[nav::Victory] = [](int a) -> std::unique_ptr<app::Screen> {
-        g_made.push_back("Victory " + std::to_string(a));
-        return std::make_unique<Stand>();
+    nav::Factories f = navtest::recordersOf(std::make_integer_sequence<int, nav::kIdCount>{});
+    f[nav::Menu] = [](int) -> std::unique_ptr<app::Screen> {
+        return std::make_unique<navtest::Blank>("Menu");
     };
     f[nav::Tunnel] = [](int a) -> std::unique_ptr<app::Screen> {
         g_made.push_back("Tunnel " + std::to_string(a));

@@ -21,10 +21,6 @@
 
 namespace gfx::sea {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
 // ---- small helpers ------------------------------------------------------------
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double t) {

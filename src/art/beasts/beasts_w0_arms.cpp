@@ -11,14 +11,6 @@
 
 namespace gfx::sea {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- starfish -------------------------------------------------------------------------
 
 namespace {

@@ -13,9 +13,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::sea {
+
+using pk::dark;
+using pk::light;
+using pk::mix;
 
 using Pt = pm::V;
 using Curve = std::vector<Pt>;

@@ -13,14 +13,6 @@
 
 namespace gfx::sea {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- crab -------------------------------------------------------------------------
 
 namespace {

@@ -12,14 +12,6 @@
 
 namespace gfx::sea {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- hedgehog -------------------------------------------------------------------
 
 std::vector<Spine> hedgehogSpines(Rng& rng, int* candidates) {

@@ -12,14 +12,6 @@
 
 namespace gfx::sea {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- seahorse ---------------------------------------------------------------------
 
 double seahorseHalfWidth(double u) {

@@ -19,8 +19,6 @@
 
 namespace gfx::desert {
 
-using pk::dark;
-using pk::light;
 using pk::mix;
 
 namespace {

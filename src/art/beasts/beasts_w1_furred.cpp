@@ -15,8 +15,6 @@
 
 namespace gfx::desert {
 
-using pk::dark;
-using pk::light;
 using pk::mix;
 using steps::shadedOutline;
 

@@ -14,8 +14,6 @@
 
 namespace gfx::desert {
 
-using pk::dark;
-using pk::light;
 using pk::mix;
 using steps::shadedOutline;
 

@@ -15,9 +15,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::desert {
+
+using pk::dark;
+using pk::light;
 
 using Pt = pm::V;
 using Outline = std::vector<Pt>;

@@ -17,13 +17,8 @@ namespace gfx::neon {
 
 namespace {
 
-using pm::kPi;
-constexpr unsigned kMagenta = 0xff3cd8;
-constexpr unsigned kCyan = 0x3cecff;
 constexpr unsigned kYellow = 0xffe040;
 
-using pk::dark;
-using pk::light;
 using pk::mix;
 
 // A painter's whole picture in one save and restore, so the context comes

@@ -14,13 +14,6 @@ namespace gfx::neon {
 
 namespace {
 
-using pm::kPi;
-constexpr unsigned kCyan = 0x3cecff;
-constexpr unsigned kMagenta = 0xff3cd8;
-
-using pk::dark;
-using pk::light;
-
 double length(V a) { return std::hypot(a.x, a.y); }
 
 }  // namespace

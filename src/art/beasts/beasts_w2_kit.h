@@ -13,9 +13,18 @@
 #include <functional>
 #include <initializer_list>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::neon {
+
+using pk::dark;
+using pk::light;
+using pm::kPi;
+
+// The two neon colours most pictures of the world share.
+inline constexpr unsigned kMagenta = 0xff3cd8;
+inline constexpr unsigned kCyan = 0x3cecff;
 
 using V = pm::V;
 

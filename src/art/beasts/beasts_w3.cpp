@@ -21,10 +21,6 @@
 
 namespace gfx::space {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
 // ---- small helpers -----------------------------------------------------------------------
 
 void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {

@@ -14,14 +14,6 @@
 
 namespace gfx::space {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- star jelly ----------------------------------------------------------------------------
 
 namespace {

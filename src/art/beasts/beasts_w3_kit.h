@@ -16,9 +16,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::space {
+
+using pk::dark;
+using pk::light;
+using pk::mix;
 
 using V = pm::V;
 

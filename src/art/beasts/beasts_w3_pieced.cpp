@@ -16,14 +16,6 @@
 
 namespace gfx::space {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- the beasts put together from pieces -------------------------------------------------------
 
 namespace {

@@ -13,14 +13,6 @@
 
 namespace gfx::space {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- comet snail ------------------------------------------------------------------------------
 
 namespace {

@@ -12,14 +12,6 @@
 
 namespace gfx::space {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- skin strokes -----------------------------------------------------------------------------
 
 namespace {

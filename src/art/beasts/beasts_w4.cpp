@@ -21,10 +21,6 @@
 
 namespace gfx::ice {
 
-using pk::dark;
-using pk::light;
-using pk::mix;
-
 namespace {
 
 // The vector over its length, the length at least 1e-6.

@@ -14,14 +14,6 @@
 
 namespace gfx::ice {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- penguin -------------------------------------------------------------------
 
 void penguin(cairo_t* cr) {

@@ -17,9 +17,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::ice {
+
+using pk::dark;
+using pk::light;
+using pk::mix;
 
 using V = pm::V;
 // A closed polygon: the last point joins the first.

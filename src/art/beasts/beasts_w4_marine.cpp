@@ -13,14 +13,6 @@
 
 namespace gfx::ice {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- seal -------------------------------------------------------------------------
 
 void seal(cairo_t* cr) {

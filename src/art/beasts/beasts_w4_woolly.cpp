@@ -14,14 +14,6 @@
 
 namespace gfx::ice {
 
-namespace {
-
-using pk::dark;
-using pk::light;
-using pk::mix;
-
-}  // namespace
-
 // ---- yak --------------------------------------------------------------------------------
 
 void yak(cairo_t* cr) {

@@ -16,7 +16,6 @@
 
 namespace gfx::fire {
 
-using pk::dark;
 using pk::light;
 using pk::mix;
 

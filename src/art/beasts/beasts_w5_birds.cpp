@@ -15,8 +15,6 @@ namespace gfx::fire {
 
 namespace {
 
-using pk::dark;
-
 // The birds' bodies and heads: the lit rim is stronger on the body.
 Recipe birdRecipe(unsigned skin, unsigned rim, double rimWidth) {
     return {.skin = skin, .outline = 2, .rim = rim, .a0 = 0.5, .a1 = 0.15, .rimWidth = rimWidth};

@@ -17,7 +17,6 @@ namespace gfx::fire {
 
 namespace {
 
-using pk::dark;
 using pk::light;
 using pk::mix;
 

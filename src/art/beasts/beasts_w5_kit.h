@@ -21,9 +21,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::fire {
+
+using pk::dark;
 
 using pm::kPi;
 

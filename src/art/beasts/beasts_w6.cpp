@@ -15,7 +15,6 @@
 
 namespace gfx::jungle {
 
-using pk::dark;
 using pk::light;
 using pk::mix;
 

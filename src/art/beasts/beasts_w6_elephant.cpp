@@ -13,8 +13,6 @@ namespace gfx::jungle {
 
 namespace {
 
-using pk::dark;
-
 constexpr unsigned kHide = 0x7c8494, kBlanket = 0xa02860, kWood = 0x8a5a2e;
 
 // n lower arcs over the box, stroked at once.

@@ -16,7 +16,6 @@ namespace gfx::jungle {
 
 namespace {
 
-using pk::dark;
 using pk::light;
 using pk::mix;
 

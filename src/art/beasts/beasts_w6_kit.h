@@ -20,9 +20,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::jungle {
+
+using pk::dark;
 
 using pm::kPi;
 constexpr unsigned kGold = 0xE8C060, kEmerald = 0x22C47A, kMagenta = 0xE466C0;

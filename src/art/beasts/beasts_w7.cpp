@@ -19,9 +19,6 @@ namespace gfx {
 
 namespace clockwork {
 
-using pk::dark;
-using pk::light;
-
 // ---- mecha mole -------------------------------------------------------------------------
 
 namespace {

@@ -11,9 +11,6 @@
 
 namespace gfx::clockwork {
 
-using pk::dark;
-using pk::light;
-
 // ---- clock crane ------------------------------------------------------------------------
 
 namespace {

@@ -13,8 +13,6 @@ namespace gfx::clockwork {
 
 namespace {
 
-using pk::dark;
-using pk::light;
 using pk::src;
 using pk::stop;
 

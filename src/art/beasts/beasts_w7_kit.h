@@ -17,9 +17,13 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::clockwork {
+
+using pk::dark;
+using pk::light;
 
 using pm::kPi;
 constexpr double kDeg = kPi / 180;

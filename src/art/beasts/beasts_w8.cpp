@@ -19,9 +19,6 @@ namespace sky {
 
 namespace {
 
-constexpr unsigned kRose = 0xE9849E;
-constexpr unsigned kLilac = 0xB49CE0;
-
 // ---- albatross ------------------------------------------------------------------------
 
 void albatrossBeak(cairo_t* cr) {

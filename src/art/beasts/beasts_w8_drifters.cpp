@@ -16,9 +16,6 @@ namespace gfx::sky {
 
 namespace {
 
-constexpr unsigned kRose = 0xE9849E;
-constexpr unsigned kLilac = 0xB49CE0;
-constexpr unsigned kCyan = 0x8FF0FF;
 constexpr unsigned kCream = 0xFFF1DC;
 
 // ---- sky fish -------------------------------------------------------------------------------

@@ -14,10 +14,6 @@ namespace gfx::sky {
 
 namespace {
 
-constexpr unsigned kRose = 0xE9849E;
-constexpr unsigned kLilac = 0xB49CE0;
-constexpr unsigned kCyan = 0x8FF0FF;
-
 void polygon(cairo_t* cr, std::initializer_list<P> points) {
     cairo_new_path(cr);
     for (const P p : points) cairo_line_to(cr, p.x, p.y);

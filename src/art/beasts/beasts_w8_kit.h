@@ -29,6 +29,10 @@ namespace gfx::sky {
 
 using pm::kPi;
 constexpr unsigned kGold = 0xF2C45A;
+// The pastels the world's pictures share.
+constexpr unsigned kRose = 0xE9849E;
+constexpr unsigned kLilac = 0xB49CE0;
+constexpr unsigned kCyan = 0x8FF0FF;
 // Paired parts: the right side (+x) first.
 constexpr int kSides[2] = {1, -1};
 

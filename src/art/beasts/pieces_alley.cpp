@@ -19,8 +19,6 @@ namespace gfx::desert {
 
 namespace {
 
-using pk::dark;
-using pk::light;
 using pk::mix;
 using steps::curve;
 

@@ -20,9 +20,6 @@ namespace {
 
 using pm::kPi;
 
-using pk::dark;
-using pk::light;
-
 // ---- meteor rhino ------------------------------------------------------------------
 
 constexpr unsigned kHide = 0x8e7a6a;

@@ -21,9 +21,6 @@ namespace {
 
 using pm::kPi;
 
-using pk::dark;
-using pk::light;
-
 constexpr unsigned kBrown = 0x5c4232;
 constexpr unsigned kDarkBrown = 0x34241a;
 constexpr unsigned kCream = 0xcfc2ae;

@@ -20,8 +20,6 @@ namespace gfx::desert {
 
 namespace {
 
-using pk::dark;
-using pk::light;
 using pk::mix;
 
 using pm::kPi;

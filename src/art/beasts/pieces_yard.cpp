@@ -20,9 +20,6 @@ namespace {
 
 using pm::kPi;
 
-using pk::dark;
-using pk::light;
-
 // ---- opossum ---------------------------------------------------------------------
 
 constexpr unsigned kCream = 0xece6da;

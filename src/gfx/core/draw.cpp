@@ -4,8 +4,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/log.h"
 #include "platform/paths.h"
 
 namespace gfx {
@@ -227,8 +227,7 @@ bool registerBundledFonts() {
     for (const char* file : kFontFiles) {
         const std::string path = paths::asset(file);
         if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-            std::fprintf(stderr, "[fonts] could not register %s\n", path.c_str());
-            std::fflush(stderr);
+            platform::logError("fonts", "could not register %s", path.c_str());
             all = false;
         }
     }

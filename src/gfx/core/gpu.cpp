@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "gfx/core/gpu_internal.h"
+#include "platform/log.h"
 
 namespace gfx {
 
@@ -134,7 +134,7 @@ void gpuInit(SDL_Renderer* renderer) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe) return;
     if (SDL_SetTextureBlendMode(probe, s.blend) != 0) {
-        std::fprintf(stderr, "[gpu] kein vormultipliziertes Mischen — nehme das normale\n");
+        platform::logError("gpu", "kein vormultipliziertes Mischen — nehme das normale");
         s.blend = SDL_BLENDMODE_BLEND;
     }
     SDL_DestroyTexture(probe);
@@ -200,7 +200,7 @@ SDL_Texture* gpuTexture(const std::string& key, int w, int h, TexturePainter pai
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     s.paintMs += ms;
     if (detail::profOn() && ms > 2.0)
-        std::fprintf(stderr, "[malen] %-14s %4dx%-4d %6.1f ms\n", key.c_str(), w, h, ms);
+        platform::logError("malen", "%-14s %4dx%-4d %6.1f ms", key.c_str(), w, h, ms);
 
     SDL_Texture* tex = detail::uploadSurface(w, h, surface);
     cairo_surface_destroy(surface);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
 #include <exception>
 #include <map>
@@ -15,6 +14,7 @@
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
+#include "platform/log.h"
 
 namespace gfx {
 
@@ -108,8 +108,8 @@ cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale
                               const AsyncPainter& paint) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "[gpu] painter job %s %dx%d failed: %s\n", key.c_str(), w, h,
-                     cairo_status_to_string(cairo_surface_status(surface)));
+        platform::logError("gpu", "painter job %s %dx%d failed: %s", key.c_str(), w, h,
+                           cairo_status_to_string(cairo_surface_status(surface)));
         cairo_surface_destroy(surface);
         return nullptr;
     }
@@ -127,7 +127,7 @@ cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale
     }
     cairo_destroy(cr);
     if (failure) {
-        std::fprintf(stderr, "[gpu] painter job %s failed: %s\n", key.c_str(), failure);
+        platform::logError("gpu", "painter job %s failed: %s", key.c_str(), failure);
         cairo_surface_destroy(surface);
         return nullptr;
     }

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/enemies.h"
 #include "gfx/core/gpu.h"
+#include "platform/log.h"
 
 namespace gfx {
 
@@ -43,8 +43,7 @@ SDL_Texture* fetch(const char* key, int px, Record& rec) {
     const char* why = rec.status == CAIRO_STATUS_INVALID_RESTORE
                           ? "painter saves and restores do not pair up"
                           : cairo_status_to_string(rec.status);
-    std::fprintf(stderr, "[sprite] %s: %s\n", key, why);
-    std::fflush(stderr);
+    platform::logError("sprite", "%s: %s", key, why);
     return nullptr;
 }
 
@@ -226,16 +225,6 @@ unsigned worldGlow(int world) {
     static const unsigned k[] = {0xFF6A3A, 0xFFB040, 0xFF4CE8, 0xFFA040, 0x7AE0FF,
                                  0xFF5020, 0x9AFF60, 0x60C0FF, 0xFFD080, 0x9AFF70};
     return pick(k, world);
-}
-
-double boxFor(game::EnemyType type) {
-    switch (type) {
-        case game::EnemyType::Carrier: return 64;
-        case game::EnemyType::Spore: return 42;
-        case game::EnemyType::Rock: return 86;
-        case game::EnemyType::Small: return 38;
-        default: return 48;
-    }
 }
 
 }  // namespace gfx

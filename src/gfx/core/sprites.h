@@ -1,8 +1,7 @@
 // Named sprites: small cairo pictures painted once by a painter function and
 // kept as GPU textures under "spr:name:a:b:size10:px" keys, drawn at
 // play-field positions through a View. Also the colour tables that painters
-// and drawers share, the sprite box of the simple enemy types, and the
-// painters of the effect, item, shot, option, enemy and bullet sprites.
+// and drawers share, and the painters of the effect, item, shot, option, enemy and bullet sprites.
 //
 // Threads: painted, paintedBlocky and the blits are main-thread only (they use
 // the texture cache and the renderer). The painters and paintSprite are pure
@@ -20,10 +19,6 @@
 
 #include "game/vec2.h"
 #include "gfx/core/view.h"
-
-namespace game {
-enum class EnemyType : std::uint8_t;
-}
 
 namespace gfx {
 
@@ -98,8 +93,6 @@ void blitShadow(SDL_Texture* texture, const View& view, game::Vec2 pos, double s
 unsigned weaponColor(int weapon);     // main weapon 0..7
 unsigned bulletColor(int colour);     // enemy bullet colour 0..4
 unsigned worldGlow(int world);        // world 0..9
-// Sprite box of the simple enemy types in field units (48 for types without one).
-double boxFor(game::EnemyType type);
 
 // ---- effect and item painters ------------------------------------------------
 // Name, a, b and painted extent as the callers use them:
@@ -132,7 +125,7 @@ void setDragonflyPainter(SpritePainter painter);
 // ---- shot, option and enemy painters -------------------------------------------
 //   "shot" (64): a shot kind (low byte), b extra radius of the plain glow (0);
 //   "opt" (30): a main weapon;
-//   "enemy" (boxFor(a)): a enemy type 1..4 (other values: the spore), b world;
+//   "enemy" (gfx::boxFor(a) in gfx/play/render.h): a enemy type 1..4 (other values: the spore), b world;
 //   "pup" (48); "googly" (24): a 0 eyeball, else pupil;
 //   "starfish" (120): a 0 body, 1 face, 2 pupil, else spiral eye; b body colour.
 

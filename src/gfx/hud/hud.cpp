@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ctx.h"
 #include "game/field.h"
 #include "i18n/i18n.h"
 
@@ -28,7 +27,7 @@ const char* nameOf(const char* const (&keys)[N], int i) {
 
 }  // namespace
 
-View fieldView(const app::Ctx& ctx) {
+View fieldView(const UiFrame& ctx) {
     const double fieldW = game::kFieldW;
     double scale = ctx.h / game::kFieldH;
     // Equality keeps the height fit, so a window of the field's own shape
@@ -47,12 +46,12 @@ View fieldView(const app::Ctx& ctx) {
 double wideFieldW() { return 600; }
 
 // The hook has nothing to do.
-void noteScreen(const app::Ctx&) {}
+void noteScreen(const UiFrame&) {}
 
 void setReserveSides(bool reserve) { g_reserveSides = reserve; }
 bool reserveSides() { return g_reserveSides; }
 
-bool panelsFit(const app::Ctx& ctx, const View& view) { return view.ox >= 190 * ctx.uiScale; }
+bool panelsFit(const UiFrame& ctx, const View& view) { return view.ox >= 190 * ctx.uiScale; }
 
 const char* weaponName(int weapon) { return nameOf(kWeaponKeys, weapon); }
 const char* subWeaponName(int sub) { return nameOf(kSubKeys, sub); }

@@ -9,11 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/core/uiframe.h"
 #include "gfx/core/view.h"
-
-namespace app {
-struct Ctx;
-}
 
 namespace game {
 class World;
@@ -26,14 +23,14 @@ class Fx;
 // The field (game::kFieldW x 800 units) fitted into the window at the
 // largest scale and centred on whole pixels; time is the context's time,
 // detail 2, no camera offset.
-View fieldView(const app::Ctx& ctx);
+View fieldView(const UiFrame& ctx);
 
 // The field width wide windows use; the play screen clamps it to 600..800
 // into game::kFieldW before it builds a level.
 double wideFieldW();
 
 // Per-frame hook, after the UI scale is known; it has nothing to do.
-void noteScreen(const app::Ctx& ctx);
+void noteScreen(const UiFrame& ctx);
 
 // Whether the side panels leave room for the touch controls; main sets it
 // every frame from touch::active().
@@ -43,12 +40,12 @@ bool reserveSides();
 // The touch controls' centre and radius in logical pixels (control 0..4);
 // the side panels end their columns above them. main passes
 // touch::geometry in (the controls themselves sit above the HUD).
-using TouchGeometry = void (*)(const app::Ctx& ctx, const View& view, int control, double* x, double* y,
+using TouchGeometry = void (*)(const UiFrame& ctx, const View& view, int control, double* x, double* y,
                                double* r);
 void setTouchGeometry(TouchGeometry fn);
 
 // True when the left margin holds a side panel: view.ox >= 190 x uiScale.
-bool panelsFit(const app::Ctx& ctx, const View& view);
+bool panelsFit(const UiFrame& ctx, const View& view);
 
 // Translated names; indices are clamped to the table (weapons 0..7,
 // sub-weapons and formations 0..3). The text lives for the whole run.
@@ -71,12 +68,12 @@ struct HudInfo {
 // panels, or a compact line over a narrow field), the boss bar and the
 // banners. view is the one the field was drawn with (its time is the play
 // clock, which the popups' ages are measured on).
-void drawHud(app::Ctx& ctx, const View& view, const game::World& world, const Fx& fx,
+void drawHud(UiFrame& ctx, const View& view, const game::World& world, const Fx& fx,
              const HudInfo& info);
 // The side panels on the GPU layer, when they fit: cached art per window
 // size and layout, and the live icons; time in seconds animates them.
 // credits is the HudInfo value, whose text the coin is placed beside.
-void drawPanels(const app::Ctx& ctx, const View& view, const game::World& world, double time,
+void drawPanels(const UiFrame& ctx, const View& view, const game::World& world, double time,
                 std::int64_t credits);
 
 }  // namespace gfx

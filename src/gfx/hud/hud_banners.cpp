@@ -10,13 +10,13 @@
 #include <numbers>
 #include <string>
 
-#include "app/ctx.h"
 #include "game/bestiary.h"
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/core/uiframe.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
@@ -304,7 +304,7 @@ double BossLag::update(int id, double f, double t) {
     return lag;
 }
 
-void drawBossBar(app::Ctx& ctx, const View& view, const game::World& w, bool panels) {
+void drawBossBar(UiFrame& ctx, const View& view, const game::World& w, bool panels) {
     const game::Enemy* target = w.boss();
     if (!target) {
         for (const game::Enemy& e : w.enemies)
@@ -353,7 +353,7 @@ void drawBossBar(app::Ctx& ctx, const View& view, const game::World& w, bool pan
     strokeRoundedRect(cr, {x, y, W, H}, 7 * ui, 1.4 * ui, 0xFFD27A, 0.85);
 }
 
-void drawBanners(app::Ctx& ctx, const View& view, const game::World& w) {
+void drawBanners(UiFrame& ctx, const View& view, const game::World& w) {
     cairo_t* cr = ctx.overlay;
     const double fw = game::kFieldW * view.scale;
     const Frame F{ctx.uiScale, fw, view.ox + fw / 2, ctx.h, w.time, w.phaseTime};

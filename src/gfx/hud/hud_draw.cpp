@@ -9,12 +9,12 @@
 #include <numbers>
 #include <string>
 
-#include "app/ctx.h"
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/core/uiframe.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void drawPopups(app::Ctx& ctx, const View& view, const Fx& fx) {
+void drawPopups(UiFrame& ctx, const View& view, const Fx& fx) {
     const double ui = ctx.uiScale;
     for (const Popup& p : fx.popups) {
         const double age = view.time - p.born;
@@ -75,7 +75,7 @@ void badge(cairo_t* cr, double x, double y, double rb, double s, const double (&
     goldStroke(cr, x, y, rb, 1.6 * s);
 }
 
-void drawPilotRing(app::Ctx& ctx, const Lay& L, const game::World& w) {
+void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
     cairo_t* cr = ctx.overlay;
     const double s = L.scale;
     const double cx = L.rightX + L.cx * s, cy = L.portraitY * s;
@@ -206,7 +206,7 @@ void drawPilotRing(app::Ctx& ctx, const Lay& L, const game::World& w) {
     cairo_restore(cr);
 }
 
-void drawPanelTexts(app::Ctx& ctx, const View& view, const game::World& w, const HudInfo& info) {
+void drawPanelTexts(UiFrame& ctx, const View& view, const game::World& w, const HudInfo& info) {
     cairo_t* cr = ctx.overlay;
     const Lay L = layout(ctx, view);
     const double s = L.scale;
@@ -307,7 +307,7 @@ void drawPanelTexts(app::Ctx& ctx, const View& view, const game::World& w, const
 }
 
 // The compact line over the top of a narrow field: score, lives, bombs.
-void drawCompact(app::Ctx& ctx, const View& view, const game::World& w) {
+void drawCompact(UiFrame& ctx, const View& view, const game::World& w) {
     cairo_t* cr = ctx.overlay;
     const double ui = ctx.uiScale;
     const double fw = game::kFieldW * view.scale;
@@ -374,7 +374,7 @@ std::string stageWord(const char* format) {
     return s;
 }
 
-void drawHud(app::Ctx& ctx, const View& view, const game::World& world, const Fx& fx, const HudInfo& info) {
+void drawHud(UiFrame& ctx, const View& view, const game::World& world, const Fx& fx, const HudInfo& info) {
     cairo_t* cr = ctx.overlay;
     if (!cr) return;
     cairo_save(cr);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/ctx.h"
 #include "game/field.h"
+#include "gfx/core/uiframe.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/panels.h"
 
@@ -76,7 +76,7 @@ void rightColumn(Lay& L, double rightAvail, bool reserved) {
 
 void setTouchGeometry(TouchGeometry fn) { g_touchGeometry = fn; }
 
-Lay panelLayoutFor(const app::Ctx& ctx, const View& view, double leftAvail, double rightAvail, bool reserved) {
+Lay panelLayoutFor(const UiFrame& ctx, const View& view, double leftAvail, double rightAvail, bool reserved) {
     Lay L;
     const double h = ctx.h;
     // The panels may grow past the UI scale where the margin holds 225
@@ -97,7 +97,7 @@ Lay panelLayoutFor(const app::Ctx& ctx, const View& view, double leftAvail, doub
     return L;
 }
 
-Lay layout(const app::Ctx& ctx, const View& view) {
+Lay layout(const UiFrame& ctx, const View& view) {
     if (!reserveSides() || !g_touchGeometry) return panelLayoutFor(ctx, view, ctx.h, ctx.h, false);
     double left = ctx.h, right = ctx.h;
     const double centre = view.ox + view.scale * game::kFieldW / 2;

@@ -60,7 +60,7 @@ double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, 
 // recently used half also goes once 600 are kept or they pass 48 MB).
 void dropTextPictures();
 
-// Ink factories; k is the UI scale (app::Ctx::uiScale).
+// Ink factories; k is the UI scale (UiFrame::uiScale).
 Ink inkHeading(double k);                // cream to amber, dark red rim
 Ink inkGold(double k);                   // glossy gold, the strongest
 Ink inkPlain(double k, unsigned colour); // shades of one colour

@@ -11,13 +11,13 @@
 #include <numbers>
 #include <string>
 
-#include "app/ctx.h"
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/core/uiframe.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
@@ -403,7 +403,7 @@ double groupIconX(const Panel& P, double iconW, double textW) {
     return P.rtl ? P.L.cx + g / 2 - iconW / 2 : P.L.cx - g / 2 + iconW / 2;
 }
 
-void medal(const app::Ctx& ctx, const Panel& P, const game::World& w, double time) {
+void medal(const UiFrame& ctx, const Panel& P, const game::World& w, double time) {
     const Lay& L = P.L;
     const std::string text = withSep(game::medalValue(w.medalChain));
     const double tw = ctx.overlay ? orn::measure(ctx.overlay, text, 18 * L.scale, (L.rowW - 34) * L.scale,
@@ -519,7 +519,7 @@ void upgrades(const Panel& P, const game::World& w, double time) {
     }
 }
 
-void coin(const app::Ctx& ctx, const Panel& P, const game::World& w, double time, std::int64_t credits) {
+void coin(const UiFrame& ctx, const Panel& P, const game::World& w, double time, std::int64_t credits) {
     const Lay& L = P.L;
     // The width of exactly the text the HUD draws, so the coin sits beside it.
     const std::string text = creditsText(credits, w.credits);
@@ -532,7 +532,7 @@ void coin(const app::Ctx& ctx, const Panel& P, const game::World& w, double time
     drawIcon(P, "ico:credit", hudicons::paintCredit, 0, x, L.creditsY, 26);
 }
 
-std::string panelKey(int panel, const View& view, const app::Ctx& ctx, const Lay& L) {
+std::string panelKey(int panel, const View& view, const UiFrame& ctx, const Lay& L) {
     // The column heights are part of the picture: the touch reserve can
     // change them (and drop the key plaque) without changing the scale.
     char key[128];
@@ -544,7 +544,7 @@ std::string panelKey(int panel, const View& view, const app::Ctx& ctx, const Lay
 
 }  // namespace
 
-void drawPanels(const app::Ctx& ctx, const View& view, const game::World& world, double time, std::int64_t credits) {
+void drawPanels(const UiFrame& ctx, const View& view, const game::World& world, double time, std::int64_t credits) {
     if (!panelsFit(ctx, view)) return;
     const Lay L = layout(ctx, view);
     static std::string lastKey[2];

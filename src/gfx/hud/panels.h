@@ -8,11 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/core/uiframe.h"
 #include "gfx/core/view.h"
-
-namespace app {
-struct Ctx;
-}
 
 namespace game {
 class World;
@@ -53,10 +50,10 @@ struct Lay {
 
 // The layout of this frame: with the sides reserved for touch controls the
 // columns end above the controls on their side.
-Lay layout(const app::Ctx& ctx, const View& view);
+Lay layout(const UiFrame& ctx, const View& view);
 // The layout for columns that may use leftAvail and rightAvail pixels of
 // height when reserved.
-Lay panelLayoutFor(const app::Ctx& ctx, const View& view, double leftAvail, double rightAvail, bool reserved);
+Lay panelLayoutFor(const UiFrame& ctx, const View& view, double leftAvail, double rightAvail, bool reserved);
 
 // Icon painters (32-unit squares centred on the origin; a: weapon where
 // used) and the vial's texture painters (ctx: three doubles, length and
@@ -114,8 +111,8 @@ double approach(double pt);
 }  // namespace banner
 
 // The banners and the boss bar over the field, drawn after the status.
-void drawBossBar(app::Ctx& ctx, const View& view, const game::World& world, bool panels);
-void drawBanners(app::Ctx& ctx, const View& view, const game::World& world);
+void drawBossBar(UiFrame& ctx, const View& view, const game::World& world, bool panels);
+void drawBanners(UiFrame& ctx, const View& view, const game::World& world);
 
 // The text of "hud.hyper_ready" cut before its dash when the sides are
 // reserved (the key hint after it would name no key on a touch screen).

@@ -14,6 +14,7 @@
 #include "gfx/play/motion.h"
 #include "gfx/play/playkit.h"
 #include "gfx/core/props.h"
+#include "gfx/play/render.h"
 #include "gfx/play/render_internal.h"
 
 namespace gfx {
@@ -254,6 +255,16 @@ bool hiddenFromView(const game::Enemy& e) {
 }
 
 }  // namespace
+
+double boxFor(EnemyType type) {
+    switch (type) {
+        case EnemyType::Carrier: return 64;
+        case EnemyType::Spore: return 42;
+        case EnemyType::Rock: return 86;
+        case EnemyType::Small: return 38;
+        default: return 48;
+    }
+}
 
 SDL_Texture* bodyLight(const View& v) {
     return painted("light", paintLight, 0, 0, 64, std::max(0.1, 40 * v.scale / 64));

@@ -111,6 +111,9 @@ public:
 private:
     // Appends when below the cap; the appended record, or null when refused.
     Particle* add(const Particle& p);
+    // `count` sparks flying out of pos (fx_emit.cpp).
+    struct SparkSpec;
+    void sparkBurst(game::Vec2 pos, double now, int count, const SparkSpec& spec);
 };
 
 // Per channel a + (b - a) x clamp(t, 0, 1), rounded half up.

@@ -32,6 +32,39 @@ int scaled(double n) { return n > 0 ? static_cast<int>(n) : 0; }
 
 }  // namespace
 
+// Each spark's value is span x draw + min, drawn in the order angle, speed,
+// life, size.
+struct Fx::SparkSpec {
+    double speedMin, speedSpan;  // field units per second
+    double lifeMin, lifeSpan;    // seconds
+    double sizeMin, sizeSpan;    // starting size, field units
+    double size1;                // size at the end of its life
+    std::uint32_t rgb0, rgb1;
+    double drag;
+};
+
+void Fx::sparkBurst(game::Vec2 pos, double now, int count, const SparkSpec& b) {
+    for (int i = 0; i < count; ++i) {
+        const double a = kTwoPi * rnd();
+        const double speed = b.speedSpan * rnd() + b.speedMin;
+        const double life = b.lifeSpan * rnd() + b.lifeMin;
+        const double size = b.sizeSpan * rnd() + b.sizeMin;
+        Particle p = make(ParticleKind::Spark, pos, now);
+        p.vel = dirOf(a) * speed;
+        p.life = life;
+        p.size0 = size;
+        p.size1 = b.size1;
+        p.rgb0 = b.rgb0;
+        p.rgb1 = b.rgb1;
+        p.drag = b.drag;
+        if (!add(p)) {
+            // The generator stays in step with an uncapped run.
+            for (int k = 0; k < 4 * (count - i - 1); ++k) rnd();
+            return;
+        }
+    }
+}
+
 void Fx::explosion(game::Vec2 pos, double s, int type, double now) {
     const bool ground = type == 1;
     const double d = density;
@@ -78,26 +111,9 @@ void Fx::explosion(game::Vec2 pos, double s, int type, double now) {
         add(p);
     }
 
-    const int sparks = scaled((1.2 * s + 8) * d);
-    for (int i = 0; i < sparks; ++i) {
-        const double a = kTwoPi * rnd();
-        const double speed = 370 * rnd() + 150;
-        const double life = 0.37 * rnd() + 0.18;
-        const double size = 7 * rnd() + 7;
-        Particle p = make(ParticleKind::Spark, pos, now);
-        p.vel = dirOf(a) * speed;
-        p.life = life;
-        p.size0 = size;
-        p.size1 = 2;
-        p.rgb0 = 0xFFFFE0;
-        p.rgb1 = 0xFF5010;
-        p.drag = 2.8;
-        if (!add(p)) {
-            // The generator stays in step with an uncapped run.
-            for (int k = 0; k < 4 * (sparks - i - 1); ++k) rnd();
-            break;
-        }
-    }
+    sparkBurst(pos, now, scaled((1.2 * s + 8) * d),
+               {.speedMin = 150, .speedSpan = 370, .lifeMin = 0.18, .lifeSpan = 0.37, .sizeMin = 7,
+                .sizeSpan = 7, .size1 = 2, .rgb0 = 0xFFFFE0, .rgb1 = 0xFF5010, .drag = 2.8});
 
     const int embers = scaled((0.5 * s + 4) * d);
     for (int i = 0; i < embers; ++i) {
@@ -207,24 +223,9 @@ void Fx::bomb(game::Vec2 pos, double now) {
         p.rgb0 = p.rgb1 = r.rgb;
         if (!add(p)) break;
     }
-    const int sparks = scaled(60 * density);
-    for (int i = 0; i < sparks; ++i) {
-        const double a = kTwoPi * rnd();
-        const double speed = 400 * rnd() + 300;
-        const double life = 0.5 * rnd() + 0.4;
-        const double size = 12 * rnd() + 14;
-        Particle p = make(ParticleKind::Spark, pos, now);
-        p.vel = dirOf(a) * speed;
-        p.life = life;
-        p.size0 = size;
-        p.size1 = 4;
-        p.rgb1 = 0x4080FF;
-        p.drag = 1.5;
-        if (!add(p)) {
-            for (int k = 0; k < 4 * (sparks - i - 1); ++k) rnd();
-            break;
-        }
-    }
+    sparkBurst(pos, now, scaled(60 * density),
+               {.speedMin = 300, .speedSpan = 400, .lifeMin = 0.4, .lifeSpan = 0.5, .sizeMin = 14,
+                .sizeSpan = 12, .size1 = 4, .rgb0 = 0xFFFFFF, .rgb1 = 0x4080FF, .drag = 1.5});
     flashColor = 0xD0E8FF;
     flash = std::min(flash + 0.85, 1.0);
     shake = std::min(shake + 16, 24.0);

@@ -4,13 +4,15 @@
 // world. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "gfx/core/view.h"
 
 namespace game {
 class World;
-}
+enum class EnemyType : std::uint8_t;
+}  // namespace game
 
 namespace gfx {
 
@@ -27,6 +29,10 @@ struct RenderOpts {
 // Draws the play field of w through the field view v; t is the play clock
 // in seconds. Clips to the field and clears the clip when done.
 void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, const RenderOpts& o);
+
+// The box of the "enemy" sprite of the simple foe types in field units
+// (48 for types without one of their own).
+double boxFor(game::EnemyType type);
 
 // Paints ahead the textures the beast of that index will need at v's
 // scale (body, segments, parts, barrels); draws nothing. Inside a PaintAhead

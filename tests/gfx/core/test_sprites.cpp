@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "game/enemies.h"
+#include "game/vec2.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
 #include "test_gpu_fixture.h"
@@ -279,17 +279,6 @@ TEST(SpriteTables, ColoursClampTheirIndex) {
         {.note = "world -1", .got = gfx::worldGlow(-1), .want = 0xFF6A3A},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.note << std::hex << " got " << c.got;
-}
-
-TEST(SpriteTables, BoxesOfTheSimpleEnemies) {
-    using game::EnemyType;
-    const struct {
-        EnemyType type;
-        double box;
-    } cases[] = {{EnemyType::Carrier, 64}, {EnemyType::Spore, 42}, {EnemyType::Rock, 86},
-                 {EnemyType::Small, 38},   {EnemyType::Insect, 48}, {EnemyType::Boss, 48},
-                 {EnemyType::Statue, 48}};
-    for (const auto& c : cases) EXPECT_EQ(gfx::boxFor(c.type), c.box) << static_cast<int>(c.type);
 }
 
 std::atomic<int> gAheadCalls{0};

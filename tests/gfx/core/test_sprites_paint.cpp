@@ -17,6 +17,7 @@
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
 #include "gfx/play/dragonfly.h"
+#include "gfx/play/render.h"
 #include "test_draw_canvas.h"
 
 namespace {

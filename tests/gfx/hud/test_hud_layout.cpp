@@ -47,7 +47,7 @@ TEST(PanelLayout, ReferenceWindows) {
 
 // Touch controls: two on the left whose tops leave 400 px, three on the
 // right leaving 300 px (one exactly on the field's centre line).
-void fakeControls(const app::Ctx&, const gfx::View&, int control, double* x, double* y, double* r) {
+void fakeControls(const gfx::UiFrame&, const gfx::View&, int control, double* x, double* y, double* r) {
     const double xs[] = {100, 200, 640, 1000, 1200};
     const double tops[] = {500, 408, 308, 400, 600};
     *x = xs[control];

@@ -74,7 +74,7 @@ TEST_F(Panels, RepaintOnceAndDropTheOld) {
     EXPECT_EQ(gfx::gpuTextureCount(), cached) << "an unchanged frame paints nothing new";
 
     // The touch reserve changes the columns: the art is painted anew.
-    gfx::setTouchGeometry([](const app::Ctx&, const gfx::View&, int c, double* x, double* y, double* r) {
+    gfx::setTouchGeometry([](const gfx::UiFrame&, const gfx::View&, int c, double* x, double* y, double* r) {
         *x = c < 2 ? 100 : 1500;
         *y = 800;
         *r = 60;

@@ -15,6 +15,7 @@
 #include "game/rig.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/test_gpu_fixture.h"
+#include "gfx/play/render.h"
 #include "gfx/play/render_internal.h"
 #include "gfx/play/ship.h"
 
@@ -68,6 +69,17 @@ protected:
 
     gfx::View v;
 };
+
+TEST(SpriteTables, BoxesOfTheSimpleEnemies) {
+    using game::EnemyType;
+    const struct {
+        EnemyType type;
+        double box;
+    } cases[] = {{EnemyType::Carrier, 64}, {EnemyType::Spore, 42}, {EnemyType::Rock, 86},
+                 {EnemyType::Small, 38},   {EnemyType::Insect, 48}, {EnemyType::Boss, 48},
+                 {EnemyType::Statue, 48}};
+    for (const auto& c : cases) EXPECT_EQ(gfx::boxFor(c.type), c.box) << static_cast<int>(c.type);
+}
 
 TEST_F(BodyTest, HiddenFoesStayUnseenWithTwoExceptions) {
     game::Enemy insect = foe(game::EnemyType::Insect);
