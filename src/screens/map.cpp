@@ -25,6 +25,7 @@
 #include "gfx/play/stagebg.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "screens/planets.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -288,9 +289,10 @@ Map::Map(int code) : Map(code, Preview{}) {
         game::endRun(p);
         store::saveProgress();
     }
-    std::printf("[screen] map\n[map] mode %d world %d level %d\n", mode, world + 1, level + 1);
-    if (scoreRank >= 0) std::printf("[map] score %lld takes place %d\n", static_cast<long long>(p.runScore), scoreRank + 1);
-    std::fflush(stdout);
+    platform::logInfo("screen", "map");
+    platform::logInfo("map", "mode %d world %d level %d", mode, world + 1, level + 1);
+    if (scoreRank >= 0)
+        platform::logInfo("map", "score %lld takes place %d", static_cast<long long>(p.runScore), scoreRank + 1);
 }
 
 Vec2 Map::stationAt(int i) const {
@@ -384,9 +386,8 @@ void Map::update(app::Ctx& ctx) {
     if (!aheadQueued) {
         const double t0 = app::nowSeconds();
         const int queued = paintAhead(ctx);
-        std::printf("[ahead] map: %d sprites for the painter threads (%.1f ms)\n", queued,
-                    1000 * (app::nowSeconds() - t0));
-        std::fflush(stdout);
+        platform::logInfo("ahead", "map: %d sprites for the painter threads (%.1f ms)", queued,
+                          1000 * (app::nowSeconds() - t0));
     }
     elapsed += std::min(ctx.dt, 0.1);
     drawBackdrop(ctx);
@@ -517,8 +518,7 @@ void Map::chooseWorld(int k) {
 void Map::chooseLevel(int L) {
     game::Progress& p = store::progress();
     cue(Cue::Tick);
-    std::printf("[map] start level %d\n", L + 1);
-    std::fflush(stdout);
+    platform::logInfo("map", "start level %d", L + 1);
     // A run already on this level keeps its score, lives and gear.
     // startNewRun's own push is replaced by the request below.
     if (!p.runActive || p.runStage != L) startNewRun(L, true);

@@ -29,6 +29,7 @@
 #include "gfx/play/render.h"
 #include "gfx/play/stagebg.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/touch.h"
 #include "screens/codes.h"
 #include "screens/play_screen.h"
@@ -67,8 +68,7 @@ Play::Play() {
     fx.density = 1.0;
     fx.flashColor = 0xFFFFFF;
     fx.rng = 0x01234567;
-    std::printf("[screen] play\n");
-    std::fflush(stdout);
+    platform::logInfo("screen", "play");
     begin();
 }
 
@@ -119,7 +119,7 @@ void Play::begin() {
     if (ts.at > 0) world->skipTo(ts.at);
     if (ts.bossTest) {
         world->skipTo(world->script.bossTime);
-        std::printf("[debug] boss test level %d: %s\n", p.runStage + 1, game::beastFor(p.runStage).key);
+        platform::logInfo("debug", "boss test level %d: %s", p.runStage + 1, game::beastFor(p.runStage).key);
     }
 
     bot = game::Bot{};
@@ -142,10 +142,9 @@ void Play::begin() {
 
     gfx::dropStageTiles();
     song(audio::songForStage(p.runStage / 10));
-    std::printf("[stage] start stage %d loop %d difficulty %d score %ld lives %d weapon %d level %d options %d\n",
-                p.runStage + 1, p.runLoop, p.runDifficulty, asLong(p.runScore), p.runLives,
-                static_cast<int>(p.runLoadout.weapon), p.runLoadout.level, p.runLoadout.options);
-    std::fflush(stdout);
+    platform::logInfo("stage", "start stage %d loop %d difficulty %d score %ld lives %d weapon %d level %d options %d",
+                      p.runStage + 1, p.runLoop, p.runDifficulty, asLong(p.runScore), p.runLives,
+                      static_cast<int>(p.runLoadout.weapon), p.runLoadout.level, p.runLoadout.options);
 }
 
 // -- one frame ------------------------------------------------------------------
@@ -229,9 +228,8 @@ void Play::takeXp() {
         // Charges already used in this level stay used.
         world->setPilot(game::pilotDamage(level), game::pilotArmor(level), false);
         cue(Cue::Extend);
-        std::printf("[pilot] level %d (xp %ld, damage x%.2f, armor %d)\n", level, asLong(p.pilotXp),
-                    game::pilotDamage(level), game::pilotArmor(level));
-        std::fflush(stdout);
+        platform::logInfo("pilot", "level %d (xp %ld, damage x%.2f, armor %d)", level, asLong(p.pilotXp),
+                          game::pilotDamage(level), game::pilotArmor(level));
         pilotLevel = level;
         world->levelUpAt = world->time;
     }
@@ -242,12 +240,12 @@ void Play::takeXp() {
 void Play::flightLog() const {
     const game::World& w = *world;
     const game::Loadout& l = w.loadout;
-    std::printf("[flight] stage %d t=%.0f phase %d scroll %.0f score %ld lives %d weapon %d lv %d opt %d mis %d "
-                "bombs %d enemies %zu bullets %zu fx %zu\n",
-                w.stage + 1, w.time, static_cast<int>(w.phase), w.scrollSpeed, asLong(w.score), w.lives,
-                static_cast<int>(l.weapon), l.level, l.options, l.missile, l.bombs, w.enemies.size(),
-                w.bullets.size(), fx.particles.size());
-    std::fflush(stdout);
+    platform::logInfo("flight",
+                      "stage %d t=%.0f phase %d scroll %.0f score %ld lives %d weapon %d lv %d opt %d mis %d "
+                      "bombs %d enemies %zu bullets %zu fx %zu",
+                      w.stage + 1, w.time, static_cast<int>(w.phase), w.scrollSpeed, asLong(w.score), w.lives,
+                      static_cast<int>(l.weapon), l.level, l.options, l.missile, l.bombs, w.enemies.size(),
+                      w.bullets.size(), fx.particles.size());
 }
 
 void Play::changeState() {
@@ -268,8 +266,7 @@ void Play::changeState() {
     if (state == Flying && w.phase == Phase::GameOver && w.phaseTime > 2) {
         state = Over;
         song(audio::Song::Over);
-        std::printf("[gameover] stage %d score %ld\n", w.stage + 1, asLong(w.score));
-        std::fflush(stdout);
+        platform::logInfo("gameover", "stage %d score %ld", w.stage + 1, asLong(w.score));
     }
 }
 
@@ -281,9 +278,8 @@ void Play::levelEnd() {
     game::Progress& p = store::progress();
     const game::LevelEnd end = game::endLevel(p, *world);
     store::saveProgress();
-    std::printf("[stage] cleared stage %d: credits +%ld (total %ld) score %ld\n", end.cleared + 1, asLong(end.reward),
-                asLong(p.credits), asLong(p.runScore));
-    std::fflush(stdout);
+    platform::logInfo("stage", "cleared stage %d: credits +%ld (total %ld) score %ld", end.cleared + 1,
+                      asLong(end.reward), asLong(p.credits), asLong(p.runScore));
     switch (end.next) {
         case game::AfterLevel::Hangar: nav::replace(nav::Hangar, end.cleared + 1); break;
         case game::AfterLevel::WorldCleared:
@@ -359,9 +355,8 @@ void Play::draw(app::Ctx& ctx) {
         const auto t0 = std::chrono::steady_clock::now();
         const int queued = gfx::paintAheadLevel(*world, view);
         const double ms = msSince(t0);
-        std::printf("[ahead] level %d: %d sprites for the painter threads (%.1f ms)\n", world->stage + 1,
-                    queued, ms);
-        std::fflush(stdout);
+        platform::logInfo("ahead", "level %d: %d sprites for the painter threads (%.1f ms)", world->stage + 1, queued,
+                          ms);
         prewarmScale = view.scale;
         fightAhead = std::make_unique<gfx::FightAhead>(*world, view);
         fightAheadQueued = 0;
@@ -383,9 +378,8 @@ void Play::playFightAhead() {
     while (!fightAhead->done() && msSince(t0) < kFightAheadMs);
     fightAheadMs += msSince(t0);
     if (!fightAhead->done()) return;
-    std::printf("[ahead] level %d beast fight: %d sprites for the painter threads (%.1f ms)\n", world->stage + 1,
-                fightAheadQueued, fightAheadMs);
-    std::fflush(stdout);
+    platform::logInfo("ahead", "level %d beast fight: %d sprites for the painter threads (%.1f ms)", world->stage + 1,
+                      fightAheadQueued, fightAheadMs);
     fightAhead.reset();
 }
 
@@ -399,8 +393,7 @@ void startNewRun(int stage, bool viaMap) {
     game::Progress& p = store::progress();
     game::newRun(p, stage, store::settings().difficulty);
     store::saveProgress();
-    std::printf("[run] new run: stage %d, difficulty %d, lives %d\n", p.runStage + 1, p.runDifficulty, p.runLives);
-    std::fflush(stdout);
+    platform::logInfo("run", "new run: stage %d, difficulty %d, lives %d", p.runStage + 1, p.runDifficulty, p.runLives);
     nav::push(viaMap ? nav::Map : nav::Play, 0);
 }
 

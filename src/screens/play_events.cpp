@@ -12,6 +12,7 @@
 #include "gfx/play/motion.h"
 #include "gfx/play/render.h"
 #include "i18n/i18n.h"
+#include "platform/log.h"
 #include "screens/play_screen.h"
 #include "screens/sound.h"
 
@@ -31,9 +32,8 @@ void Play::cry(audio::Call call, double intensity, bool log) {
     beastCry(beast.key, beast.size, call, intensity);
     if (log) {
         const char* key = beast.key ? beast.key : "";
-        std::printf("[boss] call %s (%s)\n", kCallNames[static_cast<int>(call)],
-                    std::strlen(key) > 6 ? key + 6 : "");
-        std::fflush(stdout);
+        platform::logInfo("boss", "call %s (%s)", kCallNames[static_cast<int>(call)],
+                          std::strlen(key) > 6 ? key + 6 : "");
     }
 }
 
@@ -175,8 +175,7 @@ void Play::shipEvent(const game::Event& e) {
         case EventKind::Bomb:
             fx.bomb(e.pos, clock);
             cue(Cue::Bomb);
-            std::printf("[bomb] stage %d t=%.1f bombs left %d\n", w.stage + 1, w.time, w.loadout.bombs);
-            std::fflush(stdout);
+            platform::logInfo("bomb", "stage %d t=%.1f bombs left %d", w.stage + 1, w.time, w.loadout.bombs);
             break;
         case EventKind::PlayerDown:
             fx.explosion(e.pos, 50, 0, clock);
@@ -184,9 +183,8 @@ void Play::shipEvent(const game::Event& e) {
             fx.flash = std::min(fx.flash + 0.4, 1.0);
             fx.flashColor = 0xFFD0A0;
             cue(Cue::PlayerDown);
-            std::printf("[down] stage %d t=%.1f at %.0f,%.0f lives left %d bullets %zu\n", w.stage + 1, w.time,
-                        e.pos.x, e.pos.y, w.lives, w.bullets.size());
-            std::fflush(stdout);
+            platform::logInfo("down", "stage %d t=%.1f at %.0f,%.0f lives left %d bullets %zu", w.stage + 1, w.time,
+                              e.pos.x, e.pos.y, w.lives, w.bullets.size());
             break;
         case EventKind::Respawn: cue(Cue::Respawn); break;
         case EventKind::ShieldBreak:
@@ -224,8 +222,7 @@ void Play::beastEvent(const game::Event& e) {
         case EventKind::BossWarning:
             cue(Cue::Warning);
             song(audio::Song::None);
-            std::printf("[boss] warning stage %d t=%.1f\n", w.stage + 1, w.time);
-            std::fflush(stdout);
+            platform::logInfo("boss", "warning stage %d t=%.1f", w.stage + 1, w.time);
             break;
         case EventKind::BossDeath:
             fx.bigExplosion(e.pos, std::max(e.value, 60.0), clock);
@@ -234,8 +231,7 @@ void Play::beastEvent(const game::Event& e) {
             cry(audio::Call::Death, 1, true);
             cue(Cue::BossDown);
             song(audio::Song::Clear);
-            std::printf("[boss] down stage %d t=%.1f score %ld\n", w.stage + 1, w.time, asLong(w.score));
-            std::fflush(stdout);
+            platform::logInfo("boss", "down stage %d t=%.1f score %ld", w.stage + 1, w.time, asLong(w.score));
             break;
         case EventKind::Cleared: break;
         case EventKind::BossPhase:
@@ -266,8 +262,7 @@ void Play::beastEvent(const game::Event& e) {
                 case game::BeastCall::Special: cry(audio::Call::Special, 1, true); break;
                 case game::BeastCall::Surprise:
                     cry(audio::Call::Special, 1, true);
-                    std::printf("[boss] surprise\n");
-                    std::fflush(stdout);
+                    platform::logInfo("boss", "surprise");
                     break;
                 default: cry(audio::Call::Attack, 1, true); break;  // a call of no known kind
             }

@@ -8,6 +8,7 @@
 #include "app/switches.h"
 #include "game/run.h"
 #include "game/world.h"
+#include "platform/log.h"
 #include "screens/play_screen.h"
 #include "screens/tally.h"
 #include "store/store.h"
@@ -31,8 +32,7 @@ void Play::autoContinue() {
     recordScore();
     game::continueRun(p);
     store::saveProgress();
-    std::printf("[continue] stage %d continues %d\n", p.runStage + 1, p.runContinues);
-    std::fflush(stdout);
+    platform::logInfo("continue", "stage %d continues %d", p.runStage + 1, p.runContinues);
     begin();
 }
 
@@ -71,8 +71,7 @@ void Play::bossReel(app::Ctx& ctx) {
     }
     reelWait += std::min(ctx.dt, 0.1);
     if (reelWait > 60) {
-        std::printf("[reel] level %d: no boss after 60 s\n", reelLevel + 1);
-        std::fflush(stdout);
+        platform::logInfo("reel", "level %d: no boss after 60 s", reelLevel + 1);
         reelNext = true;
     }
 }
