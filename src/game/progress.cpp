@@ -135,18 +135,22 @@ void insertScore(Progress& p, const ScoreEntry& e) {
     if (p.scores.size() > 10) p.scores.resize(10);
 }
 
-int recordRunScore(Progress& p, int stage, std::int64_t time) {
-    const int at = scoreRank(p, p.runScore);
+int recordScore(Progress& p, std::int64_t score, int stage, int loop, std::int64_t time) {
+    const int at = scoreRank(p, score);
     if (at < 0) return -1;
     ScoreEntry e;
-    e.score = p.runScore;
+    e.score = score;
     e.stage = stage;
-    e.loop = p.runLoop;
+    e.loop = loop;
     e.difficulty = p.runDifficulty;
     e.time = time;
     e.name = "---";
     insertScore(p, e);
     return at;
+}
+
+int recordRunScore(Progress& p, int stage, std::int64_t time) {
+    return recordScore(p, p.runScore, stage, p.runLoop, time);
 }
 
 // The skill functions that read a progress record live here beside the

@@ -108,6 +108,10 @@ std::int64_t addSaturating(std::int64_t a, std::int64_t b);
 void earnCredits(Progress& p, std::int64_t amount);
 // Puts a copy of e at scoreRank's index; the table keeps ten entries at most.
 void insertScore(Progress& p, const ScoreEntry& e);
+// Enters `score` as a run of the running difficulty that got as far as
+// `stage` (counted from 1) on `loop`, named "---" and dated `time` (Unix
+// seconds); returns its place, -1 when it does not rank.
+int recordScore(Progress& p, std::int64_t score, int stage, int loop, std::int64_t time);
 // Enters the running game's score (runScore on runLoop and runDifficulty)
 // as a run that got as far as `stage` (counted from 1), named "---" and
 // dated `time` (Unix seconds); returns its place, -1 when it does not rank.

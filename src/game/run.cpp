@@ -59,17 +59,7 @@ LevelEnd endLevel(Progress& p, const World& w) {
 void payLostLevel(Progress& p, const World& w) { earnCredits(p, levelReward(w)); }
 
 int recordLostScore(Progress& p, const World& w, std::int64_t time) {
-    const int at = scoreRank(p, w.score);
-    if (at < 0) return -1;
-    ScoreEntry e;
-    e.score = w.score;
-    e.stage = w.stage + 1;
-    e.loop = w.loop;
-    e.difficulty = p.runDifficulty;
-    e.time = time;
-    e.name = "---";
-    insertScore(p, e);
-    return at;
+    return recordScore(p, w.score, w.stage + 1, w.loop, time);
 }
 
 void continueRun(Progress& p) {
