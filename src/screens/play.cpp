@@ -96,7 +96,7 @@ void Play::begin() {
     const auto difficulty = static_cast<game::Difficulty>(std::min(std::max(tier, 0), 2));
     const int loop = p.runLoop + std::max(tier, 2) - 2;
     world = std::make_unique<game::World>(p.runStage, difficulty, p.runLoadout, p.runLives, p.runScore, loop,
-                                          seed);
+                                          seed, game::kFieldW);
 
     const game::Perks perks = game::perks(p);
     world->setPerks(perks.magnetRadius, perks.hyperMul, perks.shields, perks.level, perks.options, perks.missile);
