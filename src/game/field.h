@@ -12,7 +12,6 @@ namespace game {
 // kMaxFieldW) keeps the 600-unit layout centred in it.
 inline constexpr double kBaseFieldW = 600;
 inline constexpr double kMaxFieldW = 800;
-extern double kFieldW;
 inline constexpr double kFieldH = 800;
 
 // Higher settings tiers play Hard with extra loops; the caller converts.

@@ -8,8 +8,6 @@
 
 namespace game {
 
-double kFieldW = 600;
-
 namespace {
 
 

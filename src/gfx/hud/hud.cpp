@@ -28,8 +28,7 @@ const char* nameOf(const char* const (&keys)[N], int i) {
 
 }  // namespace
 
-View fieldView(const app::Ctx& ctx) {
-    const double fieldW = game::kFieldW;
+View fieldView(const app::Ctx& ctx, double fieldW) {
     double scale = ctx.h / game::kFieldH;
     // Equality keeps the height fit, so a window of the field's own shape
     // maps it exactly.
@@ -41,6 +40,7 @@ View fieldView(const app::Ctx& ctx) {
     v.camX = v.camY = 0;
     v.time = ctx.time;
     v.detail = 2;
+    v.fieldW = fieldW;
     return v;
 }
 
