@@ -17,7 +17,7 @@ game::World crowded(bool enemies) {
     game::Rng r(42);
     while (w.bullets.size() < game::kMaxBullets) {
         game::Bullet b;
-        const double x = r.range(0, game::kFieldW);
+        const double x = r.range(0, game::kBaseFieldW);
         const double y = r.range(0, 800);
         b.pos = {x, y};
         const double vx = r.range(-150, 150);
@@ -28,7 +28,7 @@ game::World crowded(bool enemies) {
     }
     if (enemies) {
         while (w.enemies.size() < game::kMaxEnemies) {
-            const double x = r.range(0, game::kFieldW);
+            const double x = r.range(0, game::kBaseFieldW);
             const double y = r.range(0, 800);
             game::Enemy& e = w.spawnInsect(static_cast<int>(w.enemies.size() % 5), {x, y},
                                            game::Move::Straight, -1);

@@ -10,6 +10,7 @@
 
 #include "game/progress.h"
 #include "game/records.h"
+#include "game/run.h"
 #include "platform/log.h"
 #include "platform/version.h"
 #include "store/store.h"
@@ -258,15 +259,8 @@ StartRequest startRequest(const std::string& value, game::Progress& progress,
     if (value == "menu") return {};
     if (value.starts_with("play")) {
         const int n = numberAfterColon(value, 1);
-        progress.runActive = true;
-        progress.runStage = std::clamp(n, 1, 100) - 1;
-        progress.runLoop = 0;
-        progress.runDifficulty = settings.difficulty;
-        progress.runScore = 0;
-        progress.runContinues = 0;
-        progress.runLives = game::startLives(progress);
+        game::newRun(progress, std::clamp(n, 1, 100) - 1, settings.difficulty);
         readClamped("OVMOLTAVEN_LIVES", 1, 9, &progress.runLives);
-        progress.runLoadout = game::startLoadout(progress, progress.runStage);
         return push(nav::Play, 0);
     }
     // The nest takes a level index; out of range it would index nothing.

@@ -62,14 +62,13 @@ Vec2 ratTailPoint(int side, double wag, double length, double curl, double t) {
     return p;
 }
 
-int burrowHoles(int stage, Vec2* out) {
+int burrowHoles(int stage, Vec2* out, double W) {
     // Laid out for a 600 wide field, then moved and mirrored by a hash of
     // the level so each level digs its own pattern.
     static constexpr Vec2 kBase[5] = {{150, 190}, {455, 175}, {300, 270}, {115, 345}, {485, 330}};
     const std::uint32_t h = static_cast<std::uint32_t>(stage) * 2654435761u;
     const double dx = static_cast<double>(h % 61) - 30;
     const double dy = static_cast<double>((h >> 8) % 41) - 20;
-    const double W = kFieldW;
     for (int j = 0; j < 5; ++j) {
         const double bx = kBase[j].x * W / 600;
         double x = (h & (1u << 16)) ? W - bx + dx : bx + dx;

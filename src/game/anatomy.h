@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/bestiary.h"
+#include "game/field.h"
 #include "game/vec2.h"
 
 namespace game {
@@ -30,8 +31,8 @@ Vec2 ratTailBase(int side);
 Vec2 ratTailPoint(int side, double wag, double length, double curl, double t);
 
 // The five burrow holes (or manholes) of a level into out[0..4]; returns 5.
-// The same level always gives the same holes.
-int burrowHoles(int stage, Vec2* out);
+// The same level always gives the same holes; W is the field width.
+int burrowHoles(int stage, Vec2* out, double W = kBaseFieldW);
 
 // Body turn in degrees and tail lag factor, t seconds into the whirl move.
 double whirlTurn(double t);

@@ -21,7 +21,7 @@ void toState(Enemy& e, int s) {
     e.stateTime = 0;
 }
 
-double binX(int slot) { return (112.5 * slot + 75) * kFieldW / 600; }
+double binX(int slot, double W) { return (112.5 * slot + 75) * W / 600; }
 
 // The bin of that slot when it is found and still stands, else null.
 Enemy* standingBin(World& w, const Enemy& boss, int slot) {
@@ -65,10 +65,10 @@ void chooseBin(World& w, Enemy& e) {
     e.sigCount += 1;
     e.styleValue = variant;
     const double reach = variant == 1 ? 150 : 95;
-    const double x = binX(e.targetIndex);
+    const double x = binX(e.targetIndex, w.fieldW);
     const double side = e.pos.x < x ? -1 : 1;
     double goal = x + side * reach;
-    if (goal < 70 || goal > kFieldW - 70) goal = x - side * reach;
+    if (goal < 70 || goal > w.fieldW - 70) goal = x - side * reach;
     e.goalX = goal;
 }
 
@@ -98,7 +98,7 @@ void raccoonStyle(World& w, Enemy& e, BossAim& aim) {
         aim.target = len <= 1e-6 ? goal : e.pos + d * (std::min(speed * dt, len) / len);
         if (std::fabs(e.goalX - e.pos.x) > 4) e.facing = e.goalX > e.pos.x ? 1 : -1;
         if (len < 3) {
-            e.facing = binX(e.targetIndex) > e.pos.x ? 1 : -1;
+            e.facing = binX(e.targetIndex, w.fieldW) > e.pos.x ? 1 : -1;
             if (e.styleValue >= 0.5) e.facing = -e.facing;  // the kick turns its back to the bin
             toState(e, 1);
         }
@@ -145,7 +145,7 @@ void catStyle(World& w, Enemy& e, const BeastSpec& spec, BossAim& aim) {
 }
 
 void crowStyle(World& w, Enemy& e, BossAim& aim) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     e.attackWindow = 0;
     e.hidden = false;
     e.wingPose = 0;

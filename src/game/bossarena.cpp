@@ -21,7 +21,7 @@ constexpr double dt = kTick;
 // Where a tower asked for on a burrow hole may stand instead, in order.
 constexpr Vec2 kTowerTries[] = {{0, 0}, {0, 80}, {0, -80}, {0, 150}, {40, 110}, {-40, 110}, {0, -150}};
 
-Vec2 statuePost(int slot) { return {(slot == 0 ? 74.0 : 526.0) * kFieldW / 600, 235}; }
+Vec2 statuePost(int slot, double W) { return {(slot == 0 ? 74.0 : 526.0) * W / 600, 235}; }
 
 int liveStatues(const World& w) {
     int n = 0;
@@ -31,11 +31,11 @@ int liveStatues(const World& w) {
 
 // A tower on a burrow hole would block it: the first dodge that clears all
 // five holes by 85, else the point asked for.
-Vec2 offTheHoles(int beast, Vec2 p) {
+Vec2 offTheHoles(int beast, Vec2 p, double W) {
     Vec2 holes[6];
-    const int n = burrowHoles(beast, holes);
+    const int n = burrowHoles(beast, holes, W);
     for (Vec2 d : kTowerTries) {
-        const Vec2 c{std::clamp(p.x + d.x, 50.0, kFieldW - 50), std::clamp(p.y + d.y, 120.0, 600.0)};
+        const Vec2 c{std::clamp(p.x + d.x, 50.0, W - 50), std::clamp(p.y + d.y, 120.0, 600.0)};
         bool clear = true;
         for (int i = 0; i < n; ++i) clear = clear && dist2(c, holes[i]) >= 85.0 * 85.0;
         if (clear) return c;
@@ -47,12 +47,12 @@ Vec2 offTheHoles(int beast, Vec2 p) {
 
 // The statue's home for cycle k: a fixed spot per slot and cycle, so a
 // replay and the drawing agree without the generator.
-Vec2 statueHome(int slot, long k) {
+Vec2 statueHome(int slot, long k, double W) {
     const std::uint32_t h = (static_cast<std::uint32_t>(slot + 1) * 40503u) ^
                             (static_cast<std::uint32_t>(k) * 2654435761u);
     double a = (h % 1000) / 1000.0 * 120 + 70;
     if (slot == 1) a = 600 - a;
-    return {a * kFieldW / 600, ((h >> 10) % 1000) / 1000.0 * 85 + 205};
+    return {a * W / 600, ((h >> 10) % 1000) / 1000.0 * 85 + 205};
 }
 
 // One step of a hop that has begun: at most 80 units in 0.55 s.
@@ -110,7 +110,7 @@ void statueAtHome(World& w, Enemy& s, double r) {
     if (T < 0) return;
     const long k = static_cast<long>(T / 6.5), k0 = static_cast<long>(T0 / 6.5);
     if (k != k0 && k % 2 == 0) {
-        s.homePos = statueHome(s.slot, k);
+        s.homePos = statueHome(s.slot, k, w.fieldW);
         return;
     }
     const double f = std::fmod(T, 6.5);
@@ -137,7 +137,7 @@ void placeTower(World& w, const Enemy& owner, Vec2 p) {
     Vec2 c = p;
     if (boss) {
         const BMove m = beastFor(beast).bmove;
-        if (m == BMove::Burrow || m == BMove::Rat) c = offTheHoles(beast, p);
+        if (m == BMove::Burrow || m == BMove::Rat) c = offTheHoles(beast, p, w.fieldW);
     }
     Enemy& t = w.spawnEnemy(EnemyType::Statue, {c.x, std::min(c.y, 0.55 * 800)});
     if (!t.alive) return;
@@ -166,7 +166,7 @@ void placeTower(World& w, const Enemy& owner, Vec2 p) {
 void placeStatue(World& w, const Enemy& boss, int slot) {
     const int bossId = boss.id;
     const double bossMaxHp = boss.maxHp;
-    Enemy& s = w.spawnEnemy(EnemyType::Statue, statuePost(slot));
+    Enemy& s = w.spawnEnemy(EnemyType::Statue, statuePost(slot, w.fieldW));
     if (!s.alive) return;
     s.move = Move::Bounce;
     s.slot = slot;
@@ -215,7 +215,7 @@ void updateStatues(World& w, const Enemy& boss, bool fighting) {
 
 void spawnBin(World& w, const Enemy& boss, int slot) {
     const int bossId = boss.id, fightPhase = boss.fightPhase, beast = boss.kind;
-    Enemy& b = w.spawnEnemy(EnemyType::Small, {(75 + 112.5 * slot) * kFieldW / 600, 255});
+    Enemy& b = w.spawnEnemy(EnemyType::Small, {(75 + 112.5 * slot) * w.fieldW / 600, 255});
     if (!b.alive) return;
     b.move = Move::Bounce;
     b.vel = {0, 0};
@@ -275,7 +275,7 @@ void launchCrab(World& w, Vec2 from, Vec2 to, double flightTime) {
 }
 
 Vec2 otterSpot(World& w, Vec2 away, bool shore) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const double m = 95 * W / 600;
     Vec2 p;
     for (int i = 0; i < 12; ++i) {

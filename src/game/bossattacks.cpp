@@ -846,7 +846,7 @@ double attackPlain(World& w, Enemy& shooter, Atk kind, Vec2 origin, std::uint8_t
                    double intensity) {
     if (static_cast<int>(kind) > static_cast<int>(Atk::ArcFountain)) return 1.2;
     Volley v{.w = w, .shooter = shooter, .copy = shooter, .o = origin, .colour = colour,
-             .I = intensity, .aim = w.aimAt(origin), .X = w.extraShots(), .W = kFieldW};
+             .I = intensity, .aim = w.aimAt(origin), .X = w.extraShots(), .W = w.fieldW};
     v.copy.pos = origin;
     v.copy.bulletColor = colour;
     switch (kind) {

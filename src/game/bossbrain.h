@@ -109,8 +109,9 @@ void crowStyle(World& world, Enemy& e, BossAim& aim);
 // --- hand-built styles: opossum, bulldog (bossyard.cpp) ---
 void opossumStyle(World& world, Enemy& e, BossAim& aim);
 void bulldogStyle(World& world, Enemy& e, BossAim& aim);
-// p moved so that both 500-unit chains from the collar to the posts reach.
-Vec2 bulldogChains(Vec2 p);
+// p moved so that both 500-unit chains from the collar to the posts reach;
+// W is the field width.
+Vec2 bulldogChains(Vec2 p, double W);
 
 // --- hand-built styles: meteor rhino, star stag (bosshorns.cpp) ---
 void rhinoStyle(World& world, Enemy& e, BossAim& aim);

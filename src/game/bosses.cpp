@@ -29,7 +29,7 @@ bool ownArena(const BeastSpec& spec) {
 
 int buildBoss(World& world, int stage) {
     const BeastSpec& spec = beastFor(stage);
-    const double W = kFieldW;
+    const double W = world.fieldW;
     Enemy& b = world.spawnFamily(EnemyType::Boss, {0.5 * W, -0.6 * spec.size});
     // No boss, no family: parts or satellites of a missing boss would float
     // around unkillable.
@@ -97,11 +97,11 @@ int buildBoss(World& world, int stage) {
 }
 
 int buildMidBoss(World& world, int stage) {
-    Enemy& m = world.spawnEnemy(EnemyType::MidBoss, {0.5 * kFieldW, -110});
+    Enemy& m = world.spawnEnemy(EnemyType::MidBoss, {0.5 * world.fieldW, -110});
     m.move = Move::Boss;
     m.heading = 90;
     m.invulnerable = true;  // until it has come down to fight
-    m.anchor = {0.5 * kFieldW, 160};
+    m.anchor = {0.5 * world.fieldW, 160};
     m.look = (stage % 3) * 5 + 2;  // the role-2 insect of its tier, drawn large
     return m.alive ? m.id : 0;
 }

@@ -47,7 +47,7 @@ double starSpin(Enemy& e) {
 }
 
 void throwStarfish(World& w, Vec2 from) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     Vec2 land;
     for (int i = 0; i < 8; ++i) {
         const double ux = w.rng.uniform();
@@ -148,7 +148,7 @@ void nautilus(World& w, Enemy& e) {
 // Three lanes in phase 2, else two: each breach plunges down a lane and
 // leaves at the bottom; the light pillar shows the next lane for a second.
 void whaleDive(World& w, Enemy& e) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const double S = e.scale;
     const int k = e.fightPhase >= 2 ? 3 : 2;
     e.fireTimer = std::max(e.fireTimer, 0.8);
@@ -237,7 +237,7 @@ void whaleState(World& w, Enemy& e) {
             if (!crossed(e.stateTime, 0.2 + 0.3 * i)) continue;
             const double ux = w.rng.uniform();
             const double uy = w.rng.uniform();
-            const double x = ((97 * i) % 480 + 60) * kFieldW / 600 - 40 + 80 * ux;
+            const double x = ((97 * i) % 480 + 60) * w.fieldW / 600 - 40 + 80 * ux;
             w.pushEvent(EventKind::Veil, {x, 180 + uy * 500}, 280 + 30 * e.fightPhase, 0, 4);
         }
         if (e.stateTime > 2.2) {

@@ -26,7 +26,7 @@ bool styleIn(BMove m, std::initializer_list<int> styles) {
 bool attacksStanding(BMove m) { return styleIn(m, {11, 12, 13, 15, 16, 17, 18, 19, 20}); }
 
 void entry(World& w, Enemy& e, const BeastSpec& spec, double t) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const double s = smooth(t / 3);
     const double y0 = -0.6 * spec.size;
     e.pos = {e.anchor.x, y0 + (e.anchor.y - y0) * s};
@@ -48,7 +48,7 @@ void entry(World& w, Enemy& e, const BeastSpec& spec, double t) {
     switch (spec.bmove) {
     case BMove::Burrow: {
         Vec2 holes[6];
-        burrowHoles(e.kind, holes);
+        burrowHoles(e.kind, holes, w.fieldW);
         e.pos = holes[e.kind % 5];
         e.hidden = true;
         e.scale = 0.3;
@@ -82,7 +82,7 @@ void arenaProps(World& w, Enemy& e, const BeastSpec& spec) {
             for (int i = 0; i < 5; ++i) H.spawnBin(w, e, i);
         return;
     }
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const std::uint32_t h = static_cast<std::uint32_t>(e.kind) * 2654435761u;
     const double y0 = spec.stopsScroll ? std::min(e.anchor.y + 150, 300.0) : 150;
     switch (h % 5) {
@@ -120,7 +120,7 @@ void scrollTowers(World& w, Enemy& e, const BeastSpec& spec, double t) {
     if (e.towerClock <= 14) return;
     e.towerClock = 0;
     const bool left = static_cast<long>(std::floor(t / 14)) % 2 != 0;
-    bossHooks().placeTower(w, e, {left ? 72 : kFieldW - 72, -40});
+    bossHooks().placeTower(w, e, {left ? 72 : w.fieldW - 72, -40});
 }
 
 struct Beams {

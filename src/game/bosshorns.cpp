@@ -22,7 +22,7 @@ void toState(Enemy& e, int s) {
     e.stateTime = 0;
 }
 
-Vec2 shipOr(const World& w) { return w.playerAlive ? w.playerPos : Vec2{kFieldW / 2, 680}; }
+Vec2 shipOr(const World& w) { return w.playerAlive ? w.playerPos : Vec2{w.fieldW / 2, 680}; }
 
 // A fan of fire from the horn with a lane left open straight at the ship.
 void fireFan(World& w, const Enemy& e, Vec2 M) {
@@ -41,7 +41,7 @@ void fireFan(World& w, const Enemy& e, Vec2 M) {
 }  // namespace
 
 void rhinoStyle(World& w, Enemy& e, BossAim& aim) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     e.attackWindow = 0;
     e.hidden = false;
     e.rotation = 0;
@@ -135,7 +135,7 @@ void rhinoStyle(World& w, Enemy& e, BossAim& aim) {
 }
 
 void stagStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& aim) {
-    const double cx = kFieldW / 2;
+    const double cx = w.fieldW / 2;
     const Vec2 home{cx, 300};
     e.attackWindow = 0;
     e.charge = 0;

@@ -229,7 +229,7 @@ void away(World&, Enemy& e, BossAim&, const OtterMoment& m) {
 }  // namespace
 
 void otterStyle(World& w, Enemy& e, BossAim& aim) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const bool first = e.stateTime <= 1e-9;
     e.stateTime += dt;
     const double t = e.stateTime;

@@ -70,7 +70,7 @@ void hyenaTeeth(World& w, Enemy& e) {
 void tailSweep(World& w, Enemy& e, BossAim& aim) {
     e.tailTime += dt;
     const double tau = e.tailTime;
-    const double W = kFieldW;
+    const double W = w.fieldW;
     aim.snap = true;
     if (tau < 1) {
         aim.target = {e.anchor.x, e.anchor.y - 330 * smooth(tau)};  // rises off the top
@@ -128,7 +128,7 @@ void wanderingHops(World& w, Enemy& e, const BeastSpec& spec, BossAim& aim) {
     const std::uint32_t salt = static_cast<std::uint32_t>(e.kind) * 40503u;
     const std::uint32_t a = (static_cast<std::uint32_t>(n) * 2654435761u) ^ salt;
     const std::uint32_t b = (static_cast<std::uint32_t>(n + 1) * 2654435761u) ^ salt;
-    const auto X = [](std::uint32_t h) { return kFieldW / 2 - 150 + 300 * (h % 1000) / 1000.0; };
+    const auto X = [&](std::uint32_t h) { return w.fieldW / 2 - 150 + 300 * (h % 1000) / 1000.0; };
     const auto Y = [&](std::uint32_t h) { return e.anchor.y - 20 + 50 * ((h >> 10) % 1000) / 1000.0; };
     aim.target = {X(a) + (X(b) - X(a)) * s, Y(a) + (Y(b) - Y(a)) * s};
 

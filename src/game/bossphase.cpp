@@ -48,7 +48,7 @@ void escorts(World& w, const Enemy& e, const BeastSpec& spec) {
 }
 
 void twin(World& w, const Enemy& e, const BeastSpec& spec) {
-    Enemy& m = w.spawnEnemy(EnemyType::Minion, {kFieldW - e.pos.x, e.pos.y});
+    Enemy& m = w.spawnEnemy(EnemyType::Minion, {w.fieldW - e.pos.x, e.pos.y});
     if (!m.alive) return;
     m.parentId = e.id;
     m.move = Move::Escort;
@@ -65,7 +65,7 @@ void twin(World& w, const Enemy& e, const BeastSpec& spec) {
 }
 
 void insectFlight(World& w) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     // A refused insect's settings land in the throw-away record: harmless.
     for (int i = 0; i < 6; ++i) {
         const bool left = i % 2 == 0;
@@ -84,7 +84,7 @@ void towersOrBins(World& w, const Enemy& e, const BeastSpec& spec) {
         return;
     }
     for (double fx : {0.3, 0.7}) {
-        const Vec2 p{fx * kFieldW, e.pos.y + 170};
+        const Vec2 p{fx * w.fieldW, e.pos.y + 170};
         H.placeTower(w, e, p);
         w.pushEvent(EventKind::Dust, p, 70);
     }
@@ -92,7 +92,7 @@ void towersOrBins(World& w, const Enemy& e, const BeastSpec& spec) {
 
 // Four crabs thrown from the lake shore.
 void lakeCrabs(World& w) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     for (int i = 0; i < 4; ++i) {
         const double ux = w.rng.uniform();
         const double x = W * ((60 * ux - 30) + 140 * i + 90) / 600;
@@ -192,7 +192,7 @@ void callInEverything(World& w, int bossId) {
         b = w.find(bossId);
         if (!b) return;
         const std::size_t before = w.enemies.size();
-        H.placeTower(w, *b, {(look + 1) * kFieldW / (kTowerLooks + 1), 0.4 * kFieldH});
+        H.placeTower(w, *b, {(look + 1) * w.fieldW / (kTowerLooks + 1), 0.4 * kFieldH});
         if (w.enemies.size() > before) w.enemies.back().look = look;
     }
     for (int p : {1, 2}) {

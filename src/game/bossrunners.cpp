@@ -68,7 +68,7 @@ void kickStones(World& w, Enemy& e) {
 }  // namespace
 
 void hyenaStyle(World& w, Enemy& e, double c, BossAim& aim) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const double k = c + 1.3;
     const long m = static_cast<long>(std::floor(k / 16));
     const double p = std::fmod(k, 16);
@@ -84,7 +84,7 @@ void hyenaStyle(World& w, Enemy& e, double c, BossAim& aim) {
 }
 
 void bisonStyle(World& w, Enemy& e, BossAim& aim) {
-    const double W = kFieldW, r = e.radius;
+    const double W = w.fieldW, r = e.radius;
     const bool first = e.stateTime <= 1e-9;
     e.attackWindow = 0;
     e.stateTime += dt;
@@ -158,9 +158,9 @@ void bisonStyle(World& w, Enemy& e, BossAim& aim) {
 }
 
 void ratStyle(World& w, Enemy& e, BossAim& aim) {
-    const double W = kFieldW, r = e.radius;
+    const double W = w.fieldW, r = e.radius;
     Vec2 holes[6];
-    const int n = burrowHoles(e.kind, holes);
+    const int n = burrowHoles(e.kind, holes, w.fieldW);
     e.attackWindow = 0;
     e.hidden = false;
     e.peeking = false;

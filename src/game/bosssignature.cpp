@@ -404,7 +404,7 @@ double signatureDuration(int move) {
 
 void signatureStep(World& w, Enemy& e, const BeastSpec& spec, BossAim& aim) {
     SigStep m{.w = w, .e = e, .spec = spec, .aim = aim, .t = e.sigTime, .P = e.pos, .r = e.radius,
-           .W = kFieldW, .Q = w.playerPos};
+           .W = w.fieldW, .Q = w.playerPos};
     const double D = signatureDuration(e.sigMove);
     e.charge = 0;
     switch (static_cast<SigMove>(e.sigMove)) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double dt = kTick;
 
-Vec2 post(int slot) { return {(slot == 0 ? 74.0 : 526.0) * kFieldW / 600, 235}; }
+Vec2 post(int slot, double W) { return {(slot == 0 ? 74.0 : 526.0) * W / 600, 235}; }
 
 Enemy* statueOf(World& w, const Enemy& boss, int slot) {
     for (const Enemy& s : w.enemies)
@@ -40,7 +40,7 @@ double leapVisibility(double b) {
 
 // Hops on the spot from side to side: 1.3 s standing, 0.7 s in the air.
 void mergedHops(World& w, Enemy& e) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const double p = std::fmod(e.duoTime, 2);
     const double side = static_cast<long>(e.duoTime * 0.5) % 2 != 0 ? 1 : -1;
     if (p <= 1.3) {
@@ -58,7 +58,7 @@ void mergedHops(World& w, Enemy& e) {
 }
 
 void merged(World& w, Enemy& e, const BeastSpec& spec, Enemy* statues[2]) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     e.hidden = false;
     for (int i = 0; i < 2; ++i)
         if (statues[i]) statues[i]->fade = std::max(statues[i]->fade - 1.0 / 72, 0.0);
@@ -98,7 +98,7 @@ void merged(World& w, Enemy& e, const BeastSpec& spec, Enemy* statues[2]) {
         s->fade = 0;
         s->hp = std::max(s->hp - 0.8 * D, 1.0);
         s->pos = {W / 2 + (i == 0 ? -45 : 45), 250};
-        s->homePos = post(i);
+        s->homePos = post(i, W);
         s->throwTime = -1;
     }
     w.pushEvent(EventKind::Dust, e.pos + Vec2{0, 90}, 70);
@@ -112,7 +112,7 @@ void merged(World& w, Enemy& e, const BeastSpec& spec, Enemy* statues[2]) {
 }
 
 void apart(World& w, Enemy& e, Enemy* statues[2], int n) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     Enemy* A = statues[0];
     Enemy* B = statues[1];
     e.hidden = true;
@@ -155,7 +155,7 @@ void apart(World& w, Enemy& e, Enemy* statues[2], int n) {
         updateStatues(w, e, false);
         if (n == 1) {
             Enemy& s = A ? *A : *B;
-            s.homePos = post(s.slot);
+            s.homePos = post(s.slot, W);
             e.duoState = 3;
             e.duoTime = 0;
         } else if (length(A->pos - B->pos) < 90 && A->throwTime < 0 && B->throwTime < 0) {
@@ -194,7 +194,7 @@ void statueFight(World& w, Enemy& e, const BeastSpec& spec) {
     if (e.fightClock - dt <= 0) {
         e.hidden = true;
         e.invulnerable = true;
-        e.pos = {kFieldW / 2, -200};
+        e.pos = {w.fieldW / 2, -200};
         placeStatue(w, e, 0);
         placeStatue(w, e, 1);
         return;

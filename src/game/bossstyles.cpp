@@ -39,7 +39,7 @@ bool crossed(const Cycle& cy, double x) { return cy.before < x && cy.p >= x; }
 
 void burrow(World& w, Enemy& e, double c, BossAim& aim) {
     Vec2 holes[6];
-    const int n = burrowHoles(e.kind, holes);
+    const int n = burrowHoles(e.kind, holes, w.fieldW);
     const Cycle cy = cycleOf(c, 4.4, 5);
     const int k = static_cast<int>(cy.index);
     const double p = cy.p;
@@ -99,7 +99,7 @@ void burrow(World& w, Enemy& e, double c, BossAim& aim) {
 }
 
 void hop(World& w, Enemy& e, double c, BossAim& aim) {
-    const double W = kFieldW, Ay = e.anchor.y, r = e.radius;
+    const double W = w.fieldW, Ay = e.anchor.y, r = e.radius;
     const Vec2 spots[4] = {{0.5 * W, Ay}, {0.28 * W, Ay + 30}, {0.62 * W, Ay}, {0.4 * W, Ay + 30}};
     const Cycle cy = cycleOf(c, 0, 2.4);
     const int i = static_cast<int>(cy.index);
@@ -122,12 +122,12 @@ void hop(World& w, Enemy& e, double c, BossAim& aim) {
     }
 }
 
-double dartSpot(int j) { return 140 + std::fmod(173.0 * j + 60, kFieldW - 280); }
+double dartSpot(int j, double W) { return 140 + std::fmod(173.0 * j + 60, W - 280); }
 
 }  // namespace
 
 void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& aim) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const Vec2 A = e.anchor;
     switch (spec.bmove) {
     case BMove::Sway:
@@ -200,8 +200,8 @@ void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& ai
     default: {  // Dart
         const int k = static_cast<int>(c / 5);
         const double p = std::fmod(c, 5);
-        double x = dartSpot(k);
-        if (p > 4.2) x += smooth((p - 4.2) / 0.8) * (dartSpot(k + 1) - dartSpot(k));
+        double x = dartSpot(k, W);
+        if (p > 4.2) x += smooth((p - 4.2) / 0.8) * (dartSpot(k + 1, W) - dartSpot(k, W));
         aim.target = {x, A.y + 10 * std::sin(2 * c)};
         break;
     }
@@ -209,7 +209,7 @@ void fightStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& ai
 }
 
 void styleEntry(World& w, Enemy& e, const BeastSpec& spec, double t, double s) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const bool even = e.kind % 2 == 0;
     switch (spec.bmove) {
     case BMove::Hyena:
@@ -218,7 +218,7 @@ void styleEntry(World& w, Enemy& e, const BeastSpec& spec, double t, double s) {
         break;
     case BMove::Rat: {
         Vec2 holes[6];
-        burrowHoles(e.kind, holes);
+        burrowHoles(e.kind, holes, w.fieldW);
         e.targetIndex = e.kind % 5;
         e.pos = holes[e.kind % 5] + Vec2{0, 105};
         e.hidden = true;

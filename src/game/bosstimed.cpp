@@ -92,7 +92,7 @@ void blink(World& w, Enemy& e, const BeastSpec& spec, BossAim& aim) {
         if (jelly) e.rotation = 0;
         const double ux = w.rng.uniform();
         const double uy = w.rng.uniform();
-        e.blinkTo = {110 + ux * (kFieldW - 220), std::clamp(e.anchor.y - 40 + 100 * uy, 140.0, 320.0)};
+        e.blinkTo = {110 + ux * (w.fieldW - 220), std::clamp(e.anchor.y - 40 + 100 * uy, 140.0, 320.0)};
     }
     if (b < 1.2) {
         aim.target = e.blinkFrom;

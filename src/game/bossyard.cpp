@@ -54,7 +54,7 @@ void spawnPups(World& w, Enemy& e) {
 // One step of a pup: riding, the jump off, then wandering and shooting.
 void pupStep(World& w, const Enemy& mother, Enemy& p) {
     p.stateTime += dt;
-    const double W = kFieldW;
+    const double W = w.fieldW;
     switch (p.bossState) {
     case 0:
         p.partOffset = ridingOffset(p.slot, mother.facing);
@@ -97,26 +97,26 @@ void pupStep(World& w, const Enemy& mother, Enemy& p) {
     }
 }
 
-Vec2 postL() { return {(kFieldW - 600) / 2 + 64, 96}; }
-Vec2 postR() { return {kFieldW - (kFieldW - 600) / 2 - 64, 96}; }
+Vec2 postL(double W) { return {(W - 600) / 2 + 64, 96}; }
+Vec2 postR(double W) { return {W - (W - 600) / 2 - 64, 96}; }
 
 }  // namespace
 
-Vec2 bulldogChains(Vec2 p) {
+Vec2 bulldogChains(Vec2 p, double W) {
     const auto pull = [&](Vec2 hook, Vec2 post) {
         const Vec2 D = hook - post;
         const double d = length(D);
         if (d > kChain) p -= D * ((d - kChain) / d);
     };
     for (int pass = 0; pass < 3; ++pass) {
-        pull({p.x - 66, p.y + 62}, postL());
-        pull({p.x + 66, p.y + 62}, postR());
+        pull({p.x - 66, p.y + 62}, postL(W));
+        pull({p.x + 66, p.y + 62}, postR(W));
     }
     return p;
 }
 
 void opossumStyle(World& w, Enemy& e, BossAim& aim) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     e.stateTime += dt;
     const double t = e.stateTime;
     aim.target = e.pos;
@@ -159,7 +159,7 @@ void bulldogStyle(World& w, Enemy& e, BossAim& aim) {
     e.chainStrain = std::max(e.chainStrain - 0.0125, 0.0);
     e.stateTime += dt;
     const double t = e.stateTime;
-    const Vec2 P = shipOr(w, {kFieldW / 2, 680});
+    const Vec2 P = shipOr(w, {w.fieldW / 2, 680});
     aim.target = e.pos;
     switch (e.bossState) {
     case 0:
@@ -176,7 +176,7 @@ void bulldogStyle(World& w, Enemy& e, BossAim& aim) {
         const Vec2 Q = e.pos + e.moveTo * ((430 + 60 * e.fightPhase) * dt);
         e.pose = std::min(4 * t, 1.0);
         if (std::fmod(t, 0.09) < dt) w.pushEvent(EventKind::Dust, {e.pos.x, e.pos.y + 0.6 * e.radius}, 30);
-        const Vec2 C = bulldogChains(Q);
+        const Vec2 C = bulldogChains(Q, w.fieldW);
         if (length(C - Q) > 0.5 || t > 1.6) {
             // The chains snap taut: a gas fan from its mouth.
             e.chainStrain = 1;
@@ -197,7 +197,7 @@ void bulldogStyle(World& w, Enemy& e, BossAim& aim) {
     }
     case 2: {
         // Held at the chains' end, trembling across the lunge.
-        const Vec2 B = bulldogChains(e.pos + e.moveTo * 40);
+        const Vec2 B = bulldogChains(e.pos + e.moveTo * 40, w.fieldW);
         const double tremble = (1 - t / 1.1) * 5 * std::sin(26 * t);
         aim.target = B + Vec2{-e.moveTo.y, e.moveTo.x} * tremble;
         e.chainStrain = 1;
@@ -214,7 +214,7 @@ void bulldogStyle(World& w, Enemy& e, BossAim& aim) {
         break;
     }
     }
-    aim.target = bulldogChains(aim.target);
+    aim.target = bulldogChains(aim.target, w.fieldW);
     for (double& timer : e.partTimers) timer = std::max(timer - dt, 0.0);
     const double look = std::clamp(-std::atan2(P.x - e.pos.x, std::max(P.y - e.pos.y, 1.0)) / kRad, -22.0, 22.0);
     e.rotation += std::clamp(look - e.rotation, -0.75, 0.75);

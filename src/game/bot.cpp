@@ -100,7 +100,7 @@ std::uint32_t Bot::decide(const World& w) {
 
     // Target: a point below the most convenient flier, the boss, or an item
     // close enough to be worth the detour.
-    Vec2 T{kFieldW / 2, 660};
+    Vec2 T{w.fieldW / 2, 660};
     double best = 0;
     bool found = false;
     for (const Enemy& e : w.enemies) {
@@ -202,7 +202,7 @@ std::uint32_t Bot::decide(const World& w) {
         // The edge steers the choice but threatens nothing: a ship resting
         // in the edge band must not spend its bombs on it.
         if (c == 0) stay = D;
-        if (C.x < 20 || C.x > kFieldW - 20 || C.y < 200 || C.y > 780) D += 1;
+        if (C.x < 20 || C.x > w.fieldW - 20 || C.y < 200 || C.y > 780) D += 1;
 
         // The target only separates moves that are equally safe.
         const double cost = D + 0.00002 * std::sqrt(dist2(C, T));

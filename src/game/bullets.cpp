@@ -225,7 +225,7 @@ void World::updateBullets() {
 
         b.pos += b.vel * kTick;
 
-        const bool outSide = b.pos.x <= -30 || b.pos.x >= kFieldW + 30;
+        const bool outSide = b.pos.x <= -30 || b.pos.x >= fieldW + 30;
         // A bullet fired from above the top edge has two seconds to come in
         // before it counts as gone.
         const bool entering = b.pos.y < 0 && b.vel.y > 0 && b.age < 2;
@@ -253,7 +253,7 @@ void World::cancelBullets(bool crystals) {
         if (!crystals) continue;
         // Every eighth bullet, from the first, pays out inside the field.
         if (counted++ % 8 != 0) continue;
-        if (b.pos.x > 10 && b.pos.x < kFieldW - 10 && b.pos.y > 10 && b.pos.y < 790) {
+        if (b.pos.x > 10 && b.pos.x < fieldW - 10 && b.pos.y > 10 && b.pos.y < 790) {
             Item it;
             it.pos = b.pos;
             it.vel = {0, -40};

@@ -334,7 +334,7 @@ void World::shotsAgainstEnemies() {
     auto armed = [](const Shot& s) { return s.alive && s.damage > 0; };
     if (std::none_of(shots.begin(), shots.end(), armed)) return;
     // Nothing in this pass moves an enemy or makes one hittable.
-    grid_.build(enemies, kFieldW);
+    grid_.build(enemies, fieldW);
     gridOpen_ = true;
     const EnemyGrid& grid = grid_;
     const std::size_t built = grid.size();

@@ -71,10 +71,10 @@ void World::spawnFromScript(const Spawn& entry, int w) {
         if (entry.move == Move::Rise) {
             p.y = 830;
         } else if (entry.move == Move::Swoop) {
-            p.x = entry.mirror ? kFieldW + 30 : -30;
+            p.x = entry.mirror ? fieldW + 30 : -30;
             p.y = entry.y > 0 ? entry.y : 140;
         } else if (entry.move == Move::Path && validPath) {
-            const Vec2 start = script.paths[static_cast<std::size_t>(entry.path)].at(0, entry.mirror);
+            const Vec2 start = script.paths[static_cast<std::size_t>(entry.path)].at(0, entry.mirror, fieldW);
             p = {start.x + entry.spacing * i, start.y};
         }
 
@@ -173,13 +173,13 @@ void World::updateEnemies() {
         const bool stays = e.type == EnemyType::Boss || e.type == EnemyType::Satellite ||
                            e.move == Move::Attached;
         if (!e.targetable) {
-            if (e.pos.x > r / 2 && e.pos.x < kFieldW - r / 2 && e.pos.y > r / 2 &&
+            if (e.pos.x > r / 2 && e.pos.x < fieldW - r / 2 && e.pos.y > r / 2 &&
                 e.pos.y < kFieldH - r / 2) {
                 e.targetable = true;
             } else if (e.age > 25 && !stays) {
                 e.alive = false;  // never came in
             }
-        } else if (!stays && (e.pos.x <= -(r + 60) || e.pos.x >= kFieldW + r + 60 ||
+        } else if (!stays && (e.pos.x <= -(r + 60) || e.pos.x >= fieldW + r + 60 ||
                               e.pos.y <= -(r + 60) || e.pos.y >= kFieldH + r + 60)) {
             e.alive = false;
         }

@@ -1,6 +1,6 @@
 // Play-field geometry, the difficulty and the simulation's fixed caps.
-// Pure constants, plus the field width that the play screens set before
-// they build a world; the simulation only reads it.
+// Pure constants. The field's width is the world's own (World::fieldW),
+// chosen by the screen that builds it.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +8,10 @@
 
 namespace game {
 
-// Field width in field units. Screens set it to clamp(wideFieldW, 600, 800)
-// before a level starts; it is 600 in every window. Read-only during play.
-extern double kFieldW;
+// Field width in field units of every window; a wide field (up to
+// kMaxFieldW) keeps the 600-unit layout centred in it.
+inline constexpr double kBaseFieldW = 600;
+inline constexpr double kMaxFieldW = 800;
 inline constexpr double kFieldH = 800;
 
 // Higher settings tiers play Hard with extra loops; the caller converts.

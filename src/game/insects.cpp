@@ -242,7 +242,7 @@ void ringWithGap(World& w, const Enemy& e, double aim, int n, double step, doubl
 
 bool updatePup(World& w, Enemy& e) {
     if (e.move != Move::Drift) return true;
-    if ((e.pos.x < e.radius && e.vel.x < 0) || (e.pos.x > kFieldW - e.radius && e.vel.x > 0))
+    if ((e.pos.x < e.radius && e.vel.x < 0) || (e.pos.x > w.fieldW - e.radius && e.vel.x > 0))
         e.vel.x = -e.vel.x;
     e.spin = e.vel.x >= 0 ? 320 : -320;
     if (std::fmod(e.age, 0.28) < kTick) {
@@ -270,7 +270,7 @@ bool updateBin(World& w, Enemy& e) {
     } else if (e.move == Move::Drift) {
         e.timer += kTick;
         if (e.pos.x < e.radius + 4) e.vel.x = std::fabs(e.vel.x);
-        if (e.pos.x > kFieldW - e.radius - 4) e.vel.x = -std::fabs(e.vel.x);
+        if (e.pos.x > w.fieldW - e.radius - 4) e.vel.x = -std::fabs(e.vel.x);
         if (std::fmod(e.age, 0.22) < kTick)
             w.pushEvent(EventKind::Dust, {e.pos.x, e.pos.y - e.radius}, 0.7 * e.radius);
         if (p >= 2 && e.pos.y >= e.anchor.y) {
@@ -411,25 +411,25 @@ bool updateSmall(World& w, Enemy& e) {
 }
 
 // Formation place of slot k at time t.
-Vec2 formationPlace(int k, double t) {
+Vec2 formationPlace(int k, double t, double W) {
     const int c = k % 6, r = k / 6;
-    const double x = kFieldW / 2 + (c - 2.5) * 62 * (1 + 0.06 * std::sin(1.3 * t)) +
+    const double x = W / 2 + (c - 2.5) * 62 * (1 + 0.06 * std::sin(1.3 * t)) +
                      36 * std::sin(0.7 * t);
     return {x, 110.0 + 52 * r};
 }
 
 void moveFormation(World& w, Enemy& e, double sg) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const int k = e.slot;
     if (e.age < 2.6) {
         const double s = smooth(e.age / 2.6);
         e.pos = bezier(s, e.anchor, {W / 2 + 260 * sg, 420}, {W / 2 - 220 * sg, 520},
-                       formationPlace(k, 2.6));
+                       formationPlace(k, 2.6, W));
         e.diveTimer = std::fmod(1.7 * k, 9.0) + 4;
         return;
     }
     if (!e.diving) {
-        e.pos += (formationPlace(k, e.age) - e.pos) * (1.0 / 24);
+        e.pos += (formationPlace(k, e.age, W) - e.pos) * (1.0 / 24);
         e.diveTimer -= kTick;
         if (e.diveTimer <= 0) {
             e.diving = 1;
@@ -447,7 +447,7 @@ void moveFormation(World& w, Enemy& e, double sg) {
                        {p, 860});
     } else if (e.diveClock < 4.4) {
         const double v = (e.diveClock - 2.8) / 1.6;
-        const Vec2 place = formationPlace(k, e.age);
+        const Vec2 place = formationPlace(k, e.age, W);
         e.pos = {p + (place.x - p) * v, -40 + (place.y + 40) * smooth(v)};
     } else {
         e.diving = 0;
@@ -461,7 +461,7 @@ void straight(Enemy& e) {
 }
 
 void moveProgram(World& w, Enemy& e, double sg) {
-    const double W = kFieldW;
+    const double W = w.fieldW;
     const Vec2 A = e.anchor;
     const double p = e.moveParam;
     switch (e.move) {
@@ -541,7 +541,7 @@ void moveProgram(World& w, Enemy& e, double sg) {
         if (e.path >= 0 && static_cast<std::size_t>(e.path) < w.script.paths.size()) {
             const Path& path = w.script.paths[static_cast<std::size_t>(e.path)];
             // One curve per wave; a member's x offset at spawn shifts it sideways.
-            e.pos = path.at(e.age, e.mirror) + Vec2{A.x - path.at(0, e.mirror).x, 0};
+            e.pos = path.at(e.age, e.mirror, w.fieldW) + Vec2{A.x - path.at(0, e.mirror, w.fieldW).x, 0};
         } else {
             e.pos.y += e.speed * kTick;
         }

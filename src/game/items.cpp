@@ -77,7 +77,7 @@ void World::dropLoot(const Enemy& e) {
 void World::updateItems() {
     // Capsules bounce between walls 18 units in from the middle 600 units
     // of the field, however wide it is.
-    const double margin = (kFieldW - 600) / 2 + 18;
+    const double margin = (fieldW - 600) / 2 + 18;
     for (Item& it : items) {
         if (!it.alive) continue;
         it.phase += kTick;
@@ -107,7 +107,7 @@ void World::updateItems() {
 
         if (it.drifting && it.phase > 12) it.drifting = false;
         if (it.drifting) {
-            if ((it.pos.x < margin && it.vel.x < 0) || (it.pos.x > kFieldW - margin && it.vel.x > 0))
+            if ((it.pos.x < margin && it.vel.x < 0) || (it.pos.x > fieldW - margin && it.vel.x > 0))
                 it.vel.x = -it.vel.x;
             if (it.pos.y < 30 && it.vel.y < 0) it.vel.y = -it.vel.y;
             if (it.pos.y > 760 && it.vel.y > 0 && it.phase < 12) it.vel.y = -it.vel.y;

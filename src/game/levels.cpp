@@ -266,7 +266,7 @@ int nextPrize(int& index) {
     return p;
 }
 
-StageScript stageScript(int stageIn, int loop, Difficulty difficulty) {
+StageScript stageScript(int stageIn, int loop, Difficulty difficulty, double fieldW) {
     const int stage = std::clamp(stageIn, 0, 99);
     // The loop term is taken as a 32-bit word so that any loop seeds alike
     // on every machine.
@@ -328,7 +328,7 @@ StageScript stageScript(int stageIn, int loop, Difficulty difficulty) {
 
     // A field wider than 600 keeps the waves centred; paths that start
     // beyond the right edge stay beyond it.
-    const double W = (kFieldW - 600) / 2;
+    const double W = (fieldW - 600) / 2;
     if (W > 0) {
         auto shift = [W](double& x) {
             if (x < 0) return;

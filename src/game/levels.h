@@ -44,8 +44,9 @@ struct StageScript {
     bool operator==(const StageScript&) const = default;
 };
 
-// The script of a level; the stage is clamped to 0..99.
-StageScript stageScript(int stage, int loop, Difficulty difficulty);
+// The script of a level on a field fieldW wide; the stage is clamped to
+// 0..99.
+StageScript stageScript(int stage, int loop, Difficulty difficulty, double fieldW = kBaseFieldW);
 
 // The prize cycle (Power, Option, Power, Sub, Speed, Power, Bomb, Shield):
 // the entry at index & 7, then advances the index.

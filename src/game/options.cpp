@@ -156,7 +156,7 @@ void World::useBomb() {
         Enemy& e = enemies[i];
         if (!e.alive || !e.targetable) continue;
         // Strict bounds: foes waiting on the edge to enter are spared.
-        if (!(e.pos.x > 0 && e.pos.x < kFieldW && e.pos.y > 0 && e.pos.y < kFieldH)) continue;
+        if (!(e.pos.x > 0 && e.pos.x < fieldW && e.pos.y > 0 && e.pos.y < kFieldH)) continue;
         damageEnemy(e, e.type == EnemyType::Boss ? 60 : 40, e.pos);
     }
     pushEvent(EventKind::Bomb, playerPos);

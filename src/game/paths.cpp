@@ -7,12 +7,12 @@
 
 namespace game {
 
-Vec2 Path::at(double t, bool mirror) const {
+Vec2 Path::at(double t, bool mirror, double W) const {
     const int n = static_cast<int>(points.size());
     if (n == 0) return {0, 0};
     auto P = [&](int i) {
         Vec2 p = points[static_cast<std::size_t>(std::clamp(i, 0, n - 1))];
-        if (mirror) p.x = kFieldW - p.x;
+        if (mirror) p.x = W - p.x;
         return p;
     };
     if (n == 1) return P(0);

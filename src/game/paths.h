@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/field.h"
 #include "game/rng.h"
 #include "game/vec2.h"
 
@@ -15,10 +16,11 @@ struct Path {
     std::vector<Vec2> points;  // field units of a 600-wide field
     double duration = 0;       // seconds from the first point to the last
 
-    // Position t seconds after entry. Mirrored paths read x as kFieldW - x.
+    // Position t seconds after entry on a field W wide. Mirrored paths read
+    // x as W - x.
     // Before the start it is the first point; past the end the curve goes
     // on straight along its last segment at the same rate.
-    Vec2 at(double t, bool mirror) const;
+    Vec2 at(double t, bool mirror, double W = kBaseFieldW) const;
     bool operator==(const Path&) const = default;
 };
 

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 // Where the ship starts and returns: below the field, so it flies in.
-Vec2 entryPoint() { return {kFieldW / 2, 840}; }
+Vec2 entryPoint(double W) { return {W / 2, 840}; }
 
 bool pressed(std::uint32_t now, std::uint32_t before, std::uint32_t bit) {
     return (now & bit) && !(before & bit);
@@ -38,7 +38,7 @@ void World::updatePlayer(std::uint32_t input) {
             respawnTimer -= kTick;
             if (timerDone(respawnTimer)) {
                 playerAlive = true;
-                playerPos = entryPoint();
+                playerPos = entryPoint(fieldW);
                 invulnTimer = 3;
                 pilotArmorLeft = pilotArmorMax;
                 trail.fill(playerPos);
@@ -79,7 +79,7 @@ void World::updatePlayer(std::uint32_t input) {
         const double speed = (185 + 45.0 * loadout.speed) * (focusHeld ? 0.48 : 1);
         playerPos += Vec2{dx, dy} * (speed / 120);
         if (!flyingOff) {
-            playerPos.x = std::clamp(playerPos.x, 18.0, kFieldW - 18);
+            playerPos.x = std::clamp(playerPos.x, 18.0, fieldW - 18);
             playerPos.y = std::clamp(playerPos.y, 24.0, 778.0);
         }
         fireHeld = held & ActFire;

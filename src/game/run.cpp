@@ -33,6 +33,8 @@ void newRun(Progress& p, int stage, int tier) {
 
 void earnXp(Progress& p, std::int64_t xp) { p.pilotXp = addSaturating(p.pilotXp, xp); }
 
+void addRunScore(Progress& p, std::int64_t points) { p.runScore = addSaturating(p.runScore, points); }
+
 LevelEnd endLevel(Progress& p, const World& w) {
     LevelEnd end;
     end.reward = levelReward(w);

@@ -28,6 +28,9 @@ void newRun(Progress& p, int stage, int tier);
 // Pilot experience earned in flight, saturating.
 void earnXp(Progress& p, std::int64_t xp);
 
+// Points won outside a level (the tunnel) join the run's score, saturating.
+void addRunScore(Progress& p, std::int64_t points);
+
 // Where a cleared level leads.
 enum class AfterLevel {
     Hangar,        // the next level of the same world

@@ -178,11 +178,11 @@ void lightning(Main& m) {
         for (int i = 0; i < n; ++i) {
             const double u1 = m.w.rng.uniform();
             const double u2 = m.w.rng.uniform();
-            const Vec2 p{60 + u1 * (kFieldW - 120), 80 + u2 * 320};
+            const Vec2 p{60 + u1 * (m.w.fieldW - 120), 80 + u2 * 320};
             const int t = m.w.nearestEnemy(p, 900, false);
             const double u3 = m.w.rng.uniform();
             const Enemy* e = m.w.find(t);
-            const double x = e ? e->pos.x - 30 + 60 * u3 : 40 + u3 * (kFieldW - 80);
+            const double x = e ? e->pos.x - 30 + 60 * u3 : 40 + u3 * (m.w.fieldW - 80);
             Shot& s = m.shotVel({x, -20}, {0, 1500}, ShotKind::Lightning, dmg, 7, 0.7);
             s.origin = {x, -20};
             s.targetId = e ? t : -1;
@@ -362,8 +362,8 @@ void steer(Shot& s, Vec2 to, double maxTurn) {
     s.vel = polar(h + d, speed);
 }
 
-bool outside(Vec2 p, double margin) {
-    return p.x <= -margin || p.x >= kFieldW + margin || p.y <= -margin ||
+bool outside(Vec2 p, double margin, double W) {
+    return p.x <= -margin || p.x >= W + margin || p.y <= -margin ||
            p.y >= kFieldH + margin;
 }
 
@@ -522,7 +522,7 @@ void World::updateShots() {
         }
         case ShotKind::Prism:
             if (s.hops >= 0) {
-                if ((s.pos.x < 6 && s.vel.x < 0) || (s.pos.x > kFieldW - 6 && s.vel.x > 0))
+                if ((s.pos.x < 6 && s.vel.x < 0) || (s.pos.x > fieldW - 6 && s.vel.x > 0))
                     s.vel.x = -s.vel.x;
                 if (s.cancels < 0 && s.pos.y < 6 && s.vel.y < 0) s.vel.y = -s.vel.y;
             }
@@ -542,7 +542,7 @@ void World::updateShots() {
         }
         if (s.kind == ShotKind::Sickle) continue;  // ends by life, catch or the ship's loss
         // A pod or fireball that leaves the field vanishes without a burst.
-        if (outside(s.pos, s.kind == ShotKind::Prism ? 60 : 40)) s.alive = false;
+        if (outside(s.pos, s.kind == ShotKind::Prism ? 60 : 40, fieldW)) s.alive = false;
     }
 }
 

@@ -8,8 +8,6 @@
 
 namespace game {
 
-double kFieldW = 600;
-
 namespace {
 
 
@@ -25,14 +23,14 @@ double stoppingTarget(double target, double time, double bossTime) {
 }  // namespace
 
 World::World(int stage_, Difficulty difficulty_, const Loadout& loadout_, int lives_,
-             std::int64_t score_, int loop_, std::uint64_t seed)
-    : stage(stage_), loop(loop_), difficulty(difficulty_), score(score_) {
+             std::int64_t score_, int loop_, std::uint64_t seed, double fieldW_)
+    : fieldW(fieldW_), stage(stage_), loop(loop_), difficulty(difficulty_), score(score_) {
     rng.reseed(seed);
-    script = stageScript(stage, loop, difficulty);
+    script = stageScript(stage, loop, difficulty, fieldW);
     scrollSpeed = script.scrollSpeed;
     loadout = loadout_;
     lives = lives_;
-    playerPos = {kFieldW / 2, 840};  // below the field: the ship flies in
+    playerPos = {fieldW / 2, 840};  // below the field: the ship flies in
     invulnTimer = 3.5;
     trail.fill(playerPos);
     optionPos.fill(playerPos);
@@ -85,7 +83,7 @@ void World::step(std::uint32_t input) {
             buildMidBoss(*this, stage);
         }
         if (time >= script.bossTime) {
-            pushEvent(EventKind::BossWarning, {kFieldW / 2, 400});
+            pushEvent(EventKind::BossWarning, {fieldW / 2, 400});
             phase = Phase::Warning;
             phaseTime = 0;
         }
@@ -201,7 +199,7 @@ int World::nearestEnemy(Vec2 p, double radius, bool groundOnly) const {
     auto consider = [&](const Enemy& e) {
         if (!e.alive || !e.targetable || e.invulnerable) return;
         if (groundOnly && !e.ground) return;
-        if (!(e.pos.x > 8 && e.pos.x < kFieldW - 8 && e.pos.y > 8 && e.pos.y < kFieldH - 8)) return;
+        if (!(e.pos.x > 8 && e.pos.x < fieldW - 8 && e.pos.y > 8 && e.pos.y < kFieldH - 8)) return;
         const double dx = e.pos.x - p.x, dy = e.pos.y - p.y;
         const double d = dx * dx + dy * dy;
         if (d < bestD) {
@@ -214,7 +212,7 @@ int World::nearestEnemy(Vec2 p, double radius, bool groundOnly) const {
     const double reach = std::fabs(radius) + 1;
     thread_local std::vector<std::uint32_t> near;
     visitNear(openGrid(), std::max(p.x - reach, 7.0), std::max(p.y - reach, 7.0),
-              std::min(p.x + reach, kFieldW - 7), std::min(p.y + reach, kFieldH - 7),
+              std::min(p.x + reach, fieldW - 7), std::min(p.y + reach, kFieldH - 7),
               EnemyGrid::Alive | EnemyGrid::Targetable | (groundOnly ? EnemyGrid::Ground : 0u),
               EnemyGrid::Invulnerable, near, [&] { return enemies.size(); },
               [&](std::size_t i) { consider(enemies[i]); });
@@ -223,7 +221,7 @@ int World::nearestEnemy(Vec2 p, double radius, bool groundOnly) const {
 
 const EnemyGrid* World::openGrid() const {
     if (!gridOpen_ || scanAll) return nullptr;
-    if (!grid_.built()) grid_.build(enemies, kFieldW);
+    if (!grid_.built()) grid_.build(enemies, fieldW);
     return &grid_;
 }
 
@@ -273,7 +271,7 @@ void World::skipTo(double t) {
     if (t > 0.5) {
         phase = Phase::Script;
         phaseTime = 0;
-        playerPos = {kFieldW / 2, 710};
+        playerPos = {fieldW / 2, 710};
     }
     if (script.midBossTime >= 0 && t >= script.midBossTime) midBossSpawned = true;
 }

@@ -64,8 +64,9 @@ int medalValue(int chain);
 
 class World {
 public:
+    // fieldW: the field's width in field units, kBaseFieldW..kMaxFieldW.
     World(int stage, Difficulty difficulty, const Loadout& loadout, int lives,
-          std::int64_t score, int loop, std::uint64_t seed);
+          std::int64_t score, int loop, std::uint64_t seed, double fieldW = kBaseFieldW);
 
     // Seed the play screen passes for a level.
     static std::uint64_t levelSeed(int stage, int loop) {
@@ -172,6 +173,7 @@ public:
     int pilotLevel = 1;              // for the HUD, written by the play screen
     double pilotXpFrac = 0;          // 0..1 to the next pilot level, written by the play screen
     double levelUpAt = -1;           // world time of the last pilot level-up, -1 none
+    double fieldW = kBaseFieldW;     // field width in field units, fixed at construction
     int stage = 0;                   // level 0..99, world = stage / 10
     int loop = 0;                    // passes through the hundred levels, from 0
     Difficulty difficulty = Difficulty::Normal;

@@ -116,7 +116,7 @@ gfx::Rect around(double x, double y, double r) { return {x - r - 1, y - r - 1, 2
 void drawSideStrips(app::Ctx& ctx, const gfx::View& view) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale;
-    const double fieldW = game::kFieldW * view.scale;
+    const double fieldW = view.fieldW * view.scale;
     const double right = view.ox + fieldW;
     const gfx::Rect strips[2] = {{0, 0, view.ox, ctx.h}, {right, 0, ctx.w - right, ctx.h}};
     const double edges[2] = {view.ox, right};
@@ -268,7 +268,7 @@ void drawSetupMarks(cairo_t* cr, double u, double time, int highlight) {
 }
 
 void placePause(const gfx::View& view, double u) {
-    g.pauseX = view.ox + game::kFieldW * view.scale / 2;
+    g.pauseX = view.ox + view.fieldW * view.scale / 2;
     g.pauseY = 26 * u;
     g.pauseR = 19 * u;
 }
@@ -393,7 +393,7 @@ double deadZone() { return 0.2; }
 
 gfx::Rect zone(const gfx::UiFrame& ctx, const gfx::View& view, Ctl ctl) {
     const double u = ctx.uiScale;
-    const double fieldW = game::kFieldW * view.scale;
+    const double fieldW = view.fieldW * view.scale;
     const bool left = (ctl == Stick) != settings().touchSwap;
     if (wideLayout(ctx, view)) {
         const double m = 22 * u;

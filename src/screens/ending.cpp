@@ -15,6 +15,7 @@
 #include "art/beasts/beasts.h"
 #include "game/bestiary.h"
 #include "game/progress.h"
+#include "game/run.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
 #include "gfx/hud/ornament.h"
@@ -122,7 +123,7 @@ Ending::Ending(int m) : mode(m) {
         // The won run's score goes into the table as a lost run's would;
         // closing the run without it lost the score for good.
         if (p.runActive) rank = game::recordRunScore(p, 100, static_cast<std::int64_t>(std::time(nullptr)));
-        p.runActive = false;
+        game::endRun(p);
         store::saveProgress();
         song(audio::Song::Title);
     }

@@ -297,7 +297,7 @@ Map::Map(int code) : Map(code, Preview{}) {
 
 Vec2 Map::stationAt(int i) const {
     Vec2 p = stationRaw(world % 10, std::clamp(i, 0, 9));
-    p.x = std::clamp(p.x, 95.0, game::kFieldW - 95);
+    p.x = std::clamp(p.x, 95.0, game::kBaseFieldW - 95);
     p.y = 150 + (std::clamp(p.y, 150.0, 720.0) - 150) * 16 / 19;
     return p;
 }
@@ -539,7 +539,7 @@ void Map::drawWorldMap(app::Ctx& ctx) {
     const MapReach r = mapReach(p);
     const gfx::View v = gfx::fieldView(ctx);
     const double u = ctx.uiScale, t = ctx.time, sc = v.scale;
-    const double fw = game::kFieldW * sc, fh = game::kFieldH * sc;
+    const double fw = v.fieldW * sc, fh = game::kFieldH * sc;
     const int b = 10 * world;
 
     gfx::gpuFillRect(0, 0, ctx.w, ctx.h, 0x05040c, 0.62);

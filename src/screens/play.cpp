@@ -73,7 +73,6 @@ Play::Play() {
 }
 
 Play::~Play() {
-    game::kFieldW = 600;
     // Boss-test mode lasts for one play screen.
     app::testSwitches().bossTest = false;
 }
@@ -90,13 +89,13 @@ void Play::begin() {
     // Seeded with the run's own loop: the tiers' extra loops replay the
     // same level draws.
     const std::uint64_t seed = game::World::levelSeed(p.runStage, p.runLoop);
-    game::kFieldW = std::clamp(gfx::wideFieldW(), 600.0, 800.0);
+    const double fieldW = std::clamp(gfx::wideFieldW(), game::kBaseFieldW, game::kMaxFieldW);
 
     const int tier = p.runDifficulty;
     const auto difficulty = static_cast<game::Difficulty>(std::min(std::max(tier, 0), 2));
     const int loop = p.runLoop + std::max(tier, 2) - 2;
     world = std::make_unique<game::World>(p.runStage, difficulty, p.runLoadout, p.runLives, p.runScore, loop,
-                                          seed);
+                                          seed, fieldW);
 
     const game::Perks perks = game::perks(p);
     world->setPerks(perks.magnetRadius, perks.hyperMul, perks.shields, perks.level, perks.options, perks.missile);
@@ -329,7 +328,7 @@ gfx::HudInfo Play::hudInfo() const {
 void Play::draw(app::Ctx& ctx) {
     const game::Settings& settings = store::settings();
     const app::TestSwitches& ts = app::testSwitches();
-    gfx::View view = gfx::fieldView(ctx);
+    gfx::View view = gfx::fieldView(ctx, world->fieldW);
     if (settings.screenShake && !paused) {
         view.camX = std::sin(91 * clock) * fx.shake * 0.6;
         view.camY = std::cos(77 * clock) * fx.shake * 0.6;

@@ -242,7 +242,7 @@ void Play::beastEvent(const game::Event& e) {
         case EventKind::PartOff: {
             // Pieces of a beast drawn turned by 180 degrees fall turned too.
             const double angle = game::beastFor(e.a).upright ? 0 : 180;
-            fx.pieceOff(e.pos, e.a, e.b, angle, clock);
+            fx.pieceOff(e.pos, e.a, e.b, angle, clock, world->fieldW);
             fx.explosion(e.pos, 1.2 * e.value, 0, clock);
             fx.shake = std::min(fx.shake + 5, 24.0);
             cry(audio::Call::Hurt, 1, false);

@@ -43,7 +43,7 @@ orn::Ink plainInk(double u, unsigned colour, double rim) {
 void Play::drawTestLines(app::Ctx& ctx, const gfx::View& view) const {
     const app::TestSwitches& ts = app::testSwitches();
     const double u = ctx.uiScale;
-    const double fieldW = game::kFieldW * view.scale;
+    const double fieldW = view.fieldW * view.scale;
     const double x = view.ox + fieldW / 2;
     const double y = ctx.h - 14 * u;
     if (ts.bot)
@@ -59,7 +59,7 @@ void Play::drawTestLines(app::Ctx& ctx, const gfx::View& view) const {
 
 void Play::drawTallyPanel(app::Ctx& ctx, const gfx::View& view) {
     const double u = ctx.uiScale;
-    const double F = game::kFieldW * view.scale;
+    const double F = view.fieldW * view.scale;
     const gfx::Rect rect{view.ox + 0.07 * F, 0.34 * ctx.h, 0.86 * F, Tally::height(ctx, 6)};
     tally->draw(ctx, rect, {view.ox + F + 120 * u, ctx.h - 40 * u});
 
@@ -79,7 +79,7 @@ void Play::drawTallyPanel(app::Ctx& ctx, const gfx::View& view) {
 void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale;
-    const double F = game::kFieldW * view.scale;
+    const double F = view.fieldW * view.scale;
     const double cx = view.ox + F / 2;
     const double h = ctx.h;
     overTime += std::min(ctx.dt, 0.1);

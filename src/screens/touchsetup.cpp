@@ -63,20 +63,19 @@ std::vector<std::string> hintLines(cairo_t* cr, const std::string& text, double 
     return lines;
 }
 
-TouchSetup::TouchSetup() : savedFieldW(game::kFieldW) {
-    game::kFieldW = playFieldW(gfx::wideFieldW());
+TouchSetup::TouchSetup() : fieldW(playFieldW(gfx::wideFieldW())) {
     platform::logInfo("screen", "touch setup");
 }
 
-TouchSetup::~TouchSetup() { game::kFieldW = playFieldW(savedFieldW); }
+TouchSetup::~TouchSetup() = default;
 
 void TouchSetup::update(app::Ctx& ctx) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale, h = ctx.h;
     drawBackdrop(ctx);
     gfx::setReserveSides(true);
-    const gfx::View view = gfx::fieldView(ctx);
-    const double F = view.scale * game::kFieldW, ox = view.ox;
+    const gfx::View view = gfx::fieldView(ctx, fieldW);
+    const double F = view.scale * view.fieldW, ox = view.ox;
 
     gfx::fillRect(cr, {ox, 0, F, h}, 0x0A1430, 0.85);
     for (double y = 40 * u; y < h; y += 40 * u) gfx::drawLine(cr, ox, y, ox + F, y, 1, 0x30406A, 0.35);

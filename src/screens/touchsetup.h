@@ -32,7 +32,7 @@ public:
     void update(app::Ctx& ctx) override;
 
     ui::Focus focus;         // the panel's widgets
-    double savedFieldW = 0;  // the field width to give back
+    double fieldW = 600;     // the field's width, as touch play builds it
     int drag = -1;           // the touch::Ctl being dragged, -1 none
     bool saveDue = false;    // a change waits for the mouse button to be up
 

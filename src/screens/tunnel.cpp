@@ -23,6 +23,7 @@
 #include "app/switches.h"
 #include "audio/audio.h"
 #include "game/progress.h"
+#include "game/run.h"
 #include "game/tunnel.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
@@ -509,7 +510,7 @@ void TunnelScreen::leave() {
     const std::int64_t score = tunnel.points + tunnel.bonusScore();
     const std::int64_t credits = tunnel.bonusCredits();
     game::Progress& p = store::progress();
-    p.runScore = game::addSaturating(p.runScore, score);
+    game::addRunScore(p, score);
     game::earnCredits(p, credits);
     store::saveProgress();
     platform::logInfo("tunnel", "done world %d: score +%ld credits +%ld", world + 1, asLong(score), asLong(credits));

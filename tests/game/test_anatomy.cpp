@@ -79,7 +79,7 @@ TEST(Anatomy, BurrowHolesOfLevelZero) {
         for (int j = 0; j < 5; ++j) {
             EXPECT_EQ(a[j], b[j]);
             EXPECT_GE(a[j].x, 80);
-            EXPECT_LE(a[j].x, game::kFieldW - 80);
+            EXPECT_LE(a[j].x, game::kBaseFieldW - 80);
         }
     }
 }

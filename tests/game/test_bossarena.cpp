@@ -364,7 +364,7 @@ TEST(MoonHare, ALostStatueSendsTheOtherHome) {
     f.w->step(0);
     EXPECT_EQ(3, b.duoState);
     ASSERT_NE(nullptr, f.statue(1));
-    EXPECT_DOUBLE_EQ(526.0 * game::kFieldW / 600, f.statue(1)->homePos.x);
+    EXPECT_DOUBLE_EQ(526.0 * game::kBaseFieldW / 600, f.statue(1)->homePos.x);
     EXPECT_DOUBLE_EQ(235, f.statue(1)->homePos.y);
     // Alone it never merges again; losing it too ends the fight.
     for (int i = 0; i < 40 * 120; ++i) {

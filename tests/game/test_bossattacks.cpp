@@ -237,7 +237,7 @@ TEST(BossAttacks, Geometry) {
         const double t = 360 * peek.uniform();
         const game::Vec2 T = w->playerPos + game::fromAngle(t) * r;
         ASSERT_GT(T.x, 40);
-        ASSERT_LT(T.x, game::kFieldW - 40);
+        ASSERT_LT(T.x, game::kBaseFieldW - 40);
         game::Enemy& b = boss(*w);
         b.pos = {std::clamp(T.x, 40.0, 560.0) + 10, std::clamp(T.y, 120.0, 740.0)};
         game::bossAttackForTest(*w, b, static_cast<int>(Atk::Meteor));
@@ -360,7 +360,7 @@ TEST(BossAttacks, Summons) {
         ASSERT_EQ(before + 7, w->enemies.size());
         for (std::size_t i = before; i < w->enemies.size(); ++i) {
             const double x = w->enemies[i].pos.x;
-            EXPECT_LT(x, 34 + 7 * (game::kFieldW - 68) / 9 - 1);
+            EXPECT_LT(x, 34 + 7 * (game::kBaseFieldW - 68) / 9 - 1);
             EXPECT_FALSE(w->enemies[i].targetable);
         }
     }

@@ -200,7 +200,7 @@ TEST(BossFrame, PhaseChangesAndTheirSurprises) {
     for (const game::Enemy& m : w->enemies) {
         if (m.type != EnemyType::Minion || m.move != game::Move::Escort) continue;
         EXPECT_EQ(1, m.slot);
-        EXPECT_NEAR(game::kFieldW - w->boss()->pos.x, m.pos.x, 3);  // the twin mirrors it
+        EXPECT_NEAR(game::kBaseFieldW - w->boss()->pos.x, m.pos.x, 3);  // the twin mirrors it
         EXPECT_NEAR(0.08 * w->boss()->maxHp, m.maxHp, 1e-9);
     }
 
@@ -291,8 +291,8 @@ TEST(BossFrame, TailSweepFromTheLeft) {
         double shipX;
         int hits;
     };
-    for (const Case c : {Case{.shipX = 0.8 * game::kFieldW, .hits = 0},
-                         Case{.shipX = 0.75 * game::kFieldW + 5, .hits = 1}}) {
+    for (const Case c : {Case{.shipX = 0.8 * game::kBaseFieldW, .hits = 0},
+                         Case{.shipX = 0.75 * game::kBaseFieldW + 5, .hits = 1}}) {
         auto w = gametest::bossFight(19);
         toFight(*w);
         game::Enemy& b = bossOf(*w);

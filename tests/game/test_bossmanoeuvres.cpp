@@ -150,7 +150,7 @@ TEST(SignatureMoves, TravellingMoves) {
     }
     {  // Roll from the middle rolls left, turning back 700 degrees a second.
         std::vector<double> turns;
-        auto r = runMove(0, SigMove::Roll, {game::kFieldW / 2, 200}, {300, 700},
+        auto r = runMove(0, SigMove::Roll, {game::kBaseFieldW / 2, 200}, {300, 700},
                          [&](MoveRun& m, BossAim&) { turns.push_back(m.e.rotation); });
         double leftmost = 1e9;
         for (const Vec2& t : r.targets) leftmost = std::min(leftmost, t.x);

@@ -274,7 +274,7 @@ const Case kCases[] = {
     // Field edges: the bot leaves the edge band, but the band alone is no
     // reason to bomb.
     {"left edge", [](World& w) { w.playerPos = {19, 660}; }, kFire | kRight},
-    {"right edge", [](World& w) { w.playerPos = {game::kFieldW - 19, 660}; }, kFire | kLeft},
+    {"right edge", [](World& w) { w.playerPos = {game::kBaseFieldW - 19, 660}; }, kFire | kLeft},
     {"top edge", [](World& w) { w.playerPos = {300, 199}; }, kFire | kDown},
     {"bottom edge", [](World& w) { w.playerPos = {300, 781}; }, kFire | kUp},
     {"edge and a flier beside the ship",

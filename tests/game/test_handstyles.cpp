@@ -16,7 +16,7 @@
 namespace {
 
 using game::EnemyType;
-using game::kFieldW;
+using game::kBaseFieldW;
 using game::kTick;
 using game::Vec2;
 
@@ -82,9 +82,9 @@ TEST(Hyena, TurnsToTheOtherSideEverySixteenSeconds) {
         bool hidden;
     };
     for (const Case k : {Case{.c = 16 - 1.3 - kTick, .side = -1, .x = -200, .hidden = true},
-                         Case{.c = 16 - 1.3, .side = 1, .x = kFieldW + 200, .hidden = true},
+                         Case{.c = 16 - 1.3, .side = 1, .x = kBaseFieldW + 200, .hidden = true},
                          Case{.c = 8, .side = -1, .x = 135, .hidden = false},
-                         Case{.c = 20, .side = 1, .x = kFieldW - 135, .hidden = false}}) {
+                         Case{.c = 20, .side = 1, .x = kBaseFieldW - 135, .hidden = false}}) {
         game::BossAim aim{.target = e.pos};
         game::hyenaStyle(*w, e, k.c, aim);
         EXPECT_EQ(k.side, e.runSide) << k.c;
@@ -140,12 +140,12 @@ TEST(Buffalo, RunnersOnTheSecondFifthAndEighthBout) {
 
 TEST(Buffalo, StandingMidFieldLeavesRightAndChargesLeft) {
     auto w = gametest::quietWorld({.inPlay = true});
-    const int id = placedBoss(*w, kBuffalo, {kFieldW / 2, 250}).id;
+    const int id = placedBoss(*w, kBuffalo, {kBaseFieldW / 2, 250}).id;
     game::Enemy* e = w->find(id);
     ASSERT_GT(stepUntil(*w, id, kBison, [&] { return e->bossState == 3; }, 5), 2.3);
     EXPECT_EQ(1, e->facing);
     stepStyle(*w, id, kBison);
-    EXPECT_GT(e->pos.x, kFieldW / 2);
+    EXPECT_GT(e->pos.x, kBaseFieldW / 2);
     ASSERT_GT(stepUntil(*w, id, kBison, [&] { return e->bossState == 1; }, 5), 0);
     EXPECT_EQ(-1, e->facing);
     const std::size_t beams = w->beams.size();
@@ -153,10 +153,10 @@ TEST(Buffalo, StandingMidFieldLeavesRightAndChargesLeft) {
     ASSERT_EQ(beams + 1, w->beams.size());
     const game::Beam& line = w->beams.back();
     EXPECT_EQ(180, line.angle);
-    EXPECT_EQ(kFieldW, line.origin.x);
+    EXPECT_EQ(kBaseFieldW, line.origin.x);
     EXPECT_EQ(90, e->rotation);
     // The warning lasts through the wait and a whole crossing at 420.
-    EXPECT_GE(line.warn, 1.4 + (kFieldW + 280) / 420);
+    EXPECT_GE(line.warn, 1.4 + (kBaseFieldW + 280) / 420);
 }
 
 TEST(Buffalo, ChargesFasterInEachPhase) {
@@ -291,7 +291,7 @@ TEST(Rat, ClimbsOutHopsAsideAndShoots) {
     EXPECT_TRUE(e->hidden) << "still under the rim";
     stepUntil(*w, id, kRatStyle, [&] { return e->fireTimer < 1; }, 2);
     EXPECT_NEAR(1.05, e->stateTime, kTick);
-    const double f = holes[1].x >= kFieldW / 2 ? 1 : -1;
+    const double f = holes[1].x >= kBaseFieldW / 2 ? 1 : -1;
     EXPECT_NEAR(holes[1].x + 55 * f, e->pos.x, 1e-9);
     EXPECT_NEAR(holes[1].y - 26, e->pos.y, 1e-9);
     EXPECT_FALSE(e->hidden);
@@ -353,7 +353,7 @@ TEST(Raccoon, ApproachFlipsToTheOtherSideNearAnEdge) {
     e->pos = {20, 167};
     stepStyle(*w, id, kRaccoonStyle);
     ASSERT_EQ(0, e->targetIndex);
-    EXPECT_NEAR(75 * kFieldW / 600 + (e->styleValue == 1 ? 150 : 95), e->goalX, 1e-9);
+    EXPECT_NEAR(75 * kBaseFieldW / 600 + (e->styleValue == 1 ? 150 : 95), e->goalX, 1e-9);
 }
 
 TEST(Raccoon, KnocksTheBinItWalkedTo) {
@@ -459,7 +459,7 @@ TEST(Crow, SwoopDropsABombAndCirclesFiringFans) {
     }, 8);
     EXPECT_EQ(9, fans);
     EXPECT_EQ(1, e->flight);
-    EXPECT_TRUE(e->pos.x < -60 || e->pos.x > kFieldW + 60);
+    EXPECT_TRUE(e->pos.x < -60 || e->pos.x > kBaseFieldW + 60);
 }
 
 TEST(Crow, ComesInAnewAfterAFlight) {
@@ -473,7 +473,7 @@ TEST(Crow, ComesInAnewAfterAFlight) {
     EXPECT_EQ(0, e->flight);
     EXPECT_EQ(0, e->targetIndex);
     EXPECT_EQ(440, e->styleValue) << "row 210 above the ship, at most 440";
-    EXPECT_NEAR(e->pos.x < kFieldW / 2 ? -90 : kFieldW + 90, e->pos.x, 2);
+    EXPECT_NEAR(e->pos.x < kBaseFieldW / 2 ? -90 : kBaseFieldW + 90, e->pos.x, 2);
     EXPECT_TRUE(e->hidden) << "still outside the field";
 }
 
@@ -482,7 +482,7 @@ TEST(Crow, ComesInAnewAfterAFlight) {
 TEST(Opossum, ANewSpotNearByMovesAway) {
     // One draw puts the spot at 110 + r (W - 220); nearer than 120 it moves
     // 160 away (right from the left half, else left), then is clamped.
-    const double W = kFieldW;
+    const double W = kBaseFieldW;
     int near = 0;
     for (double x : {120.0, 200.0, W / 2, 400.0, W - 120}) {
         for (int skip = 0; skip < 12; ++skip) {
@@ -555,20 +555,20 @@ TEST(Opossum, PupsJumpOffInTurnAndTurnAtTheEdges) {
 // --- bulldog ---
 
 bool withinChains(Vec2 p) {
-    const double m = (kFieldW - 600) / 2;
-    const Vec2 L{m + 64, 96}, R{kFieldW - m - 64, 96};
+    const double m = (kBaseFieldW - 600) / 2;
+    const Vec2 L{m + 64, 96}, R{kBaseFieldW - m - 64, 96};
     return game::length(Vec2{p.x - 66, p.y + 62} - L) <= 500 + 1e-6 &&
            game::length(Vec2{p.x + 66, p.y + 62} - R) <= 500 + 1e-6;
 }
 
 TEST(Bulldog, StaysOnItsChainsAndTurnsItsHeadSlowly) {
     auto w = gametest::quietWorld({.inPlay = true});
-    const int id = placedBoss(*w, kBulldog, {kFieldW / 2, 250}).id;
+    const int id = placedBoss(*w, kBulldog, {kBaseFieldW / 2, 250}).id;
     game::Enemy* e = w->find(id);
     int lunges = 0;
     for (int i = 0; i < 60 * 120; ++i) {
         // The ship darts about, far below and to the sides.
-        w->playerPos = {kFieldW * (0.5 + 0.5 * std::sin(0.37 * i * kTick)), 780};
+        w->playerPos = {kBaseFieldW * (0.5 + 0.5 * std::sin(0.37 * i * kTick)), 780};
         const int state = e->bossState;
         const double turn = e->rotation;
         stepStyle(*w, id, kBulldogStyle);
@@ -589,9 +589,9 @@ TEST(Bulldog, ALungeSnapsTautAtTheChainsEndOrAfterItsTime) {
     for (const Case c : {Case{.lunge = {0, 1}, .stopped = true}, Case{.lunge = {0.6, 0.8}, .stopped = true},
                          Case{.lunge = {0.01, 0}, .stopped = false}}) {
         auto w = gametest::quietWorld({.inPlay = true});
-        const int id = placedBoss(*w, kBulldog, {kFieldW / 2, 250}).id;
+        const int id = placedBoss(*w, kBulldog, {kBaseFieldW / 2, 250}).id;
         game::Enemy* e = w->find(id);
-        w->playerPos = {kFieldW / 2, 780};
+        w->playerPos = {kBaseFieldW / 2, 780};
         e->bossState = 1;
         e->moveTo = c.lunge;
         const double t = stepUntil(*w, id, kBulldogStyle, [&] { return e->bossState == 2; }, 3);
@@ -663,7 +663,7 @@ TEST(Stag, RamsAndSweepsByItsPhasePair) {
                           Case{.spec = &game::beastFor(kStag), .phase = 1, .moves = {5, 1, 5, 1}},
                           Case{.spec = &ramsOnly, .phase = 0, .moves = {1, 1, 1, 1}}}) {
         auto w = gametest::quietWorld({.inPlay = true});
-        const int id = placedBoss(*w, kStag, {kFieldW / 2, 300}).id;
+        const int id = placedBoss(*w, kStag, {kBaseFieldW / 2, 300}).id;
         game::Enemy* e = w->find(id);
         e->fightPhase = c.phase;
         w->playerPos = {300, 780};
@@ -682,7 +682,7 @@ TEST(Stag, RamsAndSweepsByItsPhasePair) {
 
 TEST(Stag, TinesHitOncePerAntlerAndOnlyAfterInvulnerability) {
     auto w = gametest::quietWorld({.inPlay = true, .vulnerable = true});
-    const int id = placedBoss(*w, kStag, {kFieldW / 2, 300}).id;
+    const int id = placedBoss(*w, kStag, {kBaseFieldW / 2, 300}).id;
     game::Enemy* e = w->find(id);
     // The ship on the right antler's first tine.
     const Vec2 tine = e->pos + Vec2{1.15 * game::kStagTines[0].x + 20, 1.15 * game::kStagTines[0].y - 48};
@@ -790,7 +790,7 @@ TEST(Otter, TurnsRoundAtOnceWhenItSwimsOrBreachesTheOtherWay) {
 
 TEST(Otter, IsHiddenWellOutsideTheField) {
     auto w = gametest::quietWorld({.inPlay = true});
-    const int id = placedBoss(*w, kOtter, {kFieldW + 50, 556}).id;
+    const int id = placedBoss(*w, kOtter, {kBaseFieldW + 50, 556}).id;
     game::Enemy* e = w->find(id);
     e->bossState = 9;
     e->facing = 1;
@@ -798,7 +798,7 @@ TEST(Otter, IsHiddenWellOutsideTheField) {
     bool seenOutside = false;
     stepUntil(*w, id, kOtterStyle, [&] {
         if (e->bossState == 9) {
-            EXPECT_EQ(e->pos.x > kFieldW + 60, e->hidden) << e->pos.x;
+            EXPECT_EQ(e->pos.x > kBaseFieldW + 60, e->hidden) << e->pos.x;
             seenOutside = seenOutside || e->hidden;
         }
         return e->bossState != 9;

@@ -32,7 +32,7 @@ TEST(Path, AtEdgeCases) {
         {&two, -1, false, {100, 0}, "before the start: the first point"},
         {&two, 2, false, {100, 120}, "at the duration: the last point"},
         {&two, 4, false, {100, 240}, "twice the duration: straight on along the last segment"},
-        {&two, 0, true, {500, 0}, "mirrored: x read as kFieldW - x"},
+        {&two, 0, true, {500, 0}, "mirrored: x read as the field width - x"},
         {&four, 1, false, {200, 100}, "passes through every control point"},
         {&four, 2, true, {300, 50}, "mirrored control point"},
         {&still, 1, false, {30, 30}, "no duration: past the end is the last point"},

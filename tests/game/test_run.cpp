@@ -232,3 +232,21 @@ TEST(Run, EndRunAndExperience) {
     game::earnXp(p, 10);
     EXPECT_EQ(p.pilotXp, kMax) << "experience saturates instead of wrapping";
 }
+
+TEST(Run, PointsWonOutsideALevelJoinTheRunsScore) {
+    struct Row {
+        std::int64_t before, points, expect;
+        const char* note;
+    };
+    const Row rows[] = {
+        {.before = 0, .points = 1250, .expect = 1250, .note = "a fresh run"},
+        {.before = 40000, .points = 0, .expect = 40000, .note = "nothing won changes nothing"},
+        {.before = kMax - 10, .points = 500, .expect = kMax, .note = "saturates instead of wrapping"},
+    };
+    for (const Row& r : rows) {
+        game::Progress p;
+        p.runScore = r.before;
+        game::addRunScore(p, r.points);
+        EXPECT_EQ(p.runScore, r.expect) << r.note;
+    }
+}

@@ -158,7 +158,8 @@ void touchSlots(std::vector<Slot>& out) {
 // field less 110.
 void hudSlots(std::vector<Slot>& out) {
     const app::Ctx ctx = referenceWindow();
-    const double fw = game::kFieldW * gfx::fieldView(ctx).scale;
+    const gfx::View view = gfx::fieldView(ctx);
+    const double fw = view.fieldW * view.scale;
     out.push_back({.key = "hud.level_up",
                    .where = "level-up banner",
                    .size = 30,

@@ -229,7 +229,7 @@ TEST_F(Play, RunStartBuildsTheWorldFromTheStoredRun) {
                            game::World::levelSeed(23, 2));
     EXPECT_EQ(w.rng.state, twin.rng.state);
     EXPECT_EQ(w.pilotLevel, 4);
-    EXPECT_EQ(game::kFieldW, 600);
+    EXPECT_EQ(w.fieldW, 600);
 }
 
 TEST_F(Play, TestGearSwitches) {

@@ -1,6 +1,6 @@
 // The touch-control editor on synthetic frames: which control a press
 // takes, where a drag leaves the stick and the buttons, when the layout is
-// written, the reset, the hint's lines, and the field width given back.
+// written, the reset, the hint's lines, and the field's width.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -228,25 +228,9 @@ TEST(TouchHint, LinesBreakAtSpacesOnly) {
     EXPECT_EQ(screens::hintLines(f.canvas.cr, "", 19, 100, ink), std::vector<std::string>{""});
 }
 
-TEST(TouchSetupField, TheFieldWidthIsGivenBack) {
-    struct Case {
-        double before, during, after;
-    };
-    const Case cases[] = {
-        {.before = 600, .during = 600, .after = 600},
-        {.before = 700, .during = 600, .after = 700},
-        {.before = 950, .during = 600, .after = 800},
-        {.before = 100, .during = 600, .after = 600},
-    };
-    for (const Case& c : cases) {
-        game::kFieldW = c.before;
-        {
-            auto s = screens::makeTouchSetup();
-            EXPECT_EQ(game::kFieldW, c.during);
-        }
-        EXPECT_EQ(game::kFieldW, c.after) << c.before;
-    }
-    game::kFieldW = 600;
+TEST(TouchSetupField, TheFieldHasThePlayWidth) {
+    const screens::TouchSetup s;
+    EXPECT_EQ(s.fieldW, 600);
 }
 
 }  // namespace

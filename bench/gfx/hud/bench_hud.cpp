@@ -27,7 +27,6 @@ struct Scene {
 
     Scene(int w, int h, double u) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)) {
         gfx::registerBundledFonts();
-        game::kFieldW = 600;
         ctx.overlay = cairo_create(surface);
         ctx.w = w;
         ctx.h = h;

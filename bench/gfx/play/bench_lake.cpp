@@ -44,10 +44,10 @@ double secondsAhead(double* offset) {
 
 void BM_PaintLake(benchmark::State& state) {
     const double scale = fieldView(static_cast<int>(state.range(0))).scale;
-    const int w = static_cast<int>(std::lround(game::kFieldW * scale));
+    const int w = static_cast<int>(std::lround(game::kBaseFieldW * scale));
     const int h = static_cast<int>(std::lround((gfx::kLakeBottom - gfx::kLakeTop) * scale));
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    const gfx::AsyncPainter job = gfx::lakeJob(game::kFieldW, scale);
+    const gfx::AsyncPainter job = gfx::lakeJob(game::kBaseFieldW, scale);
     for (auto _ : state) {
         cairo_t* cr = cairo_create(s);
         job(cr);

@@ -14,6 +14,7 @@ struct View {
     double time = 0;          // animation time in seconds (wings, pulses, blinks)
     int detail = 2;           // effects level 0..2 (low, medium, high)
     double clock = 0;         // play clock in seconds, for painters that need it
+    double fieldW = 600;      // field width in field units: the world's, 600..800
 };
 
 }  // namespace gfx

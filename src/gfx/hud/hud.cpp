@@ -27,8 +27,7 @@ const char* nameOf(const char* const (&keys)[N], int i) {
 
 }  // namespace
 
-View fieldView(const UiFrame& ctx) {
-    const double fieldW = game::kFieldW;
+View fieldView(const UiFrame& ctx, double fieldW) {
     double scale = ctx.h / game::kFieldH;
     // Equality keeps the height fit, so a window of the field's own shape
     // maps it exactly.
@@ -40,6 +39,7 @@ View fieldView(const UiFrame& ctx) {
     v.camX = v.camY = 0;
     v.time = ctx.time;
     v.detail = 2;
+    v.fieldW = fieldW;
     return v;
 }
 

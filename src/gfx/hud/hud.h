@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/field.h"
 #include "gfx/core/uiframe.h"
 #include "gfx/core/view.h"
 
@@ -20,13 +21,13 @@ namespace gfx {
 
 class Fx;
 
-// The field (game::kFieldW x 800 units) fitted into the window at the
-// largest scale and centred on whole pixels; time is the context's time,
-// detail 2, no camera offset.
-View fieldView(const UiFrame& ctx);
+// A field fieldW x 800 units wide (the world's width) fitted into the
+// window at the largest scale and centred on whole pixels; time is the
+// context's time, detail 2, no camera offset.
+View fieldView(const UiFrame& ctx, double fieldW = game::kBaseFieldW);
 
 // The field width wide windows use; the play screen clamps it to 600..800
-// into game::kFieldW before it builds a level.
+// and builds its world that wide.
 double wideFieldW();
 
 // Per-frame hook, after the UI scale is known; it has nothing to do.

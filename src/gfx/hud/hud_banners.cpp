@@ -319,7 +319,7 @@ void drawBossBar(UiFrame& ctx, const View& view, const game::World& w, bool pane
     }
     cairo_t* cr = ctx.overlay;
     const double ui = ctx.uiScale, t = w.time;
-    const double fw = game::kFieldW * view.scale;
+    const double fw = view.fieldW * view.scale;
     const double f = std::clamp(target->hp / target->maxHp, 0.0, 1.0);
     const double lag = g_lag.update(target->id, f, t);
     const double flash = target->hitFlash;
@@ -355,7 +355,7 @@ void drawBossBar(UiFrame& ctx, const View& view, const game::World& w, bool pane
 
 void drawBanners(UiFrame& ctx, const View& view, const game::World& w) {
     cairo_t* cr = ctx.overlay;
-    const double fw = game::kFieldW * view.scale;
+    const double fw = view.fieldW * view.scale;
     const Frame F{ctx.uiScale, fw, view.ox + fw / 2, ctx.h, w.time, w.phaseTime};
     drawLevelUp(cr, F, w);
     if (w.stage % 10 == 0 && F.t < 4.8) drawEmblem(cr, F, view, w);

@@ -310,7 +310,7 @@ void drawPanelTexts(UiFrame& ctx, const View& view, const game::World& w, const 
 void drawCompact(UiFrame& ctx, const View& view, const game::World& w) {
     cairo_t* cr = ctx.overlay;
     const double ui = ctx.uiScale;
-    const double fw = game::kFieldW * view.scale;
+    const double fw = view.fieldW * view.scale;
     orn::text(cr, view.ox + 10 * ui, 18 * ui, withSep(static_cast<long>(w.score)), 16 * ui, 0, Align::Left,
               orn::inkGold(0.7 * ui));
     const double q = 7 * ui;

@@ -91,7 +91,7 @@ Lay panelLayoutFor(const UiFrame& ctx, const View& view, double leftAvail, doubl
     L.cx = L.width / 2;
     L.rowW = std::clamp(L.width - 52, 40.0, 330.0);
     L.leftX = 0;
-    L.rightX = view.ox + view.scale * game::kFieldW;
+    L.rightX = view.ox + view.scale * view.fieldW;
     leftColumn(L, leftAvail, reserved);
     rightColumn(L, rightAvail, reserved);
     return L;
@@ -100,7 +100,7 @@ Lay panelLayoutFor(const UiFrame& ctx, const View& view, double leftAvail, doubl
 Lay layout(const UiFrame& ctx, const View& view) {
     if (!reserveSides() || !g_touchGeometry) return panelLayoutFor(ctx, view, ctx.h, ctx.h, false);
     double left = ctx.h, right = ctx.h;
-    const double centre = view.ox + view.scale * game::kFieldW / 2;
+    const double centre = view.ox + view.scale * view.fieldW / 2;
     for (int ctl = 0; ctl < 5; ++ctl) {
         double x = 0, y = 0, r = 0;
         g_touchGeometry(ctx, view, ctl, &x, &y, &r);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/field.h"
 #include "game/vec2.h"
 #include "gfx/core/view.h"
 
@@ -98,7 +99,9 @@ public:
     void gas(game::Vec2 pos, double size, double now);
     // Thrown from `from` up and off the top of the field at x = toX.
     void toss(game::Vec2 from, double toX, double now);
-    void pieceOff(game::Vec2 pos, int beast, int piece, double angleDeg, double now);
+    // fieldW: the field's width in field units.
+    void pieceOff(game::Vec2 pos, int beast, int piece, double angleDeg, double now,
+                  double fieldW = game::kBaseFieldW);
     void swirl(game::Vec2 pos, double size, game::Vec2 dir, double now);
     void smokeTrail(game::Vec2 pos, game::Vec2 vel, double now);
     void hit(game::Vec2 pos, std::uint32_t rgb, double now);

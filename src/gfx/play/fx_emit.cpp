@@ -555,9 +555,9 @@ void Fx::toss(game::Vec2 from, double toX, double now) {
     add(glow);
 }
 
-void Fx::pieceOff(game::Vec2 pos, int beast, int piece, double angleDeg, double now) {
+void Fx::pieceOff(game::Vec2 pos, int beast, int piece, double angleDeg, double now, double fieldW) {
     // Thrown outward, away from the nearer side of the field, and up.
-    const double side = pos.x < 0.5 * game::kFieldW ? -1 : 1;
+    const double side = pos.x < 0.5 * fieldW ? -1 : 1;
     const double vx = (80 * rnd() + 60) * side;
     const double vy = 90 * rnd() - 180;
     const double spin = 520 * rnd() - 260;

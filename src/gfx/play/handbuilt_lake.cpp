@@ -292,7 +292,7 @@ void drawOtterFront(const game::Enemy& e, const View& v) {
                   .H = {e.pos.x - 40 * std::sin(rot), e.pos.y - 40 + 40 * std::cos(rot)},
                   .fade = e.bossState == 5 ? clamp01(1 - 2 * e.stateTime) : 1,
                   .d = e.facing < 0 ? -1.0 : 1.0};
-    const double W = v.scale * game::kFieldW;
+    const double W = v.scale * v.fieldW;
     const double w = screenY(v, e.waterLine);  // the water line in pixels
     gpuSetClip(v.ox, w, W, std::max(0.0, 800 * v.scale + v.oy - w));
     f.draw(true);

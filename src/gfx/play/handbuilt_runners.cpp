@@ -175,7 +175,7 @@ void drawRat(const View& view, game::Vec2 pos, double facing, double scale, doub
     leg(hind, {-40 * F * S, 24 * S + b}, walking ? 30 * std::sin(a + 1.24 * kPi) : 0, 1);
     flashOver(body, view, at, size * S, r, 0.9 * flash);
     if (enraged) enragedPulse(body, view, at, size * S, r);
-    if (hole) gpuSetClip(view.ox, view.oy, game::kFieldW * view.scale, 800 * view.scale);
+    if (hole) gpuSetClip(view.ox, view.oy, view.fieldW * view.scale, 800 * view.scale);
 }
 
 void drawBisonBoss(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
@@ -187,7 +187,7 @@ void drawBisonBoss(const game::Enemy& e, const View& view, bool shadowPass, bool
 
 void drawRatBoss(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
     game::Vec2 holes[6];
-    const int n = game::burrowHoles(e.kind, holes);
+    const int n = game::burrowHoles(e.kind, holes, view.fieldW);
     // Only a manhole that exists clips the rat; any other index draws it whole.
     const bool inHole = e.peeking && e.targetIndex >= 0 && e.targetIndex < n;
     const bool walking = e.bossState == 1 || e.bossState == 3 || (e.bossState == 0 && e.stateTime < 0.95);

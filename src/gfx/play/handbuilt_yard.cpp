@@ -30,7 +30,7 @@ void smokeScreen(const game::Enemy& e, const View& view) {
     const double A = age < 0.35 ? age / 0.35 : std::clamp(1 - (age - 1.4) / 4.2, 0.0, 1.0);
     for (int i = 0; i < 34; ++i) {
         const double golden = 0.6180339 * i;
-        const double x = (game::kFieldW - 40) * (golden - std::floor(golden)) + 20 + 14 * std::sin(0.7 * age + i);
+        const double x = (view.fieldW - 40) * (golden - std::floor(golden)) + 20 + 14 * std::sin(0.7 * age + i);
         const double y = 50 * (i % 6) + 30 - (4 * (i % 3) + 6) * age + 10 * std::cos(0.5 * age + 1.3 * i);
         const double side = (40 * (i & 3) + 210) * (1 + 0.1 * age) * view.scale;
         SDL_Texture* puff = painted("smoke", paintSmoke, i & 3, 0, 64, std::max(0.1, 60 * view.scale / 64));
@@ -95,8 +95,8 @@ void drawBulldog(const game::Enemy& e, const View& view, bool shadowPass, bool c
         if (blocky) return paintedBlocky("dog", paintBulldogFront, a, b, size, static_cast<int>(size / block));
         return painted("dog", paintBulldogFront, a, b, size, view.scale);
     };
-    const double m = (game::kFieldW - 600) / 2;
-    const game::Vec2 posts[2] = {{m + 64, 96}, {game::kFieldW - m - 64, 96}};
+    const double m = (view.fieldW - 600) / 2;
+    const game::Vec2 posts[2] = {{m + 64, 96}, {view.fieldW - m - 64, 96}};
     SDL_Texture* post = dog(6, 0, 120);
     SDL_Texture* body = dog(0, 0, S);
     if (shadowPass) {

@@ -384,7 +384,7 @@ AsyncPainter lakeJob(double width, double scale) {
 
 void drawLake(const View& v, double offset, double t) {
     if (offset < kAskFrom || offset > kDrawTo) return;
-    const double W = game::kFieldW;
+    const double W = v.fieldW;
     const int pw = static_cast<int>(std::lround(gpuScale() * W * v.scale));
     const int ph = static_cast<int>(std::lround(gpuScale() * kLakeH * v.scale));
     const std::string key = lakeKey(pw, ph);

@@ -53,7 +53,7 @@ inline void additiveAt(SDL_Texture* t, const View& v, game::Vec2 p, double w, do
                            rgb, alpha, false);
 }
 
-// Fills the field rectangle (kFieldW x 800 units at the View origin).
+// Fills the field rectangle (v.fieldW x 800 units at the View origin).
 void fillField(const View& v, unsigned rgb, double alpha);
 
 // xorshift32 step (shifts 13, 17, 5), the drawing code's hash generator.

@@ -33,7 +33,7 @@ using namespace playkit;
 namespace playkit {
 
 void fillField(const View& v, unsigned rgb, double alpha) {
-    gpuFillRect(v.ox, v.oy, game::kFieldW * v.scale, game::kFieldH * v.scale, rgb, alpha);
+    gpuFillRect(v.ox, v.oy, v.fieldW * v.scale, game::kFieldH * v.scale, rgb, alpha);
 }
 
 }  // namespace playkit
@@ -64,7 +64,7 @@ void drawBurrowHoles(const game::World& w, const View& v) {
     else
         return;
     game::Vec2 holes[6] = {};
-    const int n = game::burrowHoles(boss->kind, holes);
+    const int n = game::burrowHoles(boss->kind, holes, w.fieldW);
     for (int i = 0; i < n && i < 6; ++i) blit(hole, v, holes[i], 100, 0, 1);
 }
 
@@ -123,9 +123,9 @@ void drawScorpionTail(const game::Enemy& boss, const View& v) {
     if (boss.tailReach <= 0.01) return;
     const double reach = boss.tailReach;
     const bool right = boss.tailSide > 0;
-    const double root = right ? game::kFieldW + 30 : -30;
-    const double tip = right ? game::kFieldW - 0.75 * game::kFieldW * reach
-                             : 0.75 * game::kFieldW * reach;
+    const double root = right ? v.fieldW + 30 : -30;
+    const double tip = right ? v.fieldW - 0.75 * v.fieldW * reach
+                             : 0.75 * v.fieldW * reach;
     const double angle = right ? 180 : 0;
     SDL_Texture* seg = painted("scorptail", paintScorpTail, 0, 0, 40, 1.4 * v.scale);
     SDL_Texture* sting = painted("scorptail", paintScorpTail, 1, 0, 40, 1.6 * v.scale);
@@ -158,15 +158,15 @@ void drawNight(const game::World& w, const View& v, double t, double N) {
     ctx.view.clock = t;
     const double g = gpuScale();
     SDL_Texture* target =
-        gpuRenderTarget("night-lightmap", static_cast<int>(std::lround(v.scale * game::kFieldW * g)),
+        gpuRenderTarget("night-lightmap", static_cast<int>(std::lround(v.scale * v.fieldW * g)),
                         static_cast<int>(std::lround(v.scale * game::kFieldH * g)),
                         paintNightLights, &ctx, true);
-    gpuSetClip(v.ox, v.oy, game::kFieldW * v.scale, game::kFieldH * v.scale);
+    gpuSetClip(v.ox, v.oy, v.fieldW * v.scale, game::kFieldH * v.scale);
     if (!target) {
         fillField(v, 0x020308, 0.85 * N);
         return;
     }
-    gpuBlitMultiply(target, v.ox, v.oy, game::kFieldW * v.scale, game::kFieldH * v.scale);
+    gpuBlitMultiply(target, v.ox, v.oy, v.fieldW * v.scale, game::kFieldH * v.scale);
     bulletHalos(w, v, 4.5, 22.5, true, 0.55 * N);
     SDL_Texture* glow = glowTex(v, 40);
     for (const game::Shot& s : w.shots)
@@ -276,7 +276,7 @@ void paintNightLights(void* data) {
     const unsigned r = static_cast<unsigned>(std::lround(255 - 239 * N));
     const unsigned g = static_cast<unsigned>(std::lround(255 - 235 * N));
     const unsigned b = static_cast<unsigned>(std::lround(255 - 211 * N));
-    gpuFillRect(0, 0, game::kFieldW * v.scale, game::kFieldH * v.scale, r << 16 | g << 8 | b, 1);
+    gpuFillRect(0, 0, v.fieldW * v.scale, game::kFieldH * v.scale, r << 16 | g << 8 | b, 1);
     SDL_Texture* light = lightTex(v, 60);
     for (const game::Bullet& bu : w.bullets) {
         if (!bu.alive || isGas(bu)) continue;
@@ -310,7 +310,7 @@ void paintNightLights(void* data) {
 void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, const RenderOpts& o) {
     const int S = o.world >= 0 ? o.world : w.stage / 10;
     const int level = o.world >= 0 ? 10 * S : w.stage;
-    gpuSetClip(v.ox, v.oy, game::kFieldW * v.scale, game::kFieldH * v.scale);
+    gpuSetClip(v.ox, v.oy, v.fieldW * v.scale, game::kFieldH * v.scale);
     if (o.stage) drawStageGround(v, S, level, w.scroll);
     if (o.stage && o.world < 0 && game::beastFor(w.stage).bmove == game::BMove::Lake)
         drawLake(v, w.stopScroll < 0 ? -1e9 : w.scroll - w.stopScroll, t);
@@ -386,8 +386,8 @@ void prewarmBoss(int beast, const View& v) {
 namespace {
 
 // One of each effect the play screen sets off, at the middle of the field.
-void sampleEffects(Fx& fx) {
-    const game::Vec2 c{game::kFieldW / 2, game::kFieldH / 2};
+void sampleEffects(Fx& fx, double fieldW) {
+    const game::Vec2 c{fieldW / 2, game::kFieldH / 2};
     fx.explosion(c, 40, 0, 0);
     fx.explosion(c, 40, 1, 0);
     fx.bigExplosion(c, 120, 0);
@@ -433,7 +433,7 @@ int paintAheadLevel(const game::World& w, const View& v) {
     // A scratch copy: the sample's spawns and draws never reach the level.
     auto sample = std::make_unique<game::World>(w);
     game::World& s = *sample;
-    const game::Vec2 c{game::kFieldW / 2, game::kFieldH / 2};
+    const game::Vec2 c{s.fieldW / 2, game::kFieldH / 2};
     for (int k = 0; k <= static_cast<int>(game::ItemKind::BigCrystal); ++k) {
         const auto kind = static_cast<game::ItemKind>(k);
         const int details = kind == game::ItemKind::Weapon ? 8 : kind == game::ItemKind::Sub ? 4 : 1;
@@ -456,7 +456,7 @@ int paintAheadLevel(const game::World& w, const View& v) {
     sampleWaves(s);
     for (game::Enemy& e : s.enemies) e.age = std::max(e.age, 0.0);
     Fx fx;
-    sampleEffects(fx);
+    sampleEffects(fx, s.fieldW);
     for (double t : {0.05, 0.4}) drawWorld(s, v, fx, t, opts);
 
     // The parallax layers come from hashes of the scroll: walk the level.
@@ -523,7 +523,7 @@ int FightAhead::advance(int ticks) {
             b.hp = std::min(b.hp, kPhaseHp[tick_ / kPhaseTicks] * b.maxHp);
         }
         const double q = std::abs(2.0 * (tick_ % kSweepTicks) / kSweepTicks - 1);
-        s.playerPos.x = 80 + q * (game::kFieldW - 160);
+        s.playerPos.x = 80 + q * (s.fieldW - 160);
         s.step(0);
         s.events.clear();
         ++tick_;

@@ -90,10 +90,10 @@ void setDropPassedTiles(bool on) { passed() = {.drop = on}; }
 void drawStageGround(const View& v, int world, int level, double scroll) {
     const double s = v.scale;
     const int w = tileWidth(v), h = tileHeight(v);
-    gpuFillRect((v.camX - 40) * s + v.ox, (v.camY - 40) * s + v.oy, (game::kFieldW + 80) * s, 880 * s,
+    gpuFillRect((v.camX - 40) * s + v.ox, (v.camY - 40) * s + v.oy, (v.fieldW + 80) * s, 880 * s,
                 baseColor(world), 1);
     const int first = firstVisibleTile(scroll), last = lastVisibleTile(scroll);
-    const double xoff = (game::kFieldW - 600) / 2;
+    const double xoff = (v.fieldW - 600) / 2;
     dropPassed(level, w, first);
     const GroundPainter paint = groundPainter(world);
     for (int i = first; i <= last + 3; ++i) {
@@ -273,7 +273,7 @@ double moodUnit(int j, std::uint32_t k) {
 }
 
 void fillField(const View& v, unsigned rgb, double alpha) {
-    gpuFillRect(fieldX(v, 0), fieldY(v, 0), game::kFieldW * v.scale, game::kFieldH * v.scale, rgb, alpha);
+    gpuFillRect(fieldX(v, 0), fieldY(v, 0), v.fieldW * v.scale, game::kFieldH * v.scale, rgb, alpha);
 }
 
 SDL_Texture* moodGlow(const View& v) {

@@ -26,7 +26,6 @@ struct Snapshot {
     std::unique_ptr<game::World> world;
     gfx::Fx fx;
     explicit Snapshot(int stage = 37) {
-        game::kFieldW = 600;
         world = std::make_unique<game::World>(stage, game::Difficulty::Normal, game::Loadout{}, 3, 12345, 0,
                                               game::World::levelSeed(stage, 0));
         world->time = 20;

@@ -24,7 +24,6 @@ TEST(FieldView, FitsAndCentresTheField) {
         {.w = 500, .h = 800, .scale = 500.0 / 600, .ox = 0, .oy = 67, .note = "width-limited, 66.67 rounds up"},
         {.w = 600, .h = 800, .scale = 1, .ox = 0, .oy = 0, .note = "the field's own shape keeps the height fit"},
     };
-    game::kFieldW = 600;
     for (const Case& c : cases) {
         app::Ctx ctx;
         ctx.w = c.w;

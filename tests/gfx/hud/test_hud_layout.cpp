@@ -18,7 +18,6 @@ app::Ctx window(double w, double h, double u) {
 }
 
 TEST(PanelLayout, ReferenceWindows) {
-    game::kFieldW = 600;
     gfx::setReserveSides(false);
     struct Case {
         double w, h, u, scale, rightX;
@@ -56,7 +55,6 @@ void fakeControls(const gfx::UiFrame&, const gfx::View&, int control, double* x,
 }
 
 TEST(PanelLayout, TouchReserveShrinksBothColumns) {
-    game::kFieldW = 600;
     const app::Ctx ctx = window(1280, 720, 1);
     const gfx::View view = gfx::fieldView(ctx);
     gfx::setTouchGeometry(fakeControls);
@@ -75,7 +73,6 @@ TEST(PanelLayout, TouchReserveShrinksBothColumns) {
 }
 
 TEST(PanelLayout, ScaleBounds) {
-    game::kFieldW = 600;
     struct Case {
         double w, h, u, scale;
         const char* note;

@@ -31,7 +31,6 @@ protected:
         cairo_surface_destroy(surface);
     }
     app::Ctx frame(double w, double h, double u) {
-        game::kFieldW = 600;
         app::Ctx c;
         c.overlay = cr;  // only measured with
         c.w = w;
@@ -124,7 +123,6 @@ TEST_F(Panels, RightToLeftRowsFillFromTheRight) {
 }
 
 TEST(PanelArt, PaintsBothPanels) {
-    game::kFieldW = 600;
     app::Ctx ctx;
     ctx.w = 1280;
     ctx.h = 720;

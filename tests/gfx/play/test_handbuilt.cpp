@@ -258,7 +258,7 @@ TEST_F(HandBuiltTest, RatInAManholeIsClippedAboveItAndCastsNoShadow) {
     EXPECT_NEAR(104 * v.scale, ops.front().w, 1e-9);
     EXPECT_NEAR((holes[2].y + 6) * v.scale, ops.front().h, 1e-9);
     ASSERT_EQ(GpuOpKind::SetClip, ops.back().kind) << "the whole field again";
-    EXPECT_NEAR(game::kFieldW * v.scale, ops.back().w, 1e-9);
+    EXPECT_NEAR(v.fieldW * v.scale, ops.back().w, 1e-9);
     EXPECT_NEAR(800 * v.scale, ops.back().h, 1e-9);
     EXPECT_TRUE(draw(e, true, true).empty());
     e.peeking = false;
@@ -451,7 +451,7 @@ TEST_F(HandBuiltTest, BulldogMaterialisesInBlocks) {
 TEST_F(HandBuiltTest, BulldogChainsSagWhenSlackAndRunStraightWhenLong) {
     game::Enemy e = boss(kBulldog);
     e.age = 3;
-    const game::Vec2 L{(game::kFieldW - 600) / 2 + 64, 96};
+    const game::Vec2 L{(game::kBaseFieldW - 600) / 2 + 64, 96};
     struct Case {
         game::Vec2 hookFromPost;  // the left collar hook from its post
         double sag;               // of the chain at its middle

@@ -121,11 +121,11 @@ TEST_F(StageTest, AWorldBeyondTheTenClampsItsColour) {
 }
 
 TEST_F(StageTest, AWideFieldShowsMirroredTilesAtItsSides) {
-    const double saved = game::kFieldW;
     gputest::solid(key(0, 0, 600).c_str(), 0x808080, 1, 600, 400);
     for (const double width : {600.0, 720.0}) {
-        game::kFieldW = width;
-        const auto ops = record(view(1), 0, 0, 0);
+        gfx::View v = view(1);
+        v.fieldW = width;
+        const auto ops = record(v, 0, 0, 0);
         std::vector<GpuOp> mirrored;
         for (const GpuOp& op : ops)
             if (op.kind == GpuOpKind::BlitMirrored) mirrored.push_back(op);
@@ -139,7 +139,6 @@ TEST_F(StageTest, AWideFieldShowsMirroredTilesAtItsSides) {
         EXPECT_DOUBLE_EQ(mirrored[0].y, 5 + 400 + 200.25);
         EXPECT_TRUE(mirrored[0].flip);
     }
-    game::kFieldW = saved;
 }
 
 TEST_F(StageTest, DroppingForgetsEveryTileAndQueuedJob) {
