@@ -20,14 +20,14 @@ add_custom_target(tm_tests)
 add_custom_target(benchmarks)
 
 # tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra]
-#         [SLOW] [EXHAUSTIVE Suite.Case ...])
+#         [SLOW] [WHOLE] [EXHAUSTIVE Suite.Case ...])
 #
 # Every test case runs through tools/test-env, which gives it a fresh empty
 # HOME and XDG_DATA_HOME. The group picks the SDL drivers: "sdl" is the dummy
 # video driver with the software renderer, "gl" the offscreen driver (Mesa
 # EGL, no display), "pure" sets nothing.
 function(tm_test name)
-  cmake_parse_arguments(T "FONTS;SLOW" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS;EXHAUSTIVE" ${ARGN})
+  cmake_parse_arguments(T "FONTS;SLOW;WHOLE" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS;EXHAUSTIVE" ${ARGN})
   if(NOT T_GROUP)
     set(T_GROUP pure)
   endif()
@@ -43,9 +43,12 @@ function(tm_test name)
   # A build may take the tests of some directories only (the sanitizer stage
   # of ./dev test does, to stay quick); the others are left out of "all"
   # and of ctest.
+  # WHOLE programs run the game or link its screens and painters: a
+  # sanitizer build leaves them to the plain one rather than build the
+  # drawing for them.
   file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   set(wanted TRUE)
-  if(TM_TEST_DIRS AND NOT dir IN_LIST TM_TEST_DIRS)
+  if((TM_TEST_DIRS AND NOT dir IN_LIST TM_TEST_DIRS) OR (T_WHOLE AND TM_SANITIZE))
     set(wanted FALSE)
     add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
   else()
@@ -107,6 +110,9 @@ function(tm_test name)
   if(NOT wanted)
     return()
   endif()
+  # A case's timeout stands for its cost: with no times from an earlier
+  # run (a fresh clone), a parallel run starts the long plays first
+  # instead of ending on one of them.
   # The cases named EXHAUSTIVE (whole sweeps and long real-time plays, each
   # with a sampled sibling in the same binary) carry "_exhaustive" in their
   # label: ./dev test leaves them out, ./dev test --all runs them.
@@ -114,14 +120,14 @@ function(tm_test name)
     string(JOIN ":" whole ${T_EXHAUSTIVE})
     gtest_discover_tests(${name} TEST_FILTER "-${whole}"
       DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS
-      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
+      PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} LABELS ${label})
     gtest_discover_tests(${name} TEST_FILTER "${whole}"
       DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_EXHAUSTIVE_TESTS
-      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label}_exhaustive)
+      PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} LABELS ${label}_exhaustive)
   else()
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS
-      PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${label})
+      PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT} LABELS ${label})
   endif()
   # SLOW binaries (whole plays, sweeps over every picture or level: tens of
   # seconds where most take well under one) give each case a second label,

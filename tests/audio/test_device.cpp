@@ -1,7 +1,8 @@
 // The real device path under SDL's dummy and disk drivers: opening and
 // closing, the offline render refused while a device plays, sound reaching
 // the driver, and cues, songs and the callback on their own threads (run
-// under ThreadSanitizer with -DTM_SANITIZE=thread).
+// under ThreadSanitizer with -DTM_SANITIZE=thread). The whole program's
+// device is in test_device_game.cpp.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -17,9 +18,7 @@
 #include <vector>
 
 #include "audio/audio.h"
-#include "app/game_run.h"
 #include "audio/music.h"
-#include "support/subprocess.h"
 #include "support/tmpdir.h"
 
 namespace {
@@ -110,22 +109,4 @@ TEST(Device, TheDiskDriverHearsACue) {
     }
     EXPECT_GT(peak, 0.1);
     EXPECT_LE(peak, 0.97);
-}
-
-// The program opens the device at start-up unless muted; main starts SDL
-// without its audio part, so init brings that up itself.
-TEST(Device, TheGameOpensTheDeviceUnlessMuted) {
-    for (const bool mute : {false, true}) {
-        SCOPED_TRACE(mute ? "muted" : "with sound");
-        testsupport::TempDir dir;
-        auto o = apptest::gameEnv(dir, 60);
-        if (!mute) o.env["OVMOLTAVEN_MUTE"] = std::nullopt;
-        o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-        o.env["OVMOLTAVEN_SHOT_AT"] = "0";
-        const auto r = testsupport::run({TM_GAME_BIN}, o);
-        EXPECT_EQ(0, r.status) << r.err;
-        const bool opened = r.out.find("[audio] device open: 48000 Hz, 2 channels, driver dummy\n") != std::string::npos;
-        EXPECT_EQ(!mute, opened) << r.out;
-        EXPECT_EQ(std::string::npos, r.err.find("[audio]")) << r.err;
-    }
 }

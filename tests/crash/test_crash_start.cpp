@@ -1,7 +1,8 @@
 // The start after a crash, each run a new process going through the
 // program's own start-up steps: the crashed run's log is kept beside the
 // report, the question is answered through the message-box seam, and an
-// unanswered question keeps the report for a later start.
+// unanswered question keeps the report for a later start. The whole
+// program's start is in test_crash_start_game.cpp.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,7 +13,6 @@
 #include <string>
 
 #include "app/crash_question.h"
-#include "app/game_run.h"
 #include "app/msgbox.h"
 #include "app/signals.h"
 #include "crash_fixture.h"
@@ -238,30 +238,6 @@ TEST_F(NextStart, SendThroughTheSeam) {
         EXPECT_EQ(opened.size(), c.xdgOpenCalls) << c.note << r.out;
         for (const auto& call : opened)
             EXPECT_TRUE(call.at(0).rfind("mailto:", 0) == 0 || call.at(0) == "file://" + data) << call.at(0);
-    }
-}
-
-// The whole program: under the dummy video driver no message box can be
-// shown, so the report must stay.
-TEST(CrashStartGame, NoMessageBoxKeepsTheReport) {
-    testsupport::TempDir dir;
-    const std::string data = dir / "data/ovTarnwickMoltaven";
-    ASSERT_TRUE(platform::fs::ensureDir(data));
-    writeText(data + "/crash_report.txt", "=== ovTarnwickMoltaven crash report ===\n");
-    writeText(data + "/ovTarnwickMoltaven.log", "the crashed run\n");
-    testsupport::RunOptions o = apptest::gameEnv(dir, 60);
-    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
-    o.env["DISPLAY"] = std::nullopt;
-    o.env["WAYLAND_DISPLAY"] = std::nullopt;
-    for (int start = 0; start < 2; ++start) {
-        const auto r = testsupport::run({TM_GAME_BIN}, o);
-        EXPECT_EQ(r.status, 0) << r.out << r.err;
-        EXPECT_NE(r.out.find("[crash] report kept: " + data + "/crash_report.txt\n"),
-                  std::string::npos)
-            << start << r.out;
-        EXPECT_EQ(readText(data + "/crash_report.txt"), "=== ovTarnwickMoltaven crash report ===\n");
-        EXPECT_EQ(readText(data + "/crash_log.txt"), "the crashed run\n") << start;
     }
 }
 
