@@ -61,6 +61,12 @@ function(tm_test name)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_precompile_headers(${name} REUSE_FROM tm_test_pch)
+  # GCC 12 at -O2 warns of a copy out of bounds inside std::string's
+  # operator+ where none is; the tests join paths that way.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+      -Wno-stringop-overread)
+  endif()
   target_compile_definitions(${name} PRIVATE _REENTRANT
     TM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TM_BINARY_DIR="${CMAKE_BINARY_DIR}"
