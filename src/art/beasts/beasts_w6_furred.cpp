@@ -439,11 +439,24 @@ void orchid(cairo_t* cr, double x, double y, double r, double angle, unsigned c)
     pk::glowDot(cr, x, y, 0.5 * r, 0xfff0a0, 0.95);
 }
 
-// A closed smooth outline of n points around the ellipse (cx, cy, ax, ay):
-// notches at the even points, tufts (one draw each) at the odd ones, the
-// lower tufts hanging by up to `droop`.
-void fringed(cairo_t* cr, Rnd& rnd, int n, double cx, double cy, double ax, double ay, double inner, double spread,
-             double droop) {
+// A fringe round the ellipse with semi-axes ax, ay: `points` points, the
+// notches at `inner` of the ellipse, the tufts reaching out by `spread`,
+// the lower ones hanging by up to `droop`.
+struct Fringe {
+    int points;
+    V centre;
+    double ax, ay;
+    double inner;
+    double spread;
+    double droop;
+};
+
+// The fringe as a closed smooth outline: notches at the even points, tufts
+// (one draw each) at the odd ones.
+void fringed(cairo_t* cr, Rnd& rnd, const Fringe& r) {
+    const int n = r.points;
+    const double cx = r.centre.x, cy = r.centre.y, ax = r.ax, ay = r.ay, inner = r.inner, spread = r.spread,
+                 droop = r.droop;
     Points pts;
     for (int k = 0; k < n; ++k) {
         const double th = 2 * kPi * k / n;
@@ -541,7 +554,8 @@ void paintSloth(cairo_t* cr, int, int) {
                    .width = 3.6,
                    .curl = 0.45 * s});
 
-    fringed(cr, rnd, 72, 0, 14, 46, 56, 0.99, 0.05, 1.68);
+    fringed(cr, rnd,
+            {.points = 72, .centre = {0, 14}, .ax = 46, .ay = 56, .inner = 0.99, .spread = 0.05, .droop = 1.68});
     flesh(cr, kSloth, 0, 14, 58, [&] {
         for (int i = 0; i < 7; ++i) {
             const double x = 68 * rnd.unit() - 34;
@@ -566,7 +580,8 @@ void paintSloth(cairo_t* cr, int, int) {
     for (V p : {V{8, 2}, V{-22, 40}, V{28, 18}, V{4, 56}, V{-30, 16}}) luminousSpot(cr, p.x, p.y);
     pk::gem(cr, 0, -12, 4.5, kEmerald);
 
-    fringed(cr, rnd, 26, 0, -40, 24, 21, 0.98, 0.1, 1.26);
+    fringed(cr, rnd,
+            {.points = 26, .centre = {0, -40}, .ax = 24, .ay = 21, .inner = 0.98, .spread = 0.1, .droop = 1.26});
     flesh(cr, kSloth, 0, -40, 24, [&] {
         fur(cr, rnd, {.box = {-26, -62, 26, -16}, .count = 200, .length = 5, .centre = {0, -46}, .lean = {0, 0.6}},
             kSloth, 0.9);
