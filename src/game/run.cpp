@@ -78,6 +78,8 @@ void restartAt(Progress& p, int stage) {
     p.runLoadout = startLoadout(p, p.runStage);
 }
 
+void moveRunTo(Progress& p, int stage) { p.runStage = stage; }
+
 void endRun(Progress& p) { p.runActive = false; }
 
 }  // namespace game

@@ -65,6 +65,11 @@ void continueRun(Progress& p);
 // score, the lives and gear a run starts with there.
 void restartAt(Progress& p, int stage);
 
+// Moves the run to `stage` (0..99) as it is: score, lives and gear stay.
+// The boss reel jumps this way, since it shows each level's beast, not a
+// fresh start there.
+void moveRunTo(Progress& p, int stage);
+
 // The run is over (lost, or finished): nothing is left to continue.
 void endRun(Progress& p);
 

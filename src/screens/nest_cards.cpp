@@ -11,6 +11,7 @@
 #include "app/ctx.h"
 #include "app/switches.h"
 #include "game/progress.h"
+#include "game/purchase.h"
 #include "game/skills.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/hud/ornament.h"
@@ -26,8 +27,6 @@ namespace screens {
 namespace orn = gfx::orn;
 
 namespace {
-
-int styleOf(const game::Skill& s) { return s.type == 4 ? 1 : s.type == 5 ? 2 : 0; }
 
 const char* cardKey(const NestCard& c) {
     return c.skill >= 0 ? game::skills()[c.skill].key : game::upgradeKey(static_cast<game::Upgrade>(c.upgrade));
@@ -84,7 +83,7 @@ CardState cardState(const game::Progress& p, const NestCard& c) {
         st.level = game::skillRank(p, c.skill);
         st.max = s.maxRank;
         st.open = game::skillOpen(p, c.skill);
-        st.style = styleOf(s);
+        st.style = game::skillStyle(s);
         if (st.level < st.max) st.price = game::skillPrice(c.skill, st.level);
     } else {
         const auto u = static_cast<game::Upgrade>(c.upgrade);
@@ -114,41 +113,21 @@ bool tabOffers(const game::Progress& p, int tab) {
 
 void buy(const NestCard& c) {
     game::Progress& p = store::progress();
-    const CardState st = cardState(p, c);
-    p.credits -= st.price;
-    if (c.skill >= 0) {
-        // Saves from before the skill table grew hold a shorter list.
-        if (static_cast<int>(p.skillRanks.size()) < game::skillCount()) p.skillRanks.resize(game::skillCount(), 0);
-        p.skillRanks[c.skill] += 1;
-        if (st.style) p.variants[game::skills()[c.skill].group] = st.style;
-    } else {
-        p.upgrades[c.upgrade] += 1;
-        if (p.runActive) {
-            // The run in progress takes the new floors at once; its speed
-            // and shields stay as they were.
-            const game::Perks perks = game::perks(p);
-            game::Loadout& l = p.runLoadout;
-            l.level = std::max(l.level, perks.level);
-            l.options = std::max(l.options, perks.options);
-            l.missile = std::max(l.missile, perks.missile);
-            l.bombs = std::max(l.bombs, perks.bombs);
-            if (c.upgrade == static_cast<int>(game::Upgrade::Hull)) p.runLives = std::min(p.runLives + 1, 9);
-        }
-    }
+    const int level = cardState(p, c).level;
+    const std::int64_t price =
+        c.skill >= 0 ? game::buySkill(p, c.skill) : game::buyUpgrade(p, static_cast<game::Upgrade>(c.upgrade));
     store::saveProgress();
     cue(Cue::Buy);
-    platform::logInfo("hangar", "bought %s level %d for %ld, credits left %ld", cardKey(c), st.level + 1,
-                      static_cast<long>(st.price), static_cast<long>(p.credits));
+    platform::logInfo("hangar", "bought %s level %d for %ld, credits left %ld", cardKey(c), level + 1,
+                      static_cast<long>(price), static_cast<long>(p.credits));
 }
 
 void toggleStyle(int skill) {
     game::Progress& p = store::progress();
-    const game::Skill& s = game::skills()[skill];
-    int& chosen = p.variants[s.group];
-    chosen = chosen == styleOf(s) ? 0 : styleOf(s);
+    const int chosen = game::toggleStyle(p, skill);
     store::saveProgress();
     cue(Cue::Tick);
-    platform::logInfo("hangar", "weapon %d style %d", s.group, chosen);
+    platform::logInfo("hangar", "weapon %d style %d", game::skills()[skill].group, chosen);
 }
 
 void Hangar::cardArea(app::Ctx& ctx, const NestLayout& l) {

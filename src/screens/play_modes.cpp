@@ -37,7 +37,7 @@ void Play::autoContinue() {
 }
 
 void Play::startReelLevel() {
-    store::progress().runStage = reelLevel;
+    game::moveRunTo(store::progress(), reelLevel);
     begin();
     world->skipTo(world->script.bossTime - 1);
     reelWait = 0;

@@ -217,6 +217,26 @@ TEST(Run, NewContinuedAndRestartedRunsStartFresh) {
     }
 }
 
+TEST(Run, MovingTheRunKeepsItsBooks) {
+    for (const int stage : {0, 57, 99}) {
+        game::Progress p = withHull(2);
+        p.runActive = true;
+        p.runStage = 12;
+        p.runLoop = 1;
+        p.runDifficulty = 3;
+        p.runScore = 999;
+        p.runLives = 1;
+        p.runContinues = 2;
+        p.runLoadout.level = 7;
+        p.runLoadout.bombs = 0;
+        const game::Progress before = p;
+        game::moveRunTo(p, stage);
+        EXPECT_EQ(p.runStage, stage);
+        p.runStage = before.runStage;
+        EXPECT_TRUE(p == before) << stage << ": only the level changes, unlike a restart";
+    }
+}
+
 TEST(Run, EndRunAndExperience) {
     game::Progress p;
     p.runActive = true;

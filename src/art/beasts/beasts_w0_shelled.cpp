@@ -138,18 +138,28 @@ constexpr unsigned kTurtleSkin = 0x3f8a7a;
 constexpr unsigned kShell = 0x2a7a6a;
 constexpr unsigned kBronze = 0xc8903a;
 
+// How a flipper is shaded: its skin's ellipse, the drop shadow's offset,
+// the box its scales of side `cell` cover, and a rim or none.
+struct FlipperLook {
+    Pt centre;
+    double rx, ry;
+    double shadow;
+    double x0, y0, x1, y1;
+    double cell;
+    bool edged;
+};
+
 // A flipper outline shaded, scaled and rimmed; the scale generator runs on.
-void flipper(cairo_t* cr, const std::function<void()>& outline, Pt centre, double rx, double ry, double shadow,
-             double x0, double y0, double x1, double y1, double cell, Rng& scales, bool edged) {
+void flipper(cairo_t* cr, const std::function<void()>& outline, const FlipperLook& f, Rng& scales) {
     outline();
-    dropShadow(cr, shadow, 0.4);
-    skin(cr, kTurtleSkin, centre.x, centre.y, rx, ry, 1);
+    dropShadow(cr, f.shadow, 0.4);
+    skin(cr, kTurtleSkin, f.centre.x, f.centre.y, f.rx, f.ry, 1);
     cairo_save(cr);
     outline();
     cairo_clip(cr);
-    scaleSkin(cr, x0, y0, x1, y1, cell, kTurtleSkin, scales);
+    scaleSkin(cr, f.x0, f.y0, f.x1, f.y1, f.cell, kTurtleSkin, scales);
     cairo_restore(cr);
-    if (!edged) return;
+    if (!f.edged) return;
     outline();
     cairo_path_t* shape = cairo_copy_path(cr);
     cairo_save(cr);
@@ -177,7 +187,18 @@ void turtleFlippers(cairo_t* cr, Rng& scales) {
             cairo_curve_to(cr, 110 * s, -22, 82 * s, -26, 56 * s, -22);
             cairo_close_path(cr);
         };
-        flipper(cr, front, {84.0 * s, -46}, 40, 26, 4, s > 0 ? 48 : -124, -78, s > 0 ? 124 : -48, -16, 7.5, scales, true);
+        flipper(cr, front,
+                {.centre = {84.0 * s, -46},
+                 .rx = 40,
+                 .ry = 26,
+                 .shadow = 4,
+                 .x0 = s > 0 ? 48.0 : -124.0,
+                 .y0 = -78,
+                 .x1 = s > 0 ? 124.0 : -48.0,
+                 .y1 = -16,
+                 .cell = 7.5,
+                 .edged = true},
+                scales);
         const double claws[5][3] = {{62, -62, 3.6}, {74, -54, 3.3}, {86, -46, 3.0}, {98, -40, 2.7}, {110, -34, 2.4}};
         for (const auto& c : claws) bump(cr, c[0] * s, c[1], c[2], light(F, 0.3));
         auto rear = [&] {
@@ -187,7 +208,18 @@ void turtleFlippers(cairo_t* cr, Rng& scales) {
             cairo_curve_to(cr, 60 * s, 116, 40 * s, 106, 26 * s, 94);
             cairo_close_path(cr);
         };
-        flipper(cr, rear, {52.0 * s, 98}, 22, 18, 3, s > 0 ? 24 : -78, 78, s > 0 ? 78 : -24, 118, 6, scales, false);
+        flipper(cr, rear,
+                {.centre = {52.0 * s, 98},
+                 .rx = 22,
+                 .ry = 18,
+                 .shadow = 3,
+                 .x0 = s > 0 ? 24.0 : -78.0,
+                 .y0 = 78,
+                 .x1 = s > 0 ? 78.0 : -24.0,
+                 .y1 = 118,
+                 .cell = 6,
+                 .edged = false},
+                scales);
     }
 }
 

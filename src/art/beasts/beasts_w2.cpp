@@ -225,25 +225,54 @@ void pigeonWing(cairo_t* cr, Rng& rng) {
         const double jitter = rng.draw();
         const double th = 1.07 * t - 0.12 + (0.04 * jitter - 0.02);
         const V anchor{66 - 10 * t, 10 * t - 28};
-        feather(cr, anchor.x - 8 * std::cos(th), anchor.y - 8 * std::sin(th), th, 52 - 12 * t, 6.5, kPlumage, 0x22263a,
-                0.42, kMagenta, i <= 2 ? 0.9 : 0.55, 0.2);
+        feather(cr, anchor.x - 8 * std::cos(th), anchor.y - 8 * std::sin(th), th,
+                {.length = 52 - 12 * t,
+                 .halfWidth = 6.5,
+                 .base = kPlumage,
+                 .tip = 0x22263a,
+                 .tipFraction = 0.42,
+                 .accent = kMagenta,
+                 .accentAlpha = i <= 2 ? 0.9 : 0.55,
+                 .narrowing = 0.2});
     }
     // Secondaries hang from the arm, outermost first.
     for (int k = 9; k >= 0; --k) {
         const double t = k / 9.0;
         const double jitter = rng.draw();
-        feather(cr, 18 + 40 * t, -10 - 5 * t, (kPi / 2 - 0.15) - 0.35 * t + (0.06 * jitter - 0.03), 38 * (1 - 0.12 * t),
-                6.4, kPlumage, 0x1a1c2c, 0.22, kMagenta, 0.45, 0);
+        feather(cr, 18 + 40 * t, -10 - 5 * t, (kPi / 2 - 0.15) - 0.35 * t + (0.06 * jitter - 0.03),
+                {.length = 38 * (1 - 0.12 * t),
+                 .halfWidth = 6.4,
+                 .base = kPlumage,
+                 .tip = 0x1a1c2c,
+                 .tipFraction = 0.22,
+                 .accent = kMagenta,
+                 .accentAlpha = 0.45,
+                 .narrowing = 0});
     }
     for (int k = 10; k >= 0; --k) {
         const double t = k / 10.0;
-        feather(cr, 16 + 46 * t, -19 - 6 * t, (kPi / 2 - 0.1) - 0.5 * t, 20.9, 5.76, covert, 0x1a1c2c, 0.3, kMagenta, 0, 0);
+        feather(cr, 16 + 46 * t, -19 - 6 * t, (kPi / 2 - 0.1) - 0.5 * t,
+                {.length = 20.9,
+                 .halfWidth = 5.76,
+                 .base = covert,
+                 .tip = 0x1a1c2c,
+                 .tipFraction = 0.3,
+                 .accent = kMagenta,
+                 .accentAlpha = 0,
+                 .narrowing = 0});
     }
     for (int d = 0; d <= 1; ++d)
         for (int e = 12; e >= 0; --e) {
             const double t = e / 12.0;
-            feather(cr, 14 + 48 * t, (5 * d - 26) - 8.5 * t, (kPi / 2 - 0.2) - 0.6 * t, 12 - 2 * d, 3.6,
-                    light(covert, 0.06 * d), covert, 0.1, kMagenta, 0, 0);
+            feather(cr, 14 + 48 * t, (5 * d - 26) - 8.5 * t, (kPi / 2 - 0.2) - 0.6 * t,
+                    {.length = 12.0 - 2 * d,
+                     .halfWidth = 3.6,
+                     .base = light(covert, 0.06 * d),
+                     .tip = covert,
+                     .tipFraction = 0.1,
+                     .accent = kMagenta,
+                     .accentAlpha = 0,
+                     .narrowing = 0});
         }
     cairo_new_path(cr);
     cairo_move_to(cr, 10, -30);
@@ -263,8 +292,15 @@ void paintPigeon(cairo_t* cr, int, int) {
     // The tail fans downwards, left to right; the outer two a side glow.
     for (int j = 0; j <= 11; ++j) {
         const double u = (j - 5.5) / 5.5;
-        feather(cr, 4 * u, 34, kPi / 2 + 0.36 * u, 64, 6.2, mix(kPlumage, kSlate, 0.3), 0x1e2030, 0.2, kMagenta,
-                std::abs(u) > 0.8 ? 0.8 : 0.25, 0);
+        feather(cr, 4 * u, 34, kPi / 2 + 0.36 * u,
+                {.length = 64,
+                 .halfWidth = 6.2,
+                 .base = mix(kPlumage, kSlate, 0.3),
+                 .tip = 0x1e2030,
+                 .tipFraction = 0.2,
+                 .accent = kMagenta,
+                 .accentAlpha = std::abs(u) > 0.8 ? 0.8 : 0.25,
+                 .narrowing = 0});
     }
     bothSides(cr, [&] { pigeonWing(cr, rng); });
     cairo_new_path(cr);
@@ -272,7 +308,8 @@ void paintPigeon(cairo_t* cr, int, int) {
     body(
         cr, kPlumage, 0, 0, 26, 48, kCyan,
         [&] {
-            fur(cr, rng, 0, 2, 26, 48, 0, -60, 5, 220, kPlumage, 0.55);
+            fur(cr, rng, {.centre = {0, 2}, .rx = 26, .ry = 48, .root = {0, -60}, .length = 5, .count = 220}, kPlumage,
+                0.55);
             scales(cr, -26, -10, 26, 48, 6.2, kPlumage, 0.35);
         },
         1.2, 0.65);
@@ -287,8 +324,13 @@ void paintPigeon(cairo_t* cr, int, int) {
         },
         1.2, 0.65);
     ellipse(cr, 0, -58, 14, 15);
-    body(cr, light(kSlate, 0.15), 0, -58, 14, 15, kCyan, [&] { fur(cr, rng, 0, -58, 14, 15, 0, -74, 3, 80, kSlate, 0.45); },
-         1.2, 0.65);
+    body(
+        cr, light(kSlate, 0.15), 0, -58, 14, 15, kCyan,
+        [&] {
+            fur(cr, rng, {.centre = {0, -58}, .rx = 14, .ry = 15, .root = {0, -74}, .length = 3, .count = 80}, kSlate,
+                0.45);
+        },
+        1.2, 0.65);
     cairo_new_path(cr);
     sym(cr, {0, -82, 2, -82, 3.6, -76, 4, -70, 3, -70, 1.5, -71, 0, -71});
     plain(cr, 0x3a3440, 0, -76, 4, 6, kMagenta, 0.6);
@@ -407,7 +449,13 @@ void paintBat(cairo_t* cr, int, int) {
     plain(cr, kMembrane, 0, 52, 22, 20, kMagenta, 0.9);
     cairo_new_path(cr);
     sym(cr, {0, -34, 14, -36, 22, -16, 21, 6, 20, 28, 12, 44, 0, 46});
-    body(cr, kBatFur, 0, 4, 22, 42, kCyan, [&] { fur(cr, rng, 0, 4, 22, 42, 0, -50, 6, 260, kBatFur, 0.65); }, 1.2, 0.65);
+    body(
+        cr, kBatFur, 0, 4, 22, 42, kCyan,
+        [&] {
+            fur(cr, rng, {.centre = {0, 4}, .rx = 22, .ry = 42, .root = {0, -50}, .length = 6, .count = 260}, kBatFur,
+                0.65);
+        },
+        1.2, 0.65);
     // The fringe round the torso: light on the upper left, dark elsewhere.
     for (int i = 0; i < 90; ++i) {
         const double a = 2 * kPi * rng.draw();
@@ -445,7 +493,13 @@ void paintBat(cairo_t* cr, int, int) {
         neon(cr, kMagenta, 0.7);
     }
     ellipse(cr, 0, -42, 16, 15);
-    body(cr, kBatFur, 0, -42, 16, 15, kCyan, [&] { fur(cr, rng, 0, -42, 16, 15, 0, -58, 3.5, 90, kBatFur, 0.5); }, 1.2, 0.65);
+    body(
+        cr, kBatFur, 0, -42, 16, 15, kCyan,
+        [&] {
+            fur(cr, rng, {.centre = {0, -42}, .rx = 16, .ry = 15, .root = {0, -58}, .length = 3.5, .count = 90},
+                kBatFur, 0.5);
+        },
+        1.2, 0.65);
     cairo_new_path(cr);
     sym(cr, {0, -64, 3, -64, 6, -58, 5, -54, 4, -52, 2, -52, 0, -52});
     plain(cr, 0x7a4a6a, 0, -58, 5, 6, kMagenta, 0.6);

@@ -88,8 +88,9 @@ void flankLines(cairo_t* cr, double y0, double y1, double x0, double x1) {
     }
 }
 
-void feather(cairo_t* cr, double x, double y, double angle, double L, double W, unsigned base, unsigned tip, double f,
-             unsigned accent, double a, double k) {
+void feather(cairo_t* cr, double x, double y, double angle, const Feather& look) {
+    const double L = look.length, W = look.halfWidth, f = look.tipFraction, a = look.accentAlpha, k = look.narrowing;
+    const unsigned base = look.base, tip = look.tip, accent = look.accent;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -244,8 +245,10 @@ void sym(cairo_t* cr, const double* v, int n) {
     cairo_close_path(cr);
 }
 
-void fur(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, double rootX, double rootY, double len,
-         int count, unsigned c, double width) {
+void fur(cairo_t* cr, Rng& rng, const FurOval& f, unsigned c, double width) {
+    const double cx = f.centre.x, cy = f.centre.y, rx = f.rx, ry = f.ry, rootX = f.root.x, rootY = f.root.y;
+    const double len = f.length;
+    const int count = f.count;
     struct Strand {
         V p, c1, c2, end;
         int layer;

@@ -45,11 +45,23 @@ using Detail = std::function<void()>;
 void neon(cairo_t* cr, unsigned c, double w);
 // Two neon lines down each flank, from (+-x0, y0) to (+-x1, y1).
 void flankLines(cairo_t* cr, double y0, double y1, double x0, double x1);
+// A feather's look: `base` shading to `tip` over the last tipFraction of
+// its length, an accent edge glowing at accentAlpha (none at 0), the tip's
+// width narrowed by the fraction `narrowing`.
+struct Feather {
+    double length;
+    double halfWidth;
+    unsigned base;
+    unsigned tip;
+    double tipFraction;
+    unsigned accent;
+    double accentAlpha;
+    double narrowing;
+};
 // One feather from its quill at (x, y) along angle to its tip `length` away:
 // barbs only when longer than 14, a glowing edge only when accentAlpha > 0.
 // Restores the whole state it changes.
-void feather(cairo_t* cr, double x, double y, double angle, double length, double halfWidth, unsigned baseColour,
-             unsigned tipColour, double tipFraction, unsigned accentColour, double accentAlpha, double tipNarrowing);
+void feather(cairo_t* cr, double x, double y, double angle, const Feather& f);
 // `count` (at least 2) chitin spikes hanging from y0 .. y1 on the midline,
 // growing from size0 to size1 high.
 void dorsalCrest(cairo_t* cr, double y0, double y1, int count, double size0, double size1);
@@ -73,10 +85,18 @@ void sym(cairo_t* cr, const double* values, int count);
 inline void sym(cairo_t* cr, std::initializer_list<double> list) {
     sym(cr, list.begin(), static_cast<int>(list.size()));
 }
-// `count` curved strands over the ellipse, growing away from the root, seven
-// draws each; discards the current path first and leaves round caps set.
-void fur(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, double rootX, double rootY, double length,
-         int count, unsigned c, double width);
+// Fur over an ellipse: `count` strands about `length` long growing away
+// from `root`.
+struct FurOval {
+    V centre;
+    double rx, ry;
+    V root;
+    double length;
+    int count;
+};
+// The strands in colour c, `width` wide, seven draws each; discards the
+// current path first and leaves round caps set.
+void fur(cairo_t* cr, Rng& rng, const FurOval& f, unsigned c, double width);
 // Builds the outline of a tube along the cubic p0..p3 (samples intervals),
 // half width w0 at the flat start to w1 at the rounded end.
 void tube(cairo_t* cr, V p0, V p1, V p2, V p3, double w0, double w1, int samples);

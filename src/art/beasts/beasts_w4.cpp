@@ -362,8 +362,11 @@ void edgeFur(cairo_t* cr, const Outline& pts, double s, double L, unsigned c, do
     strokeWith(cr, c, alpha, lw);
 }
 
-void fur(cairo_t* cr, const Outline& pts, int tries, double L, double lw, unsigned cl, unsigned cd,
-         std::uint32_t seed, const Field& field, double al, double ad) {
+void fur(cairo_t* cr, const Outline& pts, const Field& field, const FurLook& look) {
+    const int tries = look.tries;
+    const double L = look.length, lw = look.width, al = look.light.alpha, ad = look.dark.alpha;
+    const unsigned cl = look.light.colour, cd = look.dark.colour;
+    const std::uint32_t seed = look.seed;
     if (pts.empty() || tries < 1) return;
     const Box b = bounds(pts);
     // Tested against fewer points: hundreds of tries a part.
@@ -555,13 +558,22 @@ void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
     cairo_restore(cr);
 }
 
-void paw(cairo_t* cr, double x, double y, double r, double a, unsigned c0, unsigned c1, unsigned c2, unsigned cc,
-         std::uint32_t seed, bool claws) {
+void paw(cairo_t* cr, const Paw& p) {
+    const double x = p.at.x, y = p.at.y, r = p.r, a = p.angle;
+    const unsigned c0 = p.centre, c1 = p.middle, c2 = p.edge, cc = p.claw;
+    const std::uint32_t seed = p.seed;
+    const bool claws = p.claws;
     const V o{x, y}, f{std::sin(a), -std::cos(a)}, across{std::cos(a), std::sin(a)};
     const Outline pad = fringe(blob(x, y, r, 0.88 * r, a), 0.12 * r, 0.22 * r, seed, 0.2);
     pelt(cr, pad, c0, c1, c2);
     // Strands growing out from the paw's centre.
-    fur(cr, pad, 40, 0.35 * r, 0.5, light(c0, 0.5), c2, seed + 1, [o](V p) { return unitOf(p - o); }, 0.55, 0.45);
+    fur(cr, pad, [o](V p) { return unitOf(p - o); },
+        {.tries = 40,
+         .length = 0.35 * r,
+         .width = 0.5,
+         .light = {light(c0, 0.5), 0.55},
+         .dark = {c2, 0.45},
+         .seed = seed + 1});
     for (int i = -1; i <= 1; ++i) {
         const V s = o + (0.38 * i * r) * across, a0 = s + (0.95 * r) * f, a1 = s + (0.35 * r) * f;
         pk::line(cr, a0.x, a0.y, a1.x, a1.y, 0.07 * r, c2, 0.6);
@@ -613,8 +625,13 @@ void owlFeather(cairo_t* cr, double x, double y, double angle, double length, do
     pelt(cr, vane, kWhite, 0xE6ECF8, 0x8C98C4);
     // Barbs run mostly sideways, tilted toward the tip.
     const V d = unitOf(0.9 * side + 0.4 * axis);
-    fur(cr, vane, static_cast<int>(1.2 * length), 0.9 * width, 0.35, kWhite, 0x6A76A8, seed, [d](V) { return d; }, 0.4,
-        0.3);
+    fur(cr, vane, [d](V) { return d; },
+        {.tries = static_cast<int>(1.2 * length),
+         .length = 0.9 * width,
+         .width = 0.35,
+         .light = {kWhite, 0.4},
+         .dark = {0x6A76A8, 0.3},
+         .seed = seed});
     if (barred) {
         cairo_save(cr);
         trace(cr, vane);

@@ -37,7 +37,13 @@ void penguin(cairo_t* cr) {
         pelt(cr, s > 0 ? flipR : flipL, 0xF6FAFF, 0xC8D4EC, 0x6070A0);
         const Outline band = tube({{23.0 * s, -32, 7}, {43.0 * s, -19, 7}, {60.0 * s, -1, 5}, {70.0 * s, 13, 2}}, 0.8, 1.0);
         pelt(cr, band, 0x5A70A8, 0x1E2A48, 0x080C18);
-        fur(cr, band, 90, 3.5, 0.5, 0x8AA8E0, kBlack, bySide(s, 12, 11), flowBack(0, 0.8 * s), 0.45, 0.3);
+        fur(cr, band, flowBack(0, 0.8 * s),
+            {.tries = 90,
+             .length = 3.5,
+             .width = 0.5,
+             .light = {0x8AA8E0, 0.45},
+             .dark = {kBlack, 0.3},
+             .seed = bySide(s, 12, 11)});
         rim(cr, band, 0x9AB8F0, kBlack, 1.2, 0.5, 0.4);
         pk::gem(cr, 26 * s, -28, 3.2, kIce);
     }
@@ -47,7 +53,8 @@ void penguin(cairo_t* cr) {
 
     pelt(cr, inner, 0x5A74B0, 0x1C2848, 0x05080F);
     scallops(cr, inner, 6.5, 3.2, kBlack, 0x6A8AD0, 0.35, 21);
-    fur(cr, inner, 700, 4, 0.45, 0x9AB8F0, kBlack, 22, flowBack(0, 0.03), 0.35, 0.35);
+    fur(cr, inner, flowBack(0, 0.03),
+        {.tries = 700, .length = 4, .width = 0.45, .light = {0x9AB8F0, 0.35}, .dark = {kBlack, 0.35}, .seed = 22});
     rim(cr, inner, 0x8AA8E8, kBlack, 2.2, 0.45, 0.5);
     clippedSheen(cr, inner, {-14, -40}, {-18, 30}, 3.5, 0.12);
 
@@ -56,7 +63,13 @@ void penguin(cairo_t* cr) {
         pk::glowDot(cr, 16 * s, -60, 12, 0xFFC040, 0.4);
         pelt(cr, patch, 0xFFF0A0, 0xFFC040, 0xD06818);
         // Every hair hangs straight down.
-        fur(cr, patch, 60, 2.5, 0.4, kWhite, 0xA04010, bySide(s, 32, 31), flowBack(16 * s, 0), 0.5, 0.4);
+        fur(cr, patch, flowBack(16 * s, 0),
+            {.tries = 60,
+             .length = 2.5,
+             .width = 0.4,
+             .light = {kWhite, 0.5},
+             .dark = {0xA04010, 0.4},
+             .seed = bySide(s, 32, 31)});
     }
     const Outline beak = tube({{0, -101, 0.6}, {0, -94, 2.6}, {0, -84, 4.2}, {0, -76, 5}}, 0.5, 0.2);
     pelt(cr, beak, 0x6A7088, 0x262A36, 0x080A10);
@@ -106,24 +119,41 @@ void snowOwl(cairo_t* cr) {
         const Outline& wing = s > 0 ? wingR : wingL;
         pelt(cr, wing, kWhite, 0xE8EEF8, 0x9AA4CC);
         scallops(cr, wing, 7.5, 3.6, 0x7A84B0, kWhite, 0.45, bySide(s, 51, 50));
-        fur(cr, wing, 260, 4, 0.4, kWhite, 0x8088B8, bySide(s, 53, 52), flowBack(0, 0.8 * s), 0.5, 0.35);
+        fur(cr, wing, flowBack(0, 0.8 * s),
+            {.tries = 260,
+             .length = 4,
+             .width = 0.4,
+             .light = {kWhite, 0.5},
+             .dark = {0x8088B8, 0.35},
+             .seed = bySide(s, 53, 52)});
         speckles(cr, wing, 26, 1.0, 2.2, 0x3A3448, 0.7, bySide(s, 55, 54), 1.8, 0.7);
         rim(cr, wing, kWhite, 0x6A70A8, 2.0, 0.6, 0.45);
         pk::filigree(cr, 16 * s, -40, 50 * s, -44, 0.12 * s, kSilver);
         pk::filigree(cr, 50 * s, -44, 92 * s, -36, 0.12 * s, kSilver);
         pk::gem(cr, 96 * s, -30, 4, kViolet);
     }
-    for (int s : kSides) paw(cr, 13 * s, 46, 7, 0.3 * s, kWhite, 0xE0E6F4, 0x8A92BC, 0x1A1820, bySide(s, 61, 60), true);
+    for (int s : kSides)
+        paw(cr, {.at = {13.0 * s, 46},
+                 .r = 7,
+                 .angle = 0.3 * s,
+                 .centre = kWhite,
+                 .middle = 0xE0E6F4,
+                 .edge = 0x8A92BC,
+                 .claw = 0x1A1820,
+                 .seed = bySide(s, 61, 60),
+                 .claws = true});
 
     pelt(cr, body, kWhite, 0xEAF0FA, 0x8A94C4);
     scallops(cr, body, 7, 3.3, 0x8088B4, kWhite, 0.4, 61);
-    fur(cr, body, 300, 4.5, 0.4, kWhite, 0x7A84B4, 62, flowBack(0, 0.6), 0.55, 0.45);
+    fur(cr, body, flowBack(0, 0.6),
+        {.tries = 300, .length = 4.5, .width = 0.4, .light = {kWhite, 0.55}, .dark = {0x7A84B4, 0.45}, .seed = 62});
     speckles(cr, body, 16, 1.0, 2.0, 0x3A3448, 0.6, 63, 1.8, 0.7);
     rim(cr, body, kWhite, 0x5A64A0, 2.2, 0.45, 0.5);
     doubleEdgeFur(cr, body, 0.7, 314, 0.6, 0xE8EEF8, kWhite);
 
     pelt(cr, head, kWhite, 0xEEF2FB, 0x9AA2CC);
-    fur(cr, head, 500, 3.5, 0.4, kWhite, 0x7C86B8, 64, flowOut(0, -58), 0.55, 0.35);
+    fur(cr, head, flowOut(0, -58),
+        {.tries = 500, .length = 3.5, .width = 0.4, .light = {kWhite, 0.55}, .dark = {0x7C86B8, 0.35}, .seed = 64});
     speckles(cr, head, 10, 0.8, 1.4, 0x3A3448, 0.5, 65, 1.6, 0.7);
     rim(cr, head, kWhite, 0x5A64A0, 2.2, 0.45, 0.5);
     doubleEdgeFur(cr, head, 0.7, 313, 0.3, 0xE8EEF8, kWhite);
@@ -134,7 +164,13 @@ void snowOwl(cairo_t* cr) {
         fillWith(cr, kWhite, 0.55);
         cairo_restore(cr);
         // Centred on the eye, not the disc.
-        fur(cr, disc, 160, 6, 0.35, kWhite, 0xA8B0D0, bySide(s, 67, 66), flowOut(13 * s, -60), 0.6, 0.35);
+        fur(cr, disc, flowOut(13 * s, -60),
+            {.tries = 160,
+             .length = 6,
+             .width = 0.35,
+             .light = {kWhite, 0.6},
+             .dark = {0xA8B0D0, 0.35},
+             .seed = bySide(s, 67, 66)});
         curvePath(cr, {3.0 * s, -70}, {8.0 * s, -76}, {18.0 * s, -76}, {25.0 * s, -68});
         strokeWith(cr, 0x7A84B0, 0.5, 1.2);
         beastEye(cr, 13 * s, -62, {.r = 7.2, .iris = 0xFFC830, .slitWidth = 0, .glow = 0.75});

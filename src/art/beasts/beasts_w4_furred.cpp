@@ -35,15 +35,38 @@ void polarBear(cairo_t* cr) {
         // Both legs of a side share their seeds.
         for (const Outline* leg : {s > 0 ? &hindR : &hindL, s > 0 ? &foreR : &foreL}) {
             pelt(cr, *leg, kFur[0], kFur[1], kFur[2]);
-            fur(cr, *leg, 260, 5, 0.45, kWhite, 0x5A6890, bySide(s, 116, 115), flowBack(0, 0.6 * s), 0.55, 0.45);
+            fur(cr, *leg, flowBack(0, 0.6 * s),
+                {.tries = 260,
+                 .length = 5,
+                 .width = 0.45,
+                 .light = {kWhite, 0.55},
+                 .dark = {0x5A6890, 0.45},
+                 .seed = bySide(s, 116, 115)});
             rim(cr, *leg, kWhite, 0x4A5880, 2.0, 0.45, 0.5);
             doubleEdgeFur(cr, *leg, 1.2, bySide(s, 307, 306), 0.6, 0xE4E8F0, kWhite);
         }
-        paw(cr, 52 * s, 90, 13, 0.1 * s, kFur[0], kFur[1], kFur[2], kClaw, bySide(s, 118, 117), true);
-        paw(cr, 70 * s, -32, 15, 0.25 * s, kFur[0], kFur[1], kFur[2], kClaw, bySide(s, 120, 119), true);
+        paw(cr, {.at = {52.0 * s, 90},
+                 .r = 13,
+                 .angle = 0.1 * s,
+                 .centre = kFur[0],
+                 .middle = kFur[1],
+                 .edge = kFur[2],
+                 .claw = kClaw,
+                 .seed = bySide(s, 118, 117),
+                 .claws = true});
+        paw(cr, {.at = {70.0 * s, -32},
+                 .r = 15,
+                 .angle = 0.25 * s,
+                 .centre = kFur[0],
+                 .middle = kFur[1],
+                 .edge = kFur[2],
+                 .claw = kClaw,
+                 .seed = bySide(s, 120, 119),
+                 .claws = true});
     }
     pelt(cr, body, kFur[0], kFur[1], kFur[2]);
-    fur(cr, body, 1200, 6.5, 0.45, kWhite, 0x5A6890, 121, flowBack(0, 0.04), 0.6, 0.4);
+    fur(cr, body, flowBack(0, 0.04),
+        {.tries = 1200, .length = 6.5, .width = 0.45, .light = {kWhite, 0.6}, .dark = {0x5A6890, 0.4}, .seed = 121});
     rim(cr, body, kWhite, 0x3A4878, 3.2, 0.6, 0.55);
     doubleEdgeFur(cr, body, 1.4, 308, 0.7, 0xE4E8F0, kWhite);
     for (int i = 0; i < 6; ++i) shard(cr, 0, 18 * i - 26, 0, 22 - 2 * i, 5.2 - 0.4 * i, i % 2 == 0 ? kIce : kViolet, 0.4);
@@ -70,7 +93,8 @@ void polarBear(cairo_t* cr) {
         pelt(cr, blob(19.5 * s, -86, 3.8, 3, 0), 0x7A7C90, 0x3A3C4C, 0x1A1A24);
     }
     pelt(cr, head, kFur[0], kFur[1], kFur[2]);
-    fur(cr, head, 520, 4, 0.4, kWhite, 0x5A6890, 125, flowBack(0, 0.08), 0.55, 0.35);
+    fur(cr, head, flowBack(0, 0.08),
+        {.tries = 520, .length = 4, .width = 0.4, .light = {kWhite, 0.55}, .dark = {0x5A6890, 0.35}, .seed = 125});
     rim(cr, head, kWhite, 0x3A4878, 2.4, 0.45, 0.5);
     doubleEdgeFur(cr, head, 0.8, 309, 0.4, 0xE4E8F0, kWhite);
     pelt(cr, smooth({{-5.5, -122}, {5.5, -122}, {4.2, -116}, {0, -114}, {-4.2, -116}}, 3), 0x6A6C80, 0x1A1C24, 0x04050A);
@@ -147,7 +171,8 @@ void snowLeopard(cairo_t* cr) {
     shadows(cr, {&tail, &hindR, &hindL, &foreR, &foreL, &body, &head}, 6, 9, 0.4);
     pelt(cr, tail, kCoat[0], kCoat[1], kCoat[2]);
     leopardSpots(cr, tail, 40, 86, 2.6, 4.6, 0);
-    fur(cr, tail, 500, 5, 0.45, kWhite, kDark, 87, swirl, 0.55, 0.45);
+    fur(cr, tail, swirl,
+        {.tries = 500, .length = 5, .width = 0.45, .light = {kWhite, 0.55}, .dark = {kDark, 0.45}, .seed = 87});
     rim(cr, tail, kWhite, kShade, 2.4, 0.45, 0.5);
     doubleEdgeFur(cr, tail, 1, 301, 0.2, kCoat[1], kCoat[0]);
     for (int s : kSides) {
@@ -155,17 +180,40 @@ void snowLeopard(cairo_t* cr) {
         for (const Outline* leg : {s > 0 ? &hindR : &hindL, s > 0 ? &foreR : &foreL}) {
             pelt(cr, *leg, kCoat[0], kCoat[1], kCoat[2]);
             leopardSpots(cr, *leg, 10, bySide(s, 89, 88), 2.0, 3.6, 2.6);
-            fur(cr, *leg, 160, 4, 0.4, kWhite, kDark, bySide(s, 90, 89), flowBack(0, 0.5 * s), 0.55, 0.45);
+            fur(cr, *leg, flowBack(0, 0.5 * s),
+                {.tries = 160,
+                 .length = 4,
+                 .width = 0.4,
+                 .light = {kWhite, 0.55},
+                 .dark = {kDark, 0.45},
+                 .seed = bySide(s, 90, 89)});
             rim(cr, *leg, kWhite, kShade, 1.6, 0.45, 0.5);
             doubleEdgeFur(cr, *leg, 0.7, bySide(s, 303, 302), 0.5, kCoat[1], kCoat[0]);
         }
-        paw(cr, 48 * s, 62, 9, 0.4 * s, kCoat[0], kCoat[1], kCoat[2], 0x2A2C38, bySide(s, 91, 90), false);
-        paw(cr, 57 * s, -24, 10.5, 0.35 * s, kCoat[0], kCoat[1], kCoat[2], 0x2A2C38, bySide(s, 93, 92), false);
+        paw(cr, {.at = {48.0 * s, 62},
+                 .r = 9,
+                 .angle = 0.4 * s,
+                 .centre = kCoat[0],
+                 .middle = kCoat[1],
+                 .edge = kCoat[2],
+                 .claw = 0x2A2C38,
+                 .seed = bySide(s, 91, 90),
+                 .claws = false});
+        paw(cr, {.at = {57.0 * s, -24},
+                 .r = 10.5,
+                 .angle = 0.35 * s,
+                 .centre = kCoat[0],
+                 .middle = kCoat[1],
+                 .edge = kCoat[2],
+                 .claw = 0x2A2C38,
+                 .seed = bySide(s, 93, 92),
+                 .claws = false});
         leopardSpots(cr, blob(57 * s, -22, 9, 8, 0), 4, bySide(s, 95, 94), 1.2, 1.8, 3.0);
     }
     pelt(cr, body, kCoat[0], kCoat[1], kCoat[2]);
     leopardSpots(cr, body, 80, 95, 2.6, 5.0, 0);
-    fur(cr, body, 900, 5, 0.45, kWhite, kDark, 96, flowBack(0, 0.05), 0.55, 0.45);
+    fur(cr, body, flowBack(0, 0.05),
+        {.tries = 900, .length = 5, .width = 0.45, .light = {kWhite, 0.55}, .dark = {kDark, 0.45}, .seed = 96});
     rim(cr, body, kWhite, kShade, 2.6, 0.45, 0.5);
     doubleEdgeFur(cr, body, 1, 304, 0.6, kCoat[1], kCoat[0]);
     for (int i = 0; i < 8; ++i) fillDisc(cr, 0, -40 + 10 * i, 2.2 - 0.1 * i, 0x30323E, 0.7);
@@ -175,7 +223,8 @@ void snowLeopard(cairo_t* cr) {
     pk::gem(cr, 0, -56, 4.4, kIce);
 
     pelt(cr, head, kCoat[0], kCoat[1], kCoat[2]);
-    fur(cr, head, 420, 3.5, 0.4, kWhite, kDark, 98, flowOut(0, -96), 0.5, 0.4);
+    fur(cr, head, flowOut(0, -96),
+        {.tries = 420, .length = 3.5, .width = 0.4, .light = {kWhite, 0.5}, .dark = {kDark, 0.4}, .seed = 98});
     leopardSpots(cr, head, 26, 99, 0.8, 1.8, 3.0);
     rim(cr, head, kWhite, kShade, 2.0, 0.45, 0.5);
     doubleEdgeFur(cr, head, 0.7, 305, 0.3, kCoat[1], kCoat[0]);
@@ -251,20 +300,34 @@ void ermine(cairo_t* cr) {
     linearSource(cr, {0, 74}, {0, 90}, {{0, 0x18141C, 0}, {1, 0x18141C, 1}});
     cairo_fill(cr);
     cairo_restore(cr);
-    fur(cr, tail, 260, 4, 0.4, kWhite, kBlack, 138, flowBack(-10, 0.05), 0.55, 0.35);
+    fur(cr, tail, flowBack(-10, 0.05),
+        {.tries = 260, .length = 4, .width = 0.4, .light = {kWhite, 0.55}, .dark = {kBlack, 0.35}, .seed = 138});
     rim(cr, tail, kWhite, 0x2A2440, 1.6, 0.45, 0.5);
     doubleEdgeFur(cr, tail, 0.6, 310, 0.3, kCoat[1], kWhite);
     for (int i = 0; i < 4; ++i) {
         const Seg& l = legAt[i];
         pelt(cr, legs[static_cast<std::size_t>(i)], kCoat[0], kCoat[1], kCoat[2]);
-        fur(cr, legs[static_cast<std::size_t>(i)], 60, 3, 0.35, kWhite, kDark, static_cast<std::uint32_t>(140 + i),
-            flowBack(0, 0.5), 0.55, 0.45);
+        fur(cr, legs[static_cast<std::size_t>(i)], flowBack(0, 0.5),
+            {.tries = 60,
+             .length = 3,
+             .width = 0.35,
+             .light = {kWhite, 0.55},
+             .dark = {kDark, 0.45},
+             .seed = static_cast<std::uint32_t>(140 + i)});
         // A leg reaching left (or straight down) turns its paw the other way.
-        paw(cr, l.x1, l.y1 + 1, 5, l.x1 <= l.x0 ? -0.5 : 0.5, kCoat[0], kCoat[1], kCoat[2], 0x3A3048,
-            static_cast<std::uint32_t>(144 + i), true);
+        paw(cr, {.at = {l.x1, l.y1 + 1},
+                 .r = 5,
+                 .angle = l.x1 <= l.x0 ? -0.5 : 0.5,
+                 .centre = kCoat[0],
+                 .middle = kCoat[1],
+                 .edge = kCoat[2],
+                 .claw = 0x3A3048,
+                 .seed = static_cast<std::uint32_t>(144 + i),
+                 .claws = true});
     }
     pelt(cr, body, kCoat[0], kCoat[1], kCoat[2]);
-    fur(cr, body, 800, 4, 0.4, kWhite, kDark, 148, spineFlow, 0.55, 0.45);
+    fur(cr, body, spineFlow,
+        {.tries = 800, .length = 4, .width = 0.4, .light = {kWhite, 0.55}, .dark = {kDark, 0.45}, .seed = 148});
     rim(cr, body, kWhite, kShade, 2.2, 0.6, 0.5);
     doubleEdgeFur(cr, body, 0.7, 311, 0.6, kCoat[1], kWhite);
     clippedSheen(cr, body, {-6, -40}, {0, 20}, 3, 0.3);
@@ -290,7 +353,8 @@ void ermine(cairo_t* cr) {
         pelt(cr, blob(12.4 * s - 4, -70.4, 3.2, 2.7, 0), 0xFFD8E0, 0xD8A0B4, 0x8A6080);
     }
     pelt(cr, head, kCoat[0], kCoat[1], kCoat[2]);
-    fur(cr, head, 260, 3, 0.35, kWhite, kDark, 152, flowBack(-4, 0.1), 0.5, 0.35);
+    fur(cr, head, flowBack(-4, 0.1),
+        {.tries = 260, .length = 3, .width = 0.35, .light = {kWhite, 0.5}, .dark = {kDark, 0.35}, .seed = 152});
     rim(cr, head, kWhite, kShade, 1.6, 0.45, 0.5);
     doubleEdgeFur(cr, head, 0.5, 312, 0.3, kCoat[1], kWhite);
     fillDisc(cr, -4, -94.5, 2.6, 0x100C14, 1);

@@ -145,8 +145,22 @@ void edgeFur(cairo_t* cr, const Outline& pts, double spacing, double length, uns
 // Strands along the field inside the outline, light and dark, clipped to it.
 // A try takes 2 draws when it lands outside, 5 or 6 inside; nothing at all
 // for an empty outline or fewer than one try.
-void fur(cairo_t* cr, const Outline& pts, int tries, double length, double lineWidth, unsigned light, unsigned dark,
-         std::uint32_t seed, const Field& field, double lightAlpha, double darkAlpha);
+// A colour at an alpha.
+struct Tone {
+    unsigned colour;
+    double alpha;
+};
+// How fur is drawn: `tries` strands about `length` long and `width` wide,
+// some light and some dark, drawn from `seed`.
+struct FurLook {
+    int tries;
+    double length;
+    double width;
+    Tone light;
+    Tone dark;
+    std::uint32_t seed;
+};
+void fur(cairo_t* cr, const Outline& pts, const Field& field, const FurLook& look);
 // Turned oval spots inside the outline, filled at once; 5 draws a spot.
 void speckles(cairo_t* cr, const Outline& pts, int count, double minSize, double maxSize, unsigned colour,
               double alpha, std::uint32_t seed, double stretchAcross, double stretchAlong);
@@ -172,9 +186,19 @@ struct EyeSpec {
 };
 // A glowing almond eye; slit > 0 a vertical slit pupil that wide, else round.
 void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye);
-// A furred paw, angle 0 pointing up, with toe grooves and, if asked, claws.
-void paw(cairo_t* cr, double x, double y, double r, double angle, unsigned centre, unsigned middle, unsigned edge,
-         unsigned claw, std::uint32_t seed, bool claws);
+// A furred paw of radius r at `at`, angle 0 pointing up: its pelt in three
+// tones from the centre to the edge, drawn from `seed`, and claws if asked.
+struct Paw {
+    V at;
+    double r;
+    double angle;
+    unsigned centre, middle, edge;
+    unsigned claw;
+    std::uint32_t seed;
+    bool claws;
+};
+// The paw with its toe grooves.
+void paw(cairo_t* cr, const Paw& p);
 // Long hair: S-bent strands along the field from points inside the outline,
 // one stroke, not clipped. A try takes 2 draws outside, 4 inside.
 void strands(cairo_t* cr, const Outline& pts, int tries, std::uint32_t seed, double maxLength, const Field& field,

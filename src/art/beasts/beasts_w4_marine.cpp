@@ -38,7 +38,13 @@ void seal(cairo_t* cr) {
     for (int s : kSides) {
         const Outline& fore = s > 0 ? foreR : foreL;
         pelt(cr, fore, 0xC8D4E8, 0x6A7898, 0x1A2234);
-        fur(cr, fore, 80, 3, 0.4, kWhite, kBlack, bySide(s, 71, 70), flowBack(36 * s, 0.6), 0.35, 0.3);
+        fur(cr, fore, flowBack(36 * s, 0.6),
+            {.tries = 80,
+             .length = 3,
+             .width = 0.4,
+             .light = {kWhite, 0.35},
+             .dark = {kBlack, 0.3},
+             .seed = bySide(s, 71, 70)});
         for (int i = 0; i < 4; ++i)
             pk::line(cr, (70 + 2.5 * i) * s, 2 * i + 2, (74 + 2.5 * i) * s, 2 * i + 9, 1, 0x101018, 0.9);
         rim(cr, fore, kWhite, kBlack, 1.2, 0.4, 0.4);
@@ -66,7 +72,8 @@ void seal(cairo_t* cr) {
     curvePath(cr, {-6, -40}, {-2, -44}, {2, -44}, {6, -40});
     strokeWith(cr, 0x1C2234, 0.75, 9);
     speckles(cr, body, 70, 0.8, 2.2, 0x2A3248, 0.55, 71, 1, 1);
-    fur(cr, body, 900, 4, 0.45, kWhite, 0x1A2234, 72, flowBack(0, 0.025), 0.35, 0.3);
+    fur(cr, body, flowBack(0, 0.025),
+        {.tries = 900, .length = 4, .width = 0.45, .light = {kWhite, 0.35}, .dark = {0x1A2234, 0.3}, .seed = 72});
     rim(cr, body, kWhite, 0x1A2030, 2.6, 0.55, 0.5);
     clippedSheen(cr, body, {-22, -30}, {-26, 40}, 5, 0.4);
     clippedSheen(cr, body, {-10, -88}, {-14, -70}, 2.5, 0.4);
@@ -158,7 +165,8 @@ void walrus(cairo_t* cr) {
     pelt(cr, body, 0xF0D0C4, 0xB48A84, 0x402838);
     neckFolds(cr, body);
     speckles(cr, body, 40, 1.5, 4, 0x6A4048, 0.25, 102, 1, 1);
-    fur(cr, body, 500, 2.5, 0.35, 0xFFE8E0, 0x3A2028, 103, flowBack(0, 0.02), 0.35, 0.35);
+    fur(cr, body, flowBack(0, 0.02),
+        {.tries = 500, .length = 2.5, .width = 0.35, .light = {0xFFE8E0, 0.35}, .dark = {0x3A2028, 0.35}, .seed = 103});
     rim(cr, body, 0xFFE6DC, 0x1C0C18, 3.0, 0.5, 0.55);
     pk::line(cr, 28, -14, 40, 2, 1.2, 0xFFE0D8, 0.55);
     pk::line(cr, -36, 30, -24, 44, 1.2, 0xFFE0D8, 0.5);

@@ -45,7 +45,8 @@ void yak(cairo_t* cr) {
         strands(cr, skirt, 500, 177, 14, hang, 0.5, 0xC8D0E8, 0.3);
     });
     pelt(cr, body, 0x8A84A4, 0x3E3850, 0x100C18);
-    fur(cr, body, 1500, 9, 0.6, 0xD0D8F0, kBlack, 178, flowBack(0, 0.025), 0.45, 0.5);
+    fur(cr, body, flowBack(0, 0.025),
+        {.tries = 1500, .length = 9, .width = 0.6, .light = {0xD0D8F0, 0.45}, .dark = {kBlack, 0.5}, .seed = 178});
     rim(cr, body, 0xC8D0EC, kBlack, 3, 0.45, 0.5);
     speckles(cr, body, 80, 0.4, 1.0, kWhite, 0.6, 179, 1, 1);
 
@@ -86,7 +87,8 @@ void yak(cairo_t* cr) {
         pelt(cr, blob(31 * s, -86.5, 5.5, 2.2, 0.5 * s), 0x8A6A7A, 0x4A3040, 0x1A1018);
     }
     pelt(cr, head, 0x9A94B4, 0x3E3850, 0x0C0814);
-    fur(cr, head, 380, 6, 0.5, 0xD0D8F0, kBlack, 180, flowBack(0, 0.1), 0.45, 0.45);
+    fur(cr, head, flowBack(0, 0.1),
+        {.tries = 380, .length = 6, .width = 0.5, .light = {0xD0D8F0, 0.45}, .dark = {kBlack, 0.45}, .seed = 180});
     pelt(cr, blob(0, -103, 12, 7.5, 0), 0xA8A4B8, 0x58546A, 0x1C1A24);
     for (int s : kSides) {
         ovalPath(cr, 5 * s, -105, 0.5 * s, 1, 1.8, 1.3);
@@ -226,7 +228,8 @@ void mammoth(cairo_t* cr) {
     strands(cr, skirt, 200, 197, 12, hang, 0.5, 0xE0ECFF, 0.4);
     pelt(cr, body, kHide[0], kHide[1], kHide[2]);
     pk::glowDot(cr, -16, -52, 60, 0xD8A8B0, 0.25);
-    fur(cr, body, 800, 12, 0.7, kFurLight, kBlack, 198, flowBack(0, 0.02), 0.4, 0.5);
+    fur(cr, body, flowBack(0, 0.02),
+        {.tries = 800, .length = 12, .width = 0.7, .light = {kFurLight, 0.4}, .dark = {kBlack, 0.5}, .seed = 198});
     rim(cr, body, kRim, kBlack, 4, 0.45, 0.5);
     speckles(cr, body, 140, 0.4, 1.1, 0xF0F8FF, 0.6, 199, 1, 1);
     iceArmour(cr);
@@ -237,13 +240,15 @@ void mammoth(cairo_t* cr) {
     }
     for (int s : kSides) tusk(cr, s);
     pelt(cr, head, 0xB48E96, kHide[1], kHide[2]);
-    fur(cr, head, 500, 7, 0.55, kFurLight, kBlack, 211, flowOut(0, -150), 0.45, 0.45);
+    fur(cr, head, flowOut(0, -150),
+        {.tries = 500, .length = 7, .width = 0.55, .light = {kFurLight, 0.45}, .dark = {kBlack, 0.45}, .seed = 211});
     rim(cr, head, kRim, kBlack, 3, 0.45, 0.5);
     mammothCrown(cr);
     for (int s : kSides) beastEye(cr, 30 * s, -128, {.r = 4.2, .iris = kIce, .slitWidth = 0, .glow = 0.8});
 
     pelt(cr, trunk, kHide[0], kHide[1], 0x1A0C14);
-    fur(cr, trunk, 160, 4, 0.4, kFurLight, kBlack, 212, flowOut(0, -140), 0.35, 0.4);
+    fur(cr, trunk, flowOut(0, -140),
+        {.tries = 160, .length = 4, .width = 0.4, .light = {kFurLight, 0.35}, .dark = {kBlack, 0.4}, .seed = 212});
     cairo_save(cr);
     trace(cr, trunk);
     cairo_clip(cr);

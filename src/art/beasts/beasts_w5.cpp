@@ -600,9 +600,10 @@ void clawedPaw(cairo_t* cr, double cx, double cy, double angle, double k, unsign
 
 // ---- the wing kit ------------------------------------------------------------------------------
 
-void feather(cairo_t* cr, double x, double y, double angle, double length, double halfWidth, unsigned base,
-             unsigned tip, unsigned edge, double edgeAlpha, bool bars) {
-    const double L = length, W = halfWidth;
+void feather(cairo_t* cr, double x, double y, double angle, const Feather& look) {
+    const double L = look.length, W = look.halfWidth, edgeAlpha = look.edgeAlpha;
+    const unsigned base = look.base, tip = look.tip, edge = look.edge;
+    const bool bars = look.bars;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -700,20 +701,40 @@ void birdWing(cairo_t* cr, int side, const WingCfg& w, unsigned armColour) {
             const V p = along(f, 0.78);
             flame(cr, p.x, p.y, f.dir, 0.55 * f.len, 0.75 * f.half, 0.85);
         }
-        feather(cr, f.x, f.y, f.dir, f.len, f.half, w.featherBase, w.featherTip, w.featherEdge, w.edgeAlpha, w.bars);
+        feather(cr, f.x, f.y, f.dir,
+                {.length = f.len,
+                 .halfWidth = f.half,
+                 .base = w.featherBase,
+                 .tip = w.featherTip,
+                 .edge = w.featherEdge,
+                 .edgeAlpha = w.edgeAlpha,
+                 .bars = w.bars});
     }
     for (const F& f : l.secondaries) {
         if (f.flame) {
             const V p = along(f, 0.8);
             flame(cr, p.x, p.y, f.dir, 0.5 * f.len, 0.65 * f.half, 0.8);
         }
-        feather(cr, f.x, f.y, f.dir, f.len, f.half, w.featherBase, w.featherTip, w.featherEdge, w.edgeAlpha, w.bars);
+        feather(cr, f.x, f.y, f.dir,
+                {.length = f.len,
+                 .halfWidth = f.half,
+                 .base = w.featherBase,
+                 .tip = w.featherTip,
+                 .edge = w.featherEdge,
+                 .edgeAlpha = w.edgeAlpha,
+                 .bars = w.bars});
     }
     const unsigned tips[3] = {mix(armColour, w.featherTip, 0.25), armColour, light(armColour, 0.12)};
     for (int r = 0; r < 3; ++r)
         for (const F& f : l.coverts[r])
-            feather(cr, f.x, f.y, f.dir, f.len, f.half, mix(tips[r], w.featherBase, 0.2), tips[r], w.featherEdge,
-                    0.6 * w.edgeAlpha, w.bars && r == 0);
+            feather(cr, f.x, f.y, f.dir,
+                    {.length = f.len,
+                     .halfWidth = f.half,
+                     .base = mix(tips[r], w.featherBase, 0.2),
+                     .tip = tips[r],
+                     .edge = w.featherEdge,
+                     .edgeAlpha = 0.6 * w.edgeAlpha,
+                     .bars = w.bars && r == 0});
     cairo_new_path(cr);
     tube(cr, {S, {S.x + 0.5 * (Wr.x - S.x), S.y - 8}, {Wr.x - 6 * side, Wr.y - 4}, Wr}, 8, 5);
     fillShade(cr, dark(armColour, 0.1), 0.35, 0.7);

@@ -33,8 +33,14 @@ void breast(cairo_t* cr, const Breast& b) {
     for (int r = 0; r < b.rows; ++r)
         for (int m = 0; m < 7; ++m) {
             const double x = -24 + 4 * (r % 2) + 8 * m;
-            feather(cr, x, b.y0 + b.dy * r, kPi / 2 + 0.012 * x, b.length, 5, b.base, r <= 6 ? b.tip : b.lateTip, b.edge,
-                    b.edgeAlpha, false);
+            feather(cr, x, b.y0 + b.dy * r, kPi / 2 + 0.012 * x,
+                    {.length = b.length,
+                     .halfWidth = 5,
+                     .base = b.base,
+                     .tip = r <= 6 ? b.tip : b.lateTip,
+                     .edge = b.edge,
+                     .edgeAlpha = b.edgeAlpha,
+                     .bars = false});
         }
 }
 
@@ -60,7 +66,14 @@ void phoenixTail(cairo_t* cr) {
         const double k = j / 3.0, a = kPi / 2 + 0.34 * k, L = 150 - 26 * std::abs(k);
         const V d{std::cos(a), std::sin(a)};
         flame(cr, 0.8 * L * d.x, 0.8 * L * d.y + 10, a, 0.32 * L, 9, 0.75);
-        feather(cr, 0, 12, a, L, 8.5, 0xFFC040, 0xC02810, kHot, 0.75, false);
+        feather(cr, 0, 12, a,
+                {.length = L,
+                 .halfWidth = 8.5,
+                 .base = 0xFFC040,
+                 .tip = 0xC02810,
+                 .edge = kHot,
+                 .edgeAlpha = 0.75,
+                 .bars = false});
         const V Q{0.82 * L * d.x, 0.82 * L * d.y + 12};
         ellipse(cr, Q.x, Q.y, 7, 9, a - kPi / 2);
         fill(cr, 0x3A0A08, 0.9);
@@ -68,7 +81,14 @@ void phoenixTail(cairo_t* cr) {
     }
     for (int i = 0; i < 6; ++i) {
         const double d = (i - 2.5) / 2.5;
-        feather(cr, 4 * d, 12, kPi / 2 + 0.55 * d, 64, 10, 0xFFD060, 0xE05020, kHot, 0.6, false);
+        feather(cr, 4 * d, 12, kPi / 2 + 0.55 * d,
+                {.length = 64,
+                 .halfWidth = 10,
+                 .base = 0xFFD060,
+                 .tip = 0xE05020,
+                 .edge = kHot,
+                 .edgeAlpha = 0.6,
+                 .bars = false});
     }
 }
 
@@ -77,7 +97,14 @@ void phoenixCrest(cairo_t* cr) {
         const double a = -kPi / 2 + 0.2375 * k, L = 54 - 3.5 * std::abs(k);
         const V d{std::cos(a), std::sin(a)};
         flame(cr, 6 * d.x, 6 * d.y - 126, a, L + 10, 5.5, 0.85);
-        feather(cr, 0, -124, a, L, 4.6, 0xFFD060, kEmber, kHot, 0.8, false);
+        feather(cr, 0, -124, a,
+                {.length = L,
+                 .halfWidth = 4.6,
+                 .base = 0xFFD060,
+                 .tip = kEmber,
+                 .edge = kHot,
+                 .edgeAlpha = 0.8,
+                 .bars = false});
         pk::gem(cr, L * d.x, L * d.y - 124, 2.6, kHot);
     }
 }
@@ -133,7 +160,14 @@ void falconTail(cairo_t* cr) {
     for (int j : {4, -4, 3, -3, 2, -2, 1, -1, 0}) {
         const double k = j / 4.0, a = kPi / 2 + 0.34 * k, L = 86 - 8 * std::abs(k);
         flame(cr, 9 * k + 0.85 * L * std::cos(a), 0.85 * L * std::sin(a) + 22, a, 20, 6, 0.75);
-        feather(cr, 9 * k, 22, a, L, 12, 0xC84020, 0x5A1A12, kBlotch, 0.55, true);
+        feather(cr, 9 * k, 22, a,
+                {.length = L,
+                 .halfWidth = 12,
+                 .base = 0xC84020,
+                 .tip = 0x5A1A12,
+                 .edge = kBlotch,
+                 .edgeAlpha = 0.55,
+                 .bars = true});
     }
 }
 

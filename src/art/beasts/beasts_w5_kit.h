@@ -247,10 +247,20 @@ struct WingLayout {
     std::array<std::vector<F>, 3> coverts;
 };
 WingLayout placeWing(int side, const WingCfg& w);
+// A feather's look: `base` shading to `tip`, its edge in `edge` at
+// edgeAlpha, and with bars three dark cross bars.
+struct Feather {
+    double length;
+    double halfWidth;
+    unsigned base;
+    unsigned tip;
+    unsigned edge;
+    double edgeAlpha;
+    bool bars;
+};
 // A gradient feather with barbs from its quill at (x, y) along angle, lit
-// on its upper screen side; bars: three dark cross bars.
-void feather(cairo_t* cr, double x, double y, double angle, double length, double halfWidth, unsigned base,
-             unsigned tip, unsigned edge, double edgeAlpha, bool bars);
+// on its upper screen side.
+void feather(cairo_t* cr, double x, double y, double angle, const Feather& look);
 // A whole wing, side +1 right, -1 left.
 void birdWing(cairo_t* cr, int side, const WingCfg& w, unsigned armColour);
 

@@ -326,8 +326,9 @@ int furTone(double x0, double y0, double x1, double y1, V R, double u) {
     return q > 0.3 ? 2 : (q >= -0.2 ? 1 : 0);
 }
 
-std::vector<Stroke> furStrokes(Rnd& rnd, double x0, double y0, double x1, double y1, int count, double length,
-                               double cx, double cy, double leanX, double leanY) {
+std::vector<Stroke> furStrokes(Rnd& rnd, const FurPatch& f) {
+    const double x0 = f.box.x0, y0 = f.box.y0, x1 = f.box.x1, y1 = f.box.y1, length = f.length;
+    const int count = f.count;
     std::vector<Stroke> out;
     out.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int k = 0; k < count; ++k) {
@@ -339,10 +340,10 @@ std::vector<Stroke> furStrokes(Rnd& rnd, double x0, double y0, double x1, double
         const double u6 = rnd.unit();
         const double u7 = rnd.unit();
         const V R{x0 + u1 * (x1 - x0), y0 + u2 * (y1 - y0)};
-        V v = R - V{cx, cy};
+        V v = R - f.centre;
         const double lv = std::hypot(v.x, v.y);
         if (lv > 0.001) v = (1 / lv) * v;
-        v = v + V{leanX + (u3 * 0.5 - 0.25), leanY + (u4 * 0.5 - 0.25)};
+        v = v + V{f.lean.x + (u3 * 0.5 - 0.25), f.lean.y + (u4 * 0.5 - 0.25)};
         const V a = (1 / std::max(std::hypot(v.x, v.y), 0.001)) * v;
         const double l = length * (0.7 + 0.6 * u5);
         const double bend = (u6 * 0.6 - 0.3) * l;
@@ -351,9 +352,8 @@ std::vector<Stroke> furStrokes(Rnd& rnd, double x0, double y0, double x1, double
     return out;
 }
 
-void fur(cairo_t* cr, Rnd& rnd, double x0, double y0, double x1, double y1, int count, double length, double width,
-         unsigned c, double cx, double cy, double leanX, double leanY) {
-    strokeBuckets(cr, furStrokes(rnd, x0, y0, x1, y1, count, length, cx, cy, leanX, leanY), c, width);
+void fur(cairo_t* cr, Rnd& rnd, const FurPatch& f, unsigned c, double width) {
+    strokeBuckets(cr, furStrokes(rnd, f), c, width);
 }
 
 std::vector<Stroke> furTubeStrokes(Rnd& rnd, const Points& p, double w0, double w1, int count, double length) {

@@ -142,7 +142,10 @@ void paintToucan(cairo_t* cr, int, int) {
 
     cairo_new_path(cr);
     ellipse(cr, 0, -36, 22, 19);
-    flesh(cr, kBlack, 0, -36, 22, [&] { fur(cr, rnd, -22, -56, 22, -16, 120, 3.5, 0.6, kBlack, 0, -36, 0, 0.4); });
+    flesh(cr, kBlack, 0, -36, 22, [&] {
+        fur(cr, rnd, {.box = {-22, -56, 22, -16}, .count = 120, .length = 3.5, .centre = {0, -36}, .lean = {0, 0.4}},
+            kBlack, 0.6);
+    });
 
     for (double s : kSides) {
         cairo_new_path(cr);

@@ -47,10 +47,18 @@ void paw(cairo_t* cr, const Paw& p) {
 
 constexpr unsigned kJaguar = 0xd8962e, kSpot = 0x24160c;
 
-// n turned ellipses over the box as one path; five draws each.
-void spots(cairo_t* cr, Rnd& rnd, int n, double k, double x0, double x1, double y0, double y1) {
+// Spots of about `size` scattered over a box.
+struct Spots {
+    int count;
+    double size;
+    Box box;
+};
+
+// The spots as one path of turned ellipses; five draws each.
+void spots(cairo_t* cr, Rnd& rnd, const Spots& p) {
+    const double k = p.size, x0 = p.box.x0, x1 = p.box.x1, y0 = p.box.y0, y1 = p.box.y1;
     cairo_new_path(cr);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < p.count; ++i) {
         const double rot = 3 * rnd.unit();
         const double ry = k * (0.5 + 0.4 * rnd.unit());
         const double rx = k * (0.6 + 0.6 * rnd.unit());
@@ -61,14 +69,13 @@ void spots(cairo_t* cr, Rnd& rnd, int n, double k, double x0, double x1, double 
 }
 
 // A spotted furry leg; the spots keep to the leg's outline.
-void jaguarLeg(cairo_t* cr, Rnd& rnd, const Points& pts, double w0, double w1, int count, int nSpots, double k,
-               double x0, double x1, double y0, double y1) {
+void jaguarLeg(cairo_t* cr, Rnd& rnd, const Points& pts, double w0, double w1, int count, const Spots& leg) {
     furTube(cr, rnd, pts, w0, w1, kJaguar, count, 5.5, 0.9);
     cairo_save(cr);
     cairo_new_path(cr);
     tubePath(cr, pts, w0, w1);
     cairo_clip(cr);
-    spots(cr, rnd, nSpots, k, x0, x1, y0, y1);
+    spots(cr, rnd, leg);
     fillWith(cr, kSpot, 0.85);
     cairo_restore(cr);
 }
@@ -115,13 +122,13 @@ void paintJaguar(cairo_t* cr, int, int) {
     tubeBands(cr, tail, 15, 10, 12, 5, 3, kSpot, 0.85);
 
     for (double s : kSides) {
-        jaguarLeg(cr, rnd, spline({{20 * s, 34}, {40 * s, 52}, {44 * s, 74}, {40 * s, 88}}, 5), 26, 15, 160, 9, 2.6,
-                  46 * s - 14, 46 * s + 14, 40, 88);
+        jaguarLeg(cr, rnd, spline({{20 * s, 34}, {40 * s, 52}, {44 * s, 74}, {40 * s, 88}}, 5), 26, 15, 160,
+                  {.count = 9, .size = 2.6, .box = {46 * s - 14, 40, 46 * s + 14, 88}});
         paw(cr, {.cx = 40 * s, .cy = 92, .r = 8.5, .a = kPi / 2, .c = kJaguar});
     }
     for (double s : kSides) {
         const Points leg = spline({{18 * s, -26}, {38 * s, -18}, {52 * s, -26}, {58 * s, -34}}, 5);
-        jaguarLeg(cr, rnd, leg, 24, 16, 150, 8, 2.4, 40 * s - 18, 40 * s + 18, -40, -10);
+        jaguarLeg(cr, rnd, leg, 24, 16, 150, {.count = 8, .size = 2.4, .box = {40 * s - 18, -40, 40 * s + 18, -10}});
         paw(cr, {.cx = 59 * s, .cy = -38, .r = 9.5, .a = 0.5 * s - kPi / 2, .c = kJaguar});
         tubeBands(cr, leg, 24, 16, 13, 100, 3.4, kGold, 0.95);
         pk::gem(cr, leg[13].x, leg[13].y, 3, kEmerald);
@@ -130,7 +137,8 @@ void paintJaguar(cairo_t* cr, int, int) {
     cairo_new_path(cr);
     symSmooth(cr, {0, -48, 22, -42, 31, -14, 29, 22, 22, 48, 0, 60});
     flesh(cr, kJaguar, 0, 4, 58, [&] {
-        fur(cr, rnd, -34, -50, 34, 62, 650, 5.5, 0.9, kJaguar, 0, -40, 0, 0.8);
+        fur(cr, rnd, {.box = {-34, -50, 34, 62}, .count = 650, .length = 5.5, .centre = {0, -40}, .lean = {0, 0.8}},
+            kJaguar, 0.9);
         rosettes(cr, rnd);
         for (int k = 0; k <= 10; ++k) {
             cairo_new_path(cr);
@@ -146,8 +154,9 @@ void paintJaguar(cairo_t* cr, int, int) {
     cairo_new_path(cr);
     symSmooth(cr, {0, -100, 12, -98, 24, -88, 28, -70, 22, -52, 0, -46});
     flesh(cr, kJaguar, 0, -72, 30, [&] {
-        fur(cr, rnd, -28, -100, 28, -46, 260, 4, 0.7, kJaguar, 0, -88, 0, 0.5);
-        spots(cr, rnd, 16, 1.6, -20, 20, -70, -50);
+        fur(cr, rnd, {.box = {-28, -100, 28, -46}, .count = 260, .length = 4, .centre = {0, -88}, .lean = {0, 0.5}},
+            kJaguar, 0.7);
+        spots(cr, rnd, {.count = 16, .size = 1.6, .box = {-20, -70, 20, -50}});
         fillWith(cr, kSpot, 0.85);
     });
 
@@ -240,7 +249,10 @@ void paintMonkey(cairo_t* cr, int, int) {
 
     cairo_new_path(cr);
     symSmooth(cr, {0, -46, 24, -40, 35, -12, 31, 20, 18, 44, 0, 52});
-    flesh(cr, kMonkey, 0, 2, 54, [&] { fur(cr, rnd, -38, -48, 38, 54, 620, 7, 1, kMonkey, 0, -46, 0, 0.5); });
+    flesh(cr, kMonkey, 0, 2, 54, [&] {
+        fur(cr, rnd, {.box = {-38, -48, 38, 54}, .count = 620, .length = 7, .centre = {0, -46}, .lean = {0, 0.5}},
+            kMonkey, 1);
+    });
 
     for (int i = 0; i <= 8; ++i) {
         const double k = (i - 4) / 4.0;
@@ -264,11 +276,15 @@ void paintMonkey(cairo_t* cr, int, int) {
     }
     cairo_new_path(cr);
     ellipse(cr, 0, -60, 25, 24);
-    flesh(cr, kMonkey, 0, -60, 25, [&] { fur(cr, rnd, -26, -84, 26, -36, 260, 5, 0.9, kMonkey, 0, -66, 0, 0.6); });
+    flesh(cr, kMonkey, 0, -60, 25, [&] {
+        fur(cr, rnd, {.box = {-26, -84, 26, -36}, .count = 260, .length = 5, .centre = {0, -66}, .lean = {0, 0.6}},
+            kMonkey, 0.9);
+    });
     cairo_new_path(cr);
     symSmooth(cr, {0, -88, 10, -86, 19, -78, 20, -66, 12, -60, 0, -62});
-    flesh(cr, kMonkeyFace, 0, -74, 18,
-          [&] { fur(cr, rnd, -20, -88, 20, -60, 60, 2.5, 0.5, kMonkeyFace, 0, -66, 0, 0); });
+    flesh(cr, kMonkeyFace, 0, -74, 18, [&] {
+        fur(cr, rnd, {.box = {-20, -88, 20, -60}, .count = 60, .length = 2.5, .centre = {0, -66}}, kMonkeyFace, 0.5);
+    });
 
     for (double s : kSides) {
         cubic(cr, {2 * s, -74}, {6 * s, -79}, {13 * s, -79}, {16 * s, -74});
@@ -316,7 +332,8 @@ void gorillaArm(cairo_t* cr, Rnd& rnd, double s) {
 }
 
 void gorillaChest(cairo_t* cr, Rnd& rnd) {
-    fur(cr, rnd, -60, -56, 60, 64, 1000, 8, 1.1, kGorilla, 0, -52, 0, 0.6);
+    fur(cr, rnd, {.box = {-60, -56, 60, 64}, .count = 1000, .length = 8, .centre = {0, -52}, .lean = {0, 0.6}},
+        kGorilla, 1.1);
     cairo_save(cr);
     cairo_translate(cr, 0, 18);
     cairo_scale(cr, 42, 40);
@@ -326,7 +343,8 @@ void gorillaChest(cairo_t* cr, Rnd& rnd) {
     cairo_restore(cr);
     // Its own stream, so the chest is the same whatever came before it.
     Rnd silver(6801);
-    fur(cr, silver, -34, -14, 34, 54, 420, 7, 0.9, kSilver, 0, -24, 0, 0.8);
+    fur(cr, silver, {.box = {-34, -14, 34, 54}, .count = 420, .length = 7, .centre = {0, -24}, .lean = {0, 0.8}},
+        kSilver, 0.9);
     for (double s : kSides) {
         pk::energyLine(cr, 6 * s, -36, 24 * s, -22, kEmerald, 1.1);
         pk::energyLine(cr, 24 * s, -22, 18 * s, -2, kEmerald, 1.1);
@@ -369,7 +387,10 @@ void paintGorilla(cairo_t* cr, int, int) {
 
     cairo_new_path(cr);
     ellipse(cr, 0, -60, 26, 25);
-    flesh(cr, kGorilla, 0, -60, 26, [&] { fur(cr, rnd, -27, -86, 27, -34, 260, 5.5, 0.9, kGorilla, 0, -62, 0, 0.3); });
+    flesh(cr, kGorilla, 0, -60, 26, [&] {
+        fur(cr, rnd, {.box = {-27, -86, 27, -34}, .count = 260, .length = 5.5, .centre = {0, -62}, .lean = {0, 0.3}},
+            kGorilla, 0.9);
+    });
     cairo_new_path(cr);
     ellipse(cr, 0, -54, 9, 14);
     gradient(cr, cairo_pattern_create_radial(-3, -60, 0, 0, -54, 14), {{0, 0x6a5040, 0.7}, {1, 0x6a5040, 0}});
@@ -418,11 +439,24 @@ void orchid(cairo_t* cr, double x, double y, double r, double angle, unsigned c)
     pk::glowDot(cr, x, y, 0.5 * r, 0xfff0a0, 0.95);
 }
 
-// A closed smooth outline of n points around the ellipse (cx, cy, ax, ay):
-// notches at the even points, tufts (one draw each) at the odd ones, the
-// lower tufts hanging by up to `droop`.
-void fringed(cairo_t* cr, Rnd& rnd, int n, double cx, double cy, double ax, double ay, double inner, double spread,
-             double droop) {
+// A fringe round the ellipse with semi-axes ax, ay: `points` points, the
+// notches at `inner` of the ellipse, the tufts reaching out by `spread`,
+// the lower ones hanging by up to `droop`.
+struct Fringe {
+    int points;
+    V centre;
+    double ax, ay;
+    double inner;
+    double spread;
+    double droop;
+};
+
+// The fringe as a closed smooth outline: notches at the even points, tufts
+// (one draw each) at the odd ones.
+void fringed(cairo_t* cr, Rnd& rnd, const Fringe& r) {
+    const int n = r.points;
+    const double cx = r.centre.x, cy = r.centre.y, ax = r.ax, ay = r.ay, inner = r.inner, spread = r.spread,
+                 droop = r.droop;
     Points pts;
     for (int k = 0; k < n; ++k) {
         const double th = 2 * kPi * k / n;
@@ -463,12 +497,23 @@ void slothBranch(cairo_t* cr, Rnd& rnd) {
     orchid(cr, 96, -76, 7, 0.9, 0xc060f0);
 }
 
+// Three claws side by side, `spread` apart about `at`, the outer two
+// turned by `turn` either way.
+struct ClawFan {
+    V at;
+    double spread;
+    double angle;
+    double turn;
+    double length;
+    double width;
+    double curl;
+};
+
 // A furred limb hooking three claws at its end.
-void slothLimb(cairo_t* cr, Rnd& rnd, const Points& knots, double w0, double w1, int count, V clawAt, double spread,
-               double angle, double turn, double length, double width, double curl) {
+void slothLimb(cairo_t* cr, Rnd& rnd, const Points& knots, double w0, double w1, int count, const ClawFan& c) {
     furTube(cr, rnd, spline(knots, 5), w0, w1, kSloth, count, 8, 1.1);
     for (int j = -1; j <= 1; ++j)
-        claw(cr, clawAt.x + spread * j, clawAt.y, angle + turn * j, length, width, kSlothClaw, curl);
+        claw(cr, c.at.x + c.spread * j, c.at.y, c.angle + c.turn * j, c.length, c.width, kSlothClaw, c.curl);
 }
 
 void luminousSpot(cairo_t* cr, double x, double y) {
@@ -490,14 +535,27 @@ void paintSloth(cairo_t* cr, int, int) {
     slothBranch(cr, rnd);
 
     for (double s : kSides)
-        slothLimb(cr, rnd, {{26 * s, 40}, {50 * s, 60}, {60 * s, 82}, {62 * s, 94}}, 24, 17, 170, {62 * s, 98}, 4,
-                  kPi / 2, 0.15, 13, 3.4, -0.3 * s);
+        slothLimb(cr, rnd, {{26 * s, 40}, {50 * s, 60}, {60 * s, 82}, {62 * s, 94}}, 24, 17, 170,
+                  {.at = {62 * s, 98},
+                   .spread = 4,
+                   .angle = kPi / 2,
+                   .turn = 0.15,
+                   .length = 13,
+                   .width = 3.4,
+                   .curl = -0.3 * s});
     // The arms hook their claws over the branch.
     for (double s : kSides)
-        slothLimb(cr, rnd, {{26 * s, -20}, {46 * s, -44}, {54 * s, -62}, {54 * s, -70}}, 22, 16, 160, {54 * s, -72}, 4.5,
-                  -kPi / 2, 0.12, 15, 3.6, 0.45 * s);
+        slothLimb(cr, rnd, {{26 * s, -20}, {46 * s, -44}, {54 * s, -62}, {54 * s, -70}}, 22, 16, 160,
+                  {.at = {54 * s, -72},
+                   .spread = 4.5,
+                   .angle = -kPi / 2,
+                   .turn = 0.12,
+                   .length = 15,
+                   .width = 3.6,
+                   .curl = 0.45 * s});
 
-    fringed(cr, rnd, 72, 0, 14, 46, 56, 0.99, 0.05, 1.68);
+    fringed(cr, rnd,
+            {.points = 72, .centre = {0, 14}, .ax = 46, .ay = 56, .inner = 0.99, .spread = 0.05, .droop = 1.68});
     flesh(cr, kSloth, 0, 14, 58, [&] {
         for (int i = 0; i < 7; ++i) {
             const double x = 68 * rnd.unit() - 34;
@@ -511,7 +569,8 @@ void paintSloth(cairo_t* cr, int, int) {
             cairo_paint(cr);
             cairo_restore(cr);
         }
-        fur(cr, rnd, -50, -44, 50, 74, 900, 10, 1.1, kSloth, 0, -36, 0, 0.9);
+        fur(cr, rnd, {.box = {-50, -44, 50, 74}, .count = 900, .length = 10, .centre = {0, -36}, .lean = {0, 0.9}},
+            kSloth, 1.1);
     });
 
     leaf(cr, -10, 30, 3 * kPi / 4, 22, 8, kEmerald);
@@ -521,11 +580,17 @@ void paintSloth(cairo_t* cr, int, int) {
     for (V p : {V{8, 2}, V{-22, 40}, V{28, 18}, V{4, 56}, V{-30, 16}}) luminousSpot(cr, p.x, p.y);
     pk::gem(cr, 0, -12, 4.5, kEmerald);
 
-    fringed(cr, rnd, 26, 0, -40, 24, 21, 0.98, 0.1, 1.26);
-    flesh(cr, kSloth, 0, -40, 24, [&] { fur(cr, rnd, -26, -62, 26, -16, 200, 5, 0.9, kSloth, 0, -46, 0, 0.6); });
+    fringed(cr, rnd,
+            {.points = 26, .centre = {0, -40}, .ax = 24, .ay = 21, .inner = 0.98, .spread = 0.1, .droop = 1.26});
+    flesh(cr, kSloth, 0, -40, 24, [&] {
+        fur(cr, rnd, {.box = {-26, -62, 26, -16}, .count = 200, .length = 5, .centre = {0, -46}, .lean = {0, 0.6}},
+            kSloth, 0.9);
+    });
     cairo_new_path(cr);
     ellipse(cr, 0, -47, 17, 13);
-    flesh(cr, 0xeadcbc, 0, -47, 17, [&] { fur(cr, rnd, -17, -60, 17, -34, 70, 3, 0.5, 0xeadcbc, 0, -47, 0, 0); });
+    flesh(cr, 0xeadcbc, 0, -47, 17, [&] {
+        fur(cr, rnd, {.box = {-17, -60, 17, -34}, .count = 70, .length = 3, .centre = {0, -47}}, 0xeadcbc, 0.5);
+    });
 
     for (double s : kSides) {
         cairo_new_path(cr);

@@ -104,12 +104,23 @@ void strokeBuckets(cairo_t* cr, const std::vector<Stroke>& strokes, unsigned c, 
 // The tone of a strand rooted at `root` in the box (x0, y0)-(x1, y1), u its
 // seventh draw: light toward the upper left, dark toward the lower right.
 int furTone(double x0, double y0, double x1, double y1, V root, double u);
-// The strands fur draws: count (at least one) roots over the box fanning
-// out from (cx, cy), leaning by (leanX, leanY); seven draws a strand.
-std::vector<Stroke> furStrokes(Rnd& rnd, double x0, double y0, double x1, double y1, int count, double length,
-                               double cx, double cy, double leanX, double leanY);
-void fur(cairo_t* cr, Rnd& rnd, double x0, double y0, double x1, double y1, int count, double length, double width,
-         unsigned c, double cx, double cy, double leanX, double leanY);
+// A box from corner (x0, y0) to corner (x1, y1).
+struct Box {
+    double x0, y0, x1, y1;
+};
+// A patch of fur: count (at least one) strands about `length` long, rooted
+// over the box, fanning out from `centre` and leaning by `lean`.
+struct FurPatch {
+    Box box;
+    int count;
+    double length;
+    V centre;
+    V lean{};
+};
+// The patch's strands; seven draws a strand.
+std::vector<Stroke> furStrokes(Rnd& rnd, const FurPatch& f);
+// The patch's strands in colour c, `width` wide.
+void fur(cairo_t* cr, Rnd& rnd, const FurPatch& f, unsigned c, double width);
 // Strands combed along a tube from its sides; six draws a strand, none for
 // count < 1.
 std::vector<Stroke> furTubeStrokes(Rnd& rnd, const Points& pts, double w0, double w1, int count, double length);

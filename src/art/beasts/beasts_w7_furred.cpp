@@ -50,7 +50,7 @@ void maneRing(cairo_t* cr, double offset, double reach, double width, unsigned c
 }  // namespace
 
 void paintLion(cairo_t* cr) {
-    pipe(cr, 0, 104, 6, 124, 26, 128, 36, 134, 5, kBrass);
+    pipe(cr, {0, 104}, {6, 124}, {26, 128}, {36, 134}, 5, kBrass);
     for (int k = 0; k < 12; ++k) {
         const double t = k * kPi / 6;
         blade(cr, 40, 136, 40 + 11 * std::cos(t), 136 + 9 * std::sin(t), 4, 0.1, kCopper, 0.5);
@@ -198,7 +198,7 @@ void paintBeaver(cairo_t* cr) {
 
     for (int s : kSides) {
         const double x = 42 * s;
-        pipe(cr, 20 * s, -30, 26 * s, -38, 32 * s, -40, 38 * s, -36, 4.5, kCopper);
+        pipe(cr, {20.0 * s, -30}, {26.0 * s, -38}, {32.0 * s, -40}, {38.0 * s, -36}, 4.5, kCopper);
         metalDisc(cr, x, -32, 8.5, kGunmetal, 1);
         ring(cr, x, -32, 8.5, 5);
         metalFill(cr, kBrass, x - 8.5, -40.5, x + 8.5, -23.5, 0.8, kPlain, kNoSeed);

@@ -77,7 +77,7 @@ void coolantTube(cairo_t* cr, int s) {
         rect(cr, x - 8, yc - 3, x + 8, yc + 3);
         metalFill(cr, kBrass, x - 8, yc - 3, x + 8, yc + 3, 0.6, kPlain, kNoSeed);
     }
-    pipe(cr, x, 34, x, 22, 26 * s, 14, 22 * s, 6, 4, kCopper);
+    pipe(cr, {x, 34}, {x, 22}, {26.0 * s, 14}, {22.0 * s, 6}, 4, kCopper);
 }
 
 void chestCore(cairo_t* cr) {

@@ -351,8 +351,8 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
     rivet(cr, x0 + 0.3 * w * ex, y0 + 0.3 * w * ey, std::max(0.14 * w, 0.8), kBrass);
 }
 
-void pipe(cairo_t* cr, double x0, double y0, double c1x, double c1y, double c2x, double c2y, double x1, double y1,
-          double w, unsigned c) {
+void pipe(cairo_t* cr, pm::V from, pm::V c1, pm::V c2, pm::V to, double w, unsigned c) {
+    const double x0 = from.x, y0 = from.y, c1x = c1.x, c1y = c1.y, c2x = c2.x, c2y = c2.y, x1 = to.x, y1 = to.y;
     auto path = [&] {
         cairo_new_path(cr);
         cairo_move_to(cr, x0, y0);

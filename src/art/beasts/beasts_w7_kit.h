@@ -76,9 +76,9 @@ void bolt(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint32_t
 // A metal feather of half-width w from root to tip; inlay and tip 0 for none.
 void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, unsigned c, unsigned inlay,
              unsigned tip);
-// A cubic pipe of width w with brass collars. Leaves butt caps.
-void pipe(cairo_t* cr, double x0, double y0, double c1x, double c1y, double c2x, double c2y, double x1, double y1,
-          double w, unsigned c);
+// A pipe of width w along the cubic from `from` to `to` (controls c1, c2),
+// with brass collars at both ends. Leaves butt caps.
+void pipe(cairo_t* cr, pm::V from, pm::V c1, pm::V c2, pm::V to, double w, unsigned c);
 void lensEye(cairo_t* cr, double x, double y, double r, unsigned c);
 // A pointed blade from a base of width w at P0 to the point P1, curved
 // sideways by bend times its length.

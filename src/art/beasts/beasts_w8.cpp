@@ -209,24 +209,32 @@ void drawSquirrel(cairo_t* cr) {
     fillTufts(cr, squirrelTailTufts(), pk::light(kFur, 0.25));
     squirrelTail(cr);
     body(cr, kFur, 0, 88, 40, 0);
-    within(cr, [&] { squirrelTail(cr); }, [&] {
-        fur(cr, 0, 90, 30, 40, 0, 40, 260, 9, pk::light(kFur, 0.5), pk::dark(kFur, 0.45), 21);
-        pk::line(cr, 0, 58, 0, 124, 3, pk::dark(kFur, 0.35), 0.5);
-    });
+    within(
+        cr, [&] { squirrelTail(cr); },
+        [&] {
+            fur(cr, {.centre = {0, 90}, .rx = 30, .ry = 40, .root = {0, 40}, .count = 260, .length = 9, .seed = 21},
+                pk::light(kFur, 0.5), pk::dark(kFur, 0.45));
+            pk::line(cr, 0, 58, 0, 124, 3, pk::dark(kFur, 0.35), 0.5);
+        });
 
     // The membrane's fill hides the inner half: a 3-unit cream rim.
     membrane(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     strokeWith(cr, kCream, 1, 6);
-    tuftRing(cr, 0, 2, 100, 60, 0, 2 * kPi, 90, 6, kCream, 33);
+    tuftRing(cr,
+             {.centre = {0, 2}, .rx = 100, .ry = 60, .from = 0, .span = 2 * kPi, .count = 90, .size = 6, .seed = 33},
+             kCream);
     membrane(cr);
     body(cr, kMembrane, 0, 0, 105, 1);
-    within(cr, [&] { membrane(cr); }, [&] {
-        fur(cr, 0, 0, 112, 62, 0, -10, 520, 11, pk::light(kMembrane, 0.35), pk::dark(kMembrane, 0.3), 22);
-        membrane(cr);
-        strokeWith(cr, pk::dark(kFur, 0.55), 0.4, 7);
-        for (int s : kSides) starChain(cr, s);
-    });
+    within(
+        cr, [&] { membrane(cr); },
+        [&] {
+            fur(cr, {.centre = {0, 0}, .rx = 112, .ry = 62, .root = {0, -10}, .count = 520, .length = 11, .seed = 22},
+                pk::light(kMembrane, 0.35), pk::dark(kMembrane, 0.3));
+            membrane(cr);
+            strokeWith(cr, pk::dark(kFur, 0.55), 0.4, 7);
+            for (int s : kSides) starChain(cr, s);
+        });
 
     for (int s : kSides) {
         // The toe offsets keep their sign on both sides: the left fore toes
@@ -237,9 +245,14 @@ void drawSquirrel(cairo_t* cr) {
 
     oval(cr, 0, 2, 33, 60);
     body(cr, kFur, 0, 2, 60, 1.2);
-    within(cr, [&] { oval(cr, 0, 2, 33, 60); },
-           [&] { fur(cr, 0, 2, 33, 60, 0, -70, 700, 8, pk::light(kFur, 0.5), pk::dark(kFur, 0.5), 23); });
-    tuftRing(cr, 0, 2, 33, 60, 0, 2 * kPi, 60, 5, kFur, 34);
+    within(
+        cr, [&] { oval(cr, 0, 2, 33, 60); },
+        [&] {
+            fur(cr, {.centre = {0, 2}, .rx = 33, .ry = 60, .root = {0, -70}, .count = 700, .length = 8, .seed = 23},
+                pk::light(kFur, 0.5), pk::dark(kFur, 0.5));
+        });
+    tuftRing(cr, {.centre = {0, 2}, .rx = 33, .ry = 60, .from = 0, .span = 2 * kPi, .count = 60, .size = 5, .seed = 34},
+             kFur);
     pk::filigree(cr, 0, -30, -14, 20, 0.3, kGold);
     pk::filigree(cr, 0, -30, 14, 20, -0.3, kGold);
     pk::gem(cr, 0, 22, 5, kLilac);
@@ -254,9 +267,15 @@ void drawSquirrel(cairo_t* cr) {
     const unsigned head = pk::light(kFur, 0.12);
     oval(cr, 0, -78, 29, 26);
     body(cr, head, 0, -78, 28, 1.2);
-    within(cr, [&] { oval(cr, 0, -78, 29, 26); },
-           [&] { fur(cr, 0, -78, 29, 26, 0, -110, 320, 6, pk::light(kFur, 0.55), pk::dark(kFur, 0.5), 24); });
-    tuftRing(cr, 0, -78, 29, 26, 0, 2 * kPi, 34, 4, head, 35);
+    within(
+        cr, [&] { oval(cr, 0, -78, 29, 26); },
+        [&] {
+            fur(cr, {.centre = {0, -78}, .rx = 29, .ry = 26, .root = {0, -110}, .count = 320, .length = 6, .seed = 24},
+                pk::light(kFur, 0.55), pk::dark(kFur, 0.5));
+        });
+    tuftRing(cr,
+             {.centre = {0, -78}, .rx = 29, .ry = 26, .from = 0, .span = 2 * kPi, .count = 34, .size = 4, .seed = 35},
+             head);
     oval(cr, 0, -96, 13, 10);
     body(cr, pk::light(kFur, 0.35), 0, -96, 12, 0);
     oval(cr, 0, -103, 3.6, 2.6);
@@ -291,9 +310,29 @@ void eagleLeg(cairo_t* cr, int s) {
     oval(cr, 22 * s, 26, 12, 15, -0.4 * s);
     body(cr, 0x6A4A34, 22 * s, 26, 15, 0.9);
     // The hairs scatter over the unturned ellipse; seeds 52 right, 50 left.
-    within(cr, [&] { oval(cr, 22 * s, 26, 12, 15, -0.4 * s); },
-           [&] { fur(cr, 22 * s, 26, 12, 15, 10 * s, 10, 90, 5, 0xC89060, 0x2A180E, static_cast<unsigned>(s + 51)); });
-    tuftRing(cr, 22 * s, 26, 12, 15, 0, kPi, 14, 4, 0x6A4A34, static_cast<unsigned>(s + 52));
+    within(
+        cr, [&] { oval(cr, 22 * s, 26, 12, 15, -0.4 * s); },
+        [&] {
+            fur(cr,
+                {.centre = {22.0 * s, 26},
+                 .rx = 12,
+                 .ry = 15,
+                 .root = {10.0 * s, 10},
+                 .count = 90,
+                 .length = 5,
+                 .seed = static_cast<unsigned>(s + 51)},
+                0xC89060, 0x2A180E);
+        });
+    tuftRing(cr,
+             {.centre = {22.0 * s, 26},
+              .rx = 12,
+              .ry = 15,
+              .from = 0,
+              .span = kPi,
+              .count = 14,
+              .size = 4,
+              .seed = static_cast<unsigned>(s + 52)},
+             0x6A4A34);
     cairo_move_to(cr, 24 * s, 32);
     cairo_line_to(cr, 30 * s, 40);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -328,13 +367,24 @@ void drawEagle(cairo_t* cr) {
 
     oval(cr, 0, -58, 20, 18);
     body(cr, 0xF4F0F6, 0, -58, 20, 0);
-    within(cr, [&] { oval(cr, 0, -58, 20, 18); },
-           [&] { fur(cr, 0, -58, 20, 18, 0, -90, 120, 6, 0xFFFFFF, 0xB0A0C0, 53); });
-    tuftRing(cr, 0, -58, 20, 16, 0.2, kPi - 0.4, 22, 5, 0xF0EAF4, 54);
+    within(
+        cr, [&] { oval(cr, 0, -58, 20, 18); },
+        [&] {
+            fur(cr, {.centre = {0, -58}, .rx = 20, .ry = 18, .root = {0, -90}, .count = 120, .length = 6, .seed = 53},
+                0xFFFFFF, 0xB0A0C0);
+        });
+    tuftRing(
+        cr,
+        {.centre = {0, -58}, .rx = 20, .ry = 16, .from = 0.2, .span = kPi - 0.4, .count = 22, .size = 5, .seed = 54},
+        0xF0EAF4);
     oval(cr, 0, -80, 20, 22);
     body(cr, 0xFAF6FC, 0, -80, 22, 1.2);
-    within(cr, [&] { oval(cr, 0, -80, 20, 22); },
-           [&] { fur(cr, 0, -80, 20, 22, 0, -110, 160, 5, 0xFFFFFF, 0xA898B8, 55); });
+    within(
+        cr, [&] { oval(cr, 0, -80, 20, 22); },
+        [&] {
+            fur(cr, {.centre = {0, -80}, .rx = 20, .ry = 22, .root = {0, -110}, .count = 160, .length = 5, .seed = 55},
+                0xFFFFFF, 0xA898B8);
+        });
 
     beakPath(cr, {-14, -76, -15, -92, -6, -98, 0, -99, 6, -98, 15, -92, 14, -76, 0, -82});
     body(cr, kGold, 0, -88, 14, 0.9);
@@ -360,7 +410,14 @@ void flyingSquirrel(cairo_t* cr, int, int) { dusk(cr, 135, [cr] { drawSquirrel(c
 void eagle(cairo_t* cr, int, int) { dusk(cr, 160, [cr] { drawEagle(cr); }); }
 
 std::vector<Tuft> squirrelTailTufts() {
-    return tufts(0, 90, 26, 36, -0.15 * kPi, 1.3 * kPi, 46, 9, 20);
+    return tufts({.centre = {0, 90},
+                  .rx = 26,
+                  .ry = 36,
+                  .from = -0.15 * kPi,
+                  .span = 1.3 * kPi,
+                  .count = 46,
+                  .size = 9,
+                  .seed = 20});
 }
 
 }  // namespace sky

@@ -237,8 +237,12 @@ void drawCloudSheep(cairo_t* cr) {
     }
     sheepFace(cr);
     body(cr, kDusky, 0, -98, 28, 1.2);
-    within(cr, [&] { sheepFace(cr); },
-           [&] { fur(cr, 0, -100, 20, 26, 0, -130, 140, 4, pk::light(kDusky, 0.35), pk::dark(kDusky, 0.4), 58); });
+    within(
+        cr, [&] { sheepFace(cr); },
+        [&] {
+            fur(cr, {.centre = {0, -100}, .rx = 20, .ry = 26, .root = {0, -130}, .count = 140, .length = 4, .seed = 58},
+                pk::light(kDusky, 0.35), pk::dark(kDusky, 0.4));
+        });
     oval(cr, 0, -119, 9, 5);
     fillWith(cr, pk::light(kDusky, 0.25), 0.8);
     for (int s : kSides) {

@@ -42,10 +42,16 @@ void griffinTail(cairo_t* cr) {
     strokeWith(cr, kTawny, 1, 5.5);
     oval(cr, 28, 118, 11, 13, 0.6);
     body(cr, 0x7A4630, 28, 118, 13, 0.6);
-    within(cr, [&] { oval(cr, 28, 118, 11, 13, 0.6); },
-           [&] { fur(cr, 28, 118, 11, 13, 18, 108, 80, 6, 0xC08860, 0x2A1408, 76); });
+    within(
+        cr, [&] { oval(cr, 28, 118, 11, 13, 0.6); },
+        [&] {
+            fur(cr, {.centre = {28, 118}, .rx = 11, .ry = 13, .root = {18, 108}, .count = 80, .length = 6, .seed = 76},
+                0xC08860, 0x2A1408);
+        });
     // The upper left, toward the tail stroke, has no tufts.
-    tuftRing(cr, 28, 118, 11, 13, -0.6, 3.2, 16, 5, 0x7A4630, 71);
+    tuftRing(cr,
+             {.centre = {28, 118}, .rx = 11, .ry = 13, .from = -0.6, .span = 3.2, .count = 16, .size = 5, .seed = 71},
+             0x7A4630);
 }
 
 void griffinHindLeg(cairo_t* cr, int s) {
@@ -76,18 +82,21 @@ void griffinForeleg(cairo_t* cr, int s) {
 void griffinChest(cairo_t* cr) {
     griffinTorso(cr);
     body(cr, kTawny, 0, 4, 66, 1.2);
-    within(cr, [&] { griffinTorso(cr); }, [&] {
-        fur(cr, 0, 26, 42, 44, 0, -40, 520, 8, pk::light(kTawny, 0.5), pk::dark(kTawny, 0.5), 73);
-        // Odd rows run from -31.5 to 40.5: the grid is not mirrored.
-        for (int r = 0; r < 7; ++r) {
-            const double y = 8 * r - 62, shift = r % 2 ? 4.5 : 0;
-            for (int m = 0; m < 9; ++m) {
-                const double x = -36 + 9 * m + shift;
-                feather(cr, x, y - 7, 1.05 * x, y + 8, 5, r < 5 ? kCream : pk::mix(kCream, kTawny, 0.6), 0xB08050,
-                        0.2);
+    within(
+        cr, [&] { griffinTorso(cr); },
+        [&] {
+            fur(cr, {.centre = {0, 26}, .rx = 42, .ry = 44, .root = {0, -40}, .count = 520, .length = 8, .seed = 73},
+                pk::light(kTawny, 0.5), pk::dark(kTawny, 0.5));
+            // Odd rows run from -31.5 to 40.5: the grid is not mirrored.
+            for (int r = 0; r < 7; ++r) {
+                const double y = 8 * r - 62, shift = r % 2 ? 4.5 : 0;
+                for (int m = 0; m < 9; ++m) {
+                    const double x = -36 + 9 * m + shift;
+                    feather(cr, x, y - 7, 1.05 * x, y + 8, 5, r < 5 ? kCream : pk::mix(kCream, kTawny, 0.6), 0xB08050,
+                            0.2);
+                }
             }
-        }
-    });
+        });
     griffinTorso(cr);
     strokeWith(cr, pk::dark(kTawny, 0.7), 0.8, 1.2);
     goldBand(cr, {-30, -44, -10, -34, 10, -34, 30, -44}, 4, 7);
@@ -106,7 +115,16 @@ void griffinHead(cairo_t* cr) {
             }
         }
     });
-    tuftRing(cr, 0, -74, 23, 20, 0.05 * kPi, 0.9 * kPi, 20, 6, kCream, 74);
+    tuftRing(cr,
+             {.centre = {0, -74},
+              .rx = 23,
+              .ry = 20,
+              .from = 0.05 * kPi,
+              .span = 0.9 * kPi,
+              .count = 20,
+              .size = 6,
+              .seed = 74},
+             kCream);
     goldBand(cr, {-21, -66, -8, -60, 8, -60, 21, -66}, 3, 5);
     for (int s : kSides) {
         feather(cr, 8 * s, -108, 26 * s, -136, 5.2, kCream, 0x8A5A30, 0.28);
@@ -114,9 +132,22 @@ void griffinHead(cairo_t* cr) {
     }
     oval(cr, 0, -102, 19, 21);
     body(cr, kCream, 0, -102, 21, 1.2);
-    within(cr, [&] { oval(cr, 0, -102, 19, 21); },
-           [&] { fur(cr, 0, -102, 19, 21, 0, -136, 170, 5, 0xFFFFFF, 0xA08060, 75); });
-    tuftRing(cr, 0, -102, 19, 21, 0.15 * kPi, 0.7 * kPi, 22, 4, kCream, 77);
+    within(
+        cr, [&] { oval(cr, 0, -102, 19, 21); },
+        [&] {
+            fur(cr, {.centre = {0, -102}, .rx = 19, .ry = 21, .root = {0, -136}, .count = 170, .length = 5, .seed = 75},
+                0xFFFFFF, 0xA08060);
+        });
+    tuftRing(cr,
+             {.centre = {0, -102},
+              .rx = 19,
+              .ry = 21,
+              .from = 0.15 * kPi,
+              .span = 0.7 * kPi,
+              .count = 22,
+              .size = 4,
+              .seed = 77},
+             kCream);
     for (int s : kSides) {
         beastEye(cr, 13.5 * s, -106, {.r = 3.8, .colour = 0xFF8040, .slit = false});
         pk::line(cr, 8 * s, -113, 19 * s, -110, 1.6, 0x5A3A2A, 0.8);
@@ -241,10 +272,13 @@ void drawPegasus(cairo_t* cr) {
     }
     pegasusTorso(cr);
     body(cr, kCoat, 0, 0, 66, 1.2);
-    within(cr, [&] { pegasusTorso(cr); }, [&] {
-        fur(cr, 0, 0, 40, 68, 0, -80, 420, 9, 0xFFFFFF, 0xA898C8, 63);
-        pk::line(cr, 0, -40, 0, 64, 2.4, 0xB0A0D0, 0.4);
-    });
+    within(
+        cr, [&] { pegasusTorso(cr); },
+        [&] {
+            fur(cr, {.centre = {0, 0}, .rx = 40, .ry = 68, .root = {0, -80}, .count = 420, .length = 9, .seed = 63},
+                0xFFFFFF, 0xA898C8);
+            pk::line(cr, 0, -40, 0, 64, 2.4, 0xB0A0D0, 0.4);
+        });
     for (int s : kSides)
         for (int k = 0; k < 5; ++k) {
             const double y = 6.5 * k - 4;
@@ -276,7 +310,12 @@ void drawPegasus(cairo_t* cr) {
     }
     pegasusHead(cr);
     body(cr, kCoat, 0, -116, 28, 1.2);
-    within(cr, [&] { pegasusHead(cr); }, [&] { fur(cr, 0, -118, 17, 28, 0, -150, 120, 5, 0xFFFFFF, 0xA898C8, 64); });
+    within(
+        cr, [&] { pegasusHead(cr); },
+        [&] {
+            fur(cr, {.centre = {0, -118}, .rx = 17, .ry = 28, .root = {0, -150}, .count = 120, .length = 5, .seed = 64},
+                0xFFFFFF, 0xA898C8);
+        });
     for (int s : kSides) {
         oval(cr, 4.5 * s, -139, 2, 1.4, 0.4 * s);
         fillWith(cr, 0x5A4A6A, 1);
@@ -395,7 +434,10 @@ void drawThunderbird(cairo_t* cr) {
     body(cr, kNeck, 0, -88, 23, 1.2);
     within(
         cr, [&] { oval(cr, 0, -88, 21, 23); },
-        [&] { fur(cr, 0, -88, 21, 23, 0, -120, 160, 5, 0x8A70D0, 0x1A1438, 85); });
+        [&] {
+            fur(cr, {.centre = {0, -88}, .rx = 21, .ry = 23, .root = {0, -120}, .count = 160, .length = 5, .seed = 85},
+                0x8A70D0, 0x1A1438);
+        });
     cairo_move_to(cr, -18, -86);
     for (const P p : {P{-8, -96}, P{0, -90}, P{8, -96}, P{18, -86}}) cairo_line_to(cr, p.x, p.y);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -174,9 +174,11 @@ void setGem(cairo_t* cr, double x, double y, double r, unsigned c) {
 
 // ---- hair and tufts -------------------------------------------------------------------
 
-std::vector<Strand> furStrands(double cx, double cy, double rx, double ry, double ax, double ay, int n, double len,
-                               std::uint32_t seed) {
-    Rng rng(seed ? seed : 9u);
+std::vector<Strand> furStrands(const FurOval& f) {
+    const double cx = f.centre.x, cy = f.centre.y, rx = f.rx, ry = f.ry, ax = f.root.x, ay = f.root.y;
+    const double len = f.length;
+    const int n = f.count;
+    Rng rng(f.seed ? f.seed : 9u);
     std::vector<Strand> out;
     out.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
@@ -200,10 +202,10 @@ std::vector<Strand> furStrands(double cx, double cy, double rx, double ry, doubl
     return out;
 }
 
-void fur(cairo_t* cr, double cx, double cy, double rx, double ry, double ax, double ay, int n, double len,
-         unsigned c1, unsigned c2, std::uint32_t seed) {
+void fur(cairo_t* cr, const FurOval& f, unsigned c1, unsigned c2) {
+    const double len = f.length;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (const Strand& h : furStrands(cx, cy, rx, ry, ax, ay, n, len, seed)) {
+    for (const Strand& h : furStrands(f)) {
         cairo_move_to(cr, h.root.x, h.root.y);
         cairo_curve_to(cr, h.c1.x, h.c1.y, h.c2.x, h.c2.y, h.tip.x, h.tip.y);
         // Both widths from the base length, not the strand's.
@@ -218,9 +220,11 @@ void fur(cairo_t* cr, double cx, double cy, double rx, double ry, double ax, dou
     }
 }
 
-std::vector<Tuft> tufts(double cx, double cy, double rx, double ry, double a0, double span, int n, double s,
-                        std::uint32_t seed) {
-    Rng rng(seed);
+std::vector<Tuft> tufts(const TuftArc& arc) {
+    const double cx = arc.centre.x, cy = arc.centre.y, rx = arc.rx, ry = arc.ry, a0 = arc.from, span = arc.span;
+    const double s = arc.size;
+    const int n = arc.count;
+    Rng rng(arc.seed);
     std::vector<Tuft> out;
     for (int i = 0; i < n; ++i) {
         const double u1 = rng.unit();
@@ -251,10 +255,7 @@ void fillTufts(cairo_t* cr, const std::vector<Tuft>& all, unsigned c) {
     }
 }
 
-void tuftRing(cairo_t* cr, double cx, double cy, double rx, double ry, double a0, double span, int n, double s,
-              unsigned c, std::uint32_t seed) {
-    fillTufts(cr, tufts(cx, cy, rx, ry, a0, span, n, s, seed), c);
-}
+void tuftRing(cairo_t* cr, const TuftArc& arc, unsigned c) { fillTufts(cr, tufts(arc), c); }
 
 // ---- feathers and wings ----------------------------------------------------------------
 

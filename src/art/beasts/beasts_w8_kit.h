@@ -130,25 +130,40 @@ struct Strand {
     P root, c1, c2, tip;
     bool light;
 };
-// The n strands over the ellipse, turned away from (ax, ay); four draws a
-// kept strand plus two a rejected spot. A seed of 0 runs as 9.
-std::vector<Strand> furStrands(double cx, double cy, double rx, double ry, double ax, double ay, int n, double len,
-                               std::uint32_t seed);
-void fur(cairo_t* cr, double cx, double cy, double rx, double ry, double ax, double ay, int n, double len,
-         unsigned c1, unsigned c2, std::uint32_t seed);
+// Fur over an ellipse: `count` strands about `length` long, turned away
+// from `root`, drawn from `seed` (0 runs as 9).
+struct FurOval {
+    P centre;
+    double rx, ry;
+    P root;
+    int count;
+    double length;
+    std::uint32_t seed;
+};
+// The strands; four draws a kept strand plus two a rejected spot.
+std::vector<Strand> furStrands(const FurOval& f);
+// The strands stroked, the light ones in `light`, the others in `dark`.
+void fur(cairo_t* cr, const FurOval& f, unsigned light, unsigned dark);
 
 // One pointed tuft: from `from` through a quadratic (control c1) to the tip
 // and another (control c2) back to `to`.
 struct Tuft {
     P from, c1, tip, c2, to;
 };
-// n tufts of size s standing out of the ellipse between angles a0 and
-// a0 + span; three draws each.
-std::vector<Tuft> tufts(double cx, double cy, double rx, double ry, double a0, double span, int n, double s,
-                        std::uint32_t seed);
+// `count` tufts of `size` standing out of the ellipse between the angles
+// `from` and from + span, drawn from `seed`.
+struct TuftArc {
+    P centre;
+    double rx, ry;
+    double from, span;
+    int count;
+    double size;
+    std::uint32_t seed;
+};
+// The tufts; three draws each.
+std::vector<Tuft> tufts(const TuftArc& arc);
 void fillTufts(cairo_t* cr, const std::vector<Tuft>& tufts, unsigned c);
-void tuftRing(cairo_t* cr, double cx, double cy, double rx, double ry, double a0, double span, int n, double s,
-              unsigned c, std::uint32_t seed);
+void tuftRing(cairo_t* cr, const TuftArc& arc, unsigned c);
 
 // ---- feathers and wings ----------------------------------------------------------------
 

@@ -22,10 +22,18 @@ constexpr unsigned kIndigo = 0x2E2A70;
 constexpr unsigned kViolet = 0x5A48C0;
 
 void swallowTail(cairo_t* cr, int s) {
-    feather(cr, 6 * s, 40, kPi / 2 - 0.32 * s, 96, 5.5, kIndigo, kGlow, 0, kNoBars, 0.95);
+    feather(
+        cr, 6 * s, 40, kPi / 2 - 0.32 * s,
+        {.length = 96, .width = 5.5, .colour = kIndigo, .tip = kGlow, .bars = 0, .barColour = kNoBars, .shape = 0.95});
     for (int n = 2; n >= 0; --n)
-        feather(cr, (1.5 * n + 2) * s, 40, kPi / 2 - (0.06 * n + 0.12) * s, 4 * n + 44, 6, kIndigo,
-                dark(kIndigo, 0.4), 0, kNoBars, 0.4);
+        feather(cr, (1.5 * n + 2) * s, 40, kPi / 2 - (0.06 * n + 0.12) * s,
+                {.length = 4.0 * n + 44,
+                 .width = 6,
+                 .colour = kIndigo,
+                 .tip = dark(kIndigo, 0.4),
+                 .bars = 0,
+                 .barColour = kNoBars,
+                 .shape = 0.4});
     for (int k = 0; k < 3; ++k) pk::glowDot(cr, (3.5 * k + 6) * s, 4 * k + 62, 3.2, kBone, 0.85);
 }
 
@@ -38,12 +46,24 @@ void swallowWing(cairo_t* cr, int s) {
     W.clip();
     for (int n = 9; n >= 0; --n) {
         const double a = 0.28 + 0.03 * n;
-        feather(cr, (58 + 4 * n) * s, 1.2 * n - 36, s > 0 ? a : kPi - a, 70 - 3 * n, 6.5, dark(kIndigo, 0.1),
-                pk::hue(kViolet, 30), 0, kNoBars, 0.8);
+        feather(cr, (58 + 4 * n) * s, 1.2 * n - 36, s > 0 ? a : kPi - a,
+                {.length = 70.0 - 3 * n,
+                 .width = 6.5,
+                 .colour = dark(kIndigo, 0.1),
+                 .tip = pk::hue(kViolet, 30),
+                 .bars = 0,
+                 .barColour = kNoBars,
+                 .shape = 0.8});
     }
     for (int n = 8; n >= 0; --n)
         feather(cr, (16 + 6 * n) * s, -22 - 1.6 * n, s > 0 ? (kPi / 2 - 0.5) - 0.06 * n : (kPi / 2 + 0.5) + 0.06 * n,
-                26, 6, dark(kIndigo, 0.05), kViolet, 0, kNoBars, 0.3);
+                {.length = 26,
+                 .width = 6,
+                 .colour = dark(kIndigo, 0.05),
+                 .tip = kViolet,
+                 .bars = 0,
+                 .barColour = kNoBars,
+                 .shape = 0.3});
     // The outer scales of both rows step down the wing's trailing curve.
     auto drop = [](int i) { return i > 5 ? 2.5 * (i - 5) : 0.0; };
     for (int i = 0; i < 8; ++i)
@@ -118,11 +138,23 @@ void woodpeckerWing(cairo_t* cr, int s) {
     // Not clipped: the flight feathers, scales and spur stand past the wing.
     for (int n = 7; n >= 0; --n)
         feather(cr, (6 * n + 22) * s, -36 - 0.6 * n, s > 0 ? (kPi / 2 - 0.12) - 0.06 * n : (kPi / 2 + 0.12) + 0.06 * n,
-                46 - 0.6 * n, 7.5, kSoot, dark(kSoot, 0.3), 3, kBone, 0.15);
+                {.length = 46 - 0.6 * n,
+                 .width = 7.5,
+                 .colour = kSoot,
+                 .tip = dark(kSoot, 0.3),
+                 .bars = 3,
+                 .barColour = kBone,
+                 .shape = 0.15});
     for (int n = 6; n >= 0; --n) {
         const double a = 0.17 * n - 0.28;
-        feather(cr, (66 - n) * s, 2.4 * n - 42, s > 0 ? a : kPi - a, 56 - 1.6 * n, 7.5, kSoot, dark(kSoot, 0.35), 4,
-                kBone, 0.35);
+        feather(cr, (66 - n) * s, 2.4 * n - 42, s > 0 ? a : kPi - a,
+                {.length = 56 - 1.6 * n,
+                 .width = 7.5,
+                 .colour = kSoot,
+                 .tip = dark(kSoot, 0.35),
+                 .bars = 4,
+                 .barColour = kBone,
+                 .shape = 0.35});
     }
     for (int i = 0; i < 6; ++i) {
         const double sx = (6.6 * i + 24) * s, sy = -34 - 0.4 * i;
@@ -187,7 +219,10 @@ void woodpeckerHead(cairo_t* cr) {
     pk::line(cr, 0, -86, 0, -116, 0.6, dark(kBeak, 0.6), 0.7);
     pk::glowDot(cr, 0, -119, 4, kGlow, 0.7);
     // Nape plumes hang over the neck.
-    for (int J = -1; J <= 1; ++J) feather(cr, 3 * J, -50, kPi / 2 + 0.3 * J, 14, 3, kCrest, kPink, 0, kNoBars, 0.8);
+    for (int J = -1; J <= 1; ++J)
+        feather(
+            cr, 3 * J, -50, kPi / 2 + 0.3 * J,
+            {.length = 14, .width = 3, .colour = kCrest, .tip = kPink, .bars = 0, .barColour = kNoBars, .shape = 0.8});
     beastEye(cr, 12, -76, {.r = 3.4, .colour = kGlow});
     beastEye(cr, -12, -76, {.r = 3.4, .colour = kGlow});
 }
@@ -198,7 +233,14 @@ void paintWoodpecker(cairo_t* cr, int, int) {
     aura(cr, 0, -10, 125, kAuraGreen, 0.1);
     // The middle tail feather on top.
     for (int i : {3, -3, 2, -2, 1, -1, 0})
-        feather(cr, 2 * i, 44, kPi / 2 + 0.13 * i, 70 - 6 * std::abs(i), 6.5, kSoot, dark(kSoot, 0.4), 0, kNoBars, 0.9);
+        feather(cr, 2 * i, 44, kPi / 2 + 0.13 * i,
+                {.length = 70.0 - 6 * std::abs(i),
+                 .width = 6.5,
+                 .colour = kSoot,
+                 .tip = dark(kSoot, 0.4),
+                 .bars = 0,
+                 .barColour = kNoBars,
+                 .shape = 0.9});
     for (int s : kSides) spike(cr, 4 * s, 108, 6 * s, 120, 3, kBone, 0);
     for (int s : kSides) woodpeckerWing(cr, s);
     woodpeckerBody(cr);

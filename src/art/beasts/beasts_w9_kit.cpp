@@ -92,8 +92,10 @@ void aura(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
     fillWith(cr, p);
 }
 
-void feather(cairo_t* cr, double x, double y, double angle, double L, double W, unsigned c, unsigned tip, int bars,
-             unsigned barColour, double k) {
+void feather(cairo_t* cr, double x, double y, double angle, const Feather& look) {
+    const double L = look.length, W = look.width, k = look.shape;
+    const unsigned c = look.colour, tip = look.tip, barColour = look.barColour;
+    const int bars = look.bars;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);

@@ -79,11 +79,20 @@ void shade(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, 
            double rim = 0);
 // A soft glowing disc of radius r.
 void aura(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
-// A feather from its root along angle: the wider vane on its left, the tip
-// coloured, `bars` slanted bands, barbs and a shaft. shape 0..1 lifts the
-// tip onto the shaft line.
-void feather(cairo_t* cr, double x, double y, double angle, double length, double width, unsigned c,
-             unsigned tip, int bars, unsigned barColour, double shape);
+// A feather's look: `colour` with its tip in `tip`, `bars` slanted bands
+// in barColour; shape 0..1 lifts the tip onto the shaft line.
+struct Feather {
+    double length;
+    double width;
+    unsigned colour;
+    unsigned tip;
+    int bars;
+    unsigned barColour;
+    double shape;
+};
+// A feather from its root along angle: the wider vane on its left, the
+// coloured tip, the bands, barbs and a shaft.
+void feather(cairo_t* cr, double x, double y, double angle, const Feather& look);
 // A shield plate of w x h hanging from its straight top edge at (x, y),
 // turned by angle; point 0..1 sharpens its tip.
 void scale(cairo_t* cr, double x, double y, double w, double h, double angle, unsigned c, unsigned rimColour,

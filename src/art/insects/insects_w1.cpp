@@ -100,10 +100,24 @@ void velvet(cairo_t* cr, double x0, double y0, double x1, double y1, int n, unsi
     cairo_stroke(cr);
 }
 
-// n hairs standing out of the ellipse (cx, cy, rx, ry), each rooted at .82
-// to 1.02 of it; stroked at once.
-void fuzzRim(cairo_t* cr, double cx, double cy, double rx, double ry, int n, double len, unsigned c, double alpha,
-             std::uint32_t seed, double lineWidth) {
+// Hairs: `count` of them about `length` long, stroked `width` wide in
+// colour c at alpha, drawn from `seed`.
+struct Hairs {
+    int count;
+    double length;
+    unsigned colour;
+    double alpha;
+    std::uint32_t seed;
+    double width;
+};
+
+// The hairs standing out of the ellipse (cx, cy, rx, ry), each rooted at
+// .82 to 1.02 of it; stroked at once.
+void fuzzRim(cairo_t* cr, double cx, double cy, double rx, double ry, const Hairs& h) {
+    const double len = h.length, alpha = h.alpha, lineWidth = h.width;
+    const int n = h.count;
+    const unsigned c = h.colour;
+    const std::uint32_t seed = h.seed;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, lineWidth);
     pk::src(cr, c, alpha);
@@ -549,7 +563,8 @@ void paintSamtameise(cairo_t* cr, int, int) {
         legSpines(cr, s, {6, -4.4}, {8.4, -1}, 3, .7, light(kRed, .4));
         legSpines(cr, s, {6.2, 2}, {8, 9.5}, 4, .8, light(kRed, .4));
     }
-    fuzzRim(cr, 0, 7.6, 5.4, 7.6, 70, 1, light(kRed, .2), .8, 13, .3);
+    fuzzRim(cr, 0, 7.6, 5.4, 7.6,
+            {.count = 70, .length = 1, .colour = light(kRed, .2), .alpha = .8, .seed = 13, .width = .3});
     ellipse(cr, 0, 7.6, 5.4, 7.6);
     const SavedPath abdomen(cr);
     pk::chitin(cr, kRed, -5.4, 0, 5.4, 15.2, .6);
@@ -571,7 +586,8 @@ void paintSamtameise(cairo_t* cr, int, int) {
     stroke(cr, dark(kRed, .7), .6, .4);
     pk::glowDot(cr, 0, 15.4, 1.1, kTurquoise, .8);
     pk::segment(cr, 0, -.6, 1.1, 1.1, kBlack, 0);
-    fuzzRim(cr, 0, -5.4, 2.5, 3.4, 34, .8, light(kRed, .2), .8, 41, .3);
+    fuzzRim(cr, 0, -5.4, 2.5, 3.4,
+            {.count = 34, .length = .8, .colour = light(kRed, .2), .alpha = .8, .seed = 41, .width = .3});
     pk::mirrored(cr, {0, -9, 2, -8.6, 2.7, -6.4, 2.1, -2.6, 0, -1.6});
     const SavedPath thorax(cr);
     pk::chitin(cr, kRed, -2.7, -9, 2.7, -1.6, .6);
@@ -579,7 +595,8 @@ void paintSamtameise(cairo_t* cr, int, int) {
     velvet(cr, -2.7, -9, 2.7, -1.6, 70, light(kRed, .4), .55, 43);
     cairo_restore(cr);
     pk::gem(cr, 0, -5.4, .9, kTurquoise);
-    fuzzRim(cr, 0, -11.4, 2.8, 2.3, 26, .7, 0x4A2A20, .8, 51, .3);
+    fuzzRim(cr, 0, -11.4, 2.8, 2.3,
+            {.count = 26, .length = .7, .colour = 0x4A2A20, .alpha = .8, .seed = 51, .width = .3});
     pk::segment(cr, 0, -11.4, 2.8, 2.3, kBlack, 0);
     for (double s : kSides) {
         pk::eye(cr, 2 * s, -11.8, 1, kTurquoise);
@@ -876,8 +893,10 @@ void paintDistelfalter(cairo_t* cr, int, int) {
     for (int n = 6; n >= 0; --n)
         pk::segment(cr, 0, 1.75 * n + .2, 1.6 - .22 * std::max(n - 3, 0), 1.1, n % 2 ? body : mix(body, kOchre, .4),
                     0);
-    fuzzRim(cr, 0, 5.4, 1.6, 5.8, 50, .7, light(kSand, .2), .6, 111, .22);
-    fuzzRim(cr, 0, -3.6, 2.4, 3, 60, 1.1, mix(kOchre, kSand, .4), .85, 112, .28);
+    fuzzRim(cr, 0, 5.4, 1.6, 5.8,
+            {.count = 50, .length = .7, .colour = light(kSand, .2), .alpha = .6, .seed = 111, .width = .22});
+    fuzzRim(cr, 0, -3.6, 2.4, 3,
+            {.count = 60, .length = 1.1, .colour = mix(kOchre, kSand, .4), .alpha = .85, .seed = 112, .width = .28});
     ellipse(cr, 0, -3.6, 2.4, 3);
     pk::chitin(cr, body, -2.4, -6.6, 2.4, -.6, .5);
     cairo_save(cr);
@@ -939,7 +958,8 @@ void paintRaubfliege(cairo_t* cr, int, int) {
         pk::line(cr, 12 * s, -26, 13.4 * s, -28, .5, kUmber, 1);
         pk::glowDot(cr, 13.5 * s, 13, 1.3, kTurquoise, .55);
     }
-    fuzzRim(cr, 0, -11, 8.2, 7.6, 70, 1.4, mix(kThorax, kSand, .4), .8, 71, .35);
+    fuzzRim(cr, 0, -11, 8.2, 7.6,
+            {.count = 70, .length = 1.4, .colour = mix(kThorax, kSand, .4), .alpha = .8, .seed = 71, .width = .35});
     ellipse(cr, 0, -11, 8.2, 7.6);
     const SavedPath thorax(cr);
     pk::chitin(cr, kThorax, -8.2, -18.6, 8.2, -3.4, .9);
@@ -1006,7 +1026,8 @@ void paintBremse(cairo_t* cr, int, int) {
     velvet(cr, -7.8, -.8, 7.8, 16.2, 120, light(kSand, .2), .3, 131);
     cairo_restore(cr);
     pk::glowDot(cr, 0, 15.6, 1.4, kTurquoise, .8);
-    fuzzRim(cr, 0, -5, 5.6, 4.6, 50, 1, light(kThorax, .3), .7, 132, .28);
+    fuzzRim(cr, 0, -5, 5.6, 4.6,
+            {.count = 50, .length = 1, .colour = light(kThorax, .3), .alpha = .7, .seed = 132, .width = .28});
     ellipse(cr, 0, -5, 5.6, 4.6);
     const SavedPath thorax(cr);
     pk::chitin(cr, kThorax, -5.6, -9.6, 5.6, -.4, .8);
@@ -1067,7 +1088,7 @@ void paintWalzenspinne(cairo_t* cr, int, int) {
         pk::glowDot(cr, 15 * s, -23, 3.2, kTurquoise, .75);
         droplet(cr, 15 * s, -23, 1.2, kTurquoise, 0);
     }
-    fuzzRim(cr, 0, 11, 7.4, 10.6, 110, 1.3, hair, .75, 81, .3);
+    fuzzRim(cr, 0, 11, 7.4, 10.6, {.count = 110, .length = 1.3, .colour = hair, .alpha = .75, .seed = 81, .width = .3});
     ellipse(cr, 0, 11, 7.4, 10.6);
     const SavedPath abdomen(cr);
     pk::chitin(cr, body, -7.4, .4, 7.4, 21.6, .8);
@@ -1086,7 +1107,7 @@ void paintWalzenspinne(cairo_t* cr, int, int) {
     pk::gem(cr, 0, 11, 1.3, kTurquoise);
     pk::gem(cr, 0, 16, 1, kTurquoise);
     pk::segment(cr, 0, -2.4, 5.6, 3.2, mix(body, kBrick, .2), 0);
-    fuzzRim(cr, 0, -11, 6.6, 4.6, 50, 1, hair, .7, 83, .3);
+    fuzzRim(cr, 0, -11, 6.6, 4.6, {.count = 50, .length = 1, .colour = hair, .alpha = .7, .seed = 83, .width = .3});
     curves(cr, {-6.4, -7, -7.2, -12.5, -4, -15.6, 0, -15.6, 4, -15.6, 7.2, -12.5, 6.4, -7, 3, -6, -3, -6, -6.4, -7});
     pk::chitin(cr, mix(body, kBrick, .45), -7, -15.6, 7, -6, .8);
     for (double s : kSides) pk::filigree(cr, s, -7.4, 5.4 * s, -10.2, .3 * s, kGold);

@@ -84,11 +84,10 @@ void threadAntennae(cairo_t* cr, double x0, double y0, double cx, double cy, dou
     }
 }
 
-// One plumed antenna (not mirrored): n barb pairs along the quadratic,
-// longest a third of the way out, slanted toward the tip; the stem last.
-void featherAntenna(cairo_t* cr, double x0, double y0, double cx, double cy, double x1, double y1, double L,
-                    unsigned stem, unsigned barb, int n) {
-    const Pt p0{x0, y0}, c{cx, cy}, p1{x1, y1};
+// One plumed antenna (not mirrored): n barb pairs up to about L long along
+// the quadratic p0 c p1, longest a third of the way out, slanted toward the
+// tip; the stem last.
+void featherAntenna(cairo_t* cr, Pt p0, Pt c, Pt p1, double L, unsigned stem, unsigned barb, int n) {
     struct Barb {
         double x0, y0, x1, y1;
     };
@@ -246,7 +245,7 @@ void paintCloudMidge(cairo_t* cr, int, int) {
     pk::eye(cr, 1.7, -8.9, 1.35, kGold);
     pk::eye(cr, -1.7, -8.9, 1.35, kGold);
     for (double s : kSides)
-        featherAntenna(cr, .9 * s, -9.8, 2 * s, -13.5, 5.6 * s, -15.2, 1.3, 0x6A5A98, light(kLavender, .3), 7);
+        featherAntenna(cr, {.9 * s, -9.8}, {2 * s, -13.5}, {5.6 * s, -15.2}, 1.3, 0x6A5A98, light(kLavender, .3), 7);
 }
 
 void paintGlowKrill(cairo_t* cr, int, int) {
@@ -256,7 +255,8 @@ void paintGlowKrill(cairo_t* cr, int, int) {
         newCubic(cr, s, -13.5, 4 * s, -24, 14 * s, -20, 15.5 * s, 2);
         stroke(cr, light(K, .2), .85, .4);
     }
-    for (double s : kSides) featherAntenna(cr, .6 * s, -14, 1.2 * s, -17, 3.4 * s, -19.5, .9, dark(K, .3), light(K, .35), 6);
+    for (double s : kSides)
+        featherAntenna(cr, {.6 * s, -14}, {1.2 * s, -17}, {3.4 * s, -19.5}, .9, dark(K, .3), light(K, .35), 6);
     // The side blades are built turned and shaded upright.
     for (double angle : {.64, .32, -.32, -.64}) {
         cairo_save(cr);
@@ -713,7 +713,8 @@ void paintSilkMoth(cairo_t* cr, int, int) {
     pk::eye(cr, 2.5, -10.6, 1.7, 0x9A6AD8);
     pk::eye(cr, -2.5, -10.6, 1.7, 0x9A6AD8);
     for (double s : kSides)
-        featherAntenna(cr, s, -12.4, 3.2 * s, -17, 9.5 * s, -17, 1.9, dark(kPeach, .35), mix(kPeach, kGold, .4), 11);
+        featherAntenna(cr, {s, -12.4}, {3.2 * s, -17}, {9.5 * s, -17}, 1.9, dark(kPeach, .35), mix(kPeach, kGold, .4),
+                       11);
 }
 
 void paintPollenBumble(cairo_t* cr, int, int) {

@@ -89,12 +89,11 @@ void elbowAntenna(cairo_t* cr, double bx, double by, double ex, double ey, doubl
     }
 }
 
-// The cubic from (x0, y0) stroked as a glowing line of width w: a wide
+// The cubic p0 p1 p2 p3 stroked as a glowing line of width w: a wide
 // faint pass and a thin bright one, round caps (left set).
-void glowCurve(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
-               unsigned c, double w) {
+void glowCurve(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, unsigned c, double w) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    newCubic(cr, x0, y0, x1, y1, x2, y2, x3, y3);
+    newCubic(cr, p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
     strokeKeep(cr, c, .35, 1.6 * w);
     stroke(cr, light(c, .5), .95, .3 * w);
 }
@@ -179,7 +178,7 @@ void paintWarrior(cairo_t* cr, int, int) {
         for (double s : kSides) spike(cr, s * (hw - 1), yt + 1, s * (hw + 2.6 - .2 * n), yt + 2.6, 2.2);
         mirror(cr, {0, yt - .6, .7 * hw, yt - .4, hw, yt + 1.6, .8 * hw, yt + 4.8, 0, yt + 5.4});
         pk::chitin(cr, n % 2 == 1 ? kPlum : mix(kPlum, kViolet, .4), -hw, yt - 1, hw, yt + 5.5, .8);
-        glowCurve(cr, -.75 * hw, yt + 4.6, 0, yt + 5.6, 0, yt + 5.6, .75 * hw, yt + 4.6, kLime, .825);
+        glowCurve(cr, {-.75 * hw, yt + 4.6}, {0, yt + 5.6}, {0, yt + 5.6}, {.75 * hw, yt + 4.6}, kLime, .825);
     }
     spike(cr, 0, 24.5, 0, 28.5, 2.2);
     pk::glowDot(cr, 0, 28, 1.6, kLime, .9);
@@ -190,7 +189,7 @@ void paintWarrior(cairo_t* cr, int, int) {
     mirror(cr, {0, -14.5, 6, -13.8, 10, -9.5, 9.5, -3.5, 6, .5, 0, 1.5});
     pk::chitin(cr, kPlum, -10, -14.5, 10, 1.5, 1);
     for (double s : kSides) {
-        glowCurve(cr, 1.4 * s, -12, 6 * s, -8, 6 * s, -8, 2 * s, -1, kLime, .9);
+        glowCurve(cr, {1.4 * s, -12}, {6 * s, -8}, {6 * s, -8}, {2 * s, -1}, kLime, .9);
         pk::filigree(cr, 2.5 * s, -13.5, 8.5 * s, -10, .25 * s, kIvory);
     }
     pk::gem(cr, 0, -7, 2.6, kLime);
@@ -240,7 +239,7 @@ void paintHiveDrone(cairo_t* cr, int, int) {
     pk::segment(cr, 0, -5, 3.6, 4.4, kPlum, 0);
     mirror(cr, {0, -8.4, 1.8, -7.6, 2.2, -4.5, 0, -2});
     pk::chitin(cr, kIvory, -2.2, -8.4, 2.2, -2, .5);
-    glowCurve(cr, 0, -7.2, 0, -5, 0, -5, 0, -3, kLime, .9);
+    glowCurve(cr, {0, -7.2}, {0, -5}, {0, -5}, {0, -3}, kLime, .9);
     mirror(cr, {0, -17, 2.4, -16.6, 4.6, -13.6, 4.2, -10.4, 1.6, -9, 0, -9.3});
     pk::chitin(cr, kNight, -4.6, -17, 4.6, -9, .7);
     for (double s : kSides) stretchedEye(cr, 2.6 * s, -13, 1.1 * s, 2.5 / 1.7, 1.7);
@@ -266,7 +265,7 @@ void paintGuardian(cairo_t* cr, int, int) {
             stroke(cr, kIvory, .7, .7);
         }
     }
-    glowCurve(cr, 0, 1, 0, 12, 0, 12, 0, 22, kLime, .9);
+    glowCurve(cr, {0, 1}, {0, 12}, {0, 12}, {0, 22}, kLime, .9);
     mirror(cr, {0, -16, 5, -17.5, 11, -18.5, 15.5, -16.5, 17, -11, 16, -4, 12, 1.5, 6, 3.5, 0, 4});
     const SavedPath shield(cr);
     pk::chitin(cr, mix(kPlum, kNight, .3), -17, -18.5, 17, 4, 1);
@@ -373,7 +372,7 @@ void paintBroodWasp(cairo_t* cr, int, int) {
     pk::chitin(cr, kPlum, -2.8, -11, 2.8, -2.2, .7);
     newEllipse(cr, 0, -5, 1.2, 1.1);
     pk::chitin(cr, kIvory, -1.2, -6.1, 1.2, -3.9, .4);
-    glowCurve(cr, 0, -10, 0, -8.6, 0, -8.6, 0, -7, kLime, .675);
+    glowCurve(cr, {0, -10}, {0, -8.6}, {0, -8.6}, {0, -7}, kLime, .675);
     pk::segment(cr, 0, -13.2, 2.6, 2.2, kNight, 0);
     pk::eye(cr, 1.75, -13.6, 1.15, kLime);
     pk::eye(cr, -1.75, -13.6, 1.15, kLime);
@@ -463,7 +462,7 @@ void paintQueenRunner(cairo_t* cr, int, int) {
     spike(cr, 0, 3, 0, 1, 1.4);
     mirror(cr, {0, -9, 2.6, -8.6, 3.4, -6, 2.2, -3, 2.6, -.5, 1.4, 2.2, 0, 2.2});
     pk::chitin(cr, kPlum, -3.4, -9, 3.4, 2.2, .7);
-    glowCurve(cr, 0, -8, 0, -4, 0, -4, 0, 1, kLime, .675);
+    glowCurve(cr, {0, -8}, {0, -4}, {0, -4}, {0, 1}, kLime, .675);
     pk::segment(cr, 0, -12.4, 3.6, 3.2, kNight, 0);
     // The crown's spikes point outward: each tip a quarter further out.
     for (int k = -2; k <= 2; ++k) spike(cr, 1.3 * k, .5 * std::abs(k) - 14, 1.625 * k, std::abs(k) - 16.8, 1.1);
@@ -526,7 +525,7 @@ void paintWorker(cairo_t* cr, int, int) {
     pk::segment(cr, 0, .8, 3.2, 2.8, kPlum, 0);
     pk::line(cr, -2.4, 1.2, 2.4, 1.2, .6, kIvory, .8);
     pk::segment(cr, 0, -4.2, 3.6, 3, kPlum, 0);
-    glowCurve(cr, -2, -4.6, 0, -3.2, 0, -3.2, 2, -4.6, kLime, .75);
+    glowCurve(cr, {-2, -4.6}, {0, -3.2}, {0, -3.2}, {2, -4.6}, kLime, .75);
     for (double s : kSides) {
         shape(cr, {1.6 * s, -12.5, 3.6 * s, -14.6, 2.8 * s, -16.6, .6 * s, -16.4, 2 * s, -15.4, 2.2 * s, -14, .8 * s, -12.8});
         pk::chitin(cr, kIvory, .5 * s, -16.6, 3.6 * s, -12.5, .5);
@@ -893,7 +892,7 @@ void paintSoldierAnt(cairo_t* cr, int, int) {
     mirror(cr, {0, -8, 3.4, -7.4, 4.6, -4.8, 3.2, -1.6, 3.6, 1, 2, 3, 0, 3});
     pk::chitin(cr, mix(kPlum, kNight, .35), -4.6, -8, 4.6, 3, .8);
     for (double s : kSides) spike(cr, 2.4 * s, 1.4, 5.4 * s, 3.2, 1.4);
-    glowCurve(cr, 0, -7, 0, -4, 0, -4, 0, -.5, kLime, .75);
+    glowCurve(cr, {0, -7}, {0, -4}, {0, -4}, {0, -.5}, kLime, .75);
     mirror(cr, {0, -28, 6, -28.4, 10.8, -26, 12.4, -20, 11.6, -12, 9.6, -8.8, 5, -7.4, 2.2, -9, 0, -8});
     const SavedPath head(cr);
     pk::chitin(cr, kNight, -12.4, -28.4, 12.4, -7.4, 1.1);

@@ -59,25 +59,51 @@ void drawStag(const game::Enemy& e, const View& v, bool shadowPass, bool castSha
 // The otter in profile, under water as a silhouette, or from the front split
 // at its water line (which clips, then restores the field clip).
 void drawOtter(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
-// The opossum at any scale (its pups too), faded by alpha.
-void drawOpossum(const View& v, game::Vec2 pos, double facing, double scale, double size, double gait,
-                 bool walking, double flash, bool enraged, bool shadowPass, bool castShadow, double alpha);
+// What the buffalo, the rat and the opossum share in a frame, at any
+// scale: the boss draws at 1, its runners and pups smaller.
+struct RunnerPose {
+    game::Vec2 pos;
+    double facing = 1;     // +1 or -1
+    double scale = 1;      // 1 for the boss
+    double size = 0;       // the beast's sprite size
+    double gait = 0;       // in stride cycles
+    double flash = 0;      // the hit flash, 0..1
+    bool enraged = false;  // its last fight phase: the red pulse
+};
 
-// The buffalo at any scale (its runners too): facing +1 or -1, gait in
-// cycles, idle for the pawing stance whose head toss pawClock drives.
-void drawBison(const View& v, game::Vec2 pos, double facing, double scale, double size, double gait,
-               bool idle, double pawClock, double flash, bool enraged, bool shadowPass, bool castShadow);
+// The opossum (its pups too), faded by alpha.
+struct OpossumPose {
+    RunnerPose run;
+    bool walking = false;
+    double alpha = 1;
+};
+void drawOpossum(const View& v, const OpossumPose& pose, bool shadowPass, bool castShadow);
+
+// The buffalo (its runners too): idle for the pawing stance whose head
+// toss pawClock drives.
+struct BisonPose {
+    RunnerPose run;
+    bool idle = false;
+    double pawClock = 0;
+};
+void drawBison(const View& v, const BisonPose& pose, bool shadowPass, bool castShadow);
+
 // The rat's tail pose: side swing about -1..1, length factor, extra curl in degrees.
 struct RatTail {
     double wag = 0;
     double length = 1;
     double curl = 0;
 };
-// The rat at any scale, turned by `rotation`; with a manhole centre it is
-// clipped to the column above that hole and casts no shadow.
-void drawRat(const View& v, game::Vec2 pos, double facing, double scale, double size, double gait,
-             bool walking, double rotation, RatTail tail, double flash, bool enraged, bool shadowPass,
-             bool castShadow, const game::Vec2* hole);
+// The rat (its runners too), turned by `rotation`; with a manhole centre
+// it is clipped to the column above that hole and casts no shadow.
+struct RatPose {
+    RunnerPose run;
+    bool walking = false;
+    double rotation = 0;
+    RatTail tail{};
+    const game::Vec2* hole = nullptr;
+};
+void drawRat(const View& v, const RatPose& pose, bool shadowPass, bool castShadow);
 void drawSatellite(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawMinion(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawStatue(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);

@@ -79,9 +79,11 @@ void drawHyena(const game::Enemy& e, const View& view, bool shadowPass, bool cas
                 0xFF6020, 0.8 * v);
 }
 
-void drawBison(const View& view, game::Vec2 pos, double facing, double scale, double size, double gait,
-               bool idle, double pawClock, double flash, bool enraged, bool shadowPass, bool castShadow) {
-    const double t = view.time, F = facing, S = scale;
+void drawBison(const View& view, const BisonPose& pose, bool shadowPass, bool castShadow) {
+    const game::Vec2 pos = pose.run.pos;
+    const double size = pose.run.size, gait = pose.run.gait, flash = pose.run.flash;
+    const bool idle = pose.idle, enraged = pose.run.enraged;
+    const double t = view.time, F = pose.run.facing, S = pose.run.scale;
     const int mirror = F < 0 ? 1 : 0;
     SDL_Texture* body = painted("bison", paintBisonBody, 0, mirror, size, S * view.scale);
     if (shadowPass) {
@@ -97,7 +99,7 @@ void drawBison(const View& view, game::Vec2 pos, double facing, double scale, do
     } else {
         // A toss of the head every 1.1 s of pawing.
         y = pos.y + 1.2 * S * std::sin(2 * t);
-        I = 8 + 6 * std::sin(1.7 * t) - 14 * std::exp(-7 * std::fmod(pawClock, 1.1));
+        I = 8 + 6 * std::sin(1.7 * t) - 14 * std::exp(-7 * std::fmod(pose.pawClock, 1.1));
     }
     I *= F;
     SDL_Texture* hind = painted("bisonleg", paintBisonLeg, 0, 0, 80, S * view.scale);
@@ -123,10 +125,13 @@ void drawBison(const View& view, game::Vec2 pos, double facing, double scale, do
     if (enraged) enragedPulse(body, view, B, size * S, 0);
 }
 
-void drawRat(const View& view, game::Vec2 pos, double facing, double scale, double size, double gait,
-             bool walking, double rotation, RatTail tail, double flash, bool enraged, bool shadowPass,
-             bool castShadow, const game::Vec2* hole) {
-    const double t = view.time, F = facing, S = scale, r = rotation;
+void drawRat(const View& view, const RatPose& pose, bool shadowPass, bool castShadow) {
+    const game::Vec2 pos = pose.run.pos;
+    const double size = pose.run.size, gait = pose.run.gait, flash = pose.run.flash;
+    const bool walking = pose.walking, enraged = pose.run.enraged;
+    const RatTail& tail = pose.tail;
+    const game::Vec2* hole = pose.hole;
+    const double t = view.time, F = pose.run.facing, S = pose.run.scale, r = pose.rotation;
     const int side = F >= 0 ? 1 : -1;
     const int mirror = F < 0 ? 1 : 0;
     const double a = 2 * kPi * gait * 1.6;
@@ -181,8 +186,16 @@ void drawRat(const View& view, game::Vec2 pos, double facing, double scale, doub
 void drawBisonBoss(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
     // While it paws it faces the far side of a fixed mark, whatever its run.
     const double facing = e.bossState == 0 ? (e.pos.x < 300 ? 1 : -1) : (e.facing < 1 ? -1 : 1);
-    drawBison(view, e.pos, facing, 1, game::beastFor(e.kind).size, e.animPhase, e.bossState == 0, e.stateTime,
-              e.hitFlash, e.fightPhase > 1, shadowPass, castShadow);
+    drawBison(view,
+              {.run = {.pos = e.pos,
+                       .facing = facing,
+                       .size = game::beastFor(e.kind).size,
+                       .gait = e.animPhase,
+                       .flash = e.hitFlash,
+                       .enraged = e.fightPhase > 1},
+               .idle = e.bossState == 0,
+               .pawClock = e.stateTime},
+              shadowPass, castShadow);
 }
 
 void drawRatBoss(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
@@ -191,9 +204,18 @@ void drawRatBoss(const game::Enemy& e, const View& view, bool shadowPass, bool c
     // Only a manhole that exists clips the rat; any other index draws it whole.
     const bool inHole = e.peeking && e.targetIndex >= 0 && e.targetIndex < n;
     const bool walking = e.bossState == 1 || e.bossState == 3 || (e.bossState == 0 && e.stateTime < 0.95);
-    drawRat(view, e.pos, e.facing, 1, game::beastFor(e.kind).size, e.animPhase, walking, e.rotation,
-            {.wag = e.tailWag, .length = e.tailLength, .curl = e.tailCurl}, e.hitFlash, e.fightPhase > 1,
-            shadowPass, castShadow, inHole ? &holes[e.targetIndex] : nullptr);
+    drawRat(view,
+            {.run = {.pos = e.pos,
+                     .facing = static_cast<double>(e.facing),
+                     .size = game::beastFor(e.kind).size,
+                     .gait = e.animPhase,
+                     .flash = e.hitFlash,
+                     .enraged = e.fightPhase > 1},
+             .walking = walking,
+             .rotation = e.rotation,
+             .tail = {.wag = e.tailWag, .length = e.tailLength, .curl = e.tailCurl},
+             .hole = inHole ? &holes[e.targetIndex] : nullptr},
+            shadowPass, castShadow);
 }
 
 }  // namespace gfx

@@ -41,9 +41,11 @@ void smokeScreen(const game::Enemy& e, const View& view) {
 
 }  // namespace
 
-void drawOpossum(const View& view, game::Vec2 pos, double facing, double scale, double size, double gait,
-                 bool walking, double flash, bool enraged, bool shadowPass, bool castShadow, double alpha) {
-    const double t = view.time, S = scale, F = facing;
+void drawOpossum(const View& view, const OpossumPose& pose, bool shadowPass, bool castShadow) {
+    const game::Vec2 pos = pose.run.pos;
+    const double size = pose.run.size, gait = pose.run.gait, flash = pose.run.flash, alpha = pose.alpha;
+    const bool walking = pose.walking, enraged = pose.run.enraged;
+    const double t = view.time, S = pose.run.scale, F = pose.run.facing;
     const int mirror = F < 0 ? 1 : 0;
     SDL_Texture* body = painted("opop", paintOpossumProfile, 0, mirror, size, S * view.scale);
     if (shadowPass) {
@@ -80,8 +82,15 @@ void drawOpossum(const View& view, game::Vec2 pos, double facing, double scale, 
 }
 
 void drawOpossumBoss(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
-    drawOpossum(view, e.pos, e.facing, 1, game::beastFor(e.kind).size, e.animPhase, game::length(e.vel) > 10,
-                e.hitFlash, e.fightPhase > 1, shadowPass, castShadow, 1);
+    drawOpossum(view,
+                {.run = {.pos = e.pos,
+                         .facing = static_cast<double>(e.facing),
+                         .size = game::beastFor(e.kind).size,
+                         .gait = e.animPhase,
+                         .flash = e.hitFlash,
+                         .enraged = e.fightPhase > 1},
+                 .walking = game::length(e.vel) > 10},
+                shadowPass, castShadow);
     if (!shadowPass) smokeScreen(e, view);
 }
 

@@ -175,20 +175,40 @@ void drawMinion(const game::Enemy& e, const View& v, bool shadowPass, bool castS
     const game::BeastSpec& spec = game::beastFor(e.kind);
     const double runs = e.vel.x < 0 ? -1 : 1;
     if (spec.bmove == game::BMove::Bison) {
-        drawBison(v, e.pos, runs, 0.38, spec.size, 2.2 * e.age, false, 0, e.hitFlash, false, shadowPass,
-                  castShadow);
+        drawBison(v,
+                  {.run = {.pos = e.pos,
+                           .facing = runs,
+                           .scale = 0.38,
+                           .size = spec.size,
+                           .gait = 2.2 * e.age,
+                           .flash = e.hitFlash}},
+                  shadowPass, castShadow);
         return;
     }
     if (spec.bmove == game::BMove::Rat) {
-        drawRat(v, e.pos, runs, 0.36, spec.size, 3 * e.age, true, 0, {}, e.hitFlash, false, shadowPass,
-                castShadow, nullptr);
+        drawRat(v,
+                {.run = {.pos = e.pos,
+                         .facing = runs,
+                         .scale = 0.36,
+                         .size = spec.size,
+                         .gait = 3 * e.age,
+                         .flash = e.hitFlash},
+                 .walking = true},
+                shadowPass, castShadow);
         return;
     }
     if (spec.bmove == game::BMove::PlayDead) {
         // A pup riding on its mother's back casts no shadow of its own.
         const bool walking = game::length(e.vel) > 10 || e.bossState == 1;
-        drawOpossum(v, e.pos, e.facing, 0.3, spec.size, 2.6 * e.age, walking, e.hitFlash, false, shadowPass,
-                    castShadow && e.bossState != 0, 1);
+        drawOpossum(v,
+                    {.run = {.pos = e.pos,
+                             .facing = static_cast<double>(e.facing),
+                             .scale = 0.3,
+                             .size = spec.size,
+                             .gait = 2.6 * e.age,
+                             .flash = e.hitFlash},
+                     .walking = walking},
+                    shadowPass, castShadow && e.bossState != 0);
         return;
     }
     const double q = e.slot == 1 ? 0.62 : 0.3;

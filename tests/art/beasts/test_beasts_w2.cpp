@@ -87,7 +87,15 @@ TEST(NeonKit, FeatherBarbsFromLength15) {
     for (Case c : {Case{14, 0}, Case{15, 3}, Case{20, 5}, Case{64, 19}}) {
         int lines = 0, barbStrokes = 0;
         for (const ScriptOp& op : scriptOps([&](cairo_t* cr) {
-                 gfx::neon::feather(cr, 0, 0, 0.3, c.length, 6, 0x8890ac, 0x1e2030, 0.2, 0xff3cd8, 0, 0);
+                 gfx::neon::feather(cr, 0, 0, 0.3,
+                                    {.length = c.length,
+                                     .halfWidth = 6,
+                                     .base = 0x8890ac,
+                                     .tip = 0x1e2030,
+                                     .tipFraction = 0.2,
+                                     .accent = 0xff3cd8,
+                                     .accentAlpha = 0,
+                                     .narrowing = 0});
              })) {
             lines += op.lines;
             barbStrokes += op.lines > 1;
@@ -97,10 +105,26 @@ TEST(NeonKit, FeatherBarbsFromLength15) {
     }
     // The glowing edge: two more strokes when the accent shows.
     const auto plain = artbench::countOps([](cairo_t* cr) {
-        gfx::neon::feather(cr, 0, 0, 0, 30, 6, 0x8890ac, 0x1e2030, 0.2, 0xff3cd8, 0, 0);
+        gfx::neon::feather(cr, 0, 0, 0,
+                           {.length = 30,
+                            .halfWidth = 6,
+                            .base = 0x8890ac,
+                            .tip = 0x1e2030,
+                            .tipFraction = 0.2,
+                            .accent = 0xff3cd8,
+                            .accentAlpha = 0,
+                            .narrowing = 0});
     });
     const auto edged = artbench::countOps([](cairo_t* cr) {
-        gfx::neon::feather(cr, 0, 0, 0, 30, 6, 0x8890ac, 0x1e2030, 0.2, 0xff3cd8, 0.5, 0);
+        gfx::neon::feather(cr, 0, 0, 0,
+                           {.length = 30,
+                            .halfWidth = 6,
+                            .base = 0x8890ac,
+                            .tip = 0x1e2030,
+                            .tipFraction = 0.2,
+                            .accent = 0xff3cd8,
+                            .accentAlpha = 0.5,
+                            .narrowing = 0});
     });
     EXPECT_EQ(edged.strokes, plain.strokes + 2);
 }
@@ -251,7 +275,9 @@ TEST(NeonKit, FurDrawsSevenAStrand) {
         artbench::DrawCount draws;
         artbench::countOps([&](cairo_t* cr) {
             Rng rng(5);
-            gfx::neon::fur(cr, rng, 0, 0, 20, 30, 0, -40, 5, count, 0x8890ac, 0.5);
+            gfx::neon::fur(cr, rng,
+                           {.centre = {0, 0}, .rx = 20, .ry = 30, .root = {0, -40}, .length = 5, .count = count},
+                           0x8890ac, 0.5);
         });
         EXPECT_EQ(draws(), 7 * count);
     }

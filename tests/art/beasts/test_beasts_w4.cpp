@@ -212,7 +212,9 @@ TEST(IceFur, NothingOnAnEmptyOutlineAndNothingOutsideAShape) {
         cairo_set_source_rgba(c.cr, 0.2, 0.4, 0.6, 0.8);
         cairo_paint(c.cr);
         const auto before = c.pixels();
-        gfx::ice::fur(c.cr, {}, 400, 6, 1, 0xFFFFFF, 0x000000, 3, down, 1, 1);
+        gfx::ice::fur(
+            c.cr, {}, down,
+            {.tries = 400, .length = 6, .width = 1, .light = {0xFFFFFF, 1}, .dark = {0x000000, 1}, .seed = 3});
         EXPECT_EQ(c.pixels(), before) << "an empty outline";
         EXPECT_EQ(cairo_status(c.cr), CAIRO_STATUS_SUCCESS);
     }
@@ -228,7 +230,9 @@ TEST(IceFur, NothingOnAnEmptyOutlineAndNothingOutsideAShape) {
     };
     for (const Case& k : cases) {
         Canvas c;
-        gfx::ice::fur(c.cr, k.shape, 3000, 9, 0.8, 0xFFFFFF, 0x000000, 7, gfx::ice::flowOut(0, 0), 1, 1);
+        gfx::ice::fur(
+            c.cr, k.shape, gfx::ice::flowOut(0, 0),
+            {.tries = 3000, .length = 9, .width = 0.8, .light = {0xFFFFFF, 1}, .dark = {0x000000, 1}, .seed = 7});
         const auto px = c.pixels();
         long inked = 0, astray = 0;
         for (int y = 0; y < Canvas::kPx; ++y)
@@ -289,7 +293,9 @@ TEST(IceFur, DrawsOfATry) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         const Try f = firstTry(shape, seed, true);
         const long furDraws = drawsOf([&](cairo_t* cr) {
-            gfx::ice::fur(cr, shape, 1, 5, 0.5, 0xFFFFFF, 0x000000, seed, gfx::ice::flowBack(0, 0.1), 1, 1);
+            gfx::ice::fur(
+                cr, shape, gfx::ice::flowBack(0, 0.1),
+                {.tries = 1, .length = 5, .width = 0.5, .light = {0xFFFFFF, 1}, .dark = {0x000000, 1}, .seed = seed});
         });
         EXPECT_EQ(furDraws, !f.in ? 2 : (f.middleBand ? 6 : 5)) << "seed " << seed;
         ++seen[!f.in ? 0 : (f.middleBand ? 2 : 1)];
@@ -318,7 +324,11 @@ TEST(IceKit, DrawsOfTheOtherRoutines) {
          .draw = [&](cairo_t* cr) { gfx::ice::speckles(cr, body, 0, 0.5, 2, 0x000000, 1, 9, 1, 1); },
          .draws = 0},
         {.what = "fur: none below one try",
-         .draw = [&](cairo_t* cr) { gfx::ice::fur(cr, body, -3, 5, 0.5, 0, 0, 9, gfx::ice::flowOut(0, 0), 1, 1); },
+         .draw =
+             [&](cairo_t* cr) {
+                 gfx::ice::fur(cr, body, gfx::ice::flowOut(0, 0),
+                               {.tries = -3, .length = 5, .width = 0.5, .light = {0, 1}, .dark = {0, 1}, .seed = 9});
+             },
          .draws = 0},
         {.what = "edge fur: two a tuft",
          .draw = [&](cairo_t* cr) { gfx::ice::edgeFur(cr, body, 1.4, 5, 0xFFFFFF, 1, 9, 0.5, 0.8); },
@@ -330,11 +340,16 @@ TEST(IceKit, DrawsOfTheOtherRoutines) {
         {.what = "a feather too short for barbs",
          .draw = [](cairo_t* cr) { gfx::ice::owlFeather(cr, 0, 0, 0, 0.8, 5, 3, true); },
          .draws = 3},
-        {.what = "the same unbarred", .draw = [](cairo_t* cr) { gfx::ice::owlFeather(cr, 0, 0, 0, 0.8, 5, 3, false); }, .draws = 0},
+        {.what = "the same unbarred",
+         .draw = [](cairo_t* cr) { gfx::ice::owlFeather(cr, 0, 0, 0, 0.8, 5, 3, false); },
+         .draws = 0},
         // Rows at y -30, -22.5, ... while below 40: 10; three candidates a
         // row, at x -10, 0, 10 or -5, 5, 15 (while below 20).
         {.what = "scallops: two a candidate, inside or not",
-         .draw = [](cairo_t* cr) { gfx::ice::scallops(cr, {{-10, -30}, {10, -30}, {10, 30}, {-10, 30}}, 10, 3, 0, 0xFFFFFF, 1, 5); },
+         .draw =
+             [](cairo_t* cr) {
+                 gfx::ice::scallops(cr, {{-10, -30}, {10, -30}, {10, 30}, {-10, 30}}, 10, 3, 0, 0xFFFFFF, 1, 5);
+             },
          .draws = 2 * 10 * 3},
     };
     for (const Case& c : cases) EXPECT_EQ(drawsOf(c.draw), c.draws) << c.what;

@@ -314,13 +314,13 @@ TEST(WingKit, CovertRowsAndFlames) {
 TEST(WingKit, AFeatherIsLitOnItsUpperScreenSide) {
     // Angle 0: local -y is up on screen; angle pi/2 (pointing down): local
     // +y is screen -x, the left.
-    const Picture across = artbench::paint(
-        [](cairo_t* cr, int, int) { fire::feather(cr, -20, 0, 0, 40, 8, 0xC84020, 0xC84020, 0xFFC050, 0, false); }, 0, 0,
-        50, 250);
+    static constexpr fire::Feather kPlain{
+        .length = 40, .halfWidth = 8, .base = 0xC84020, .tip = 0xC84020, .edge = 0xFFC050, .edgeAlpha = 0, .bars = false};
+    const Picture across =
+        artbench::paint([](cairo_t* cr, int, int) { fire::feather(cr, -20, 0, 0, kPlain); }, 0, 0, 50, 250);
     EXPECT_GT(artbench::meanColour(across, 0, -4, 1.5).brightness(), artbench::meanColour(across, 0, 4, 1.5).brightness() + 10);
-    const Picture down = artbench::paint(
-        [](cairo_t* cr, int, int) { fire::feather(cr, 0, -20, kPi / 2, 40, 8, 0xC84020, 0xC84020, 0xFFC050, 0, false); }, 0,
-        0, 50, 250);
+    const Picture down =
+        artbench::paint([](cairo_t* cr, int, int) { fire::feather(cr, 0, -20, kPi / 2, kPlain); }, 0, 0, 50, 250);
     EXPECT_GT(artbench::meanColour(down, -4, 0, 1.5).brightness(), artbench::meanColour(down, 4, 0, 1.5).brightness() + 10);
 }
 

@@ -201,7 +201,8 @@ TEST(JungleKit, FurFansOutFromItsCentreAndTakesSevenDrawsAStrand) {
     for (std::uint32_t seed : {1u, 6100u, 6800u}) {
         Rnd rnd(seed);
         // A thin box right of the centre, level with it.
-        const std::vector<Stroke> s = gfx::jungle::furStrokes(rnd, 10, -0.001, 30, 0.001, 300, 5, 0, 0, 0, 0);
+        const std::vector<Stroke> s =
+            gfx::jungle::furStrokes(rnd, {.box = {10, -0.001, 30, 0.001}, .count = 300, .length = 5, .centre = {0, 0}});
         EXPECT_EQ(rnd.x, advanced(seed, 7 * 300).x);
         ASSERT_EQ(s.size(), 300u);
         for (const Stroke& k : s) {
@@ -232,7 +233,10 @@ TEST(JungleKit, FurBatchesAreThreeStrokesWhateverTheirCount) {
          .draw =
              [](cairo_t* cr) {
                  Rnd rnd(3);
-                 gfx::jungle::fur(cr, rnd, -20, -20, 20, 20, 3000, 6, 1, 0x2e2c36, 0, -20, 0, 0.6);
+                 gfx::jungle::fur(
+                     cr, rnd,
+                     {.box = {-20, -20, 20, 20}, .count = 3000, .length = 6, .centre = {0, -20}, .lean = {0, 0.6}},
+                     0x2e2c36, 1);
              },
          .strokes = 3, .fills = 0},
         // The tube is filled, its strands batched, its inner rim and outline

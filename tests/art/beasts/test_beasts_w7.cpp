@@ -194,7 +194,7 @@ TEST(ClockworkKit, CapsAndJoinsLeftBehind) {
          .call = [](cairo_t* cr) { square(cr); kit::enamelFill(cr, 0x2350A8, -12, -12, 12, 12, 1, 0xF0C860); },
          .cap = kSquare, .join = kBevel},
         {.what = "pipe",
-         .call = [](cairo_t* cr) { kit::pipe(cr, -10, 0, -5, -5, 5, -5, 10, 0, 3, 0xC8703A); },
+         .call = [](cairo_t* cr) { kit::pipe(cr, {-10, 0}, {-5, -5}, {5, -5}, {10, 0}, 3, 0xC8703A); },
          .cap = CAIRO_LINE_CAP_BUTT, .join = kRoundJoin},
         {.what = "bolt",
          .call = [](cairo_t* cr) { kit::bolt(cr, -10, 0, 10, 2, 5, 0x6FE6FF, 0.6); },

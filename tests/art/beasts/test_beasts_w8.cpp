@@ -62,7 +62,10 @@ TEST(SkyKit, BarbsOnlyOnWideFeathersWithBarbAlpha) {
 }
 
 TEST(SkyKit, FurSeedZeroIsNineAndCountsOnlyKeptStrands) {
-    auto strands = [](std::uint32_t seed, int n) { return sky::furStrands(0, 0, 10, 6, 0, -20, n, 5, seed); };
+    auto strands = [](std::uint32_t seed, int n) {
+        return sky::furStrands(
+            {.centre = {0, 0}, .rx = 10, .ry = 6, .root = {0, -20}, .count = n, .length = 5, .seed = seed});
+    };
     const std::vector<sky::Strand> zero = strands(0, 40), nine = strands(9, 40);
     ASSERT_EQ(zero.size(), 40u);
     for (std::size_t i = 0; i < zero.size(); ++i) {
@@ -84,8 +87,10 @@ TEST(SkyKit, FurSeedZeroIsNineAndCountsOnlyKeptStrands) {
         for (const sky::Strand& h : s)
             EXPECT_LE(std::pow(h.root.x / 10, 2) + std::pow(h.root.y / 6, 2), 1 + 1e-9);
     }
-    const artbench::Ops ops =
-        artbench::countOps([](cairo_t* cr) { sky::fur(cr, 0, 0, 10, 6, 0, -20, 25, 5, 0xFFFFFF, 0x554149, 3); });
+    const artbench::Ops ops = artbench::countOps([](cairo_t* cr) {
+        sky::fur(cr, {.centre = {0, 0}, .rx = 10, .ry = 6, .root = {0, -20}, .count = 25, .length = 5, .seed = 3},
+                 0xFFFFFF, 0x554149);
+    });
     EXPECT_EQ(ops.strokes, 25);
 }
 

@@ -203,7 +203,9 @@ TEST(HiveKit, FeatherWidthsFloorAtThinFeathers) {
     const Case cases[] = {{.width = 3, .barb = 0.3, .outline = 0.5, .shaft = 0.5},
                           {.width = 6.5, .barb = 0.39, .outline = 0.78, .shaft = 0.91}};
     for (const Case& c : cases) {
-        const Script s = scriptOf([&](cairo_t* cr) { kit::feather(cr, 0, 0, 0, 40, c.width, 0x2E2A70, 0x9AFF70, 2, 0xE8DFC6, 0.5); });
+        const kit::Feather look{.length = 40, .width = c.width, .colour = 0x2E2A70, .tip = 0x9AFF70, .bars = 2,
+                                .barColour = 0xE8DFC6, .shape = 0.5};
+        const Script s = scriptOf([&](cairo_t* cr) { kit::feather(cr, 0, 0, 0, look); });
         ASSERT_EQ(s.strokeWidths.size(), 18u) << c.width;
         for (int i = 0; i < 16; ++i) EXPECT_NEAR(s.strokeWidths[i], c.barb, 1e-6) << c.width << " barb " << i;
         EXPECT_NEAR(s.strokeWidths[16], c.outline, 1e-6) << c.width;

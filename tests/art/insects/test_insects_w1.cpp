@@ -153,7 +153,9 @@ TEST(CanyonStrokes, LegSpinesKeepOffTheEndsAndMirror) {
 }
 
 TEST(CanyonStrokes, HairsAreTheSameEveryTimeAndStayInTheirRing) {
-    auto rim = [](cairo_t* cr, int, int) { gfx::fuzzRim(cr, 0, 0, 16, 12, 80, 2, 0xFFFFFF, 1, 13, .3); };
+    auto rim = [](cairo_t* cr, int, int) {
+        gfx::fuzzRim(cr, 0, 0, 16, 12, {.count = 80, .length = 2, .colour = 0xFFFFFF, .alpha = 1, .seed = 13, .width = .3});
+    };
     auto patch = [](cairo_t* cr, int, int) { gfx::velvet(cr, -10, -10, 10, 10, 120, 0xFFFFFF, 1, 21); };
     EXPECT_EQ(artbench::hash(drawn(rim)), artbench::hash(drawn(rim)));
     EXPECT_EQ(artbench::hash(drawn(patch)), artbench::hash(drawn(patch)));

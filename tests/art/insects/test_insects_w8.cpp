@@ -125,7 +125,7 @@ TEST(CloudSeaKit, PollenBallKeepsItsFourteenGrainsInside) {
 TEST(CloudSeaKit, FeatherAntennaBarbsPeakAThirdOfTheWayOut) {
     constexpr double L = 10;
     const std::vector<Mark> strokes = strokesOf(insectbench::marksOf(
-        [](cairo_t* cr) { gfx::featherAntenna(cr, 0, 0, 5, -20, 10, -40, L, 0x6A5A98, 0xB8A0E8, 7); }));
+        [](cairo_t* cr) { gfx::featherAntenna(cr, {0, 0}, {5, -20}, {10, -40}, L, 0x6A5A98, 0xB8A0E8, 7); }));
     ASSERT_EQ(strokes.size(), 2u * 14 + 1) << "seven barb pairs twice, then the stem";
     const double want[] = {.863, .944, .947, .885, .767, .600, .384};
     for (int pass = 0; pass < 2; ++pass)

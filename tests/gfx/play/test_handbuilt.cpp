@@ -286,8 +286,9 @@ TEST_F(HandBuiltTest, RatTailSegmentsFollowItsLength) {
     for (const Case c : {Case{.length = 1, .segments = 44, .marked = 11}, Case{.length = 0.5, .segments = 22, .marked = 5},
                          Case{.length = 1.4, .segments = 61, .marked = 15}, Case{.length = 0, .segments = 0, .marked = 0}}) {
         const auto ops = record([&] {
-            gfx::drawRat(v, {300, 300}, 1, 1, 220, 0, false, 0, {.wag = 0, .length = c.length, .curl = 0}, 0,
-                         false, false, false, nullptr);
+            gfx::drawRat(v,
+                         {.run = {.pos = {300, 300}, .size = 220}, .tail = {.wag = 0, .length = c.length, .curl = 0}},
+                         false, false);
         });
         const auto tail = only(ops, "rattail");
         EXPECT_EQ(c.segments, tail.size()) << c.length;
@@ -301,8 +302,11 @@ TEST_F(HandBuiltTest, RatTailSwungAllTheWayHasNoRipple) {
     const auto tailAt = [&](double time) {
         v.time = time;
         return only(record([&] {
-                        gfx::drawRat(v, {300, 300}, 1, 1, 220, 0, true, 0, {.wag = 1, .length = 1, .curl = 0}, 0,
-                                     false, false, false, nullptr);
+                        gfx::drawRat(v,
+                                     {.run = {.pos = {300, 300}, .size = 220},
+                                      .walking = true,
+                                      .tail = {.wag = 1, .length = 1, .curl = 0}},
+                                     false, false);
                     }),
                     "rattail");
     };
@@ -398,7 +402,7 @@ TEST_F(HandBuiltTest, CrowShowsLegsOnTheGroundAndWingsInFlight) {
 
 TEST_F(HandBuiltTest, FadedOpossumFadesEveryPieceAndItsFarLegsMore) {
     const auto ops = record([&] {
-        gfx::drawOpossum(v, {300, 300}, 1, 0.3, 240, 0, false, 0, false, false, false, 0.5);
+        gfx::drawOpossum(v, {.run = {.pos = {300, 300}, .scale = 0.3, .size = 240}, .alpha = 0.5}, false, false);
     });
     ASSERT_FALSE(ops.empty());
     const auto legs = only(ops, "opoleg");
