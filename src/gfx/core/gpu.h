@@ -151,6 +151,9 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // SDL's own arithmetic and so the same pixels, several times faster.
 // Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
+// True once the layer's own turned copies have been checked against SDL's
+// and agreed (turned copies are then turned by the layer too).
+bool gpuOwnTurning();
 // On SDL's CPU renderer, when r is the layer's: blends at.w x at.h
 // straight-alpha ARGB8888 pixels (rows stride bytes apart) over the render
 // target at `at` as SDL's blended copy of a texture of them would, without

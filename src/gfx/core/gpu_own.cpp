@@ -533,6 +533,8 @@ int readableAccess() {
 
 void gpuOwnBlending(bool on) { state().ownBlend = on; }
 
+bool gpuOwnTurning() { return state().turnChecked > 0; }
+
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
     return r && r == state().renderer && detail::ownBlendRows(rows, stride, at);
 }

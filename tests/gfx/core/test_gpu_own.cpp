@@ -233,6 +233,8 @@ TEST_F(OwnBlend, TurnedCopiesAsSdl) {
                     }
         }
     }
+    // Else SDL turned everything and nothing above was the layer's.
+    EXPECT_TRUE(gfx::gpuOwnTurning());
     gfx::gpuStretchedCopies(true);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
