@@ -106,10 +106,11 @@ struct TurnPlan {
     bool flip = false, smooth = true;
 };
 TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
-// Row y of the turned picture from column x0 on, n pixels into out, which
-// holds zeros (pixels that map outside the picture are left alone). pitch
-// is the picture's row length in pixels.
-void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n);
+// Row y of the turned picture from column x0 on, n pixels, into out: only
+// out[*first, *end) is written, every pixel outside it maps outside the
+// picture and stays clear. pitch is the picture's row length in pixels.
+void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
+             int* end);
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();

@@ -200,11 +200,17 @@ void copyRow(Way way, const Uint32* src, Uint32* p, int n, const Mod& m) {
 // Row y of a turned copy from column x0 on, n pixels, blended into dst.
 void turnedRow(const detail::TurnPlan& p, const Uint32* src, int pitch, int y, int x0, int n, Way way,
                const Mod& m, Uint32* dst) {
-    // What SDL's fresh surface holds where the turn maps outside the picture.
     thread_local std::vector<Uint32> row;
-    row.assign(std::size_t(n), 0);
-    detail::turnRow(p, src, pitch, y, x0, row.data(), n);
-    copyRow(way, row.data(), dst, n, m);
+    if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
+    int first = 0, end = 0;
+    detail::turnRow(p, src, pitch, y, x0, row.data(), n, &first, &end);
+    // Outside the span SDL's surface is clear: blended it changes nothing,
+    // modulated or added it only clears the window's spare byte.
+    if (way != Way::Blend) {
+        for (int i = 0; i < first; ++i) dst[i] &= 0x00FFFFFF;
+        for (int i = end; i < n; ++i) dst[i] &= 0x00FFFFFF;
+    }
+    if (end > first) copyRow(way, row.data() + first, dst + first, end - first, m);
 }
 
 // ---- the check against SDL ------------------------------------------------

@@ -10,9 +10,13 @@
 // agree with this SDL is checked at the first use (gpu_own.cpp).
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "gfx/core/gpu_internal.h"
 
@@ -80,6 +84,49 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth) {
 
 namespace {
 
+// a / b rounded down, b > 0.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The columns x in [0, n) with lo <= s + x * inc < hi, widened by one on
+// each side (the loops check every pixel again): [*first, *end).
+void spanOf(std::int64_t s, std::int64_t inc, std::int64_t lo, std::int64_t hi, int n, int* first, int* end) {
+    std::int64_t a = 0, b = n;
+    if (inc > 0) {
+        a = floorDiv(lo - s + inc - 1, inc);
+        b = floorDiv(hi - s + inc - 1, inc);
+    } else if (inc < 0) {
+        a = floorDiv(s - hi, -inc) + 1;
+        b = floorDiv(s - lo, -inc) + 1;
+    } else if (s < lo || s >= hi) {
+        b = 0;
+    }
+    a = std::max<std::int64_t>(0, a - 1);
+    b = std::min<std::int64_t>(n, b + 1);
+    *first = int(a);
+    *end = int(std::max(a, b));
+}
+
+#if defined(__SSE2__)
+// Per 16-bit lane: ((b - a) * e >> 16) + a, the shift rounding down, for
+// bytes a and b and e in 0..65535; from the halves of the unsigned products.
+inline __m128i lerp(__m128i a, __m128i b, __m128i e) {
+    const __m128i sign = _mm_set1_epi16(short(0x8000));
+    const __m128i aLo = _mm_mullo_epi16(a, e), bLo = _mm_mullo_epi16(b, e);
+    const __m128i borrow = _mm_cmplt_epi16(_mm_xor_si128(bLo, sign), _mm_xor_si128(aLo, sign));
+    const __m128i hi = _mm_sub_epi16(_mm_mulhi_epu16(b, e), _mm_mulhi_epu16(a, e));
+    return _mm_add_epi16(_mm_add_epi16(hi, borrow), a);
+}
+
+// The smooth sample: each row's pair mixed by ex, then the two rows by ey.
+inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c00)), _mm_cvtsi32_si128(int(c10))), zero);
+    const __m128i right = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c01)), _mm_cvtsi32_si128(int(c11))), zero);
+    const __m128i rows = lerp(left, right, _mm_set1_epi16(short(ex)));  // top row low, bottom high
+    const __m128i mixed = lerp(rows, _mm_unpackhi_epi64(rows, rows), _mm_set1_epi16(short(ey)));
+    return Uint32(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+#else
 // One channel (at shift) of the smooth sample between four neighbours.
 inline Uint32 mix(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey, int shift) {
     const int a = int(c00 >> shift & 0xFF), b = int(c01 >> shift & 0xFF);
@@ -89,30 +136,57 @@ inline Uint32 mix(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey
     return Uint32(((((t2 - t1) * ey) >> 16) + t1) & 0xFF) << shift;
 }
 
-void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n) {
+inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    return mix(c00, c01, c10, c11, ex, ey, 0) | mix(c00, c01, c10, c11, ex, ey, 8) |
+           mix(c00, c01, c10, c11, ex, ey, 16) | mix(c00, c01, c10, c11, ex, ey, 24);
+}
+#endif
+
+void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n,
+               int* first, int* end) {
+    constexpr std::int64_t kOne = 1 << 16;
+    // Where both neighbours in x and in y lie inside the picture.
+    int xa, xb, ya, yb;
+    if (p.flip) spanOf(sdx, p.icos, kOne, p.sw * kOne, n, &xa, &xb);
+    else spanOf(sdx, p.icos, 0, (p.sw - 1) * kOne, n, &xa, &xb);
+    spanOf(sdy, p.isin, 0, (p.sh - 1) * kOne, n, &ya, &yb);
+    *first = std::max(xa, ya);
+    *end = std::max(*first, std::min(xb, yb));
     const int lastX = p.sw - 1;
-    for (int x = 0; x < n; ++x, sdx += p.icos, sdy += p.isin) {
+    sdx += *first * p.icos;
+    sdy += *first * p.isin;
+    for (int x = *first; x < *end; ++x, sdx += p.icos, sdy += p.isin) {
         int dx = sdx >> 16;
         const int dy = sdy >> 16;
         if (p.flip) dx = lastX - dx;
-        if (dx <= -1 || dy <= -1 || dx >= p.sw - 1 || dy >= p.sh - 1) continue;
-        const Uint32* sp = src + std::ptrdiff_t(dy) * pitch + dx;
-        Uint32 c00 = sp[0], c01 = sp[1], c10 = sp[pitch], c11 = sp[pitch + 1];
-        if (p.flip) {
-            std::swap(c00, c01);
-            std::swap(c10, c11);
+        if (dx <= -1 || dy <= -1 || dx >= p.sw - 1 || dy >= p.sh - 1) {
+            out[x] = 0;
+            continue;
         }
+        const Uint32* sp = src + std::ptrdiff_t(dy) * pitch + dx;
         const int ex = sdx & 0xFFFF, ey = sdy & 0xFFFF;
-        out[x] = mix(c00, c01, c10, c11, ex, ey, 0) | mix(c00, c01, c10, c11, ex, ey, 8) |
-                 mix(c00, c01, c10, c11, ex, ey, 16) | mix(c00, c01, c10, c11, ex, ey, 24);
+        out[x] = p.flip ? sample(sp[1], sp[0], sp[pitch + 1], sp[pitch], ex, ey)
+                        : sample(sp[0], sp[1], sp[pitch], sp[pitch + 1], ex, ey);
     }
 }
 
-void nearestRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n) {
-    for (int x = 0; x < n; ++x, sdx += p.icos, sdy += p.isin) {
+void nearestRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n,
+                int* first, int* end) {
+    constexpr std::int64_t kOne = 1 << 16;
+    int xa, xb, ya, yb;
+    spanOf(sdx, p.icos, 0, p.sw * kOne, n, &xa, &xb);
+    spanOf(sdy, p.isin, 0, p.sh * kOne, n, &ya, &yb);
+    *first = std::max(xa, ya);
+    *end = std::max(*first, std::min(xb, yb));
+    sdx += *first * p.icos;
+    sdy += *first * p.isin;
+    for (int x = *first; x < *end; ++x, sdx += p.icos, sdy += p.isin) {
         int dx = sdx >> 16;
         const int dy = sdy >> 16;
-        if (unsigned(dx) >= unsigned(p.sw) || unsigned(dy) >= unsigned(p.sh)) continue;
+        if (unsigned(dx) >= unsigned(p.sw) || unsigned(dy) >= unsigned(p.sh)) {
+            out[x] = 0;
+            continue;
+        }
         if (p.flip) dx = p.sw - 1 - dx;
         out[x] = src[std::ptrdiff_t(dy) * pitch + dx];
     }
@@ -154,9 +228,12 @@ void quarterRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, 
 
 }  // namespace
 
-void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n) {
+void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
+             int* end) {
     if (p.quarter >= 0) {
         quarterRow(p, src, pitch, y, x0, out, n);
+        *first = 0;
+        *end = n;
         return;
     }
     constexpr int kHalf = 1 << 15;
@@ -166,8 +243,8 @@ void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uin
     const int sdx = static_cast<int>((p.icos * sx - p.isin * sy) + cx - kHalf);
     const int sdy = static_cast<int>((p.isin * sx + p.icos * sy) + cy - kHalf);
     const int startX = sdx + x0 * p.icos, startY = sdy + x0 * p.isin;
-    if (p.smooth) smoothRow(p, src, pitch, startX, startY, out, n);
-    else nearestRow(p, src, pitch, startX, startY, out, n);
+    if (p.smooth) smoothRow(p, src, pitch, startX, startY, out, n, first, end);
+    else nearestRow(p, src, pitch, startX, startY, out, n, first, end);
 }
 
 }  // namespace gfx::detail
