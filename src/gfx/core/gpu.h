@@ -148,7 +148,9 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // On SDL's CPU renderer translucent gpuFillRects and unturned one-to-one
 // copies of the layer's own pictures (uploaded, stretched or turned) are
 // blended by the layer itself straight into the window surface, with
-// SDL's own arithmetic and so the same pixels, several times faster.
+// SDL's own arithmetic and so the same pixels, several times faster; so
+// are turned copies of a picture at its own size, turned the way SDL
+// turns them.
 // Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
 // True once the layer's own turned copies have been checked against SDL's

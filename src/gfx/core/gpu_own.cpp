@@ -16,7 +16,9 @@
 //    the spare byte cleared.
 // Before the first use a small pattern goes through SDL and through these
 // loops; unless every byte agrees (another SDL, another processor) SDL
-// keeps blending everything.
+// keeps blending everything. Turned copies are turned row by row
+// (gpu_turn.cpp) and blended by the same loops, after a check of their own:
+// unless it agrees, SDL keeps turning them.
 #include <SDL.h>
 
 #include <algorithm>
