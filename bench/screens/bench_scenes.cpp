@@ -12,7 +12,8 @@
 // each scene's calls of one frame are summed up on stderr per kind: count,
 // device pixels covered, how many are scaled, turned or faded/tinted, and
 // how many turned copies repeat one of the frame before (texture, size,
-// angle and flip alike).
+// angle and flip alike) and how many come at a size of their texture not
+// drawn the frame before.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
