@@ -12,7 +12,8 @@
 // each scene's calls of one frame are summed up on stderr per kind: count,
 // device pixels covered, how many are scaled, turned or faded/tinted, and
 // how many turned copies repeat one of the frame before (texture, size,
-// angle and flip alike).
+// angle and flip alike) and how many come at a size of their texture not
+// drawn the frame before.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -124,7 +125,7 @@ bool turnedKind(gfx::GpuOpKind k) {
 void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& ops, std::set<Turn>& lastTurns,
                bool print) {
     struct Sum {
-        int count = 0, scaled = 0, turned = 0, faded = 0, repeated = 0;
+        int count = 0, scaled = 0, turned = 0, faded = 0, repeated = 0, resized = 0;
         double area = 0, scaledArea = 0, turnedArea = 0;
     };
     std::map<std::string, Sum> sums;
@@ -152,6 +153,11 @@ void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& o
             s.turnedArea += area;
             const Turn t{op.texture, dw, dh, op.angle, op.flip};
             if (lastTurns.count(t)) ++s.repeated;
+            // Not repeated, and no copy of that texture at that size last
+            // frame either: its stretch cannot be kept across frames.
+            else if (lastTurns.lower_bound({op.texture, dw, dh, -HUGE_VAL, false}) ==
+                     lastTurns.lower_bound({op.texture, dw, dh + 1, -HUGE_VAL, false}))
+                ++s.resized;
             turns.insert(t);
         }
     }
@@ -159,9 +165,9 @@ void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& o
     if (!print) return;
     std::fprintf(stderr, "== %s %dx%d: %zu calls\n", scene, w, h, ops.size());
     for (const auto& [name, s] : sums)
-        std::fprintf(stderr, "  %-20s n=%4d area=%6.2fM scaled=%4d (%5.2fM) turned=%4d (%5.2fM, %d repeat) faded=%d\n",
+        std::fprintf(stderr, "  %-20s n=%4d area=%6.2fM scaled=%4d (%5.2fM) turned=%4d (%5.2fM, %d repeat, %d new size) faded=%d\n",
                      name.c_str(), s.count, s.area / 1e6, s.scaled, s.scaledArea / 1e6, s.turned, s.turnedArea / 1e6,
-                     s.repeated, s.faded);
+                     s.repeated, s.resized, s.faded);
     std::vector<std::pair<double, std::string>> byArea;
     for (const auto& [k, a] : areaByKey) byArea.emplace_back(a, k);
     std::sort(byArea.rbegin(), byArea.rend());

@@ -148,9 +148,14 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // On SDL's CPU renderer translucent gpuFillRects and unturned one-to-one
 // copies of the layer's own pictures (uploaded, stretched or turned) are
 // blended by the layer itself straight into the window surface, with
-// SDL's own arithmetic and so the same pixels, several times faster.
+// SDL's own arithmetic and so the same pixels, several times faster; so
+// are turned copies of a picture at its own size, turned the way SDL
+// turns them.
 // Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
+// True once the layer's own turned copies have been checked against SDL's
+// and agreed (turned copies are then turned by the layer too).
+bool gpuOwnTurning();
 // On SDL's CPU renderer, when r is the layer's: blends at.w x at.h
 // straight-alpha ARGB8888 pixels (rows stride bytes apart) over the render
 // target at `at` as SDL's blended copy of a texture of them would, without

@@ -318,7 +318,9 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
         }
         if (drawTurned(tex, dst, angle, flip)) return;
     }
-    SDL_RenderCopyEx(r, stretchedFor(tex, dst, true), nullptr, &dst, angle, nullptr, flipOf(flip));
+    SDL_Texture* src = stretchedFor(tex, dst, true);
+    if (state().software && detail::ownTurned(src, dst, angle, flip)) return;
+    SDL_RenderCopyEx(r, src, nullptr, &dst, angle, nullptr, flipOf(flip));
 }
 
 bool bound(SDL_Texture* tex) { return tex && state().renderer; }

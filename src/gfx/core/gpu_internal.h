@@ -56,6 +56,7 @@ struct State {
     bool stretchOn = true;
     bool ownBlend = true;  // blends on the CPU renderer done by the layer itself
     int ownChecked = 0;    // its loops against SDL: 0 not yet, 1 the same, -1 not
+    int turnChecked = 0;   // the same for its turned copies
 };
 
 // Main thread only, like everything it holds.
@@ -83,11 +84,33 @@ bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface
 // SDL must draw it.
 bool ownFill(SDL_Rect d, SDL_Color c);
 bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
+// A turned or mirrored copy of a streaming texture at d's size, turned and
+// blended by the layer itself as SDL's CPU renderer would; false when SDL
+// must draw it.
+bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip);
 // The same for straight-alpha ARGB rows blended unmodulated at a.
 bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at);
 // The access of textures the layer fills from memory: streaming on the
 // CPU renderer (their pixels can be read back for ownCopy), else static.
 int readableAccess();
+
+// How SDL's CPU renderer turns a w x h picture by angle degrees (clockwise)
+// about its centre: box is the turned picture's place from the copy's
+// corner and its size; the rest is its fixed-point sampling (gpu_turn.cpp).
+struct TurnPlan {
+    SDL_Rect box{};
+    int sw = 0, sh = 0;     // the picture's size
+    double cx = 0, cy = 0;  // the centre turned about
+    int icos = 0, isin = 0; // the backward turn in 16.16
+    int quarter = -1;       // 0..3 for whole quarter turns, else -1
+    bool flip = false, smooth = true;
+};
+TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
+// Row y of the turned picture from column x0 on, n pixels, into out: only
+// out[*first, *end) is written, every pixel outside it maps outside the
+// picture and stays clear. pitch is the picture's row length in pixels.
+void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
+             int* end);
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();

@@ -16,7 +16,9 @@
 //    the spare byte cleared.
 // Before the first use a small pattern goes through SDL and through these
 // loops; unless every byte agrees (another SDL, another processor) SDL
-// keeps blending everything.
+// keeps blending everything. Turned copies are turned row by row
+// (gpu_turn.cpp) and blended by the same loops, after a check of their own:
+// unless it agrees, SDL keeps turning them.
 #include <SDL.h>
 
 #include <algorithm>
@@ -197,6 +199,22 @@ void copyRow(Way way, const Uint32* src, Uint32* p, int n, const Mod& m) {
     }
 }
 
+// Row y of a turned copy from column x0 on, n pixels, blended into dst.
+void turnedRow(const detail::TurnPlan& p, const Uint32* src, int pitch, int y, int x0, int n, Way way,
+               const Mod& m, Uint32* dst) {
+    thread_local std::vector<Uint32> row;
+    if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
+    int first = 0, end = 0;
+    detail::turnRow(p, src, pitch, y, x0, row.data(), n, &first, &end);
+    // Outside the span SDL's surface is clear: blended it changes nothing,
+    // modulated or added it only clears the window's spare byte.
+    if (way != Way::Blend) {
+        for (int i = 0; i < first; ++i) dst[i] &= 0x00FFFFFF;
+        for (int i = end; i < n; ++i) dst[i] &= 0x00FFFFFF;
+    }
+    if (end > first) copyRow(way, row.data() + first, dst + first, end - first, m);
+}
+
 // ---- the check against SDL ------------------------------------------------
 
 constexpr int kProbeW = 61, kProbeH = 16;  // odd: the four-pixel loops end in a tail
@@ -267,6 +285,84 @@ bool matchesSdl() {
                    });
     }
     if (tex) SDL_DestroyTexture(tex);
+    if (r) SDL_DestroyRenderer(r);
+    if (target) SDL_FreeSurface(target);
+    return same;
+}
+
+// Whether the layer's turned copies give SDL's bytes on this SDL and
+// processor: pictures of odd and even sizes, turned by plain and quarter
+// angles, mirrored, sampled both ways, blended all three ways, inside the
+// target and past its edges.
+bool turnsMatchSdl() {
+    constexpr int kW = 40, kH = 36;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    bool same = r != nullptr;
+    std::uint32_t seed = 777;
+    std::vector<Uint32> under(std::size_t(kW) * kH), want(under.size());
+    for (Uint32& v : under) v = probeWord(seed);
+    const struct {
+        int w, h;
+    } sizes[] = {{13, 9}, {12, 16}};
+    const struct {
+        double angle;
+        bool flip;
+        SDL_Rect at;
+    } turns[] = {
+        {33.5, false, {12, 10, 0, 0}}, {-71, true, {-4, 20, 0, 0}},  {118.25, false, {30, -3, 0, 0}},
+        {90, false, {10, 10, 0, 0}},   {180, true, {15, 12, 0, 0}},  {-90, false, {9, 11, 0, 0}},
+        {0, true, {14, 8, 0, 0}},      {359.9, false, {11, 13, 0, 0}}, {450, true, {8, 30, 0, 0}},
+    };
+    const struct {
+        Way way;
+        SDL_BlendMode blend;
+        Mod mod;
+    } copies[] = {
+        {Way::Blend, SDL_BLENDMODE_BLEND, {}},
+        {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 200, .g = 10, .b = 255, .a = 140}},
+        {Way::Add, SDL_BLENDMODE_ADD, {.r = 250, .g = 99, .b = 3, .a = 255}},
+    };
+    for (const auto& size : sizes) {
+        SDL_Texture* tex = same ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                    size.w, size.h)
+                                : nullptr;
+        same = tex != nullptr;
+        std::vector<Uint32> src(std::size_t(size.w) * size.h);
+        for (Uint32& v : src) {
+            v = probeWord(seed);
+            const unsigned a = v >> 24 & 3;
+            if (a == 0) v &= 0x00FFFFFF;
+            if (a == 1) v |= 0xFF000000;
+        }
+        if (same) SDL_UpdateTexture(tex, nullptr, src.data(), size.w * 4);
+        for (const SDL_ScaleMode mode : {SDL_ScaleModeLinear, SDL_ScaleModeNearest})
+            for (const auto& t : turns)
+                for (const auto& c : copies) {
+                    if (!same) break;
+                    SDL_SetTextureScaleMode(tex, mode);
+                    SDL_SetTextureBlendMode(tex, c.blend);
+                    SDL_SetTextureColorMod(tex, Uint8(c.mod.r), Uint8(c.mod.g), Uint8(c.mod.b));
+                    SDL_SetTextureAlphaMod(tex, Uint8(c.mod.a));
+                    const SDL_Rect d{t.at.x, t.at.y, size.w, size.h};
+                    auto* pixels = static_cast<Uint32*>(target->pixels);
+                    std::copy(under.begin(), under.end(), pixels);
+                    SDL_RenderCopyEx(r, tex, nullptr, &d, t.angle, nullptr, t.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    SDL_RenderFlush(r);
+                    std::copy(pixels, pixels + want.size(), want.begin());
+                    std::copy(under.begin(), under.end(), pixels);
+                    const detail::TurnPlan p =
+                        detail::planTurn(size.w, size.h, t.angle, t.flip, mode != SDL_ScaleModeNearest);
+                    const SDL_Rect at{d.x + p.box.x, d.y + p.box.y, p.box.w, p.box.h}, whole{0, 0, kW, kH};
+                    SDL_Rect out;
+                    if (SDL_IntersectRect(&at, &whole, &out))
+                        for (int y = out.y; y < out.y + out.h; ++y)
+                            turnedRow(p, src.data(), size.w, y - at.y, out.x - at.x, out.w, c.way, c.mod,
+                                      pixels + y * kW + out.x);
+                    same = std::equal(want.begin(), want.end(), pixels);
+                }
+        if (tex) SDL_DestroyTexture(tex);
+    }
     if (r) SDL_DestroyRenderer(r);
     if (target) SDL_FreeSurface(target);
     return same;
@@ -344,7 +440,13 @@ bool ownFill(SDL_Rect d, SDL_Color c) {
     return eachRow(t, out, [&](int, Uint32* row) { fillRow(row, out.w, c); });
 }
 
-bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
+}  // namespace detail
+
+namespace {
+
+// How tex blends when copied at d's size: false unless it is a readable
+// picture of exactly that size with a blend the layer's loops do.
+bool wayOf(SDL_Texture* tex, const SDL_Rect& d, Way* way, Mod* mod) {
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -355,12 +457,22 @@ bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
     SDL_GetTextureBlendMode(tex, &blend);
     SDL_GetTextureColorMod(tex, &r, &g, &b);
     SDL_GetTextureAlphaMod(tex, &a);
-    const Mod mod{r, g, b, a};
-    Way way;
-    if (blend == SDL_BLENDMODE_ADD) way = Way::Add;
+    *mod = Mod{r, g, b, a};
+    if (blend == SDL_BLENDMODE_ADD) *way = Way::Add;
     else if (blend != SDL_BLENDMODE_BLEND) return false;
-    else if ((r & g & b & a) == 255) way = Way::Blend;
-    else way = Way::ModBlend;
+    else if ((r & g & b & a) == 255) *way = Way::Blend;
+    else *way = Way::ModBlend;
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
+    Way way;
+    Mod mod;
+    if (!wayOf(tex, d, &way, &mod)) return false;
     Target t;
     if (!target(t)) return false;
     const SDL_Rect at{d.x + t.ox, d.y + t.oy, d.w, d.h};
@@ -374,6 +486,34 @@ bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
     const bool done = eachRow(t, out, [&](int y, Uint32* row) {
         const auto* from = reinterpret_cast<const Uint32*>(src + std::size_t(y - at.y) * pitch) + (out.x - at.x);
         copyRow(way, from, row, out.w, mod);
+    });
+    SDL_UnlockTexture(tex);
+    return done;
+}
+
+bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip) {
+    // Whole turns unmirrored SDL copies plainly.
+    if (!flip && static_cast<int>(angle / 360) == angle / 360) return false;
+    Way way;
+    Mod mod;
+    if (!wayOf(tex, d, &way, &mod)) return false;
+    Target t;
+    if (!target(t)) return false;
+    detail::State& s = state();
+    if (s.turnChecked == 0) s.turnChecked = turnsMatchSdl() ? 1 : -1;
+    if (s.turnChecked < 0) return false;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    const TurnPlan p = planTurn(d.w, d.h, angle, flip, mode != SDL_ScaleModeNearest);
+    const SDL_Rect at{d.x + t.ox + p.box.x, d.y + t.oy + p.box.y, p.box.w, p.box.h};
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&at, &t.area, &out)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    const auto* src = static_cast<const Uint32*>(pixels);
+    const bool done = eachRow(t, out, [&](int y, Uint32* row) {
+        turnedRow(p, src, pitch / 4, y - at.y, out.x - at.x, out.w, way, mod, row);
     });
     SDL_UnlockTexture(tex);
     return done;
@@ -400,6 +540,8 @@ int readableAccess() {
 }  // namespace detail
 
 void gpuOwnBlending(bool on) { state().ownBlend = on; }
+
+bool gpuOwnTurning() { return state().turnChecked > 0; }
 
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
     return r && r == state().renderer && detail::ownBlendRows(rows, stride, at);

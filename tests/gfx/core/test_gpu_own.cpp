@@ -173,6 +173,72 @@ TEST_F(OwnBlend, CopiesAsSdl) {
         }
 }
 
+// Turned copies drawn at the picture's own size are turned by the layer
+// itself: every size parity, plain and quarter angles, mirrored, both
+// samplings, all three blends, inside the window and past its edges.
+TEST_F(OwnBlend, TurnedCopiesAsSdl) {
+    using Call = std::function<void(SDL_Texture*, double, double, double, double, double, bool)>;
+    const struct {
+        const char* note;
+        Call call;
+    } calls[] = {
+        {"plain", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitMirrored(t, x, y, w, h, a, f, 1);
+         }},
+        {"faded", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitMirrored(t, x, y, w, h, a, f, 0.55);
+         }},
+        {"tinted", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x40C0FF, 0.8, f);
+         }},
+        {"additive", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFFA040, 0.9, f);
+         }},
+    };
+    const struct {
+        double angle;
+        bool flip;
+    } turns[] = {
+        {.angle = 33.5, .flip = false},   {.angle = -71.25, .flip = true}, {.angle = 118, .flip = false},
+        {.angle = 200.7, .flip = true},   {.angle = 359.99, .flip = false}, {.angle = 0.01, .flip = false},
+        {.angle = 90, .flip = false},     {.angle = -90, .flip = true},    {.angle = 180, .flip = false},
+        {.angle = 270, .flip = true},     {.angle = 0, .flip = true},      {.angle = 450, .flip = false},
+        {.angle = -180, .flip = true},    {.angle = 44.999, .flip = false},
+    };
+    const struct {
+        const char* note;
+        double cx, cy;
+    } places[] = {{"inside", 31, 30}, {"past the top left", 3, 1}, {"past the bottom right", 60, 62}};
+    const struct {
+        int w, h;
+    } sizes[] = {{37, 45}, {20, 13}, {1, 9}};
+    gfx::gpuStretchedCopies(false);  // every call turns afresh
+    for (const char* sampling : {"linear", "nearest"}) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, sampling);
+        for (const auto& size : sizes) {
+            gfx::gpuDrop("all alphas");
+            SDL_Texture* tex = gfx::gpuTexture("all alphas", size.w, size.h, paintAllAlphas, nullptr);
+            ASSERT_NE(tex, nullptr);
+            for (const auto& c : calls)
+                for (const auto& t : turns)
+                    for (const auto& place : places) {
+                        auto draw = [&] {
+                            c.call(tex, place.cx, place.cy, size.w, size.h, t.angle, t.flip);
+                            c.call(tex, place.cx + 3, place.cy - 2, size.w, size.h, t.angle + 1, t.flip);
+                        };
+                        const std::vector<Uint32> want = frame(false, draw);
+                        EXPECT_TRUE(frame(true, draw) == want)
+                            << sampling << " " << size.w << "x" << size.h << ", " << c.note << ", angle " << t.angle
+                            << (t.flip ? " mirrored" : "") << ", " << place.note;
+                    }
+        }
+    }
+    // Else SDL turned everything and nothing above was the layer's.
+    EXPECT_TRUE(gfx::gpuOwnTurning());
+    gfx::gpuStretchedCopies(true);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
 // What SDL still holds queued lands before the layer's own blend, and what
 // comes after over it.
 TEST_F(OwnBlend, KeepsTheOrderOfQueuedCalls) {

@@ -1,0 +1,78 @@
+// Turned copies on SDL's CPU renderer, as a fight draws its spinning shots
+// and creatures: a picture drawn at its own size, at an angle that never
+// repeats, a hundred times a frame in a full-HD window. Time per frame.
+// Args: picture side in pixels; 0 faded, 1 added, 2 tinted.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include "gfx/core/gpu.h"
+
+namespace {
+
+constexpr int kWinW = 1920, kWinH = 1080, kCopies = 100;
+
+struct Sdl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Sdl() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_Init(SDL_INIT_VIDEO);
+        window = SDL_CreateWindow("bench", 0, 0, kWinW, kWinH, SDL_WINDOW_HIDDEN);
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        gfx::gpuSetScale(1);
+        gfx::gpuInit(renderer);
+    }
+    ~Sdl() {
+        gfx::gpuShutdown();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+// A soft glowing ball with clear corners, like most shots.
+void paintBall(cairo_t* cr, void*) {
+    const double r = cairo_image_surface_get_width(cairo_get_target(cr)) / 2.0;
+    cairo_pattern_t* p = cairo_pattern_create_radial(r, r, 0, r, r, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.8, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 0.9, 0.4, 0.1, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0, 0.2, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+void BM_TurnedCopies(benchmark::State& state) {
+    Sdl sdl;
+    const int side = int(state.range(0));
+    const int mode = int(state.range(1));
+    gfx::gpuBeginFrame();
+    SDL_Texture* tex = gfx::gpuTexture("ball", side, side, paintBall, nullptr);
+    if (!tex) {
+        state.SkipWithError("no texture");
+        return;
+    }
+    double angle = 0.37;
+    for (auto _ : state) {
+        gfx::gpuBeginFrame();
+        for (int k = 0; k < kCopies; ++k) {
+            angle += 3.071;  // never the same angle twice
+            const double x = 40 + (k * 173) % (kWinW - 80), y = 40 + (k * 97) % (kWinH - 80);
+            switch (mode) {
+                case 0: gfx::gpuBlitRotated(tex, x, y, side, side, angle, 0.8); break;
+                case 1: gfx::gpuBlitAdditiveRotated(tex, x, y, side, side, angle, 0xFFC080, 0.9, false); break;
+                default: gfx::gpuBlitTintedRotated(tex, x, y, side, side, angle, 0x60A0FF, 0.7, k % 2 == 0); break;
+            }
+        }
+        SDL_RenderFlush(sdl.renderer);
+    }
+}
+BENCHMARK(BM_TurnedCopies)
+    ->ArgsProduct({{24, 64}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

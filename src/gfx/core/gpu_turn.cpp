@@ -1,0 +1,250 @@
+// Turning a picture the way SDL's CPU renderer turns it.
+//
+// That renderer turns a copy by building a fresh surface per call: the
+// box of the turned picture, each of its pixels sampled back from the
+// picture in 16.16 fixed point (four neighbours mixed by the fractions
+// when sampling smoothly, the nearest one otherwise; pixels that map
+// outside stay clear), with an exact path for quarter turns. Done here the
+// same way row by row, only over the rows and columns that can be seen,
+// so the blend that follows needs no surface at all. Whether the bytes
+// agree with this SDL is checked at the first use (gpu_own.cpp).
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx::detail {
+
+namespace {
+
+// A quarter-turn count 0..3 when angle is a whole multiple of 90 degrees,
+// else -1; the test is SDL's own (the quotient against its truncation).
+int quarterOf(double angle) {
+    int q = static_cast<int>(angle / 90);
+    if (q != angle / 90) return -1;
+    q %= 4;
+    return q < 0 ? q + 4 : q;
+}
+
+}  // namespace
+
+TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth) {
+    TurnPlan p;
+    p.sw = w;
+    p.sh = h;
+    p.flip = flip;
+    p.smooth = smooth;
+    // The centre as the renderer takes it: half the size, in floats.
+    p.cx = static_cast<double>(static_cast<float>(w) / 2.0f);
+    p.cy = static_cast<double>(static_cast<float>(h) / 2.0f);
+    const double rad = angle * (M_PI / 180.0);
+    const double sn = std::sin(rad), cs = std::cos(rad);
+    // The centres of the four corner pixels turned about the centre; the
+    // box is what holds them, widened to whole pixels.
+    double xs[4], ys[4];
+    const double cornerX[4] = {0.5, w - 0.5, 0.5, w - 0.5}, cornerY[4] = {0.5, 0.5, h - 0.5, h - 0.5};
+    for (int k = 0; k < 4; ++k) {
+        const double dx = cornerX[k] - p.cx, dy = cornerY[k] - p.cy;
+        xs[k] = dx * cs - dy * sn + p.cx;
+        ys[k] = dx * sn + dy * cs + p.cy;
+    }
+    const int minx = static_cast<int>(std::floor(std::fmin(std::fmin(xs[0], xs[1]), std::fmin(xs[2], xs[3]))));
+    const int maxx = static_cast<int>(std::ceil(std::fmax(std::fmax(xs[0], xs[1]), std::fmax(xs[2], xs[3]))));
+    const int miny = static_cast<int>(std::floor(std::fmin(std::fmin(ys[0], ys[1]), std::fmin(ys[2], ys[3]))));
+    const int maxy = static_cast<int>(std::ceil(std::fmax(std::fmax(ys[0], ys[1]), std::fmax(ys[2], ys[3]))));
+    p.box = SDL_Rect{minx, miny, maxx - minx, maxy - miny};
+    // Sampled backwards: the turn the other way.
+    double sangle = -sn, cangle = cs;
+    p.quarter = quarterOf(angle);
+    if (p.quarter >= 0) {
+        // The corners' rounding can be a pixel off here; the size is exact.
+        if (p.quarter & 1) {
+            p.box.w = h;
+            p.box.h = w;
+            cangle = 0;
+            sangle = p.quarter == 1 ? -1 : 1;
+        } else {
+            p.box.w = w;
+            p.box.h = h;
+            cangle = p.quarter == 0 ? 1 : -1;
+            sangle = 0;
+        }
+    }
+    p.isin = static_cast<int>(sangle * 65536.0);
+    p.icos = static_cast<int>(cangle * 65536.0);
+    return p;
+}
+
+namespace {
+
+// a / b rounded down, b > 0.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The columns x in [0, n) with lo <= s + x * inc < hi, widened by one on
+// each side (the loops check every pixel again): [*first, *end).
+void spanOf(std::int64_t s, std::int64_t inc, std::int64_t lo, std::int64_t hi, int n, int* first, int* end) {
+    std::int64_t a = 0, b = n;
+    if (inc > 0) {
+        a = floorDiv(lo - s + inc - 1, inc);
+        b = floorDiv(hi - s + inc - 1, inc);
+    } else if (inc < 0) {
+        a = floorDiv(s - hi, -inc) + 1;
+        b = floorDiv(s - lo, -inc) + 1;
+    } else if (s < lo || s >= hi) {
+        b = 0;
+    }
+    a = std::max<std::int64_t>(0, a - 1);
+    b = std::min<std::int64_t>(n, b + 1);
+    *first = int(a);
+    *end = int(std::max(a, b));
+}
+
+#if defined(__SSE2__)
+// Per 16-bit lane: ((b - a) * e >> 16) + a, the shift rounding down, for
+// bytes a and b and e in 0..65535; from the halves of the unsigned products.
+inline __m128i lerp(__m128i a, __m128i b, __m128i e) {
+    const __m128i sign = _mm_set1_epi16(short(0x8000));
+    const __m128i aLo = _mm_mullo_epi16(a, e), bLo = _mm_mullo_epi16(b, e);
+    const __m128i borrow = _mm_cmplt_epi16(_mm_xor_si128(bLo, sign), _mm_xor_si128(aLo, sign));
+    const __m128i hi = _mm_sub_epi16(_mm_mulhi_epu16(b, e), _mm_mulhi_epu16(a, e));
+    return _mm_add_epi16(_mm_add_epi16(hi, borrow), a);
+}
+
+// The smooth sample: each row's pair mixed by ex, then the two rows by ey.
+inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c00)), _mm_cvtsi32_si128(int(c10))), zero);
+    const __m128i right = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c01)), _mm_cvtsi32_si128(int(c11))), zero);
+    const __m128i rows = lerp(left, right, _mm_set1_epi16(short(ex)));  // top row low, bottom high
+    const __m128i mixed = lerp(rows, _mm_unpackhi_epi64(rows, rows), _mm_set1_epi16(short(ey)));
+    return Uint32(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+#else
+// One channel (at shift) of the smooth sample between four neighbours.
+inline Uint32 mix(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey, int shift) {
+    const int a = int(c00 >> shift & 0xFF), b = int(c01 >> shift & 0xFF);
+    const int c = int(c10 >> shift & 0xFF), d = int(c11 >> shift & 0xFF);
+    const int t1 = ((((b - a) * ex) >> 16) + a) & 0xFF;
+    const int t2 = ((((d - c) * ex) >> 16) + c) & 0xFF;
+    return Uint32(((((t2 - t1) * ey) >> 16) + t1) & 0xFF) << shift;
+}
+
+inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    return mix(c00, c01, c10, c11, ex, ey, 0) | mix(c00, c01, c10, c11, ex, ey, 8) |
+           mix(c00, c01, c10, c11, ex, ey, 16) | mix(c00, c01, c10, c11, ex, ey, 24);
+}
+#endif
+
+void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n,
+               int* first, int* end) {
+    constexpr std::int64_t kOne = 1 << 16;
+    // Where both neighbours in x and in y lie inside the picture.
+    int xa, xb, ya, yb;
+    if (p.flip) spanOf(sdx, p.icos, kOne, p.sw * kOne, n, &xa, &xb);
+    else spanOf(sdx, p.icos, 0, (p.sw - 1) * kOne, n, &xa, &xb);
+    spanOf(sdy, p.isin, 0, (p.sh - 1) * kOne, n, &ya, &yb);
+    *first = std::max(xa, ya);
+    *end = std::max(*first, std::min(xb, yb));
+    const int lastX = p.sw - 1;
+    sdx += *first * p.icos;
+    sdy += *first * p.isin;
+    for (int x = *first; x < *end; ++x, sdx += p.icos, sdy += p.isin) {
+        int dx = sdx >> 16;
+        const int dy = sdy >> 16;
+        if (p.flip) dx = lastX - dx;
+        if (dx <= -1 || dy <= -1 || dx >= p.sw - 1 || dy >= p.sh - 1) {
+            out[x] = 0;
+            continue;
+        }
+        const Uint32* sp = src + std::ptrdiff_t(dy) * pitch + dx;
+        const int ex = sdx & 0xFFFF, ey = sdy & 0xFFFF;
+        out[x] = p.flip ? sample(sp[1], sp[0], sp[pitch + 1], sp[pitch], ex, ey)
+                        : sample(sp[0], sp[1], sp[pitch], sp[pitch + 1], ex, ey);
+    }
+}
+
+void nearestRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n,
+                int* first, int* end) {
+    constexpr std::int64_t kOne = 1 << 16;
+    int xa, xb, ya, yb;
+    spanOf(sdx, p.icos, 0, p.sw * kOne, n, &xa, &xb);
+    spanOf(sdy, p.isin, 0, p.sh * kOne, n, &ya, &yb);
+    *first = std::max(xa, ya);
+    *end = std::max(*first, std::min(xb, yb));
+    sdx += *first * p.icos;
+    sdy += *first * p.isin;
+    for (int x = *first; x < *end; ++x, sdx += p.icos, sdy += p.isin) {
+        int dx = sdx >> 16;
+        const int dy = sdy >> 16;
+        if (unsigned(dx) >= unsigned(p.sw) || unsigned(dy) >= unsigned(p.sh)) {
+            out[x] = 0;
+            continue;
+        }
+        if (p.flip) dx = p.sw - 1 - dx;
+        out[x] = src[std::ptrdiff_t(dy) * pitch + dx];
+    }
+}
+
+// A quarter turn: the source walked in whole pixels, as SDL walks it.
+void quarterRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n) {
+    std::ptrdiff_t incX = 0, incY = 0;  // in pixels
+    bool backX = false, backY = false;
+    const std::ptrdiff_t step = p.flip ? -1 : 1;
+    switch (p.quarter) {
+        case 0:
+            incX = step;
+            incY = pitch - p.sw * incX;
+            break;
+        case 1:
+            incX = -pitch;
+            incY = step - incX * p.sh;
+            backY = true;
+            break;
+        case 2:
+            incX = -step;
+            incY = -p.sw * incX - pitch;
+            backX = backY = true;
+            break;
+        default:
+            incX = pitch;
+            incY = -incX * p.sh - step;
+            backX = true;
+            break;
+    }
+    if (p.flip) backX = !backX;
+    std::ptrdiff_t at = 0;
+    if (backX) at += p.sw - 1;
+    if (backY) at += std::ptrdiff_t(p.sh - 1) * pitch;
+    at += std::ptrdiff_t(y) * (std::ptrdiff_t(p.box.w) * incX + incY) + std::ptrdiff_t(x0) * incX;
+    for (int x = 0; x < n; ++x, at += incX) out[x] = src[at];
+}
+
+}  // namespace
+
+void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
+             int* end) {
+    if (p.quarter >= 0) {
+        quarterRow(p, src, pitch, y, x0, out, n);
+        *first = 0;
+        *end = n;
+        return;
+    }
+    constexpr int kHalf = 1 << 15;
+    const int cx = static_cast<int>(p.cx * 65536.0), cy = static_cast<int>(p.cy * 65536.0);
+    const double sx = p.box.x + 0 + 0.5 - p.cx;
+    const double sy = p.box.y + y + 0.5 - p.cy;
+    const int sdx = static_cast<int>((p.icos * sx - p.isin * sy) + cx - kHalf);
+    const int sdy = static_cast<int>((p.isin * sx + p.icos * sy) + cy - kHalf);
+    const int startX = sdx + x0 * p.icos, startY = sdy + x0 * p.isin;
+    if (p.smooth) smoothRow(p, src, pitch, startX, startY, out, n, first, end);
+    else nearestRow(p, src, pitch, startX, startY, out, n, first, end);
+}
+
+}  // namespace gfx::detail
