@@ -70,6 +70,8 @@ struct RunnerPose {
     double flash = 0;      // the hit flash, 0..1
     bool enraged = false;  // its last fight phase: the red pulse
 };
+// The boss's own pose from its enemy record, facing `facing`.
+RunnerPose bossRun(const game::Enemy& e, double facing);
 
 // The opossum (its pups too), faded by alpha.
 struct OpossumPose {

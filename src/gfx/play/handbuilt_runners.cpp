@@ -183,16 +183,20 @@ void drawRat(const View& view, const RatPose& pose, bool shadowPass, bool castSh
     if (hole) gpuSetClip(view.ox, view.oy, view.fieldW * view.scale, 800 * view.scale);
 }
 
+RunnerPose bossRun(const game::Enemy& e, double facing) {
+    return {.pos = e.pos,
+            .facing = facing,
+            .size = game::beastFor(e.kind).size,
+            .gait = e.animPhase,
+            .flash = e.hitFlash,
+            .enraged = e.fightPhase > 1};
+}
+
 void drawBisonBoss(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
     // While it paws it faces the far side of a fixed mark, whatever its run.
     const double facing = e.bossState == 0 ? (e.pos.x < 300 ? 1 : -1) : (e.facing < 1 ? -1 : 1);
     drawBison(view,
-              {.run = {.pos = e.pos,
-                       .facing = facing,
-                       .size = game::beastFor(e.kind).size,
-                       .gait = e.animPhase,
-                       .flash = e.hitFlash,
-                       .enraged = e.fightPhase > 1},
+              {.run = bossRun(e, facing),
                .idle = e.bossState == 0,
                .pawClock = e.stateTime},
               shadowPass, castShadow);
@@ -205,12 +209,7 @@ void drawRatBoss(const game::Enemy& e, const View& view, bool shadowPass, bool c
     const bool inHole = e.peeking && e.targetIndex >= 0 && e.targetIndex < n;
     const bool walking = e.bossState == 1 || e.bossState == 3 || (e.bossState == 0 && e.stateTime < 0.95);
     drawRat(view,
-            {.run = {.pos = e.pos,
-                     .facing = static_cast<double>(e.facing),
-                     .size = game::beastFor(e.kind).size,
-                     .gait = e.animPhase,
-                     .flash = e.hitFlash,
-                     .enraged = e.fightPhase > 1},
+            {.run = bossRun(e, e.facing),
              .walking = walking,
              .rotation = e.rotation,
              .tail = {.wag = e.tailWag, .length = e.tailLength, .curl = e.tailCurl},

@@ -83,12 +83,7 @@ void drawOpossum(const View& view, const OpossumPose& pose, bool shadowPass, boo
 
 void drawOpossumBoss(const game::Enemy& e, const View& view, bool shadowPass, bool castShadow) {
     drawOpossum(view,
-                {.run = {.pos = e.pos,
-                         .facing = static_cast<double>(e.facing),
-                         .size = game::beastFor(e.kind).size,
-                         .gait = e.animPhase,
-                         .flash = e.hitFlash,
-                         .enraged = e.fightPhase > 1},
+                {.run = bossRun(e, e.facing),
                  .walking = game::length(e.vel) > 10},
                 shadowPass, castShadow);
     if (!shadowPass) smokeScreen(e, view);
