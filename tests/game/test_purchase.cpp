@@ -91,7 +91,7 @@ TEST(Purchase, UpgradesTakeThePriceAndRaiseTheRunsFloors) {
         EXPECT_EQ(p.credits, 5000 - r.price);
         EXPECT_EQ(p.upgrades[k], r.owned + 1);
         for (int other = 0; other < game::kUpgradeCount; ++other)
-            if (other != k) EXPECT_EQ(p.upgrades[other], 0) << other;
+            if (other != k) { EXPECT_EQ(p.upgrades[other], 0) << other; }
         EXPECT_EQ(p.runLoadout, r.after);
         EXPECT_EQ(p.runLives, r.livesAfter);
         EXPECT_EQ(p.runActive, r.run);
@@ -140,7 +140,7 @@ TEST(Purchase, SkillsTakeThePriceGrowOldListsAndEquipStyles) {
         }
         EXPECT_EQ(p.variants[1], r.variantAfter);
         for (int w = 0; w < 8; ++w)
-            if (w != 1) EXPECT_EQ(p.variants[static_cast<std::size_t>(w)], 0) << "weapon " << w;
+            if (w != 1) { EXPECT_EQ(p.variants[static_cast<std::size_t>(w)], 0) << "weapon " << w; }
     }
 }
 
