@@ -696,11 +696,7 @@ void birdWing(cairo_t* cr, int side, const WingCfg& w, unsigned armColour) {
     cairo_line_to(cr, S.x, S.y + 12);
     cairo_close_path(cr);
     fill(cr, dark(w.featherTip, 0.35), 0.95);
-    for (const F& f : l.primaries) {
-        if (f.flame) {
-            const V p = along(f, 0.78);
-            flame(cr, p.x, p.y, f.dir, 0.55 * f.len, 0.75 * f.half, 0.85);
-        }
+    const auto flight = [&](const F& f) {
         feather(cr, f.x, f.y, f.dir,
                 {.length = f.len,
                  .halfWidth = f.half,
@@ -709,20 +705,20 @@ void birdWing(cairo_t* cr, int side, const WingCfg& w, unsigned armColour) {
                  .edge = w.featherEdge,
                  .edgeAlpha = w.edgeAlpha,
                  .bars = w.bars});
+    };
+    for (const F& f : l.primaries) {
+        if (f.flame) {
+            const V p = along(f, 0.78);
+            flame(cr, p.x, p.y, f.dir, 0.55 * f.len, 0.75 * f.half, 0.85);
+        }
+        flight(f);
     }
     for (const F& f : l.secondaries) {
         if (f.flame) {
             const V p = along(f, 0.8);
             flame(cr, p.x, p.y, f.dir, 0.5 * f.len, 0.65 * f.half, 0.8);
         }
-        feather(cr, f.x, f.y, f.dir,
-                {.length = f.len,
-                 .halfWidth = f.half,
-                 .base = w.featherBase,
-                 .tip = w.featherTip,
-                 .edge = w.featherEdge,
-                 .edgeAlpha = w.edgeAlpha,
-                 .bars = w.bars});
+        flight(f);
     }
     const unsigned tips[3] = {mix(armColour, w.featherTip, 0.25), armColour, light(armColour, 0.12)};
     for (int r = 0; r < 3; ++r)
