@@ -8,31 +8,11 @@
 #include <cairo.h>
 
 #include "gfx/core/gpu.h"
+#include "gfx/play/sdl_bench.h"
 
 namespace {
 
 constexpr int kWinW = 1920, kWinH = 1080, kCopies = 100;
-
-struct Sdl {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    Sdl() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_Init(SDL_INIT_VIDEO);
-        window = SDL_CreateWindow("bench", 0, 0, kWinW, kWinH, SDL_WINDOW_HIDDEN);
-        renderer = SDL_CreateRenderer(window, -1, 0);
-        gfx::gpuSetScale(1);
-        gfx::gpuInit(renderer);
-    }
-    ~Sdl() {
-        gfx::gpuShutdown();
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-};
 
 // A soft glowing ball with clear corners, like most shots.
 void paintBall(cairo_t* cr, void*) {
@@ -47,7 +27,9 @@ void paintBall(cairo_t* cr, void*) {
 }
 
 void BM_TurnedCopies(benchmark::State& state) {
-    Sdl sdl;
+    // Smooth sampling, as the game's pictures are drawn.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    benchsdl::Sdl sdl(kWinW, kWinH);
     const int side = int(state.range(0));
     const int mode = int(state.range(1));
     gfx::gpuBeginFrame();

@@ -104,28 +104,20 @@ TEST(NeonKit, FeatherBarbsFromLength15) {
         EXPECT_EQ(barbStrokes, c.barbsEachSide > 1 ? 2 : 0) << "one path a side, length " << c.length;
     }
     // The glowing edge: two more strokes when the accent shows.
-    const auto plain = artbench::countOps([](cairo_t* cr) {
-        gfx::neon::feather(cr, 0, 0, 0,
-                           {.length = 30,
-                            .halfWidth = 6,
-                            .base = 0x8890ac,
-                            .tip = 0x1e2030,
-                            .tipFraction = 0.2,
-                            .accent = 0xff3cd8,
-                            .accentAlpha = 0,
-                            .narrowing = 0});
-    });
-    const auto edged = artbench::countOps([](cairo_t* cr) {
-        gfx::neon::feather(cr, 0, 0, 0,
-                           {.length = 30,
-                            .halfWidth = 6,
-                            .base = 0x8890ac,
-                            .tip = 0x1e2030,
-                            .tipFraction = 0.2,
-                            .accent = 0xff3cd8,
-                            .accentAlpha = 0.5,
-                            .narrowing = 0});
-    });
+    const auto withAccent = [](double accentAlpha) {
+        return artbench::countOps([accentAlpha](cairo_t* cr) {
+            gfx::neon::feather(cr, 0, 0, 0,
+                               {.length = 30,
+                                .halfWidth = 6,
+                                .base = 0x8890ac,
+                                .tip = 0x1e2030,
+                                .tipFraction = 0.2,
+                                .accent = 0xff3cd8,
+                                .accentAlpha = accentAlpha,
+                                .narrowing = 0});
+        });
+    };
+    const auto plain = withAccent(0), edged = withAccent(0.5);
     EXPECT_EQ(edged.strokes, plain.strokes + 2);
 }
 
