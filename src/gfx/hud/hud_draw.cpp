@@ -13,6 +13,7 @@
 #include "game/world.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/uiframe.h"
 #include "gfx/hud/hud.h"
@@ -86,65 +87,73 @@ void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
     const double flash = (w.levelUpAt >= 0 && since < 1.2) ? 1 - since / 1.2 : 0;
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
-    cairo_set_source_rgba(cr, 0.03, 0.04, 0.09, 0.92);
-    cairo_set_line_width(cr, 2 * u);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, R - u + 1.2 * s, 0, 2 * kPi);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
-    cairo_set_line_width(cr, 1.6 * s);
-    cairo_stroke(cr);
-    if (f > 0.002) {
-        cairo_arc(cr, cx, cy, R, -kPi / 2, f * 2 * kPi - kPi / 2);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_source_rgba(cr, 0.3, 1, 0.6, 0.1 + 0.25 * flash);
-        cairo_set_line_width(cr, 3.2 * u);
+    // The ring changes only with the XP and the level-up flash, but strokes
+    // some thirty arcs: replay it while those stand still.
+    static PixelMemo ringMemo(2);
+    MemoKey key;
+    key.add(cx).add(cy).add(R).add(u).add(s).add(f).add(flash);
+    const double reach = R + 1.6 * u + 2 * s;
+    ringMemo.draw(cr, Rect{cx - reach, cy - reach, 2 * reach, 2 * reach}, std::move(key), [&] {
+        cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 0.03, 0.04, 0.09, 0.92);
+        cairo_set_line_width(cr, 2 * u);
         cairo_stroke(cr);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    }
-    for (int j = 0; j < 24; ++j) {
-        const double a0 = j * kPi / 12 - kPi / 2 + 0.0275;
-        const double a1 = (j + 1) * kPi / 12 - kPi / 2 - 0.0275;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, R, a0, a1);
-        cairo_set_source_rgba(cr, 0.1, 0.2, 0.18, 0.85);
-        cairo_set_line_width(cr, 1.25 * u);
+        cairo_arc(cr, cx, cy, R - u + 1.2 * s, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+        cairo_set_line_width(cr, 1.6 * s);
         cairo_stroke(cr);
-        const double v = 24 * f - j;
-        if (v <= 0) continue;
-        const double ae = a0 + (a1 - a0) * std::min(v, 1.0);
-        const double m = (a0 + ae) / 2;
-        cairo_pattern_t* g = cairo_pattern_create_linear(cx + (R - u) * std::cos(m), cy + (R - u) * std::sin(m),
-                                                         cx + (R + u) * std::cos(m), cy + (R + u) * std::sin(m));
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.05, 0.42 + 0.3 * flash, 0.24);
-        cairo_pattern_add_color_stop_rgb(g, 0.45, 0.3 + 0.5 * flash, 0.95, 0.52 + 0.4 * flash);
-        cairo_pattern_add_color_stop_rgb(g, 0.7, 0.75, 1, 0.82);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.1, 0.55, 0.36);
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, R, a0, ae);
-        cairo_set_source(cr, g);
-        cairo_stroke(cr);
-        cairo_pattern_destroy(g);
-        if (ae - 0.01 > a0 + 0.01) {
-            cairo_new_path(cr);
-            cairo_arc(cr, cx, cy, R + 0.28 * u, a0 + 0.01, ae - 0.01);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-            cairo_set_line_width(cr, 0.9 * s);
+        if (f > 0.002) {
+            cairo_arc(cr, cx, cy, R, -kPi / 2, f * 2 * kPi - kPi / 2);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_source_rgba(cr, 0.3, 1, 0.6, 0.1 + 0.25 * flash);
+            cairo_set_line_width(cr, 3.2 * u);
             cairo_stroke(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         }
-    }
-    for (double r : {R - u, R + u}) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-        goldStroke(cr, cx, cy, r, 1.7 * s);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const double x = cx + R * std::cos(k * kPi / 2), y = cy + R * std::sin(k * kPi / 2);
-        cairo_arc(cr, x, y, 3.4 * s, 0, 2 * kPi);
-        orn::gold(cr, x - 3.4 * s, y - 3.4 * s, x + 3.4 * s, y + 3.4 * s);
-        cairo_fill(cr);
-        fillCircle(cr, x - 0.9 * s, y - 0.9 * s, 1.1 * s, 0xFFF4C8, 0.9);
-    }
+        for (int j = 0; j < 24; ++j) {
+            const double a0 = j * kPi / 12 - kPi / 2 + 0.0275;
+            const double a1 = (j + 1) * kPi / 12 - kPi / 2 - 0.0275;
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, R, a0, a1);
+            cairo_set_source_rgba(cr, 0.1, 0.2, 0.18, 0.85);
+            cairo_set_line_width(cr, 1.25 * u);
+            cairo_stroke(cr);
+            const double v = 24 * f - j;
+            if (v <= 0) continue;
+            const double ae = a0 + (a1 - a0) * std::min(v, 1.0);
+            const double m = (a0 + ae) / 2;
+            cairo_pattern_t* g = cairo_pattern_create_linear(cx + (R - u) * std::cos(m), cy + (R - u) * std::sin(m),
+                                                             cx + (R + u) * std::cos(m), cy + (R + u) * std::sin(m));
+            cairo_pattern_add_color_stop_rgb(g, 0, 0.05, 0.42 + 0.3 * flash, 0.24);
+            cairo_pattern_add_color_stop_rgb(g, 0.45, 0.3 + 0.5 * flash, 0.95, 0.52 + 0.4 * flash);
+            cairo_pattern_add_color_stop_rgb(g, 0.7, 0.75, 1, 0.82);
+            cairo_pattern_add_color_stop_rgb(g, 1, 0.1, 0.55, 0.36);
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, R, a0, ae);
+            cairo_set_source(cr, g);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(g);
+            if (ae - 0.01 > a0 + 0.01) {
+                cairo_new_path(cr);
+                cairo_arc(cr, cx, cy, R + 0.28 * u, a0 + 0.01, ae - 0.01);
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+                cairo_set_line_width(cr, 0.9 * s);
+                cairo_stroke(cr);
+            }
+        }
+        for (double r : {R - u, R + u}) {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+            goldStroke(cr, cx, cy, r, 1.7 * s);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const double x = cx + R * std::cos(k * kPi / 2), y = cy + R * std::sin(k * kPi / 2);
+            cairo_arc(cr, x, y, 3.4 * s, 0, 2 * kPi);
+            orn::gold(cr, x - 3.4 * s, y - 3.4 * s, x + 3.4 * s, y + 3.4 * s);
+            cairo_fill(cr);
+            fillCircle(cr, x - 0.9 * s, y - 0.9 * s, 1.1 * s, 0xFFF4C8, 0.9);
+        }
+    });
     if (f > 0.002) {
         const double a = f * 2 * kPi - kPi / 2;
         const double hx = cx + R * std::cos(a), hy = cy + R * std::sin(a);
