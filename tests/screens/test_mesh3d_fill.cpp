@@ -179,11 +179,90 @@ TEST_F(MeshFill, FilledTrianglesLeaveSdlsPixels) {
     }
 }
 
+// A wing-like texture: texels of every opacity, some clear.
+SDL_Texture* wingTexture(SDL_Renderer* r, int access) {
+    constexpr int w = 96, h = 40;
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+    if (!t) return nullptr;
+    std::vector<std::uint32_t> px(w * h);
+    for (int i = 0; i < w * h; ++i) {
+        const std::uint32_t q = mixBits(static_cast<std::uint32_t>(i) + 77);
+        px[i] = (i % 11 == 0) ? (q & 0x00FFFFFFu) : q;  // every eleventh clear
+    }
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// Triangles of one colour each with texture coordinates from the corners.
+std::vector<SDL_Vertex> textured(std::uint32_t seed, int n, SDL_Color colour, float x0, float y0, float w, float h) {
+    std::vector<SDL_Vertex> v = scatter(seed, n, x0, y0, w, h, true);
+    std::uint32_t q = seed;
+    for (SDL_Vertex& p : v) {
+        p.color = colour;
+        q = mixBits(q + 1);
+        p.tex_coord = {static_cast<float>(q % 1001) / 1000, static_cast<float>((q >> 12) % 1001) / 1000};
+    }
+    return v;
+}
+
+TEST_F(MeshFill, TexturedTrianglesLeaveSdlsPixels) {
+    SDL_Texture* wing = wingTexture(renderer_, SDL_TEXTUREACCESS_STREAMING);
+    SDL_Texture* still = wingTexture(renderer_, SDL_TEXTUREACCESS_STATIC);
+    SDL_Texture* tinted = wingTexture(renderer_, SDL_TEXTUREACCESS_STREAMING);
+    ASSERT_TRUE(wing && still && tinted);
+    SDL_SetTextureAlphaMod(tinted, 200);
+    struct Case {
+        const char* note;
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        SDL_Rect clip;  // empty: none
+        bool ours;
+    };
+    std::vector<SDL_Vertex> mixed = textured(9, 20, {200, 200, 200, 225}, 0, 0, kW, kH);
+    mixed[31].color.g = 10;
+    const Case cases[] = {
+        {"grey and translucent, as the wings", wing, textured(1, 120, {212, 212, 212, 225}, -40, -30, kW + 80, kH + 60), {},
+         true},
+        {"white and opaque", wing, textured(2, 120, {255, 255, 255, 255}, 0, 0, kW, kH), {}, true},
+        {"tinted, opaque", wing, textured(3, 120, {90, 180, 255, 255}, 0, 0, kW, kH), {}, true},
+        {"under a clip", wing, textured(4, 120, {240, 240, 240, 200}, 0, 0, kW, kH), {30, 20, 200, 100}, true},
+        {"colours differing inside a triangle: SDL's", wing, mixed, {}, false},
+        {"a texture that cannot be read: SDL's", still, textured(5, 10, {212, 212, 212, 225}, 0, 0, kW, kH), {}, false},
+        {"a texture with its own alpha: SDL's", tinted, textured(6, 10, {212, 212, 212, 225}, 0, 0, kW, kH), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        auto draw = [&](bool ownFirst) {
+            return [&, ownFirst] {
+                if (c.clip.w > 0) SDL_RenderSetClipRect(renderer_, &c.clip);
+                const bool ours = ownFirst && gfx::mesh3d::blitTextured(renderer_, c.texture, c.vertices);
+                if (ownFirst) {
+                    EXPECT_EQ(ours, c.ours);
+                }
+                if (!ours)
+                    SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                                       nullptr, 0);
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            };
+        };
+        const std::vector<std::uint8_t> sdl = after(draw(false));
+        const std::vector<std::uint8_t> own = after(draw(true));
+        EXPECT_EQ(firstDifference(own, sdl), -1);
+    }
+    SDL_DestroyTexture(wing);
+    SDL_DestroyTexture(still);
+    SDL_DestroyTexture(tinted);
+}
+
 TEST_F(MeshFill, NothingOursOnARenderTarget) {
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 64, 64);
     ASSERT_NE(target, nullptr);
     SDL_SetRenderTarget(renderer_, target);
     EXPECT_FALSE(gfx::mesh3d::fillOpaque(renderer_, scatter(1, 3, 0, 0, 64, 64, false)));
+    SDL_Texture* wing = wingTexture(renderer_, SDL_TEXTUREACCESS_STREAMING);
+    EXPECT_FALSE(gfx::mesh3d::blitTextured(renderer_, wing, textured(1, 3, {212, 212, 212, 225}, 0, 0, 64, 64)));
+    SDL_DestroyTexture(wing);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(target);
 }
