@@ -58,8 +58,9 @@ void BM_Dragonfly3DSort(benchmark::State& state) {
 }
 BENCHMARK(BM_Dragonfly3DSort)->Unit(benchmark::kMicrosecond);
 
-// Args: window width and height; the dragonfly is placed and sized as the
-// tunnel places it in that window.
+// Args: window width and height, and 1 to fill the triangles as the game
+// does or 0 to leave every one to SDL (the layer's own blending off); the
+// dragonfly is placed and sized as the tunnel places it in that window.
 void BM_Dragonfly3DDrawSoftware(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -77,6 +78,7 @@ void BM_Dragonfly3DDrawSoftware(benchmark::State& state) {
     }
     gfx::gpuSetScale(1);
     gfx::gpuInit(renderer);
+    gfx::gpuOwnBlending(state.range(2) != 0);
     for (auto _ : state) {
         gfx::gpuBeginFrame();
         gfx::drawDragonfly3D(pose(), kX * k, kY * k, kScale * k);
@@ -87,6 +89,11 @@ void BM_Dragonfly3DDrawSoftware(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_Quit();
 }
-BENCHMARK(BM_Dragonfly3DDrawSoftware)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dragonfly3DDrawSoftware)
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -235,17 +235,20 @@ struct Scan {
     }
 };
 
+// A step of a numerator split into whole steps of n / area and a
+// remainder in [0, area).
+struct Step {
+    std::int64_t dq = 0, dr = 0;
+
+    Step(std::int64_t step, std::int64_t area) : dq(floorDiv(step, area)), dr(step - dq * area) {}
+};
+
 // Truncated n / area along a span, where n grows by a fixed step per
 // pixel and stays at least zero: one division at the start, then steps.
 struct Quotient {
     std::int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
 
-    Quotient(std::int64_t n, std::int64_t step, std::int64_t a) : area(a) {
-        q = n / a;
-        r = n - q * a;
-        dq = floorDiv(step, a);
-        dr = step - dq * a;
-    }
+    Quotient(std::int64_t n, Step step, std::int64_t a) : q(n / a), r(n - q * a), dq(step.dq), dr(step.dr), area(a) {}
     void next() {
         q += dq;
         r += dr;
@@ -270,6 +273,9 @@ void fillTriangle(Tile& tile, const SDL_Vertex* v) {
     const SDL_Color c[3] = {v[0].color, v[1].color, v[2].color};
     const bool uniform = sameColour(v[0], v[1]) && sameColour(v[1], v[2]);
     const Uint32 flat = 0xFF000000u | Uint32(c[0].r) << 16 | Uint32(c[0].g) << 8 | c[0].b;
+    const Step stepR(scan.weighStep(c[0].r, c[1].r, c[2].r), scan.area);
+    const Step stepG(scan.weighStep(c[0].g, c[1].g, c[2].g), scan.area);
+    const Step stepB(scan.weighStep(c[0].b, c[1].b, c[2].b), scan.area);
     const SDL_Rect& out = scan.out;
     for (int y = 0; y < out.h; ++y, scan.nextRow()) {
         std::int64_t lo = 0, hi = 0;
@@ -280,9 +286,9 @@ void fillTriangle(Tile& tile, const SDL_Vertex* v) {
             std::fill(dst + lo, dst + hi + 1, flat);
             continue;
         }
-        Quotient r(scan.weigh(lo, c[0].r, c[1].r, c[2].r), scan.weighStep(c[0].r, c[1].r, c[2].r), scan.area);
-        Quotient g(scan.weigh(lo, c[0].g, c[1].g, c[2].g), scan.weighStep(c[0].g, c[1].g, c[2].g), scan.area);
-        Quotient b(scan.weigh(lo, c[0].b, c[1].b, c[2].b), scan.weighStep(c[0].b, c[1].b, c[2].b), scan.area);
+        Quotient r(scan.weigh(lo, c[0].r, c[1].r, c[2].r), stepR, scan.area);
+        Quotient g(scan.weigh(lo, c[0].g, c[1].g, c[2].g), stepG, scan.area);
+        Quotient b(scan.weigh(lo, c[0].b, c[1].b, c[2].b), stepB, scan.area);
         for (std::int64_t x = lo; x <= hi; ++x, r.next(), g.next(), b.next())
             dst[x] = 0xFF000000u | Uint32(r.q) << 16 | Uint32(g.q) << 8 | Uint32(b.q);
     }
@@ -351,6 +357,8 @@ void blitTriangle(const Window& win, const Texels& tex, const SDL_Vertex* v) {
     if (!scan.start(d, win.area)) return;
     const SDL_Color c = v[0].color;
     const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
+    const Step stepU(scan.weighStep(s[0].x, s[1].x, s[2].x), scan.area);
+    const Step stepV(scan.weighStep(s[0].y, s[1].y, s[2].y), scan.area);
     const SDL_Rect& out = scan.out;
     auto* rows = static_cast<unsigned char*>(win.surface->pixels);
     for (int y = 0; y < out.h; ++y, scan.nextRow()) {
@@ -358,10 +366,16 @@ void blitTriangle(const Window& win, const Texels& tex, const SDL_Vertex* v) {
         scan.span(lo, hi);
         if (lo > hi) continue;
         auto* dst = reinterpret_cast<Uint32*>(rows + std::size_t(out.y + y) * win.surface->pitch) + out.x;
-        Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), scan.weighStep(s[0].x, s[1].x, s[2].x), scan.area);
-        Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), scan.weighStep(s[0].y, s[1].y, s[2].y), scan.area);
+        Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
+        Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
         for (std::int64_t x = lo; x <= hi; ++x, u.next(), t.next()) {
             const Uint32 p = tex.px[std::size_t(t.q) * tex.pitch + std::size_t(u.q)];
+            // A clear texel leaves the colour; SDL's write still clears the
+            // spare byte.
+            if (p < 0x01000000u) {
+                dst[x] &= 0x00FFFFFFu;
+                continue;
+            }
             Uint32 sa = p >> 24, sr = p >> 16 & 0xFF, sg = p >> 8 & 0xFF, sb = p & 0xFF;
             if (modColour) {
                 sr = sr * c.r / 255;
