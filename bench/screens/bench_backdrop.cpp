@@ -61,7 +61,7 @@ void BM_BackdropFrame(benchmark::State& state) {
     SDL_DestroyWindow(win);
     SDL_Quit();
 }
-BENCHMARK(BM_BackdropFrame)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackdropFrame)->Args({1280, 720})->Args({1920, 1080})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 // A painter-thread picture on a fresh surface of w x h device pixels at
 // GPU scale g, as a job gets it.

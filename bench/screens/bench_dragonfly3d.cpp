@@ -1,7 +1,8 @@
 // The tunnel's 3D dragonfly, rebuilt every frame: building its triangles,
-// then sorting them, then the whole draw (build, sort and the geometry
-// calls) on SDL's software renderer under the dummy video driver, at the
-// size it has in a 1280 x 720 tunnel.
+// then sorting them, then the whole draw (build, sort, the geometry calls
+// and their rasterising, which SDL's software renderer only does when its
+// queue is flushed) under the dummy video driver, at the size it has in a
+// 1280 x 720 and a 1920 x 1080 tunnel.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -57,13 +58,18 @@ void BM_Dragonfly3DSort(benchmark::State& state) {
 }
 BENCHMARK(BM_Dragonfly3DSort)->Unit(benchmark::kMicrosecond);
 
+// Args: window width and height, and 1 to fill the triangles as the game
+// does or 0 to leave every one to SDL (the layer's own blending off); the
+// dragonfly is placed and sized as the tunnel places it in that window.
 void BM_Dragonfly3DDrawSoftware(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const double k = std::min(h / 494.0, w / 588.0) / 1.457;
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) {
         state.SkipWithError(SDL_GetError());
@@ -72,15 +78,22 @@ void BM_Dragonfly3DDrawSoftware(benchmark::State& state) {
     }
     gfx::gpuSetScale(1);
     gfx::gpuInit(renderer);
+    gfx::gpuOwnBlending(state.range(2) != 0);
     for (auto _ : state) {
         gfx::gpuBeginFrame();
-        gfx::drawDragonfly3D(pose(), kX, kY, kScale);
+        gfx::drawDragonfly3D(pose(), kX * k, kY * k, kScale * k);
+        SDL_RenderFlush(renderer);
     }
     gfx::gpuShutdown();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
 }
-BENCHMARK(BM_Dragonfly3DDrawSoftware)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dragonfly3DDrawSoftware)
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -89,7 +89,21 @@ void wing(const Ctx& ctx, SDL_Texture* texture, V3 root, double size, double sid
 
 // Sorts the list far to near (it stays sorted) and draws it with one
 // geometry call per run of triangles of one texture. Returns the calls made.
+// On SDL's CPU renderer, outside a recording, the runs are drawn by
+// fillOpaque and blitTextured.
 int flush(SDL_Renderer* renderer, std::vector<Tri>& tris);
+// Opaque untextured triangles (device pixels, three vertices each) filled
+// into the window as SDL's CPU renderer fills them blended, pixel for
+// pixel, without its per-triangle surfaces and divisions. False, with
+// nothing drawn, when SDL must draw them: another renderer or a render
+// target, a translucent vertex, a vertex 4096 pixels or more from the
+// origin, or a pair SDL would draw as a rectangle.
+bool fillOpaque(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices);
+// Textured triangles, each of one colour, blended into the window as SDL's
+// CPU renderer blends them, likewise; false, with nothing drawn, when SDL
+// must: as above, or a texture that is not a streaming ARGB8888 one blended
+// plainly with no colour or alpha of its own.
+bool blitTextured(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
 
 // The models, appended to ctx.tris (time in seconds drives the wings).
 // The dragonfly at ship level 0..7 (others clamped) with weapon colour;

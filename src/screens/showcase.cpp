@@ -350,9 +350,27 @@ void Show::draw(app::Ctx& ctx) {
 
 }  // namespace showcase
 
-void drawShowcase(app::Ctx& ctx) {
+namespace {
+
+// The one show of the run, built on first use.
+showcase::Show& menuShow() {
     static showcase::Show show;
-    show.draw(ctx);
+    return show;
 }
+
+}  // namespace
+
+void drawShowcase(app::Ctx& ctx) { menuShow().draw(ctx); }
+
+namespace testing {
+
+const showcase::Show& restartShowcase(std::uint32_t seed) {
+    showcase::Show& show = menuShow();
+    show = showcase::Show{};
+    show.seed = seed;
+    return show;
+}
+
+}  // namespace testing
 
 }  // namespace screens

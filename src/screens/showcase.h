@@ -88,3 +88,12 @@ private:
 };
 
 }  // namespace screens::showcase
+
+namespace screens::testing {
+
+// Starts the menu's show afresh with a fixed seed instead of the clock's, so
+// that two runs of the same frames paint the same insects. Returns the show
+// screens::drawShowcase draws from then on.
+const showcase::Show& restartShowcase(std::uint32_t seed);
+
+}  // namespace screens::testing

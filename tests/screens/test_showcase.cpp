@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ctx.h"
+#include "screens/screens.h"
 #include "screens/showcase.h"
 
 namespace {
@@ -231,3 +232,38 @@ TEST(Showcase, AnEmptiedSkyFillsAgainSoon) {
 }
 
 }  // namespace
+
+// The menu's own show, restarted with a seed, flies as a private show of
+// that seed does, however far it had flown before: a run of the same frames
+// then paints the same insects.
+TEST(Showcase, ARestartedMenuShowFliesAsItsSeedSays) {
+    auto flight = [](const Show& show, auto drawFrame) {
+        std::vector<double> seen;
+        for (int k = 0; k < 20 * 60; ++k) {
+            drawFrame(100 + k / 60.0);
+            for (const screens::showcase::Sighting& s : show.drawn) {
+                seen.push_back(s.card);
+                seen.push_back(s.pos.x);
+                seen.push_back(s.pos.y);
+            }
+        }
+        return seen;
+    };
+    auto menuFrame = [](double t) {
+        app::Ctx ctx = ctxAt(t);
+        screens::drawShowcase(ctx);
+    };
+    const Show& menu = screens::testing::restartShowcase(42);
+    const std::vector<double> first = flight(menu, menuFrame);
+    ASSERT_FALSE(first.empty());
+    for (int k = 0; k < 600; ++k) menuFrame(500 + k / 60.0);  // the show flies on
+    EXPECT_EQ(flight(screens::testing::restartShowcase(42), menuFrame), first);
+
+    Show own = seeded(42);
+    EXPECT_EQ(flight(own, [&](double t) {
+                  app::Ctx ctx = ctxAt(t);
+                  own.draw(ctx);
+              }),
+              first);
+    EXPECT_NE(flight(screens::testing::restartShowcase(43), menuFrame), first);
+}
