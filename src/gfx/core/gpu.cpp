@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -36,6 +37,19 @@ namespace {
 // a few hundred textures, so this only trims pictures no longer shown.
 constexpr std::size_t kCacheLimit = 900;
 
+// True when every pixel of the w x h ARGB32 surface has alpha 255.
+bool allOpaque(cairo_surface_t* surface, int w, int h) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < w; ++x) all &= row[x];
+        if (all < 0xFF000000u) return false;
+    }
+    return true;
+}
+
 SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     State& s = state();
     SDL_Texture* tex =
@@ -46,6 +60,7 @@ SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     SDL_UpdateTexture(tex, nullptr, cairo_image_surface_get_data(surface),
                       cairo_image_surface_get_stride(surface));
     SDL_SetTextureBlendMode(tex, s.blend);
+    if (!s.software && allOpaque(surface, w, h)) markOpaque(tex);
     return tex;
 }
 
@@ -99,6 +114,15 @@ void redrawTarget(const std::string& key, SDL_Texture* tex, int w, int h, void (
 }
 
 }  // namespace
+
+namespace {
+// What an opaque picture's user data points at.
+const char kOpaque = 1;
+}  // namespace
+
+void markOpaque(SDL_Texture* tex) { SDL_SetTextureUserData(tex, const_cast<char*>(&kOpaque)); }
+
+bool isOpaque(SDL_Texture* tex) { return SDL_GetTextureUserData(tex) == &kOpaque; }
 
 bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface) {
     State& s = state();

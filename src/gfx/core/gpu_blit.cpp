@@ -410,6 +410,12 @@ void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double al
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
     const SDL_Rect d = place(x, y, w, h);
+    if (a == 255 && !state().software && detail::isOpaque(tex)) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(state().renderer, tex, nullptr, &d);
+        SDL_SetTextureBlendMode(tex, state().blend);
+        return;
+    }
     plainCopy(stretchedFor(tex, d, false), d);
 }
 
