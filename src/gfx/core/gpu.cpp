@@ -116,13 +116,37 @@ void redrawTarget(const std::string& key, SDL_Texture* tex, int w, int h, void (
 }  // namespace
 
 namespace {
-// What an opaque picture's user data points at.
-const char kOpaque = 1;
+// A texture's marks are its user data: a pointer to the entry of this
+// table that holds them, null for none.
+enum Mark : unsigned char { kOpaque = 1, kNearestOneToOne = 2 };
+const unsigned char kMarks[4] = {0, 1, 2, 3};
+
+unsigned marksOf(SDL_Texture* tex) {
+    const auto* m = static_cast<const unsigned char*>(SDL_GetTextureUserData(tex));
+    return m ? *m : 0;
+}
+
+void setMarks(SDL_Texture* tex, unsigned marks) {
+    SDL_SetTextureUserData(tex, const_cast<unsigned char*>(&kMarks[marks & 3]));
+}
 }  // namespace
 
-void markOpaque(SDL_Texture* tex) { SDL_SetTextureUserData(tex, const_cast<char*>(&kOpaque)); }
+void markOpaque(SDL_Texture* tex) { setMarks(tex, marksOf(tex) | kOpaque); }
 
-bool isOpaque(SDL_Texture* tex) { return SDL_GetTextureUserData(tex) == &kOpaque; }
+bool isOpaque(SDL_Texture* tex) { return (marksOf(tex) & kOpaque) != 0; }
+
+void sampleOneToOne(SDL_Texture* tex, bool oneToOne) {
+    const unsigned marks = marksOf(tex);
+    const bool switched = (marks & kNearestOneToOne) != 0;
+    if (oneToOne == switched) return;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex, &mode);
+    if (oneToOne && mode == SDL_ScaleModeNearest) return;  // nearest of its own
+    // The renderer sets the filter at once, under copies still queued.
+    SDL_RenderFlush(state().renderer);
+    SDL_SetTextureScaleMode(tex, oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    setMarks(tex, oneToOne ? marks | kNearestOneToOne : marks & ~unsigned(kNearestOneToOne));
+}
 
 bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface) {
     State& s = state();
