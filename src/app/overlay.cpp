@@ -224,7 +224,7 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
     // its smooth one there, and cheaper.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
-        SDL_SetTextureScaleMode(o.texture, SDL_ScaleModeNearest);
+        gfx::gpuSetFilter(o.texture, SDL_ScaleModeNearest);
     return true;
 }
 

@@ -142,9 +142,7 @@ void sampleOneToOne(SDL_Texture* tex, bool oneToOne) {
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(tex, &mode);
     if (oneToOne && mode == SDL_ScaleModeNearest) return;  // nearest of its own
-    // The renderer sets the filter at once, under copies still queued.
-    SDL_RenderFlush(state().renderer);
-    SDL_SetTextureScaleMode(tex, oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    gpuSetFilter(tex, oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     setMarks(tex, oneToOne ? marks | kNearestOneToOne : marks & ~unsigned(kNearestOneToOne));
 }
 
@@ -289,6 +287,18 @@ SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(
     detail::redrawTarget(key, tex, w, h, draw, user);
     s.textures.emplace(key, detail::Entry{tex, w, h, s.frame});
     return tex;
+}
+
+void gpuSetFilter(SDL_Texture* tex, SDL_ScaleMode mode) {
+    if (!tex) return;
+    // The renderer sets the filter at once, under copies still queued.
+    if (SDL_Renderer* r = state().renderer) SDL_RenderFlush(r);
+    SDL_SetTextureScaleMode(tex, mode);
+    // SDL's GL renderers bind the texture to set its filter without noting
+    // it: left so, their next copy of the texture they think bound would
+    // read this one. Unbinding through SDL makes them bind it again (other
+    // renderers refuse, harmlessly).
+    SDL_GL_UnbindTexture(tex);
 }
 
 int gpuTextureCount() { return static_cast<int>(state().textures.size()); }
