@@ -170,7 +170,11 @@ void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& o
     lastTurns = std::move(turns);
     if (!print) return;
     if (std::getenv("TM_SCENE_OPS") == std::string("2"))
-        for (const gfx::GpuOp& op : ops) std::fprintf(stderr, "  . %s\n", gfx::gpuOpText(op).c_str());
+        for (const gfx::GpuOp& op : ops) {
+            int tw = 0, th = 0;
+            if (op.texture) SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
+            std::fprintf(stderr, "  . %s  [%dx%d]\n", gfx::gpuOpText(op).c_str(), tw, th);
+        }
     std::fprintf(stderr, "== %s %dx%d: %zu calls\n", scene, w, h, ops.size());
     for (const auto& [name, s] : sums)
         std::fprintf(stderr, "  %-20s n=%4d area=%6.2fM scaled=%4d (%5.2fM) turned=%4d (%5.2fM, %d repeat, %d new size) faded=%d\n",
