@@ -13,7 +13,13 @@
 // device pixels covered, how many are scaled, turned or faded/tinted, and
 // how many turned copies repeat one of the frame before (texture, size,
 // angle and flip alike) and how many come at a size of their texture not
-// drawn the frame before.
+// drawn the frame before, and the overlay's composited boxes; with
+// TM_SCENE_OPS=2 every call of that frame is listed too.
+//
+// On GL, e.g. the 1080p fights against another build's:
+//   SDL_VIDEODRIVER=offscreen bench_scenes --benchmark_filter='fight(10|85)/1920'
+//     --benchmark_repetitions=3
+// (Mesa's llvmpipe through EGL; its rasterising threads count in the time).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -163,6 +169,12 @@ void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& o
     }
     lastTurns = std::move(turns);
     if (!print) return;
+    if (std::getenv("TM_SCENE_OPS") == std::string("2"))
+        for (const gfx::GpuOp& op : ops) {
+            int tw = 0, th = 0;
+            if (op.texture) SDL_QueryTexture(op.texture, nullptr, nullptr, &tw, &th);
+            std::fprintf(stderr, "  . %s  [%dx%d]\n", gfx::gpuOpText(op).c_str(), tw, th);
+        }
     std::fprintf(stderr, "== %s %dx%d: %zu calls\n", scene, w, h, ops.size());
     for (const auto& [name, s] : sums)
         std::fprintf(stderr, "  %-20s n=%4d area=%6.2fM scaled=%4d (%5.2fM) turned=%4d (%5.2fM, %d repeat, %d new size) faded=%d\n",
@@ -219,6 +231,9 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
             gfx::gpuRecordStop();
             reportOps(scene.name, stage.w, stage.h, gfx::gpuRecordLog(), lastTurns, i == 1);
         }
+        double overlayArea = 0;
+        for (const app::Overlay::Box& b : stage.overlay.painted) overlayArea += double(b.w) * b.h;
+        std::fprintf(stderr, "  overlay boxes n=%zu area=%.2fM\n", stage.overlay.painted.size(), overlayArea / 1e6);
     }
 
     int copies = 0;

@@ -220,6 +220,11 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
     o.h = h;
     o.straighten = SDL_SetTextureBlendMode(o.texture, premultipliedOver()) != 0;
     if (o.straighten) SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_BLEND);
+    // Copied only one to one: a GPU's nearest sample is the same texel as
+    // its smooth one there, and cheaper.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+        gfx::gpuSetFilter(o.texture, SDL_ScaleModeNearest);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -36,6 +37,19 @@ namespace {
 // a few hundred textures, so this only trims pictures no longer shown.
 constexpr std::size_t kCacheLimit = 900;
 
+// True when every pixel of the w x h ARGB32 surface has alpha 255.
+bool allOpaque(cairo_surface_t* surface, int w, int h) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < w; ++x) all &= row[x];
+        if (all < 0xFF000000u) return false;
+    }
+    return true;
+}
+
 SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     State& s = state();
     SDL_Texture* tex =
@@ -46,6 +60,7 @@ SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     SDL_UpdateTexture(tex, nullptr, cairo_image_surface_get_data(surface),
                       cairo_image_surface_get_stride(surface));
     SDL_SetTextureBlendMode(tex, s.blend);
+    if (!s.software && allOpaque(surface, w, h)) markOpaque(tex);
     return tex;
 }
 
@@ -99,6 +114,37 @@ void redrawTarget(const std::string& key, SDL_Texture* tex, int w, int h, void (
 }
 
 }  // namespace
+
+namespace {
+// A texture's marks are its user data: a pointer to the entry of this
+// table that holds them, null for none.
+enum Mark : unsigned char { kOpaque = 1, kNearestOneToOne = 2 };
+const unsigned char kMarks[4] = {0, 1, 2, 3};
+
+unsigned marksOf(SDL_Texture* tex) {
+    const auto* m = static_cast<const unsigned char*>(SDL_GetTextureUserData(tex));
+    return m ? *m : 0;
+}
+
+void setMarks(SDL_Texture* tex, unsigned marks) {
+    SDL_SetTextureUserData(tex, const_cast<unsigned char*>(&kMarks[marks & 3]));
+}
+}  // namespace
+
+void markOpaque(SDL_Texture* tex) { setMarks(tex, marksOf(tex) | kOpaque); }
+
+bool isOpaque(SDL_Texture* tex) { return (marksOf(tex) & kOpaque) != 0; }
+
+void sampleOneToOne(SDL_Texture* tex, bool oneToOne) {
+    const unsigned marks = marksOf(tex);
+    const bool switched = (marks & kNearestOneToOne) != 0;
+    if (oneToOne == switched) return;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex, &mode);
+    if (oneToOne && mode == SDL_ScaleModeNearest) return;  // nearest of its own
+    gpuSetFilter(tex, oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    setMarks(tex, oneToOne ? marks | kNearestOneToOne : marks & ~unsigned(kNearestOneToOne));
+}
 
 bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface) {
     State& s = state();
@@ -241,6 +287,18 @@ SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(
     detail::redrawTarget(key, tex, w, h, draw, user);
     s.textures.emplace(key, detail::Entry{tex, w, h, s.frame});
     return tex;
+}
+
+void gpuSetFilter(SDL_Texture* tex, SDL_ScaleMode mode) {
+    if (!tex) return;
+    // The renderer sets the filter at once, under copies still queued.
+    if (SDL_Renderer* r = state().renderer) SDL_RenderFlush(r);
+    SDL_SetTextureScaleMode(tex, mode);
+    // SDL's GL renderers bind the texture to set its filter without noting
+    // it: left so, their next copy of the texture they think bound would
+    // read this one. Unbinding through SDL makes them bind it again (other
+    // renderers refuse, harmlessly).
+    SDL_GL_UnbindTexture(tex);
 }
 
 int gpuTextureCount() { return static_cast<int>(state().textures.size()); }

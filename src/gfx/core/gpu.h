@@ -201,6 +201,10 @@ bool buildShadeBand(const std::vector<double>& xs, const std::vector<double>& ys
                     const std::vector<double>& zs, double floor, unsigned rgb, double alpha,
                     double scale, std::vector<SDL_Vertex>& verts, std::vector<int>& idx);
 
+// Sets tex's filter (its copies already queued are drawn first) so that
+// the renderer's own notion of the bound texture stays true.
+void gpuSetFilter(SDL_Texture* tex, SDL_ScaleMode mode);
+
 // Always true: the renderer draws geometry.
 bool hasGeometry();
 // SDL_RenderGeometry, result passed through; counts no draw call.

@@ -87,6 +87,11 @@ SDL_RendererFlip flipOf(bool flip) { return flip ? SDL_FLIP_HORIZONTAL : SDL_FLI
 // An unturned copy: blended by the layer itself where it can, else by SDL.
 void plainCopy(SDL_Texture* tex, const SDL_Rect& dst) {
     if (state().software && detail::ownCopy(tex, dst)) return;
+    if (!state().software) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        detail::sampleOneToOne(tex, tw == dst.w && th == dst.h);
+    }
     SDL_RenderCopy(state().renderer, tex, nullptr, &dst);
 }
 
@@ -320,6 +325,7 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     }
     SDL_Texture* src = stretchedFor(tex, dst, true);
     if (state().software && detail::ownTurned(src, dst, angle, flip)) return;
+    if (!state().software) detail::sampleOneToOne(src, false);
     SDL_RenderCopyEx(r, src, nullptr, &dst, angle, nullptr, flipOf(flip));
 }
 
@@ -410,6 +416,12 @@ void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double al
     const Uint8 a = alphaByte(alpha);
     modulate(tex, a, a, a, a);
     const SDL_Rect d = place(x, y, w, h);
+    if (a == 255 && !state().software && detail::isOpaque(tex)) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        plainCopy(tex, d);
+        SDL_SetTextureBlendMode(tex, state().blend);
+        return;
+    }
     plainCopy(stretchedFor(tex, d, false), d);
 }
 
@@ -484,6 +496,7 @@ void gpuBlitPivot(SDL_Texture* tex, double x, double y, double w, double h, doub
     modulate(tex, a, a, a, a);
     const SDL_Point pivot{dev(pivotX), dev(pivotY)};
     const SDL_Rect d = place(x, y, w, h);
+    if (!state().software) detail::sampleOneToOne(tex, false);
     SDL_RenderCopyEx(state().renderer, tex, nullptr, &d, angleDeg, &pivot, flipOf(flip));
 }
 
@@ -492,6 +505,7 @@ void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h) {
     modulate(tex, 255, 255, 255, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_MOD);
     const SDL_Rect d = place(x, y, w, h);
+    if (!state().software) detail::sampleOneToOne(tex, false);
     SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);  // MOD: SDL's own
     SDL_SetTextureBlendMode(tex, state().blend);
 }
@@ -616,6 +630,7 @@ void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, d
     }
     modulate(tex, 255, 255, 255, 255);
     if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    if (!state().software) detail::sampleOneToOne(tex, false);
 
     // Per thread and reused, so a busy frame of bending creatures allocates
     // nothing after the first one.
@@ -691,6 +706,7 @@ int renderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Verte
         op.count = vertexCount;
         if (!detail::logOp(std::move(op))) return 0;
     }
+    if (texture && !state().software) detail::sampleOneToOne(texture, false);
     return SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
 }
 

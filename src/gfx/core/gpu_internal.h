@@ -74,6 +74,17 @@ void sweepStretched();
 // Ends them all.
 void clearStretched();
 
+// Pictures whose every pixel is opaque, marked when uploaded on a GPU
+// renderer: drawn unfaded they replace what lies under them, so they may be
+// drawn without blending (the same bytes; a GPU blends per pixel).
+void markOpaque(SDL_Texture* tex);
+bool isOpaque(SDL_Texture* tex);
+// On a GPU renderer: a smoothly sampled picture drawn one to one at whole
+// pixels samples every texel at its centre, where the nearest texel is the
+// same value and far cheaper to take; oneToOne false gives it back its
+// smooth sampling.
+void sampleOneToOne(SDL_Texture* tex, bool oneToOne);
+
 // Turns a painted surface into the cached texture of key (replacing any
 // entry of that key), stamped with the current frame. Takes the surface.
 bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface);

@@ -1,0 +1,168 @@
+// The GPU renderer's cheaper ways to draw a copy (no blending for an opaque
+// picture, nearest sampling one to one) give the pixels of the plain way
+// (offscreen driver, Mesa).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+using gputest::kWinH;
+using gputest::kWinW;
+
+// A 16 x 16 picture whose every pixel differs from its neighbours (so a
+// sample between texels shows), opaque unless `hole` is set: then one
+// pixel is half transparent.
+struct Ramp {
+    bool hole = false;
+};
+
+void paintRamp(cairo_t* cr, void* ctx) {
+    const Ramp& r = *static_cast<const Ramp*>(ctx);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            cairo_rectangle(cr, x, y, 1, 1);
+            const double a = r.hole && x == 5 && y == 5 ? 0.5 : 1;
+            cairo_set_source_rgba(cr, x / 15.0, y / 15.0, (x * 7 + y * 3) % 16 / 15.0, a);
+            cairo_fill(cr);
+        }
+}
+
+std::vector<Uint32> frame(SDL_Renderer* r) {
+    std::vector<Uint32> px(kWinW * kWinH);
+    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWinW * 4), 0);
+    return px;
+}
+
+bool gl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(r, &info);
+    return std::string(info.name) != "software";
+}
+
+// The plain way: SDL's copy with the layer's blend and smooth sampling.
+void plainCopy(SDL_Renderer* r, SDL_Texture* tex, SDL_Rect d, Uint8 alpha) {
+    SDL_ScaleMode was = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &was);
+    gfx::gpuSetFilter(tex, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(tex, gfx::gpuLayerBlend());
+    SDL_SetTextureColorMod(tex, alpha, alpha, alpha);
+    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_RenderCopy(r, tex, nullptr, &d);
+    gfx::gpuSetFilter(tex, was);
+}
+
+// Pictures made from here on are sampled smoothly, as in the game.
+void smoothPictures() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+
+TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
+    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    smoothPictures();
+    Ramp opaque, holed{.hole = true};
+    SDL_Texture* solidRamp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
+    SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    ASSERT_NE(solidRamp, nullptr);
+    ASSERT_NE(holedRamp, nullptr);
+    const struct {
+        const char* note;
+        SDL_Texture* tex;
+        SDL_Rect at;  // where the copy lands, device pixels
+        double alpha;
+    } cases[] = {
+        {"opaque, one to one", solidRamp, {5, 7, 16, 16}, 1},
+        {"opaque, stretched", solidRamp, {3, 2, 37, 29}, 1},
+        {"opaque, faded", solidRamp, {5, 7, 16, 16}, 0.5},
+        {"one pixel translucent", holedRamp, {5, 7, 16, 16}, 1},
+        {"one pixel translucent, stretched", holedRamp, {1, 1, 48, 48}, 1},
+    };
+    for (const auto& c : cases) {
+        clear(250, 240, 10);
+        plainCopy(renderer_, c.tex, c.at, static_cast<Uint8>(255 * c.alpha + 0.5));
+        const std::vector<Uint32> want = frame(renderer_);
+        clear(250, 240, 10);
+        gfx::gpuBlit(c.tex, c.at.x, c.at.y, c.at.w, c.at.h, c.alpha);
+        const std::vector<Uint32> got = frame(renderer_);
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << c.note;
+    }
+}
+
+// A copy keeps the sampling it was asked with, whatever copies of the same
+// picture come after it in the frame.
+TEST_F(GpuTest, StretchedCopyStaysSmoothBesideOneToOne) {
+    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    smoothPictures();
+    Ramp opaque;
+    SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
+    ASSERT_NE(ramp, nullptr);
+    using Call = std::function<void()>;
+    const Call stretched = [&] { gfx::gpuBlit(ramp, 0, 0, 40, 40, 1); };
+    const Call turned = [&] { gfx::gpuBlitRotated(ramp, 20, 20, 40, 40, 30, 1); };
+    const Call oneToOne = [&] { gfx::gpuBlit(ramp, 44, 44, 16, 16, 1); };
+    const struct {
+        const char* note;
+        Call first, then;
+    } cases[] = {
+        {"stretched, then one to one", stretched, oneToOne},
+        {"one to one, then stretched", oneToOne, stretched},
+        {"turned, then one to one", turned, oneToOne},
+        {"one to one, then turned", oneToOne, turned},
+    };
+    for (const auto& c : cases) {
+        // Each alone, on the same background, make the expected frame.
+        clear(0, 0, 0);
+        c.first();
+        SDL_RenderFlush(renderer_);
+        std::vector<Uint32> want = frame(renderer_);
+        clear(0, 0, 0);
+        c.then();
+        const std::vector<Uint32> second = frame(renderer_);
+        for (std::size_t i = 0; i < want.size(); ++i)
+            if (second[i] != 0xFF000000u) want[i] = second[i];
+        clear(0, 0, 0);
+        c.first();
+        c.then();
+        const std::vector<Uint32> got = frame(renderer_);
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << c.note;
+    }
+}
+
+// Setting one picture's filter leaves the copies of the others their own
+// picture, whichever the renderer last had bound.
+TEST_F(GpuTest, SettingAFilterKeepsOtherCopiesTheirPicture) {
+    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    smoothPictures();
+    Ramp opaque;
+    SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
+    SDL_Texture* white = gputest::solid("white", 0xFFFFFF);
+    ASSERT_NE(ramp, nullptr);
+    ASSERT_NE(white, nullptr);
+    clear(0, 0, 0);
+    gfx::gpuBlit(ramp, 4, 4, 24, 24, 1);
+    const std::vector<Uint32> want = frame(renderer_);
+    for (SDL_ScaleMode mode : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+        clear(0, 0, 0);
+        gfx::gpuBlit(ramp, 4, 4, 24, 24, 1);
+        SDL_RenderFlush(renderer_);
+        gfx::gpuSetFilter(white, mode);
+        gfx::gpuBlit(ramp, 4, 4, 24, 24, 1);
+        const std::vector<Uint32> got = frame(renderer_);
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << "filter " << int(mode);
+    }
+}
+
+}  // namespace
