@@ -42,6 +42,7 @@
 #include "gfx/core/gpu.h"
 #include "gfx/hud/hud.h"
 #include "screens/screens.h"
+#include "screens/showcase.h"
 #include "screens/sound.h"
 #include "store/store.h"
 
@@ -202,6 +203,8 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     std::vector<screens::CueCall> cues;
     screens::testing::recordCues(&cues);  // no sound device: cues only noted
 
+    // The menu's insects are the same in every run, whatever ran before.
+    screens::testing::restartShowcase(1);
     const app::StartRequest req = app::startRequest(scene.start, store::progress(), store::settings());
     auto screen = req.push ? screens::factories()[req.id](req.arg) : screens::makeMenu();
     app::Ctx ctx;
