@@ -57,6 +57,7 @@ struct State {
     bool ownBlend = true;  // blends on the CPU renderer done by the layer itself
     int ownChecked = 0;    // its loops against SDL: 0 not yet, 1 the same, -1 not
     int turnChecked = 0;   // the same for its turned copies
+    int scaleChecked = 0;  // the same for its copies at other sizes
 };
 
 // Main thread only, like everything it holds.
