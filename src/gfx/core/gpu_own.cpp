@@ -784,6 +784,62 @@ bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip) {
     });
 }
 
+bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out) {
+    Way way;
+    Mod mod;
+    int w = 0, h = 0;
+    if (!wayOf(tex, &way, &mod, &w, &h) || d.w <= 0 || d.h <= 0) return false;
+    detail::State& s = state();
+    if (!s.software || !s.ownBlend) return false;
+    if (s.turnChecked == 0) s.turnChecked = turnsMatchSdl() ? 1 : -1;
+    if (s.turnChecked < 0 || ((w != d.w || h != d.h) && !scalesChecked())) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
+    std::vector<Uint32> stretched;
+    bool ok = true;
+    if (w != d.w || h != d.h) {
+        ok = stretch(pic, SDL_Rect{0, 0, w, h}, d.w, d.h, stretched);
+        pic = Picture{stretched.data(), d.w, d.w, d.h, pic.smooth};
+    }
+    // The turned picture as SDL's turn leaves it before blending: what a
+    // blend or an add of it changes is only where it is not clear.
+    const TurnPlan p = planTurn(d.w, d.h, angle, flip, pic.smooth);
+    std::vector<Uint32> box(std::size_t(std::max(p.box.w, 0)) * std::max(p.box.h, 0));
+    int x0 = p.box.w, y0 = p.box.h, x1 = -1, y1 = -1;
+    for (int y = 0; ok && y < p.box.h; ++y) {
+        Uint32* row = box.data() + std::size_t(y) * p.box.w;
+        int first = 0, end = 0;
+        turnRow(p, pic.px, pic.pitch, y, 0, row, p.box.w, &first, &end);
+        for (int x = 0; x < first; ++x) row[x] = 0;
+        for (int x = end; x < p.box.w; ++x) row[x] = 0;
+        for (int x = first; x < end; ++x)
+            if (row[x]) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = y;
+            }
+    }
+    SDL_UnlockTexture(tex);
+    if (!ok) return false;
+    out = Turned{};
+    out.made = true;
+    if (x1 < 0) return true;  // nothing to draw
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.dx = p.box.x + x0;
+    out.dy = p.box.y + y0;
+    out.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, out.w, out.h);
+    if (!out.texture) return false;
+    SDL_SetTextureScaleMode(out.texture, mode);
+    SDL_UpdateTexture(out.texture, nullptr, box.data() + std::size_t(y0) * p.box.w + x0, p.box.w * 4);
+    return true;
+}
+
 bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at) {
     Target t;
     if (!target(t)) return false;
