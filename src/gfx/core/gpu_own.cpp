@@ -154,9 +154,16 @@ void modRow(const Uint32* src, Uint32* p, int n, const Mod& m) {
         *a = alphaLanes(t);
         return div255(_mm_mullo_epi16(t, *a));
     };
+    const __m128i alphaByte = _mm_set1_epi32(int(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // A clear source pixel adds nothing and keeps all of the window
+        // (255 times it over 255 is it again): only the spare byte goes.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaByte), zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(d, rgb));
+            continue;
+        }
         __m128i aLo, aHi;
         const __m128i sLo = source(_mm_unpacklo_epi8(s, zero), &aLo);
         const __m128i sHi = source(_mm_unpackhi_epi8(s, zero), &aHi);
@@ -368,6 +375,12 @@ bool matchesSdl() {
         if (a == 0) v &= 0x00FFFFFF;
         if (a == 1) v |= 0xFF000000;
     }
+    // Runs of clear and of opaque pixels too, whole blocks of the loops.
+    for (int y = 2; y < 6; ++y)
+        for (int x = 5; x < 30; ++x) {
+            Uint32& v = src[std::size_t(y) * kProbeW + x];
+            v = y < 4 ? v & 0x00FFFFFF : v | 0xFF000000;
+        }
     for (Uint32& v : under) v = probeWord(seed);
     if (same) SDL_UpdateTexture(tex, nullptr, src.data(), kProbeW * 4);
     const struct {
