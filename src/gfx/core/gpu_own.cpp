@@ -310,11 +310,10 @@ ScaledPart planScaled(int sw, int sh, const SDL_Rect& d, const SDL_Rect& clip) {
 // first and the picture's matching part stretched to what is left.
 bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c) {
     thread_local std::vector<Uint32> buf;
-    SDL_Rect to = d, from{0, 0, pic.w, pic.h};
     if (pastEdge) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
-        if (!stretch(pic, from, d.w, d.h, buf)) return false;
+        if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
         for (int y = out.y; y < out.y + out.h; ++y)
             copyRow(way, buf.data() + std::size_t(y - d.y) * d.w + (out.x - d.x), c.px + std::size_t(y) * c.pitch + out.x,
                     out.w, m);
@@ -322,9 +321,8 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
     }
     const ScaledPart part = planScaled(pic.w, pic.h, d, c.area);
     if (!part.any) return true;
-    from = part.from;
-    to = part.to;
-    if (!stretch(pic, from, to.w, to.h, buf)) return false;
+    const SDL_Rect& to = part.to;
+    if (!stretch(pic, part.from, to.w, to.h, buf)) return false;
     for (int y = 0; y < to.h; ++y)
         copyRow(way, buf.data() + std::size_t(y) * to.w, c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
     return true;
