@@ -156,6 +156,8 @@ void gpuOwnBlending(bool on);
 // True once the layer's own turned copies have been checked against SDL's
 // and agreed (turned copies are then turned by the layer too).
 bool gpuOwnTurning();
+// The same for copies at another size than their picture's.
+bool gpuOwnScaling();
 // On SDL's CPU renderer, when r is the layer's: blends at.w x at.h
 // straight-alpha ARGB8888 pixels (rows stride bytes apart) over the render
 // target at `at` as SDL's blended copy of a texture of them would, without

@@ -229,6 +229,7 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
 
 // The turned copy of tex at dst, made now; false when SDL cannot.
 bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, detail::Turned& out) {
+    if (detail::ownMakeTurned(tex, dst, angle, flip, out)) return true;
     SDL_Renderer* r = state().renderer;
     SDL_Texture* src = stretchedFor(tex, dst, true);
     const int side = static_cast<int>(std::ceil(std::hypot(double(dst.w), double(dst.h)))) + 8;

@@ -57,6 +57,7 @@ struct State {
     bool ownBlend = true;  // blends on the CPU renderer done by the layer itself
     int ownChecked = 0;    // its loops against SDL: 0 not yet, 1 the same, -1 not
     int turnChecked = 0;   // the same for its turned copies
+    int scaleChecked = 0;  // the same for its copies at other sizes
 };
 
 // Main thread only, like everything it holds.
@@ -99,6 +100,9 @@ bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
 // blended by the layer itself as SDL's CPU renderer would; false when SDL
 // must draw it.
 bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip);
+// The kept turned copy of tex at d (see Turned) made by the layer itself;
+// false when SDL must make it.
+bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out);
 // The same for straight-alpha ARGB rows blended unmodulated at a.
 bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at);
 // The access of textures the layer fills from memory: streaming on the

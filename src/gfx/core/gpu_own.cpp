@@ -22,6 +22,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -153,9 +154,16 @@ void modRow(const Uint32* src, Uint32* p, int n, const Mod& m) {
         *a = alphaLanes(t);
         return div255(_mm_mullo_epi16(t, *a));
     };
+    const __m128i alphaByte = _mm_set1_epi32(int(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // A clear source pixel adds nothing and keeps all of the window
+        // (255 times it over 255 is it again): only the spare byte goes.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaByte), zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(d, rgb));
+            continue;
+        }
         __m128i aLo, aHi;
         const __m128i sLo = source(_mm_unpacklo_epi8(s, zero), &aLo);
         const __m128i sHi = source(_mm_unpackhi_epi8(s, zero), &aHi);
@@ -215,6 +223,131 @@ void turnedRow(const detail::TurnPlan& p, const Uint32* src, int pitch, int y, i
     if (end > first) copyRow(way, row.data() + first, dst + first, end - first, m);
 }
 
+// ---- stretched copies ------------------------------------------------------
+
+// A picture's pixels as the renderer holds them (pitch in pixels) and how it
+// is sampled when stretched or turned.
+struct Picture {
+    const Uint32* px = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    bool smooth = true;
+};
+
+// The window's rows: pixels, pitch in pixels, and the part SDL may draw on
+// (the viewport cut by the clip and the surface), in surface pixels.
+struct Canvas {
+    Uint32* px = nullptr;
+    int pitch = 0;
+    SDL_Rect area{};
+};
+
+// Part from of the picture stretched to w x h with SDL's own stretch, as
+// its CPU renderer stretches: into out, w pixels a row. False when SDL
+// cannot.
+bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector<Uint32>& out) {
+    out.resize(std::size_t(w) * h);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(pic.px), pic.w, pic.h, 32,
+                                                          pic.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect part = from;
+    const bool ok = src && dst &&
+                    (pic.smooth ? SDL_SoftStretchLinear(src, &part, dst, nullptr) : SDL_SoftStretch(src, &part, dst, nullptr)) == 0;
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    return ok;
+}
+
+// SDL's rounding of a double to the nearest int, halves away from zero.
+int roundToInt(double v) { return static_cast<int>(std::round(v)); }
+
+// What a scaled copy cut by the clip draws: the picture's part from
+// stretched to the window's part to; nothing unless any.
+struct ScaledPart {
+    SDL_Rect from{}, to{};
+    bool any = false;
+};
+
+ScaledPart planScaled(int sw, int sh, const SDL_Rect& d, const SDL_Rect& clip) {
+    // The renderer's scaled blit cuts the copy to the clip in doubles, the
+    // picture's part in proportion, and rounds both at the end.
+    const double scaleW = double(d.w) / sw, scaleH = double(d.h) / sh;
+    double sx0 = 0, sy0 = 0, sx1 = sw, sy1 = sh;
+    double dx0 = d.x - clip.x, dy0 = d.y - clip.y;
+    double dx1 = dx0 + d.w, dy1 = dy0 + d.h;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleW;
+        dx0 = 0;
+    }
+    if (dx1 > clip.w) {
+        sx1 -= (dx1 - clip.w) / scaleW;
+        dx1 = clip.w;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleH;
+        dy0 = 0;
+    }
+    if (dy1 > clip.h) {
+        sy1 -= (dy1 - clip.h) / scaleH;
+        dy1 = clip.h;
+    }
+    dx0 += clip.x;
+    dx1 += clip.x;
+    dy0 += clip.y;
+    dy1 += clip.y;
+    ScaledPart p;
+    p.from = SDL_Rect{roundToInt(sx0), roundToInt(sy0), roundToInt(sx1 - sx0), roundToInt(sy1 - sy0)};
+    p.to = SDL_Rect{roundToInt(dx0), roundToInt(dy0), roundToInt(dx1 - dx0), roundToInt(dy1 - dy0)};
+    const SDL_Rect whole{0, 0, sw, sh};
+    SDL_IntersectRect(&whole, &p.from, &p.from);
+    SDL_IntersectRect(&clip, &p.to, &p.to);
+    p.any = p.to.w > 0 && p.to.h > 0 && p.from.w > 0 && p.from.h > 0;
+    return p;
+}
+
+// A copy of pic at d (surface pixels, another size than pic's) as SDL's CPU
+// renderer draws it: a copy reaching past the surface's edge stretched
+// whole and then blended cut to the canvas, any other cut to the canvas
+// first and the picture's matching part stretched to what is left.
+bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c) {
+    thread_local std::vector<Uint32> buf;
+    if (pastEdge) {
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
+        if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
+        for (int y = out.y; y < out.y + out.h; ++y)
+            copyRow(way, buf.data() + std::size_t(y - d.y) * d.w + (out.x - d.x), c.px + std::size_t(y) * c.pitch + out.x,
+                    out.w, m);
+        return true;
+    }
+    const ScaledPart part = planScaled(pic.w, pic.h, d, c.area);
+    if (!part.any) return true;
+    const SDL_Rect& to = part.to;
+    if (!stretch(pic, part.from, to.w, to.h, buf)) return false;
+    for (int y = 0; y < to.h; ++y)
+        copyRow(way, buf.data() + std::size_t(y) * to.w, c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
+    return true;
+}
+
+// A turned copy of pic at d's size (surface pixels): pic stretched whole to
+// that size first when it has another, then turned and blended over the
+// canvas.
+bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, Way way, const Mod& m,
+                const Canvas& c) {
+    thread_local std::vector<Uint32> buf;
+    Picture src = pic;
+    if (pic.w != d.w || pic.h != d.h) {
+        if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
+        src = Picture{buf.data(), d.w, d.w, d.h, pic.smooth};
+    }
+    const detail::TurnPlan p = detail::planTurn(d.w, d.h, angle, flip, pic.smooth);
+    const SDL_Rect at{d.x + p.box.x, d.y + p.box.y, p.box.w, p.box.h};
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&at, &c.area, &out)) return true;
+    for (int y = out.y; y < out.y + out.h; ++y)
+        turnedRow(p, src.px, src.pitch, y - at.y, out.x - at.x, out.w, way, m, c.px + std::size_t(y) * c.pitch + out.x);
+    return true;
+}
+
 // ---- the check against SDL ------------------------------------------------
 
 constexpr int kProbeW = 61, kProbeH = 16;  // odd: the four-pixel loops end in a tail
@@ -240,6 +373,12 @@ bool matchesSdl() {
         if (a == 0) v &= 0x00FFFFFF;
         if (a == 1) v |= 0xFF000000;
     }
+    // Runs of clear and of opaque pixels too, whole blocks of the loops.
+    for (int y = 2; y < 6; ++y)
+        for (int x = 5; x < 30; ++x) {
+            Uint32& v = src[std::size_t(y) * kProbeW + x];
+            v = y < 4 ? v & 0x00FFFFFF : v | 0xFF000000;
+        }
     for (Uint32& v : under) v = probeWord(seed);
     if (same) SDL_UpdateTexture(tex, nullptr, src.data(), kProbeW * 4);
     const struct {
@@ -368,6 +507,110 @@ bool turnsMatchSdl() {
     return same;
 }
 
+// Whether copies at other sizes than their pictures' come out as SDL's:
+// stretched up and down, each way of sampling, cut by clips, viewports and
+// the target's edges, plain and turned, blended all three ways.
+bool scalesMatchSdl() {
+    constexpr int kW = 48, kH = 40;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    bool same = r != nullptr;
+    std::uint32_t seed = 4242;
+    std::vector<Uint32> under(std::size_t(kW) * kH), want(under.size());
+    for (Uint32& v : under) v = probeWord(seed);
+    const struct {
+        int w, h;
+        SDL_ScaleMode mode;
+    } pictures[] = {{13, 9, SDL_ScaleModeLinear}, {16, 21, SDL_ScaleModeLinear}, {11, 14, SDL_ScaleModeNearest}};
+    const struct {
+        SDL_Rect d;
+        SDL_Rect clip;      // w 0: none
+        SDL_Rect viewport;  // w 0: the whole target
+        double angle;       // 0 and unmirrored: a plain copy
+        bool flip;
+    } copies[] = {
+        {{5, 4, 30, 17}, {}, {}, 0, false},
+        {{9, 3, 7, 31}, {}, {}, 0, false},
+        {{6, 7, 29, 23}, {11, 9, 17, 13}, {}, 0, false},
+        {{2, 1, 37, 27}, {3, 5, 40, 30}, {}, 0, false},
+        {{8, 2, 19, 33}, {0, 12, 48, 9}, {}, 0, false},
+        {{3, 6, 33, 25}, {}, {4, 3, 30, 30}, 0, false},
+        {{1, 2, 41, 29}, {5, 2, 20, 11}, {7, 9, 35, 28}, 0, false},
+        {{-7, 5, 25, 19}, {}, {}, 0, false},
+        {{30, 28, 27, 17}, {2, 2, 44, 36}, {}, 0, false},
+        {{10, 8, 23, 19}, {}, {}, 33.5, false},
+        {{12, 6, 9, 27}, {}, {}, -118, true},
+        {{-5, 20, 31, 22}, {}, {}, 90, false},
+        {{20, 15, 26, 14}, {4, 4, 30, 30}, {}, 200.25, true},
+    };
+    const struct {
+        SDL_BlendMode blend;
+        Mod mod;
+    } blends[] = {
+        {SDL_BLENDMODE_BLEND, {}},
+        {SDL_BLENDMODE_BLEND, {.r = 200, .g = 10, .b = 255, .a = 140}},
+        {SDL_BLENDMODE_ADD, {.r = 250, .g = 99, .b = 3, .a = 255}},
+    };
+    for (const auto& pic : pictures) {
+        SDL_Texture* tex = same ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                    pic.w, pic.h)
+                                : nullptr;
+        same = tex != nullptr;
+        std::vector<Uint32> src(std::size_t(pic.w) * pic.h);
+        for (Uint32& v : src) {
+            v = probeWord(seed);
+            const unsigned a = v >> 24 & 3;
+            if (a == 0) v &= 0x00FFFFFF;
+            if (a == 1) v |= 0xFF000000;
+        }
+        if (same) {
+            SDL_UpdateTexture(tex, nullptr, src.data(), pic.w * 4);
+            SDL_SetTextureScaleMode(tex, pic.mode);
+        }
+        const Picture own{src.data(), pic.w, pic.w, pic.h, pic.mode != SDL_ScaleModeNearest};
+        for (const auto& c : copies)
+            for (const auto& b : blends) {
+                if (!same) break;
+                const bool turned = c.angle != 0 || c.flip;
+                SDL_SetTextureBlendMode(tex, b.blend);
+                SDL_SetTextureColorMod(tex, Uint8(b.mod.r), Uint8(b.mod.g), Uint8(b.mod.b));
+                SDL_SetTextureAlphaMod(tex, Uint8(b.mod.a));
+                SDL_RenderSetViewport(r, c.viewport.w > 0 ? &c.viewport : nullptr);
+                SDL_RenderSetClipRect(r, c.clip.w > 0 ? &c.clip : nullptr);
+                auto* pixels = static_cast<Uint32*>(target->pixels);
+                std::copy(under.begin(), under.end(), pixels);
+                if (turned) SDL_RenderCopyEx(r, tex, nullptr, &c.d, c.angle, nullptr, c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                else SDL_RenderCopy(r, tex, nullptr, &c.d);
+                SDL_RenderFlush(r);
+                std::copy(pixels, pixels + want.size(), want.begin());
+                std::copy(under.begin(), under.end(), pixels);
+                // The canvas as the window's own target works it out.
+                const SDL_Rect whole{0, 0, kW, kH};
+                SDL_Rect area = c.viewport.w > 0 ? c.viewport : whole;
+                const int ox = area.x, oy = area.y;
+                if (c.clip.w > 0) {
+                    const SDL_Rect clip{c.clip.x + ox, c.clip.y + oy, c.clip.w, c.clip.h};
+                    SDL_IntersectRect(&area, &clip, &area);
+                }
+                SDL_IntersectRect(&area, &whole, &area);
+                const Canvas canvas{pixels, kW, area};
+                const SDL_Rect at{c.d.x + ox, c.d.y + oy, c.d.w, c.d.h};
+                const Way way = b.blend == SDL_BLENDMODE_ADD ? Way::Add
+                                : (b.mod.r & b.mod.g & b.mod.b & b.mod.a) == 255 ? Way::Blend
+                                                                                  : Way::ModBlend;
+                const bool pastEdge = at.x < 0 || at.y < 0 || at.x + at.w > kW || at.y + at.h > kH;
+                if (turned) turnedCopy(own, at, c.angle, c.flip, way, b.mod, canvas);
+                else if (own.smooth || pastEdge) scaledCopy(own, at, pastEdge, way, b.mod, canvas);
+                else continue;  // left to SDL
+                same = std::equal(want.begin(), want.end(), pixels);
+            }
+        if (tex) SDL_DestroyTexture(tex);
+    }
+    if (r) SDL_DestroyRenderer(r);
+    if (target) SDL_FreeSurface(target);
+    return same;
+}
+
 // ---- the window -------------------------------------------------------------
 
 // Where a call may blend itself: the window surface's pixels and the part
@@ -444,13 +687,13 @@ bool ownFill(SDL_Rect d, SDL_Color c) {
 
 namespace {
 
-// How tex blends when copied at d's size: false unless it is a readable
-// picture of exactly that size with a blend the layer's loops do.
-bool wayOf(SDL_Texture* tex, const SDL_Rect& d, Way* way, Mod* mod) {
+// How tex blends and what it holds: false unless it is a readable picture
+// with a blend the layer's loops do. Its size in *w, *h.
+bool wayOf(SDL_Texture* tex, Way* way, Mod* mod, int* w, int* h) {
     Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || w != d.w || h != d.h)
+    int access = 0;
+    if (SDL_QueryTexture(tex, &format, &access, w, h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
         return false;
     SDL_BlendMode blend;
     Uint8 r, g, b, a;
@@ -465,6 +708,34 @@ bool wayOf(SDL_Texture* tex, const SDL_Rect& d, Way* way, Mod* mod) {
     return true;
 }
 
+// Whether copies at other sizes may be the layer's: checked at first use.
+bool scalesChecked() {
+    detail::State& s = state();
+    if (s.scaleChecked == 0) s.scaleChecked = scalesMatchSdl() ? 1 : -1;
+    return s.scaleChecked > 0;
+}
+
+// Runs draw(picture, canvas) with tex's pixels and the window's, after what
+// SDL still holds queued; false when either cannot be had or draw fails.
+template <class Draw>
+bool withPixels(SDL_Texture* tex, int w, int h, const Target& t, Draw&& draw) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    // On this renderer a streaming texture's lock hands out its own pixels.
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    const Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
+    SDL_Surface* s = t.surface;
+    bool done = SDL_RenderFlush(state().renderer) == 0 && (!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0);
+    if (done) {
+        done = draw(pic, Canvas{static_cast<Uint32*>(s->pixels), s->pitch / 4, t.area});
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    SDL_UnlockTexture(tex);
+    return done;
+}
+
 }  // namespace
 
 namespace detail {
@@ -472,10 +743,23 @@ namespace detail {
 bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
     Way way;
     Mod mod;
-    if (!wayOf(tex, d, &way, &mod)) return false;
+    int w = 0, h = 0;
+    if (!wayOf(tex, &way, &mod, &w, &h)) return false;
     Target t;
     if (!target(t)) return false;
     const SDL_Rect at{d.x + t.ox, d.y + t.oy, d.w, d.h};
+    if (w != d.w || h != d.h) {
+        if (d.w <= 0 || d.h <= 0) return false;
+        const bool pastEdge = at.x < 0 || at.y < 0 || at.x + at.w > t.surface->w || at.y + at.h > t.surface->h;
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &mode);
+        // Inside the window a nearest-sampled stretch is part of SDL's blend.
+        if ((mode == SDL_ScaleModeNearest && !pastEdge) || !scalesChecked()) return false;
+        if (t.empty) return true;
+        return withPixels(tex, w, h, t, [&](const Picture& pic, const Canvas& c) {
+            return scaledCopy(pic, at, pastEdge, way, mod, c);
+        });
+    }
     SDL_Rect out;
     if (t.empty || !SDL_IntersectRect(&at, &t.area, &out)) return true;
     void* pixels = nullptr;
@@ -496,27 +780,75 @@ bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip) {
     if (!flip && static_cast<int>(angle / 360) == angle / 360) return false;
     Way way;
     Mod mod;
-    if (!wayOf(tex, d, &way, &mod)) return false;
+    int w = 0, h = 0;
+    if (!wayOf(tex, &way, &mod, &w, &h) || d.w <= 0 || d.h <= 0) return false;
     Target t;
     if (!target(t)) return false;
     detail::State& s = state();
     if (s.turnChecked == 0) s.turnChecked = turnsMatchSdl() ? 1 : -1;
     if (s.turnChecked < 0) return false;
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(tex, &mode);
-    const TurnPlan p = planTurn(d.w, d.h, angle, flip, mode != SDL_ScaleModeNearest);
-    const SDL_Rect at{d.x + t.ox + p.box.x, d.y + t.oy + p.box.y, p.box.w, p.box.h};
-    SDL_Rect out;
-    if (t.empty || !SDL_IntersectRect(&at, &t.area, &out)) return true;
+    if ((w != d.w || h != d.h) && !scalesChecked()) return false;
+    if (t.empty) return true;
+    const SDL_Rect at{d.x + t.ox, d.y + t.oy, d.w, d.h};
+    return withPixels(tex, w, h, t, [&](const Picture& pic, const Canvas& c) {
+        return turnedCopy(pic, at, angle, flip, way, mod, c);
+    });
+}
+
+bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out) {
+    Way way;
+    Mod mod;
+    int w = 0, h = 0;
+    if (!wayOf(tex, &way, &mod, &w, &h) || d.w <= 0 || d.h <= 0) return false;
+    detail::State& s = state();
+    if (!s.software || !s.ownBlend) return false;
+    if (s.turnChecked == 0) s.turnChecked = turnsMatchSdl() ? 1 : -1;
+    if (s.turnChecked < 0 || ((w != d.w || h != d.h) && !scalesChecked())) return false;
     void* pixels = nullptr;
     int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
     if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
-    const auto* src = static_cast<const Uint32*>(pixels);
-    const bool done = eachRow(t, out, [&](int y, Uint32* row) {
-        turnedRow(p, src, pitch / 4, y - at.y, out.x - at.x, out.w, way, mod, row);
-    });
+    Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
+    std::vector<Uint32> stretched;
+    bool ok = true;
+    if (w != d.w || h != d.h) {
+        ok = stretch(pic, SDL_Rect{0, 0, w, h}, d.w, d.h, stretched);
+        pic = Picture{stretched.data(), d.w, d.w, d.h, pic.smooth};
+    }
+    // The turned picture as SDL's turn leaves it before blending: what a
+    // blend or an add of it changes is only where it is not clear.
+    const TurnPlan p = planTurn(d.w, d.h, angle, flip, pic.smooth);
+    std::vector<Uint32> box(std::size_t(std::max(p.box.w, 0)) * std::max(p.box.h, 0));
+    int x0 = p.box.w, y0 = p.box.h, x1 = -1, y1 = -1;
+    for (int y = 0; ok && y < p.box.h; ++y) {
+        Uint32* row = box.data() + std::size_t(y) * p.box.w;
+        int first = 0, end = 0;
+        turnRow(p, pic.px, pic.pitch, y, 0, row, p.box.w, &first, &end);
+        for (int x = 0; x < first; ++x) row[x] = 0;
+        for (int x = end; x < p.box.w; ++x) row[x] = 0;
+        for (int x = first; x < end; ++x)
+            if (row[x]) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = y;
+            }
+    }
     SDL_UnlockTexture(tex);
-    return done;
+    if (!ok) return false;
+    out = Turned{};
+    out.made = true;
+    if (x1 < 0) return true;  // nothing to draw
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.dx = p.box.x + x0;
+    out.dy = p.box.y + y0;
+    out.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, out.w, out.h);
+    if (!out.texture) return false;
+    SDL_SetTextureScaleMode(out.texture, mode);
+    SDL_UpdateTexture(out.texture, nullptr, box.data() + std::size_t(y0) * p.box.w + x0, p.box.w * 4);
+    return true;
 }
 
 bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at) {
@@ -542,6 +874,8 @@ int readableAccess() {
 void gpuOwnBlending(bool on) { state().ownBlend = on; }
 
 bool gpuOwnTurning() { return state().turnChecked > 0; }
+
+bool gpuOwnScaling() { return state().scaleChecked > 0; }
 
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
     return r && r == state().renderer && detail::ownBlendRows(rows, stride, at);

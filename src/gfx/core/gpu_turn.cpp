@@ -100,7 +100,9 @@ void spanOf(std::int64_t s, std::int64_t inc, std::int64_t lo, std::int64_t hi, 
     } else if (s < lo || s >= hi) {
         b = 0;
     }
-    a = std::max<std::int64_t>(0, a - 1);
+    // Both ends inside the row: a span starting past its end is empty, and
+    // callers clear what lies before it.
+    a = std::clamp<std::int64_t>(a - 1, 0, n);
     b = std::min<std::int64_t>(n, b + 1);
     *first = int(a);
     *end = int(std::max(a, b));

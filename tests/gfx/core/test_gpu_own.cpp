@@ -208,7 +208,13 @@ TEST_F(OwnBlend, TurnedCopiesAsSdl) {
     const struct {
         const char* note;
         double cx, cy;
-    } places[] = {{"inside", 31, 30}, {"past the top left", 3, 1}, {"past the bottom right", 60, 62}};
+        SDL_Rect clip;  // w 0: none
+    } places[] = {
+        {"inside", 31, 30, {}},
+        {"past the top left", 3, 1, {}},
+        {"past the bottom right", 60, 62, {}},
+        {"cut by a clip", 33, 32, {10, 12, 27, 30}},
+    };
     const struct {
         int w, h;
     } sizes[] = {{37, 45}, {20, 13}, {1, 9}};
@@ -223,6 +229,7 @@ TEST_F(OwnBlend, TurnedCopiesAsSdl) {
                 for (const auto& t : turns)
                     for (const auto& place : places) {
                         auto draw = [&] {
+                            if (place.clip.w > 0) SDL_RenderSetClipRect(renderer_, &place.clip);
                             c.call(tex, place.cx, place.cy, size.w, size.h, t.angle, t.flip);
                             c.call(tex, place.cx + 3, place.cy - 2, size.w, size.h, t.angle + 1, t.flip);
                         };
@@ -235,6 +242,77 @@ TEST_F(OwnBlend, TurnedCopiesAsSdl) {
     }
     // Else SDL turned everything and nothing above was the layer's.
     EXPECT_TRUE(gfx::gpuOwnTurning());
+    gfx::gpuStretchedCopies(true);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+// Copies at another size than the picture's are stretched by SDL's own
+// stretch but cut, turned and blended by the layer: grown and shrunk, both
+// samplings, cut by clips, viewports and the window's edges, plain and
+// turned, all three blends. Nothing is kept, so every call goes that way.
+TEST_F(OwnBlend, StretchedCopiesAsSdl) {
+    using Call = std::function<void(SDL_Texture*, double, double, double, double)>;
+    const struct {
+        const char* note;
+        Call call;
+    } calls[] = {
+        {"plain", [](SDL_Texture* t, double x, double y, double w, double h) { gfx::gpuBlit(t, x, y, w, h, 1); }},
+        {"tinted", [](SDL_Texture* t, double x, double y, double w, double h) {
+             gfx::gpuBlitTinted(t, x, y, w, h, 0xE8F0F8, 0.22);
+         }},
+        {"additive", [](SDL_Texture* t, double x, double y, double w, double h) {
+             gfx::gpuBlitAdditive(t, x, y, w, h, 0xFFC080, 0.8);
+         }},
+        {"turned", [](SDL_Texture* t, double x, double y, double w, double h) {
+             gfx::gpuBlitRotated(t, x + w / 2, y + h / 2, w, h, 33.5, 0.9);
+         }},
+        {"tinted turned mirrored", [](SDL_Texture* t, double x, double y, double w, double h) {
+             gfx::gpuBlitTintedRotated(t, x + w / 2, y + h / 2, w, h, 200.25, 0xFF8000, 0.5, true);
+         }},
+        {"additive quarter turn", [](SDL_Texture* t, double x, double y, double w, double h) {
+             gfx::gpuBlitAdditiveRotated(t, x + w / 2, y + h / 2, w, h, 90, 0x60A0FF, 0.75, false);
+         }},
+    };
+    const struct {
+        const char* note;
+        double x, y, w, h;
+    } sizes[] = {
+        {"grown", 6, 5, 51, 58},       {"shrunk", 9, 12, 17, 23},   {"grown wide", 2, 20, 61, 13},
+        {"past the top left", -9, -14, 41, 50}, {"past the bottom right", 30, 33, 47, 40},
+    };
+    const struct {
+        const char* note;
+        SDL_Rect clip;      // w 0: none
+        SDL_Rect viewport;  // w 0: the whole window
+    } places[] = {
+        {"whole window", {}, {}},
+        {"cutting clip", {14, 9, 30, 40}, {}},
+        {"thin clip", {0, 30, 64, 7}, {}},
+        {"viewport", {}, {7, 11, 50, 40}},
+        {"viewport and clip", {3, 2, 20, 50}, {12, 5, 45, 55}},
+    };
+    gfx::gpuStretchedCopies(false);
+    for (const char* sampling : {"linear", "nearest"}) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, sampling);
+        gfx::gpuDrop("all alphas");
+        SDL_Texture* tex = gfx::gpuTexture("all alphas", 37, 45, paintAllAlphas, nullptr);
+        ASSERT_NE(tex, nullptr);
+        for (const auto& place : places)
+            for (const auto& size : sizes)
+                for (const auto& c : calls) {
+                    auto draw = [&] {
+                        if (place.viewport.w > 0) SDL_RenderSetViewport(renderer_, &place.viewport);
+                        if (place.clip.w > 0) SDL_RenderSetClipRect(renderer_, &place.clip);
+                        c.call(tex, size.x, size.y, size.w, size.h);
+                        c.call(tex, size.x + 2, size.y + 1, size.w, size.h);  // over the first
+                    };
+                    const std::vector<Uint32> want = frame(false, draw);
+                    EXPECT_TRUE(frame(true, draw) == want)
+                        << sampling << ", " << place.note << ", " << size.note << ", " << c.note;
+                }
+    }
+    // Else SDL stretched everything and nothing above was the layer's.
+    EXPECT_TRUE(gfx::gpuOwnScaling());
     gfx::gpuStretchedCopies(true);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
