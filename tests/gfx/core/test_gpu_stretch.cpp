@@ -107,6 +107,9 @@ TEST_F(GpuTest, StretchedCopiesDrawTheSamePixels) {
 TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     gfx::gpuStretchedCopies(true);
+    // SDL makes the kept turn from a kept stretch; the layer's own turn
+    // (below) needs no stretch kept.
+    gfx::gpuOwnBlending(false);
     gputest::Fill red{0xFF0000, 1};
     SDL_Texture* tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &red);
     for (int i = 0; i < 2; ++i) {
@@ -131,6 +134,26 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     gfx::gpuBeginFrame();
     gfx::gpuBeginFrame();
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
+
+    // The layer's own turn keeps the turned copy alone, and drops it with
+    // its picture too.
+    gfx::gpuOwnBlending(true);
+    for (int i = 0; i < 2; ++i) {
+        gfx::gpuBeginFrame();
+        gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
+    }
+    if (gfx::gpuOwnScaling()) {
+        EXPECT_EQ(gfx::gpuStretchedCount(), 1);
+    }
+    EXPECT_EQ(pixel(20, 20), 0x0000FFu);
+    gfx::gpuDrop("pic");
+    EXPECT_EQ(gfx::gpuStretchedCount(), 0);
+    tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &red);
+    for (int i = 0; i < 2; ++i) {
+        gfx::gpuBeginFrame();
+        gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
+    }
+    EXPECT_EQ(pixel(20, 20), 0xFF0000u);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
