@@ -357,6 +357,18 @@ Uint32 probeWord(std::uint32_t& seed) {
     return seed;
 }
 
+// n probe pixels with plenty of clear and opaque ones among them.
+std::vector<Uint32> probePixels(std::uint32_t& seed, std::size_t n) {
+    std::vector<Uint32> px(n);
+    for (Uint32& v : px) {
+        v = probeWord(seed);
+        const unsigned a = v >> 24 & 3;
+        if (a == 0) v &= 0x00FFFFFF;
+        if (a == 1) v |= 0xFF000000;
+    }
+    return px;
+}
+
 // Whether every loop here gives SDL's bytes on this SDL and processor.
 bool matchesSdl() {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kProbeW, kProbeH, 32, SDL_PIXELFORMAT_RGB888);
@@ -366,13 +378,7 @@ bool matchesSdl() {
                          : nullptr;
     bool same = tex != nullptr;
     std::uint32_t seed = 12345;
-    std::vector<Uint32> src(kProbeW * kProbeH), under(src.size()), want(src.size());
-    for (Uint32& v : src) {
-        v = probeWord(seed);
-        const unsigned a = v >> 24 & 3;  // plenty of clear and opaque pixels
-        if (a == 0) v &= 0x00FFFFFF;
-        if (a == 1) v |= 0xFF000000;
-    }
+    std::vector<Uint32> src = probePixels(seed, kProbeW * kProbeH), under(src.size()), want(src.size());
     // Runs of clear and of opaque pixels too, whole blocks of the loops.
     for (int y = 2; y < 6; ++y)
         for (int x = 5; x < 30; ++x) {
@@ -467,13 +473,7 @@ bool turnsMatchSdl() {
                                                     size.w, size.h)
                                 : nullptr;
         same = tex != nullptr;
-        std::vector<Uint32> src(std::size_t(size.w) * size.h);
-        for (Uint32& v : src) {
-            v = probeWord(seed);
-            const unsigned a = v >> 24 & 3;
-            if (a == 0) v &= 0x00FFFFFF;
-            if (a == 1) v |= 0xFF000000;
-        }
+        const std::vector<Uint32> src = probePixels(seed, std::size_t(size.w) * size.h);
         if (same) SDL_UpdateTexture(tex, nullptr, src.data(), size.w * 4);
         for (const SDL_ScaleMode mode : {SDL_ScaleModeLinear, SDL_ScaleModeNearest})
             for (const auto& t : turns)
@@ -556,13 +556,7 @@ bool scalesMatchSdl() {
                                                     pic.w, pic.h)
                                 : nullptr;
         same = tex != nullptr;
-        std::vector<Uint32> src(std::size_t(pic.w) * pic.h);
-        for (Uint32& v : src) {
-            v = probeWord(seed);
-            const unsigned a = v >> 24 & 3;
-            if (a == 0) v &= 0x00FFFFFF;
-            if (a == 1) v |= 0xFF000000;
-        }
+        const std::vector<Uint32> src = probePixels(seed, std::size_t(pic.w) * pic.h);
         if (same) {
             SDL_UpdateTexture(tex, nullptr, src.data(), pic.w * 4);
             SDL_SetTextureScaleMode(tex, pic.mode);
