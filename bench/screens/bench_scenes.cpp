@@ -8,7 +8,8 @@
 // Time is the process's CPU time per frame, painter threads included.
 // Frames step a fixed 1/60 s. With TM_SCENE_SHOTS=<dir> each scene's frame
 // after its warm-up is kept as <dir>/<scene>-<w>x<h>.png, so two builds
-// can be held against each other pixel for pixel. With TM_SCENE_OPS set,
+// can be held against each other pixel for pixel; TM_SCENE_FRAMES=<n> draws
+// exactly n frames after the warm-up. With TM_SCENE_OPS set,
 // each scene's calls of one frame are summed up on stderr per kind: count,
 // device pixels covered, how many are scaled, turned or faded/tinted, and
 // how many turned copies repeat one of the frame before (texture, size,
@@ -251,13 +252,19 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     screens::testing::recordCues(nullptr);
 }
 
+// A run of a set time lets a faster build draw more frames, and so reach
+// further into its scene; TM_SCENE_FRAMES=<n> holds both to the same frames.
 const bool kRegistered = [] {
-    for (const Scene& s : kScenes)
-        benchmark::RegisterBenchmark((std::string("BM_SceneFrame/") + s.name).c_str(), BM_SceneFrame, s)
-            ->Args({1280, 720})
-            ->Args({1920, 1080})
-            ->MeasureProcessCPUTime()
-            ->Unit(benchmark::kMillisecond);
+    const char* frames = std::getenv("TM_SCENE_FRAMES");
+    const long n = frames ? std::strtol(frames, nullptr, 10) : 0;
+    for (const Scene& s : kScenes) {
+        auto* b = benchmark::RegisterBenchmark((std::string("BM_SceneFrame/") + s.name).c_str(), BM_SceneFrame, s)
+                      ->Args({1280, 720})
+                      ->Args({1920, 1080})
+                      ->MeasureProcessCPUTime()
+                      ->Unit(benchmark::kMillisecond);
+        if (n > 0) b->Iterations(n);
+    }
     return true;
 }();
 
