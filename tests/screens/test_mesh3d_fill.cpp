@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gfx/core/gpu.h"
+#include "gfx/core/test_gpu_fixture.h"
 #include "screens/dragonfly3d.h"
 #include "screens/mesh3d.h"
 
@@ -66,25 +67,9 @@ std::vector<SDL_Vertex> sheet(float x0, float y0, float cell) {
     return v;
 }
 
-class MeshFill : public ::testing::Test {
+class MeshFill : public gputest::GpuTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = SDL_CreateWindow("fill", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        gfx::gpuSetScale(1);
-        gfx::gpuInit(renderer_);
-        gfx::gpuBeginFrame();
-    }
-    void TearDown() override {
-        gfx::gpuRecordStop();
-        gfx::gpuShutdown();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
+    MeshFill() : GpuTest(kW, kH, SDL_RENDERER_SOFTWARE) {}
 
     // Every byte of the window, the spare one included, after a background
     // of stripes was laid and draw() ran.
@@ -109,9 +94,6 @@ protected:
             SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
         });
     }
-
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 // The first differing byte, or -1.

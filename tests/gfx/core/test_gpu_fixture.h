@@ -17,11 +17,15 @@ inline constexpr int kWinW = 64, kWinH = 64;
 
 class GpuTest : public ::testing::Test {
 protected:
+    GpuTest() = default;
+    // Another window size, or renderer flags (e.g. SDL_RENDERER_SOFTWARE).
+    GpuTest(int w, int h, Uint32 flags) : winW_(w), winH_(h), flags_(flags) {}
+
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = SDL_CreateWindow("gpu", 0, 0, kWinW, kWinH, SDL_WINDOW_HIDDEN);
+        window_ = SDL_CreateWindow("gpu", 0, 0, winW_, winH_, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, flags_);
         ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         gfx::gpuSetScale(1);
         gfx::gpuInit(renderer_);
@@ -51,6 +55,8 @@ protected:
         return v & 0xFFFFFF;
     }
 
+    int winW_ = kWinW, winH_ = kWinH;
+    Uint32 flags_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
