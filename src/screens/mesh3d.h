@@ -94,15 +94,16 @@ void wing(const Ctx& ctx, SDL_Texture* texture, V3 root, double size, double sid
 int flush(SDL_Renderer* renderer, std::vector<Tri>& tris);
 // Opaque untextured triangles (device pixels, three vertices each) filled
 // into the window as SDL's CPU renderer fills them blended, pixel for
-// pixel, without its per-triangle surfaces and divisions. False, with
-// nothing drawn, when SDL must draw them: another renderer or a render
-// target, a translucent vertex, a vertex 4096 pixels or more from the
-// origin, or a pair SDL would draw as a rectangle.
+// pixel (gfx::gpuFillTriangles). False, with nothing drawn, when SDL must
+// draw them: another renderer or a render target, a translucent vertex, a
+// vertex 4096 pixels or more from the origin, or a pair SDL would draw as
+// a rectangle.
 bool fillOpaque(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices);
 // Textured triangles, each of one colour, blended into the window as SDL's
-// CPU renderer blends them, likewise; false, with nothing drawn, when SDL
-// must: as above, or a texture that is not a streaming ARGB8888 one blended
-// plainly with no colour or alpha of its own.
+// CPU renderer blends them, likewise (gfx::gpuBlitTriangles); false, with
+// nothing drawn, when SDL must: as above, or a texture that is not a
+// streaming ARGB8888 one, blended or added, with no colour or alpha of its
+// own.
 bool blitTextured(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
 
 // The models, appended to ctx.tris (time in seconds drives the wings).

@@ -164,6 +164,22 @@ bool gpuOwnScaling();
 // the texture. False when SDL must be given the copy; an empty rectangle
 // (rows may then be null) only asks.
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
+// On SDL's CPU renderer, when r is the layer's and draws into the window:
+// triangles as SDL_RenderGeometry draws them there, pixel for pixel,
+// without its per-triangle surfaces and per-pixel divisions (gpu_tri.cpp).
+// Both give false, with nothing drawn, when SDL must draw them: another
+// renderer or a render target, a vertex 4096 pixels or more from the
+// origin, or no whole number of triangles.
+// Opaque untextured triangles, three vertices each (drawn blended); also
+// false for a translucent vertex or a pair SDL would draw as a rectangle.
+bool gpuFillTriangles(SDL_Renderer* r, const SDL_Vertex* v, int count);
+// Textured triangles, each of one colour: count indices into v's
+// vertexCount vertices, or count vertices when idx is null. Pairs SDL draws
+// as rectangles are drawn by SDL in their place. Also false for a texture
+// that is not a streaming ARGB8888 one, blended or added, with no colour or
+// alpha of its own, or a triangle of more than one colour.
+bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx,
+                      int count);
 
 // On SDL's CPU renderer a picture drawn again at a size not its own is
 // stretched once to that size, and one turned again at the same size and

@@ -638,8 +638,11 @@ void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, d
     thread_local std::vector<SDL_Vertex> verts;
     thread_local std::vector<int> idx;
     buildWarpMesh(cx, cy, w, h, angleDeg, state().scale, colour, warp, ctx, grid, verts, idx);
-    SDL_RenderGeometry(state().renderer, tex, verts.data(), static_cast<int>(verts.size()),
-                       idx.data(), static_cast<int>(idx.size()));
+    const int nv = static_cast<int>(verts.size()), ni = static_cast<int>(idx.size());
+    // A recording leaves the mesh to SDL, so its pixels stand as the reference.
+    const bool own = !detail::recording() &&
+                     gpuBlitTriangles(state().renderer, tex, verts.data(), nv, idx.data(), ni);
+    if (!own) SDL_RenderGeometry(state().renderer, tex, verts.data(), nv, idx.data(), ni);
     if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, state().blend);
 }
 

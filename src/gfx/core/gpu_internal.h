@@ -58,6 +58,7 @@ struct State {
     int ownChecked = 0;    // its loops against SDL: 0 not yet, 1 the same, -1 not
     int turnChecked = 0;   // the same for its turned copies
     int scaleChecked = 0;  // the same for its copies at other sizes
+    int triChecked = 0;    // the same for its textured triangles (gpu_tri.cpp)
 };
 
 // Main thread only, like everything it holds.
@@ -105,6 +106,20 @@ bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip);
 bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out);
 // The same for straight-alpha ARGB rows blended unmodulated at a.
 bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at);
+// Where the layer may draw itself on SDL's CPU renderer: the window
+// surface's pixels and the part of it SDL would draw on (the viewport cut
+// by the clip and the surface), and the viewport's corner, which drawing
+// positions are relative to.
+struct Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Rect area{};
+    int ox = 0, oy = 0;
+    bool empty = false;  // SDL would draw nothing at all
+};
+// False when SDL must draw: another renderer, a render target, a scale, a
+// window surface of another format, or blend loops that do not match SDL
+// here (gpu_own.cpp).
+bool target(Target& t);
 // The access of textures the layer fills from memory: streaming on the
 // CPU renderer (their pixels can be read back for ownCopy), else static.
 int readableAccess();

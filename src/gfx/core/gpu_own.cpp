@@ -607,19 +607,12 @@ bool scalesMatchSdl() {
 
 // ---- the window -------------------------------------------------------------
 
-// Where a call may blend itself: the window surface's pixels and the part
-// of it SDL would draw on (the viewport cut by the clip and the surface),
-// and the viewport's corner, which drawing positions are relative to.
-struct Target {
-    SDL_Surface* surface = nullptr;
-    SDL_Rect area{};
-    int ox = 0, oy = 0;
-    bool empty = false;  // SDL would draw nothing at all
-};
+using detail::Target;
+using detail::target;
 
-// False when SDL must draw: another renderer, a render target, a scale, a
-// window surface of another format, or loops that do not match SDL here.
-bool target(Target& t) {
+}  // namespace
+
+bool detail::target(Target& t) {
     detail::State& s = state();
     if (!s.software || !s.ownBlend) return false;
     if (s.ownChecked == 0) s.ownChecked = matchesSdl() ? 1 : -1;
@@ -648,6 +641,8 @@ bool target(Target& t) {
     t.empty = t.empty || !SDL_IntersectRect(&t.area, &whole, &t.area);
     return true;
 }
+
+namespace {
 
 // Runs row(y, x, n, pixels of the row from x) over the window rows of out,
 // after what SDL still holds queued; false when the surface cannot be had.
