@@ -120,6 +120,10 @@ struct Target {
 // window surface of another format, or blend loops that do not match SDL
 // here (gpu_own.cpp).
 bool target(Target& t);
+// n source pixels modulated by mod (colour and alpha), then blended (or
+// added) into p as SDL blends a modulated copy on its CPU renderer; the
+// spare byte cleared. Its loops are those of the checked copies.
+void modulatedRow(const Uint32* src, Uint32* p, int n, SDL_Color mod, bool add);
 // The access of textures the layer fills from memory: streaming on the
 // CPU renderer (their pixels can be read back for ownCopy), else static.
 int readableAccess();

@@ -854,6 +854,12 @@ bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at) {
     });
 }
 
+void modulatedRow(const Uint32* src, Uint32* p, int n, SDL_Color mod, bool add) {
+    const Mod m{mod.r, mod.g, mod.b, mod.a};
+    if (add) modRow<true>(src, p, n, m);
+    else modRow<false>(src, p, n, m);
+}
+
 int readableAccess() {
     return state().software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
 }

@@ -274,28 +274,6 @@ struct Texels {
     int w = 0, h = 0;
 };
 
-// One texel modulated by c as SDL's slow blit does, then its alpha taken
-// into the colour: the source of both blends.
-struct Source {
-    Uint32 r, g, b, a;
-};
-
-Source modulated(Uint32 p, SDL_Color c, bool modColour, bool modAlpha) {
-    Uint32 sa = p >> 24, sr = p >> 16 & 0xFF, sg = p >> 8 & 0xFF, sb = p & 0xFF;
-    if (modColour) {
-        sr = sr * c.r / 255;
-        sg = sg * c.g / 255;
-        sb = sb * c.b / 255;
-    }
-    if (modAlpha) sa = sa * c.a / 255;
-    if (sa < 255) {
-        sr = sr * sa / 255;
-        sg = sg * sa / 255;
-        sb = sb * sa / 255;
-    }
-    return {sr, sg, sb, sa};
-}
-
 // One textured triangle of one colour blended (or added) into the canvas
 // as SDL's CPU renderer does it.
 void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v[3], bool add) {
@@ -316,40 +294,25 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
     }
     Scan scan;
     if (!scan.start(d, cv.area)) return;
-    const SDL_Color c = v[0]->color;
-    const bool modColour = c.r != 255 || c.g != 255 || c.b != 255, modAlpha = c.a != 255;
     const Step stepU(scan.weighStep(s[0].x, s[1].x, s[2].x), scan.area);
     const Step stepV(scan.weighStep(s[0].y, s[1].y, s[2].y), scan.area);
     const SDL_Rect& out = scan.out;
+    // A span's texels, gathered first, are then blended as a copy of them
+    // modulated by the colour would be: SDL blends both alike.
+    static std::vector<Uint32> texelRow;
+    texelRow.resize(std::size_t(std::max(out.w, 0)));
+    const Uint32* const px = tex.px;
+    const std::size_t pitch = std::size_t(tex.pitch);
     for (int y = 0; y < out.h; ++y, scan.nextRow()) {
         std::int64_t lo = 0, hi = 0;
         scan.span(lo, hi);
         if (lo > hi) continue;
-        Uint32* dst = cv.px + std::size_t(out.y + y) * cv.pitch + out.x;
         Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
         Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
-        for (std::int64_t x = lo; x <= hi; ++x, u.next(), t.next()) {
-            const Uint32 p = tex.px[std::size_t(t.q) * tex.pitch + std::size_t(u.q)];
-            // A clear texel leaves the colour; SDL's write still clears the
-            // spare byte.
-            if (p < 0x01000000u) {
-                dst[x] &= 0x00FFFFFFu;
-                continue;
-            }
-            const Source src = modulated(p, c, modColour, modAlpha);
-            const Uint32 q = dst[x];
-            Uint32 dr = q >> 16 & 0xFF, dg = q >> 8 & 0xFF, db = q & 0xFF;
-            if (add) {
-                dr = std::min<Uint32>(src.r + dr, 255);
-                dg = std::min<Uint32>(src.g + dg, 255);
-                db = std::min<Uint32>(src.b + db, 255);
-            } else {
-                dr = src.r + (255 - src.a) * dr / 255;
-                dg = src.g + (255 - src.a) * dg / 255;
-                db = src.b + (255 - src.a) * db / 255;
-            }
-            dst[x] = dr << 16 | dg << 8 | db;
-        }
+        Uint32* row = texelRow.data();
+        for (std::int64_t x = lo; x <= hi; ++x, u.next(), t.next()) *row++ = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
+        detail::modulatedRow(texelRow.data(), cv.px + std::size_t(out.y + y) * cv.pitch + out.x + lo, int(hi - lo + 1),
+                             v[0]->color, add);
     }
 }
 
