@@ -10,7 +10,9 @@
 // so a run of them painted over one another into a clear tile, then
 // blended once, ends in the same pixels. Textured ones are blended over
 // the window as SDL blends them: nearest texel, colour and alpha modulated,
-// then blended or added, each step a truncated division by 255. Both scan
+// then blended or added, each step a truncated division by 255, which is
+// what its modulated copies do too, so a span's texels are gathered and
+// go through the copies' loops (gpu_own.cpp). Both scan
 // span by span with the same integer edge tests and the same truncated
 // divisions (stepped along the span, not divided), so every pixel is
 // SDL's. Pairs of triangles SDL takes for a rectangle are drawn by SDL's
@@ -486,7 +488,9 @@ bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, in
     detail::State& s = state();
     if (s.triChecked == 0) s.triChecked = trianglesMatchSdl() ? 1 : -1;
     if (s.triChecked < 0) return false;
-    if (t.empty) return true;
+    // Even with nothing to draw on, SDL's rectangles go to SDL, which sets
+    // the texture's modulation for them.
+    if (t.empty) cv.area = SDL_Rect{0, 0, 0, 0};
     void* pixels = nullptr;
     int pitch = 0;
     // On this renderer a streaming texture's lock hands out its own pixels.

@@ -129,6 +129,7 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
         {"past the right and bottom edges", WarpBlend::Additive, 0x80FF80, 0.9, 71, 150, 112, 70, wave, 8, {}, {}},
         {"larger than the window", WarpBlend::Normal, 0, 1, 3, 80, 60, 260, wave, 32, {}, {}},
         {"under a clip", WarpBlend::Shadow, 0xC04010, 0.6, 17, 80, 60, 80, wave, 8, {40, 30, 70, 50}, {}},
+        {"under a clip off the window", WarpBlend::Normal, 0, 0.6, 0, 80, 60, 64, nullptr, 8, {170, 130, 20, 20}, {}},
         {"in a viewport", WarpBlend::Normal, 0, 0.8, -12, 40, 30, 70, wave, 8, {}, {25, 18, 110, 90}},
         {"one cell", WarpBlend::Normal, 0, 1, 37, 80, 60, 50, wave, 1, {}, {}},
         {"unbent, unturned: SDL's rectangles", WarpBlend::Normal, 0, 0.6, 0, 80, 60, 64, nullptr, 8, {}, {}},
