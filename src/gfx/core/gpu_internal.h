@@ -58,6 +58,7 @@ struct State {
     int ownChecked = 0;    // its loops against SDL: 0 not yet, 1 the same, -1 not
     int turnChecked = 0;   // the same for its turned copies
     int scaleChecked = 0;  // the same for its copies at other sizes
+    int stretchChecked = 0;  // the same for its stretches (gpu_stretch.cpp)
 };
 
 // Main thread only, like everything it holds.
@@ -126,6 +127,36 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
 // picture and stays clear. pitch is the picture's row length in pixels.
 void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
              int* end);
+
+// One sample along a stretched axis: the two source pixels mixed and the
+// second one's weight out of 128 (the nearest way takes lo alone).
+struct StretchTap {
+    int lo = 0, hi = 0, frac = 0;
+};
+
+// A sw x sh picture (pitch in pixels) stretched to dw x dh as SDL's
+// software stretch does it, nearest or smooth, n columns from x0 at a time
+// (gpu_stretch.cpp). Holds only the plan; the picture must outlive it.
+class Stretcher {
+public:
+    void plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh, bool smooth, int x0, int n);
+    // Row y of the stretched picture, the planned columns, into out.
+    void row(int y, Uint32* out) const;
+
+    // Where the smooth way's samples along an axis lie (gpu_stretch.cpp).
+    struct Axis {
+        std::int64_t start = 0;
+        int step = 0, leftPad = 0, rightPad = 0;
+    };
+
+private:
+    const Uint32* px_ = nullptr;
+    int pitch_ = 0, sw_ = 0, sh_ = 0, dh_ = 0, n_ = 0, first_ = 0;
+    bool smooth_ = true, shared_ = false;
+    Axis rows_;
+    std::vector<StretchTap> cols_;
+    mutable std::vector<std::int16_t> mixed_;  // a row's vertical mix, four channels a column
+};
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();

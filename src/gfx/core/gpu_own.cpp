@@ -244,7 +244,7 @@ struct Canvas {
 // Part from of the picture stretched to w x h with SDL's own stretch, as
 // its CPU renderer stretches: into out, w pixels a row. False when SDL
 // cannot.
-bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector<Uint32>& out) {
+bool sdlStretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector<Uint32>& out) {
     out.resize(std::size_t(w) * h);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(pic.px), pic.w, pic.h, 32,
                                                           pic.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -255,6 +255,31 @@ bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
     return ok;
+}
+
+bool stretchesMatchSdl();
+
+// Whether the layer's own stretch may stand in for SDL's: checked at first use.
+bool ownStretching() {
+    detail::State& s = state();
+    if (s.stretchChecked == 0) s.stretchChecked = stretchesMatchSdl() ? 1 : -1;
+    return s.stretchChecked > 0;
+}
+
+// The plan stretching part from of pic to w x h, columns x0 to x0 + n.
+void planStretch(detail::Stretcher& st, const Picture& pic, const SDL_Rect& from, int w, int h, int x0, int n) {
+    st.plan(pic.px + std::ptrdiff_t(from.y) * pic.pitch + from.x, pic.pitch, from.w, from.h, w, h, pic.smooth, x0,
+            n);
+}
+
+// sdlStretch's pixels, by the layer's own stretch where it agrees with SDL.
+bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector<Uint32>& out) {
+    if (!ownStretching()) return sdlStretch(pic, from, w, h, out);
+    out.resize(std::size_t(w) * h);
+    thread_local detail::Stretcher st;
+    planStretch(st, pic, from, w, h, 0, w);
+    for (int y = 0; y < h; ++y) st.row(y, out.data() + std::size_t(y) * w);
+    return true;
 }
 
 // SDL's rounding of a double to the nearest int, halves away from zero.
@@ -310,9 +335,20 @@ ScaledPart planScaled(int sw, int sh, const SDL_Rect& d, const SDL_Rect& clip) {
 // first and the picture's matching part stretched to what is left.
 bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c) {
     thread_local std::vector<Uint32> buf;
+    thread_local detail::Stretcher st;
     if (pastEdge) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
+        // Only the rows and columns that land in the window are stretched.
+        if (ownStretching()) {
+            buf.resize(std::size_t(out.w));
+            planStretch(st, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, out.x - d.x, out.w);
+            for (int y = out.y; y < out.y + out.h; ++y) {
+                st.row(y - d.y, buf.data());
+                copyRow(way, buf.data(), c.px + std::size_t(y) * c.pitch + out.x, out.w, m);
+            }
+            return true;
+        }
         if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
         for (int y = out.y; y < out.y + out.h; ++y)
             copyRow(way, buf.data() + std::size_t(y - d.y) * d.w + (out.x - d.x), c.px + std::size_t(y) * c.pitch + out.x,
@@ -322,6 +358,15 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
     const ScaledPart part = planScaled(pic.w, pic.h, d, c.area);
     if (!part.any) return true;
     const SDL_Rect& to = part.to;
+    if (ownStretching()) {
+        buf.resize(std::size_t(to.w));
+        planStretch(st, pic, part.from, to.w, to.h, 0, to.w);
+        for (int y = 0; y < to.h; ++y) {
+            st.row(y, buf.data());
+            copyRow(way, buf.data(), c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
+        }
+        return true;
+    }
     if (!stretch(pic, part.from, to.w, to.h, buf)) return false;
     for (int y = 0; y < to.h; ++y)
         copyRow(way, buf.data() + std::size_t(y) * to.w, c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
@@ -433,6 +478,47 @@ bool matchesSdl() {
     if (r) SDL_DestroyRenderer(r);
     if (target) SDL_FreeSurface(target);
     return same;
+}
+
+// Whether the layer's own stretch gives SDL's bytes on this SDL and
+// processor: pictures of one pixel and more, parts of them, grown and
+// shrunk by whole and odd factors, sampled both ways, and windows of the
+// stretched picture against the whole.
+bool stretchesMatchSdl() {
+    std::uint32_t seed = 99;
+    const struct {
+        int w, h;
+        SDL_Rect from;  // w 0: the whole picture
+        int dw, dh;
+    } cases[] = {
+        {13, 9, {}, 30, 17},  {16, 21, {}, 7, 31},       {11, 14, {}, 11, 14},   {1, 1, {}, 9, 5},
+        {1, 7, {}, 4, 19},    {9, 1, {}, 23, 2},         {40, 30, {}, 3, 2},      {94, 94, {}, 28, 28},
+        {27, 27, {}, 70, 38}, {13, 9, {2, 1, 9, 6}, 25, 19}, {20, 16, {7, 5, 1, 3}, 6, 8}, {5, 6, {}, 1, 1},
+    };
+    std::vector<Uint32> want, own, row;
+    detail::Stretcher st;
+    for (const auto& c : cases) {
+        const std::vector<Uint32> px = probePixels(seed, std::size_t(c.w) * c.h);
+        const SDL_Rect from = c.from.w > 0 ? c.from : SDL_Rect{0, 0, c.w, c.h};
+        for (const bool smooth : {true, false}) {
+            const Picture pic{px.data(), c.w, c.w, c.h, smooth};
+            if (!sdlStretch(pic, from, c.dw, c.dh, want)) return false;
+            own.assign(want.size(), 0);
+            planStretch(st, pic, from, c.dw, c.dh, 0, c.dw);
+            for (int y = 0; y < c.dh; ++y) st.row(y, own.data() + std::size_t(y) * c.dw);
+            if (own != want) return false;
+            // A window of it: some middle columns of every row.
+            const int x0 = c.dw / 3, n = std::max(1, c.dw / 2);
+            if (x0 + n > c.dw) continue;
+            row.resize(std::size_t(n));
+            planStretch(st, pic, from, c.dw, c.dh, x0, n);
+            for (int y = 0; y < c.dh; ++y) {
+                st.row(y, row.data());
+                if (!std::equal(row.begin(), row.end(), want.begin() + std::ptrdiff_t(y) * c.dw + x0)) return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Whether the layer's turned copies give SDL's bytes on this SDL and
