@@ -287,7 +287,10 @@ bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) 
     const auto [it, fresh] = s.turned.try_emplace({tex, dst.w, dst.h, angle, flip});
     detail::Turned& e = it->second;
     e.lastUsed = s.frame;
-    if (fresh) return false;
+    if (fresh) e.firstAsked = s.frame;
+    // Only a copy asked for again in a later frame is kept: one drawn twice
+    // in a frame (a wing and its glow) and never again is cheaper turned twice.
+    if (fresh || (!e.made && e.firstAsked == s.frame)) return false;
     if (!e.made) {
         const long side = static_cast<long>(std::hypot(double(dst.w), double(dst.h))) + 9;
         if (s.stretchedPixels + side * side > stretchBudget()) return false;

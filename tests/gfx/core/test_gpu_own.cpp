@@ -317,6 +317,31 @@ TEST_F(OwnBlend, StretchedCopiesAsSdl) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
+// A turned copy is kept only once it is asked for again in a later frame:
+// drawn twice in one frame (a wing and its glow) and never again, keeping
+// it would cost more than turning it twice. Pixels agree either way.
+TEST_F(OwnBlend, KeepsTurnedCopiesAskedForInLaterFrames) {
+    gfx::gpuDrop("all alphas");
+    SDL_Texture* tex = gfx::gpuTexture("all alphas", 21, 17, paintAllAlphas, nullptr);
+    ASSERT_NE(tex, nullptr);
+    auto draw = [&] {
+        gfx::gpuBlitRotated(tex, 30, 31, 21, 17, 33.5, 0.9);
+        gfx::gpuBlitAdditiveRotated(tex, 30, 31, 21, 17, 33.5, 0xFFA040, 0.5, false);
+    };
+    gfx::gpuStretchedCopies(false);
+    const std::vector<Uint32> want = frame(true, draw);
+    gfx::gpuStretchedCopies(true);
+    const struct {
+        const char* note;
+        int kept;
+    } frames[] = {{"first frame: both turned afresh", 0}, {"asked for again: kept", 1}, {"drawn from the kept copy", 1}};
+    for (const auto& f : frames) {
+        gfx::gpuBeginFrame();
+        EXPECT_TRUE(frame(true, draw) == want) << f.note;
+        EXPECT_EQ(gfx::gpuStretchedCount(), f.kept) << f.note;
+    }
+}
+
 // What SDL still holds queued lands before the layer's own blend, and what
 // comes after over it.
 TEST_F(OwnBlend, KeepsTheOrderOfQueuedCalls) {
