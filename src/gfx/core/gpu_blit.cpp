@@ -167,6 +167,19 @@ SDL_Texture* makeStretched(SDL_Texture* tex, int w, int h) {
     return kept;
 }
 
+// A kept copy of tex given tex's blend and modulation.
+SDL_Texture* dressedAs(SDL_Texture* kept, SDL_Texture* tex) {
+    SDL_BlendMode blend;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_SetTextureBlendMode(kept, blend);
+    SDL_SetTextureColorMod(kept, cr, cg, cb);
+    SDL_SetTextureAlphaMod(kept, ca);
+    return kept;
+}
+
 // What to hand SDL for tex drawn at dst: a stretched copy carrying tex's
 // blend and modulation when one is held or worth making (its size asked
 // for before), else tex. turned: the copy is turned or mirrored.
@@ -207,15 +220,17 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
         if (!e.texture) return tex;
         s.stretchedPixels += px;
     }
-    SDL_BlendMode blend;
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureBlendMode(tex, &blend);
-    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(tex, &ca);
-    SDL_SetTextureBlendMode(e.texture, blend);
-    SDL_SetTextureColorMod(e.texture, cr, cg, cb);
-    SDL_SetTextureAlphaMod(e.texture, ca);
-    return e.texture;
+    return dressedAs(e.texture, tex);
+}
+
+// The stretched copy of tex at dst's size when one is held (marked used,
+// carrying tex's blend and modulation), else tex.
+SDL_Texture* keptStretch(SDL_Texture* tex, const SDL_Rect& dst) {
+    detail::State& s = state();
+    const auto it = s.stretched.find({tex, dst.w, dst.h});
+    if (it == s.stretched.end() || !it->second.texture) return tex;
+    it->second.lastUsed = s.frame;
+    return dressedAs(it->second.texture, tex);
 }
 
 // ---- turned copies ------------------------------------------------------
@@ -226,6 +241,9 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
 // pixels land there unchanged; cut to the pixels that hold anything (a clear
 // pixel blends or adds nothing) and drawn one to one, the copy ends in the
 // same pixels. Kept for copies asked for again at the same size and angle.
+
+// A turned copy asked for in this many frames is kept.
+constexpr int kFramesBeforeKept = 3;
 
 // The turned copy of tex at dst, made now; false when SDL cannot.
 bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, detail::Turned& out) {
@@ -286,11 +304,13 @@ bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) 
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
     const auto [it, fresh] = s.turned.try_emplace({tex, dst.w, dst.h, angle, flip});
     detail::Turned& e = it->second;
+    if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
     e.lastUsed = s.frame;
-    if (fresh) e.firstAsked = s.frame;
-    // Only a copy asked for again in a later frame is kept: one drawn twice
-    // in a frame (a wing and its glow) and never again is cheaper turned twice.
-    if (fresh || (!e.made && e.firstAsked == s.frame)) return false;
+    // Kept only once asked for in a third frame: most turned copies hold
+    // their angle for a frame or two (a wing and its glow drawn alike, a
+    // turn that moves every other frame), and turning one whole, scanning
+    // and uploading it costs more than the few copies it would serve.
+    if (!e.made && e.framesAsked < kFramesBeforeKept) return false;
     if (!e.made) {
         const long side = static_cast<long>(std::hypot(double(dst.w), double(dst.h))) + 9;
         if (s.stretchedPixels + side * side > stretchBudget()) return false;
@@ -326,6 +346,9 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
             return;
         }
         if (drawTurned(tex, dst, angle, flip)) return;
+        // Turned by the layer, a copy stretches the picture itself: a kept
+        // stretch is taken when there is one, but none is made for a turn.
+        if (detail::ownTurned(keptStretch(tex, dst), dst, angle, flip)) return;
     }
     SDL_Texture* src = stretchedFor(tex, dst, true);
     if (state().software && detail::ownTurned(src, dst, angle, flip)) return;

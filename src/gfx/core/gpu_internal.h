@@ -35,7 +35,7 @@ struct Turned {
     int dx = 0, dy = 0, w = 0, h = 0;
     bool made = false;
     std::int64_t lastUsed = 0;
-    std::int64_t firstAsked = 0;  // the frame it was first asked for
+    int framesAsked = 0;  // how many frames asked for it
 };
 // Source texture, device width and height, angle, mirrored.
 using TurnKey = std::tuple<SDL_Texture*, int, int, double, bool>;

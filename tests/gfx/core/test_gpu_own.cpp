@@ -317,10 +317,10 @@ TEST_F(OwnBlend, StretchedCopiesAsSdl) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-// A turned copy is kept only once it is asked for again in a later frame:
-// drawn twice in one frame (a wing and its glow) and never again, keeping
-// it would cost more than turning it twice. Pixels agree either way.
-TEST_F(OwnBlend, KeepsTurnedCopiesAskedForInLaterFrames) {
+// A turned copy is kept only once it is asked for in a third frame: drawn
+// twice in a frame (a wing and its glow) or held for a frame or two,
+// keeping it would cost more than turning it again. Pixels agree either way.
+TEST_F(OwnBlend, KeepsTurnedCopiesAskedForInAThirdFrame) {
     gfx::gpuDrop("all alphas");
     SDL_Texture* tex = gfx::gpuTexture("all alphas", 21, 17, paintAllAlphas, nullptr);
     ASSERT_NE(tex, nullptr);
@@ -334,7 +334,12 @@ TEST_F(OwnBlend, KeepsTurnedCopiesAskedForInLaterFrames) {
     const struct {
         const char* note;
         int kept;
-    } frames[] = {{"first frame: both turned afresh", 0}, {"asked for again: kept", 1}, {"drawn from the kept copy", 1}};
+    } frames[] = {
+        {"first frame: both turned afresh", 0},
+        {"second frame: turned afresh again", 0},
+        {"third frame: kept", 1},
+        {"drawn from the kept copy", 1},
+    };
     for (const auto& f : frames) {
         gfx::gpuBeginFrame();
         EXPECT_TRUE(frame(true, draw) == want) << f.note;
