@@ -29,6 +29,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TM_OWN_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
@@ -88,8 +92,65 @@ Uint32 blendPixel(Uint32 s, Uint32 d) {
     return out;
 }
 
+#if defined(TM_OWN_AVX2)
+// The build targets plain x86-64; where the processor has AVX2 the busiest
+// loops take eight pixels a step, lane for lane the arithmetic of the
+// four-pixel loops (every 256-bit unpack and pack works within its halves).
+#define TM_AVX2_FN __attribute__((target("avx2")))
+
+bool hasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+TM_AVX2_FN inline __m256i div255x8(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+TM_AVX2_FN inline __m256i alphaLanesx8(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// blendRow's blocks of eight; returns how many pixels it did.
+TM_AVX2_FN int blendRowAvx2(const Uint32* src, Uint32* p, int n) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(255);
+    const __m256i alphaByte = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a = _mm256_and_si256(s, alphaByte);
+        const __m256i clear = _mm256_cmpeq_epi32(a, zero), opaque = _mm256_cmpeq_epi32(a, alphaByte);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), s);
+            continue;
+        }
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i s255 = _mm256_or_si256(s, alphaByte);
+        const __m256i aLo = alphaLanesx8(_mm256_unpacklo_epi8(s, zero)), aHi = alphaLanesx8(_mm256_unpackhi_epi8(s, zero));
+        const __m256i oLo = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s255, zero), aLo), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)), 8));
+        const __m256i oHi = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s255, zero), aHi), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)), 8));
+        __m256i o = _mm256_packus_epi16(oLo, oHi);
+        o = _mm256_blendv_epi8(o, s, opaque);
+        o = _mm256_blendv_epi8(o, d, clear);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), o);
+    }
+    return i;
+}
+#endif
+
 void blendRow(const Uint32* src, Uint32* p, int n) {
     int i = 0;
+#if defined(TM_OWN_AVX2)
+    if (hasAvx2()) i = blendRowAvx2(src, p, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
     const __m128i alphaByte = _mm_set1_epi32(int(0xFF000000u));
@@ -140,9 +201,46 @@ void modulated(Uint32 s, const Mod& m, unsigned* sr, unsigned* sg, unsigned* sb,
     *sa = a;
 }
 
+#if defined(TM_OWN_AVX2)
+// modRow's blocks of eight; returns how many pixels it did.
+template <bool Add>
+TM_AVX2_FN int modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(255);
+    const short b = short(m.b), g = short(m.g), r = short(m.r), a = short(m.a);
+    const __m256i mod = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), alphaByte = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaByte), zero)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(d, rgb));
+            continue;
+        }
+        const __m256i tLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod));
+        const __m256i tHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod));
+        const __m256i aLo = alphaLanesx8(tLo), aHi = alphaLanesx8(tHi);
+        const __m256i sLo = div255x8(_mm256_mullo_epi16(tLo, aLo)), sHi = div255x8(_mm256_mullo_epi16(tHi, aHi));
+        __m256i o;
+        if constexpr (Add) {
+            o = _mm256_adds_epu8(_mm256_packus_epi16(sLo, sHi), d);
+        } else {
+            const __m256i dLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)));
+            const __m256i dHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)));
+            o = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(o, rgb));
+    }
+    return i;
+}
+#endif
+
 template <bool Add>
 void modRow(const Uint32* src, Uint32* p, int n, const Mod& m) {
     int i = 0;
+#if defined(TM_OWN_AVX2)
+    if (hasAvx2()) i = modRowAvx2<Add>(src, p, n, m);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
     const __m128i mod = _mm_setr_epi16(short(m.b), short(m.g), short(m.r), short(m.a), short(m.b), short(m.g),
