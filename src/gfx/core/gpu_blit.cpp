@@ -240,7 +240,8 @@ SDL_Texture* keptStretch(SDL_Texture* tex, const SDL_Rect& dst) {
 // Turned once into a clear target without blending, the same surface's
 // pixels land there unchanged; cut to the pixels that hold anything (a clear
 // pixel blends or adds nothing) and drawn one to one, the copy ends in the
-// same pixels. Kept for copies asked for again at the same size and angle.
+// same pixels. Kept for copies asked for at the same size and angle in a
+// third frame.
 
 // A turned copy asked for in this many frames is kept.
 constexpr int kFramesBeforeKept = 3;

@@ -28,8 +28,8 @@ struct Stretched {
 using StretchKey = std::tuple<SDL_Texture*, int, int>;
 
 // A turned copy as SDL's CPU renderer turns it, kept with its place from
-// the copy's corner; texture null while asked for only once (or when the
-// turn left nothing).
+// the copy's corner; texture null until asked for in a third frame (or
+// when the turn left nothing).
 struct Turned {
     SDL_Texture* texture = nullptr;
     int dx = 0, dy = 0, w = 0, h = 0;
