@@ -223,16 +223,6 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
     return dressedAs(e.texture, tex);
 }
 
-// The stretched copy of tex at dst's size when one is held (marked used,
-// carrying tex's blend and modulation), else tex.
-SDL_Texture* keptStretch(SDL_Texture* tex, const SDL_Rect& dst) {
-    detail::State& s = state();
-    const auto it = s.stretched.find({tex, dst.w, dst.h});
-    if (it == s.stretched.end() || !it->second.texture) return tex;
-    it->second.lastUsed = s.frame;
-    return dressedAs(it->second.texture, tex);
-}
-
 // ---- turned copies ------------------------------------------------------
 //
 // A turned copy on the CPU renderer is the (stretched) picture turned into
@@ -347,9 +337,6 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
             return;
         }
         if (drawTurned(tex, dst, angle, flip)) return;
-        // Turned by the layer, a copy stretches the picture itself: a kept
-        // stretch is taken when there is one, but none is made for a turn.
-        if (detail::ownTurned(keptStretch(tex, dst), dst, angle, flip)) return;
     }
     SDL_Texture* src = stretchedFor(tex, dst, true);
     if (state().software && detail::ownTurned(src, dst, angle, flip)) return;

@@ -166,9 +166,11 @@ void Stretcher::row(int y, Uint32* out) const {
         out[i] = packOne(across(lo, hi, p.frac));
     }
 #else
+    // Shared taps count from the first column sampled.
+    const int base = shared_ ? first_ : 0;
     for (int i = 0; i < n_; ++i) {
-        const StretchTap& p = cols_[std::size_t(shared_ ? i : i)];
-        const int lo = shared_ ? p.lo + first_ : p.lo, hi = shared_ ? p.hi + first_ : p.hi;
+        const StretchTap& p = cols_[std::size_t(i)];
+        const int lo = p.lo + base, hi = p.hi + base;
         Uint32 v = 0;
         for (int shift = 0; shift < 32; shift += 8) {
             const int a = int(top[lo] >> shift & 0xFF) * wTop + int(bottom[lo] >> shift & 0xFF) * wBottom;
