@@ -1,7 +1,9 @@
 // Turned copies on SDL's CPU renderer, as a fight draws its spinning shots
 // and creatures: a picture drawn at its own size, at an angle that never
 // repeats, a hundred times a frame in a full-HD window. Time per frame.
-// Args: picture side in pixels; 0 faded, 1 added, 2 tinted.
+// Args: picture side in pixels; 0 faded, 1 added, 2 tinted, 3 faded and
+// then added at the same angle (a wing and its glow: asked for twice in a
+// frame, never again).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -47,14 +49,18 @@ void BM_TurnedCopies(benchmark::State& state) {
             switch (mode) {
                 case 0: gfx::gpuBlitRotated(tex, x, y, side, side, angle, 0.8); break;
                 case 1: gfx::gpuBlitAdditiveRotated(tex, x, y, side, side, angle, 0xFFC080, 0.9, false); break;
-                default: gfx::gpuBlitTintedRotated(tex, x, y, side, side, angle, 0x60A0FF, 0.7, k % 2 == 0); break;
+                case 2: gfx::gpuBlitTintedRotated(tex, x, y, side, side, angle, 0x60A0FF, 0.7, k % 2 == 0); break;
+                default:
+                    gfx::gpuBlitRotated(tex, x, y, side, side, angle, 0.8);
+                    gfx::gpuBlitAdditiveRotated(tex, x, y, side, side, angle, 0xFFC080, 0.4, false);
+                    break;
             }
         }
         SDL_RenderFlush(sdl.renderer);
     }
 }
 BENCHMARK(BM_TurnedCopies)
-    ->ArgsProduct({{24, 64}, {0, 1, 2}})
+    ->ArgsProduct({{24, 64}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

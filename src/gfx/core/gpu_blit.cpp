@@ -167,6 +167,19 @@ SDL_Texture* makeStretched(SDL_Texture* tex, int w, int h) {
     return kept;
 }
 
+// A kept copy of tex given tex's blend and modulation.
+SDL_Texture* dressedAs(SDL_Texture* kept, SDL_Texture* tex) {
+    SDL_BlendMode blend;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_SetTextureBlendMode(kept, blend);
+    SDL_SetTextureColorMod(kept, cr, cg, cb);
+    SDL_SetTextureAlphaMod(kept, ca);
+    return kept;
+}
+
 // What to hand SDL for tex drawn at dst: a stretched copy carrying tex's
 // blend and modulation when one is held or worth making (its size asked
 // for before), else tex. turned: the copy is turned or mirrored.
@@ -207,15 +220,7 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
         if (!e.texture) return tex;
         s.stretchedPixels += px;
     }
-    SDL_BlendMode blend;
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureBlendMode(tex, &blend);
-    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(tex, &ca);
-    SDL_SetTextureBlendMode(e.texture, blend);
-    SDL_SetTextureColorMod(e.texture, cr, cg, cb);
-    SDL_SetTextureAlphaMod(e.texture, ca);
-    return e.texture;
+    return dressedAs(e.texture, tex);
 }
 
 // ---- turned copies ------------------------------------------------------
@@ -225,7 +230,11 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
 // Turned once into a clear target without blending, the same surface's
 // pixels land there unchanged; cut to the pixels that hold anything (a clear
 // pixel blends or adds nothing) and drawn one to one, the copy ends in the
-// same pixels. Kept for copies asked for again at the same size and angle.
+// same pixels. Kept for copies asked for at the same size and angle in a
+// third frame.
+
+// A turned copy asked for in this many frames is kept.
+constexpr int kFramesBeforeKept = 3;
 
 // The turned copy of tex at dst, made now; false when SDL cannot.
 bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, detail::Turned& out) {
@@ -286,8 +295,13 @@ bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) 
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
     const auto [it, fresh] = s.turned.try_emplace({tex, dst.w, dst.h, angle, flip});
     detail::Turned& e = it->second;
+    if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
     e.lastUsed = s.frame;
-    if (fresh) return false;
+    // Kept only once asked for in a third frame: most turned copies hold
+    // their angle for a frame or two (a wing and its glow drawn alike, a
+    // turn that moves every other frame), and turning one whole, scanning
+    // and uploading it costs more than the few copies it would serve.
+    if (!e.made && e.framesAsked < kFramesBeforeKept) return false;
     if (!e.made) {
         const long side = static_cast<long>(std::hypot(double(dst.w), double(dst.h))) + 9;
         if (s.stretchedPixels + side * side > stretchBudget()) return false;

@@ -28,13 +28,14 @@ struct Stretched {
 using StretchKey = std::tuple<SDL_Texture*, int, int>;
 
 // A turned copy as SDL's CPU renderer turns it, kept with its place from
-// the copy's corner; texture null while asked for only once (or when the
-// turn left nothing).
+// the copy's corner; texture null until asked for in a third frame (or
+// when the turn left nothing).
 struct Turned {
     SDL_Texture* texture = nullptr;
     int dx = 0, dy = 0, w = 0, h = 0;
     bool made = false;
     std::int64_t lastUsed = 0;
+    int framesAsked = 0;  // how many frames asked for it
 };
 // Source texture, device width and height, angle, mirrored.
 using TurnKey = std::tuple<SDL_Texture*, int, int, double, bool>;
@@ -59,6 +60,7 @@ struct State {
     int turnChecked = 0;   // the same for its turned copies
     int scaleChecked = 0;  // the same for its copies at other sizes
     int triChecked = 0;    // the same for its textured triangles (gpu_tri.cpp)
+    int stretchChecked = 0;  // the same for its stretches (gpu_stretch.cpp)
 };
 
 // Main thread only, like everything it holds.
@@ -145,6 +147,36 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
 // picture and stays clear. pitch is the picture's row length in pixels.
 void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
              int* end);
+
+// One sample along a stretched axis: the two source pixels mixed and the
+// second one's weight out of 128 (the nearest way takes lo alone).
+struct StretchTap {
+    int lo = 0, hi = 0, frac = 0;
+};
+
+// A sw x sh picture (pitch in pixels) stretched to dw x dh as SDL's
+// software stretch does it, nearest or smooth, n columns from x0 at a time
+// (gpu_stretch.cpp). Holds only the plan; the picture must outlive it.
+class Stretcher {
+public:
+    void plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh, bool smooth, int x0, int n);
+    // Row y of the stretched picture, the planned columns, into out.
+    void row(int y, Uint32* out) const;
+
+    // Where the smooth way's samples along an axis lie (gpu_stretch.cpp).
+    struct Axis {
+        std::int64_t start = 0;
+        int step = 0, leftPad = 0, rightPad = 0;
+    };
+
+private:
+    const Uint32* px_ = nullptr;
+    int pitch_ = 0, sw_ = 0, sh_ = 0, dh_ = 0, n_ = 0, first_ = 0;
+    bool smooth_ = true, shared_ = false;
+    Axis rows_;
+    std::vector<StretchTap> cols_;
+    mutable std::vector<std::int16_t> mixed_;  // a row's vertical mix, four channels a column
+};
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();

@@ -29,6 +29,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TM_OWN_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
@@ -88,8 +92,65 @@ Uint32 blendPixel(Uint32 s, Uint32 d) {
     return out;
 }
 
+#if defined(TM_OWN_AVX2)
+// The build targets plain x86-64; where the processor has AVX2 the busiest
+// loops take eight pixels a step, lane for lane the arithmetic of the
+// four-pixel loops (every 256-bit unpack and pack works within its halves).
+#define TM_AVX2_FN __attribute__((target("avx2")))
+
+bool hasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+TM_AVX2_FN inline __m256i div255x8(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+TM_AVX2_FN inline __m256i alphaLanesx8(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// blendRow's blocks of eight; returns how many pixels it did.
+TM_AVX2_FN int blendRowAvx2(const Uint32* src, Uint32* p, int n) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(255);
+    const __m256i alphaByte = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a = _mm256_and_si256(s, alphaByte);
+        const __m256i clear = _mm256_cmpeq_epi32(a, zero), opaque = _mm256_cmpeq_epi32(a, alphaByte);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), s);
+            continue;
+        }
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i s255 = _mm256_or_si256(s, alphaByte);
+        const __m256i aLo = alphaLanesx8(_mm256_unpacklo_epi8(s, zero)), aHi = alphaLanesx8(_mm256_unpackhi_epi8(s, zero));
+        const __m256i oLo = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s255, zero), aLo), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)), 8));
+        const __m256i oHi = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s255, zero), aHi), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)), 8));
+        __m256i o = _mm256_packus_epi16(oLo, oHi);
+        o = _mm256_blendv_epi8(o, s, opaque);
+        o = _mm256_blendv_epi8(o, d, clear);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), o);
+    }
+    return i;
+}
+#endif
+
 void blendRow(const Uint32* src, Uint32* p, int n) {
     int i = 0;
+#if defined(TM_OWN_AVX2)
+    if (hasAvx2()) i = blendRowAvx2(src, p, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
     const __m128i alphaByte = _mm_set1_epi32(int(0xFF000000u));
@@ -140,9 +201,46 @@ void modulated(Uint32 s, const Mod& m, unsigned* sr, unsigned* sg, unsigned* sb,
     *sa = a;
 }
 
+#if defined(TM_OWN_AVX2)
+// modRow's blocks of eight; returns how many pixels it did.
+template <bool Add>
+TM_AVX2_FN int modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
+    const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(255);
+    const short b = short(m.b), g = short(m.g), r = short(m.r), a = short(m.a);
+    const __m256i mod = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), alphaByte = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaByte), zero)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(d, rgb));
+            continue;
+        }
+        const __m256i tLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod));
+        const __m256i tHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod));
+        const __m256i aLo = alphaLanesx8(tLo), aHi = alphaLanesx8(tHi);
+        const __m256i sLo = div255x8(_mm256_mullo_epi16(tLo, aLo)), sHi = div255x8(_mm256_mullo_epi16(tHi, aHi));
+        __m256i o;
+        if constexpr (Add) {
+            o = _mm256_adds_epu8(_mm256_packus_epi16(sLo, sHi), d);
+        } else {
+            const __m256i dLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)));
+            const __m256i dHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)));
+            o = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(o, rgb));
+    }
+    return i;
+}
+#endif
+
 template <bool Add>
 void modRow(const Uint32* src, Uint32* p, int n, const Mod& m) {
     int i = 0;
+#if defined(TM_OWN_AVX2)
+    if (hasAvx2()) i = modRowAvx2<Add>(src, p, n, m);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
     const __m128i mod = _mm_setr_epi16(short(m.b), short(m.g), short(m.r), short(m.a), short(m.b), short(m.g),
@@ -244,7 +342,7 @@ struct Canvas {
 // Part from of the picture stretched to w x h with SDL's own stretch, as
 // its CPU renderer stretches: into out, w pixels a row. False when SDL
 // cannot.
-bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector<Uint32>& out) {
+bool sdlStretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector<Uint32>& out) {
     out.resize(std::size_t(w) * h);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(pic.px), pic.w, pic.h, 32,
                                                           pic.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -255,6 +353,31 @@ bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
     return ok;
+}
+
+bool stretchesMatchSdl();
+
+// Whether the layer's own stretch may stand in for SDL's: checked at first use.
+bool ownStretching() {
+    detail::State& s = state();
+    if (s.stretchChecked == 0) s.stretchChecked = stretchesMatchSdl() ? 1 : -1;
+    return s.stretchChecked > 0;
+}
+
+// The plan stretching part from of pic to w x h, columns x0 to x0 + n.
+void planStretch(detail::Stretcher& st, const Picture& pic, const SDL_Rect& from, int w, int h, int x0, int n) {
+    st.plan(pic.px + std::ptrdiff_t(from.y) * pic.pitch + from.x, pic.pitch, from.w, from.h, w, h, pic.smooth, x0,
+            n);
+}
+
+// sdlStretch's pixels, by the layer's own stretch where it agrees with SDL.
+bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector<Uint32>& out) {
+    if (!ownStretching()) return sdlStretch(pic, from, w, h, out);
+    out.resize(std::size_t(w) * h);
+    thread_local detail::Stretcher st;
+    planStretch(st, pic, from, w, h, 0, w);
+    for (int y = 0; y < h; ++y) st.row(y, out.data() + std::size_t(y) * w);
+    return true;
 }
 
 // SDL's rounding of a double to the nearest int, halves away from zero.
@@ -310,9 +433,20 @@ ScaledPart planScaled(int sw, int sh, const SDL_Rect& d, const SDL_Rect& clip) {
 // first and the picture's matching part stretched to what is left.
 bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c) {
     thread_local std::vector<Uint32> buf;
+    thread_local detail::Stretcher st;
     if (pastEdge) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
+        // Only the rows and columns that land in the window are stretched.
+        if (ownStretching()) {
+            buf.resize(std::size_t(out.w));
+            planStretch(st, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, out.x - d.x, out.w);
+            for (int y = out.y; y < out.y + out.h; ++y) {
+                st.row(y - d.y, buf.data());
+                copyRow(way, buf.data(), c.px + std::size_t(y) * c.pitch + out.x, out.w, m);
+            }
+            return true;
+        }
         if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
         for (int y = out.y; y < out.y + out.h; ++y)
             copyRow(way, buf.data() + std::size_t(y - d.y) * d.w + (out.x - d.x), c.px + std::size_t(y) * c.pitch + out.x,
@@ -322,6 +456,15 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
     const ScaledPart part = planScaled(pic.w, pic.h, d, c.area);
     if (!part.any) return true;
     const SDL_Rect& to = part.to;
+    if (ownStretching()) {
+        buf.resize(std::size_t(to.w));
+        planStretch(st, pic, part.from, to.w, to.h, 0, to.w);
+        for (int y = 0; y < to.h; ++y) {
+            st.row(y, buf.data());
+            copyRow(way, buf.data(), c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
+        }
+        return true;
+    }
     if (!stretch(pic, part.from, to.w, to.h, buf)) return false;
     for (int y = 0; y < to.h; ++y)
         copyRow(way, buf.data() + std::size_t(y) * to.w, c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
@@ -433,6 +576,47 @@ bool matchesSdl() {
     if (r) SDL_DestroyRenderer(r);
     if (target) SDL_FreeSurface(target);
     return same;
+}
+
+// Whether the layer's own stretch gives SDL's bytes on this SDL and
+// processor: pictures of one pixel and more, parts of them, grown and
+// shrunk by whole and odd factors, sampled both ways, and windows of the
+// stretched picture against the whole.
+bool stretchesMatchSdl() {
+    std::uint32_t seed = 99;
+    const struct {
+        int w, h;
+        SDL_Rect from;  // w 0: the whole picture
+        int dw, dh;
+    } cases[] = {
+        {13, 9, {}, 30, 17},  {16, 21, {}, 7, 31},       {11, 14, {}, 11, 14},   {1, 1, {}, 9, 5},
+        {1, 7, {}, 4, 19},    {9, 1, {}, 23, 2},         {40, 30, {}, 3, 2},      {94, 94, {}, 28, 28},
+        {27, 27, {}, 70, 38}, {13, 9, {2, 1, 9, 6}, 25, 19}, {20, 16, {7, 5, 1, 3}, 6, 8}, {5, 6, {}, 1, 1},
+    };
+    std::vector<Uint32> want, own, row;
+    detail::Stretcher st;
+    for (const auto& c : cases) {
+        const std::vector<Uint32> px = probePixels(seed, std::size_t(c.w) * c.h);
+        const SDL_Rect from = c.from.w > 0 ? c.from : SDL_Rect{0, 0, c.w, c.h};
+        for (const bool smooth : {true, false}) {
+            const Picture pic{px.data(), c.w, c.w, c.h, smooth};
+            if (!sdlStretch(pic, from, c.dw, c.dh, want)) return false;
+            own.assign(want.size(), 0);
+            planStretch(st, pic, from, c.dw, c.dh, 0, c.dw);
+            for (int y = 0; y < c.dh; ++y) st.row(y, own.data() + std::size_t(y) * c.dw);
+            if (own != want) return false;
+            // A window of it: some middle columns of every row.
+            const int x0 = c.dw / 3, n = std::max(1, c.dw / 2);
+            if (x0 + n > c.dw) continue;
+            row.resize(std::size_t(n));
+            planStretch(st, pic, from, c.dw, c.dh, x0, n);
+            for (int y = 0; y < c.dh; ++y) {
+                st.row(y, row.data());
+                if (!std::equal(row.begin(), row.end(), want.begin() + std::ptrdiff_t(y) * c.dw + x0)) return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Whether the layer's turned copies give SDL's bytes on this SDL and

@@ -128,6 +128,24 @@ inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int
     const __m128i mixed = lerp(rows, _mm_unpackhi_epi64(rows, rows), _mm_set1_epi16(short(ey)));
     return Uint32(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
 }
+
+// Each row's pair of one sample mixed by ex: the top row low, the bottom high.
+inline __m128i rowsOf(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c00)), _mm_cvtsi32_si128(int(c10))), zero);
+    const __m128i right = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c01)), _mm_cvtsi32_si128(int(c11))), zero);
+    return lerp(left, right, _mm_set1_epi16(short(ex)));
+}
+
+// Two neighbouring samples' rows (rowsOf) mixed by their ey in one go,
+// into out[0] and out[1]: the same lanes as sample's, half the second mixes.
+inline void samplePair(__m128i rowsA, __m128i rowsB, int eyA, int eyB, Uint32* out) {
+    const __m128i tops = _mm_unpacklo_epi64(rowsA, rowsB), bottoms = _mm_unpackhi_epi64(rowsA, rowsB);
+    const __m128i e = _mm_setr_epi16(short(eyA), short(eyA), short(eyA), short(eyA), short(eyB), short(eyB),
+                                     short(eyB), short(eyB));
+    const __m128i mixed = lerp(tops, bottoms, e);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, mixed));
+}
 #else
 // One channel (at shift) of the smooth sample between four neighbours.
 inline Uint32 mix(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey, int shift) {
@@ -157,16 +175,35 @@ void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy
     const int lastX = p.sw - 1;
     sdx += *first * p.icos;
     sdy += *first * p.isin;
+    auto inside = [&](int dx, int dy) { return dx > -1 && dy > -1 && dx < p.sw - 1 && dy < p.sh - 1; };
     for (int x = *first; x < *end; ++x, sdx += p.icos, sdy += p.isin) {
         int dx = sdx >> 16;
         const int dy = sdy >> 16;
         if (p.flip) dx = lastX - dx;
-        if (dx <= -1 || dy <= -1 || dx >= p.sw - 1 || dy >= p.sh - 1) {
+        if (!inside(dx, dy)) {
             out[x] = 0;
             continue;
         }
         const Uint32* sp = src + std::ptrdiff_t(dy) * pitch + dx;
         const int ex = sdx & 0xFFFF, ey = sdy & 0xFFFF;
+#if defined(__SSE2__)
+        // With its neighbour inside too, both samples' second mixes share one.
+        const int sdx2 = sdx + p.icos, sdy2 = sdy + p.isin;
+        const int dx2 = p.flip ? lastX - (sdx2 >> 16) : sdx2 >> 16, dy2 = sdy2 >> 16;
+        if (x + 1 < *end && inside(dx2, dy2)) {
+            const Uint32* sq = src + std::ptrdiff_t(dy2) * pitch + dx2;
+            const int ex2 = sdx2 & 0xFFFF;
+            const __m128i a = p.flip ? rowsOf(sp[1], sp[0], sp[pitch + 1], sp[pitch], ex)
+                                     : rowsOf(sp[0], sp[1], sp[pitch], sp[pitch + 1], ex);
+            const __m128i b = p.flip ? rowsOf(sq[1], sq[0], sq[pitch + 1], sq[pitch], ex2)
+                                     : rowsOf(sq[0], sq[1], sq[pitch], sq[pitch + 1], ex2);
+            samplePair(a, b, ey, sdy2 & 0xFFFF, out + x);
+            ++x;
+            sdx = sdx2;
+            sdy = sdy2;
+            continue;
+        }
+#endif
         out[x] = p.flip ? sample(sp[1], sp[0], sp[pitch + 1], sp[pitch], ex, ey)
                         : sample(sp[0], sp[1], sp[pitch], sp[pitch + 1], ex, ey);
     }

@@ -317,6 +317,36 @@ TEST_F(OwnBlend, StretchedCopiesAsSdl) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
+// A turned copy is kept only once it is asked for in a third frame: drawn
+// twice in a frame (a wing and its glow) or held for a frame or two,
+// keeping it would cost more than turning it again. Pixels agree either way.
+TEST_F(OwnBlend, KeepsTurnedCopiesAskedForInAThirdFrame) {
+    gfx::gpuDrop("all alphas");
+    SDL_Texture* tex = gfx::gpuTexture("all alphas", 21, 17, paintAllAlphas, nullptr);
+    ASSERT_NE(tex, nullptr);
+    auto draw = [&] {
+        gfx::gpuBlitRotated(tex, 30, 31, 21, 17, 33.5, 0.9);
+        gfx::gpuBlitAdditiveRotated(tex, 30, 31, 21, 17, 33.5, 0xFFA040, 0.5, false);
+    };
+    gfx::gpuStretchedCopies(false);
+    const std::vector<Uint32> want = frame(true, draw);
+    gfx::gpuStretchedCopies(true);
+    const struct {
+        const char* note;
+        int kept;
+    } frames[] = {
+        {"first frame: both turned afresh", 0},
+        {"second frame: turned afresh again", 0},
+        {"third frame: kept", 1},
+        {"drawn from the kept copy", 1},
+    };
+    for (const auto& f : frames) {
+        gfx::gpuBeginFrame();
+        EXPECT_TRUE(frame(true, draw) == want) << f.note;
+        EXPECT_EQ(gfx::gpuStretchedCount(), f.kept) << f.note;
+    }
+}
+
 // What SDL still holds queued lands before the layer's own blend, and what
 // comes after over it.
 TEST_F(OwnBlend, KeepsTheOrderOfQueuedCalls) {

@@ -105,6 +105,8 @@ TEST_F(GpuTest, StretchedCopiesDrawTheSamePixels) {
 }
 
 TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
+    // A turned copy is kept once asked for in a third frame.
+    constexpr int kFramesToKeep = 3;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     gfx::gpuStretchedCopies(true);
     // SDL makes the kept turn from a kept stretch; the layer's own turn
@@ -112,11 +114,11 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     gfx::gpuOwnBlending(false);
     gputest::Fill red{0xFF0000, 1};
     SDL_Texture* tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &red);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kFramesToKeep; ++i) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
     }
-    EXPECT_EQ(gfx::gpuStretchedCount(), 2) << "the stretch and the turn, made at the second request";
+    EXPECT_EQ(gfx::gpuStretchedCount(), 2) << "the stretch and the turn, made by the third frame";
     EXPECT_EQ(pixel(20, 20), 0xFF0000u);
 
     // Painted anew under the same key: the old stretch must not be drawn.
@@ -124,7 +126,7 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
     gputest::Fill blue{0x0000FF, 1};
     tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &blue);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kFramesToKeep; ++i) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
     }
@@ -135,21 +137,22 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     gfx::gpuBeginFrame();
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
 
-    // The layer's own turn keeps the turned copy alone, and drops it with
-    // its picture too.
+    // The layer's own turn keeps the turned copy (beside the stretch kept
+    // for the frames before it, which other angles share), and drops both
+    // with their picture too.
     gfx::gpuOwnBlending(true);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kFramesToKeep; ++i) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
     }
     if (gfx::gpuOwnScaling()) {
-        EXPECT_EQ(gfx::gpuStretchedCount(), 1);
+        EXPECT_EQ(gfx::gpuStretchedCount(), 2);
     }
     EXPECT_EQ(pixel(20, 20), 0x0000FFu);
     gfx::gpuDrop("pic");
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
     tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &red);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kFramesToKeep; ++i) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
     }

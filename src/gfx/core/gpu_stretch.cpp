@@ -1,0 +1,185 @@
+// Stretching a picture the way SDL's software stretch does it.
+//
+// SDL stretches a picture into a fresh surface before blending it: the
+// nearest way in 16.16 fixed point (each pixel the source pixel its step
+// lands on), the smooth way in 7-bit fractions (its SSE2 routine: the two
+// source rows mixed by the row fraction without rounding, then the two
+// columns by the column fraction, and only then shifted down by 14). Done
+// here the same way for any window of the stretched picture, row by row,
+// with the columns' places worked out once per copy and, where the picture
+// is not shrunk much, each row's vertical mix shared by every pixel that
+// samples it; a copy needs neither the surface nor the part it does not
+// show. Whether the bytes agree with this SDL is checked at the first use
+// (gpu_own.cpp).
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx::detail {
+
+namespace {
+
+constexpr int kPrecision = 7;  // bits of the smooth way's fractions
+constexpr int kFracOne = 1 << kPrecision;
+
+// Where the smooth way's n samples of src source pixels lie: the first in
+// 16.16, the step, and how many at each end fall before the first pixel's
+// centre or past the last but one (those take the edge pixel whole).
+using Axis = Stretcher::Axis;
+
+Axis smoothAxis(int src, int n) {
+    Axis a;
+    a.step = int((Uint32(src) << 16) / Uint32(n));
+    // Half a step, rounded as the renderer rounds it, less half a source
+    // pixel: the first centre in source pixels.
+    a.start = ((std::int64_t(a.step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    std::int64_t at = a.start;
+    for (int i = 0; i < n; ++i, at += a.step) {
+        if (at < 0) ++a.leftPad;
+        else if (int(Uint32(at) >> 16) > src - 2) ++a.rightPad;
+    }
+    return a;
+}
+
+// Sample i of n along an axis of src pixels.
+StretchTap smoothTap(const Axis& a, int src, int n, int i) {
+    if (i < a.leftPad) return StretchTap{0, 0, 0};
+    if (i >= n - a.rightPad) return StretchTap{src - 1, src - 1, 0};
+    const std::int64_t at = a.start + std::int64_t(i) * a.step;
+    const int index = int(Uint32(at) >> 16);
+    return StretchTap{index, index + 1, int(Uint32(at >> (16 - kPrecision)) & (kFracOne - 1))};
+}
+
+// The nearest way's step along an axis and the source pixel of sample i;
+// unsigned arithmetic wraps as the renderer's running sum does.
+Uint32 nearestStep(int src, int n) { return Uint32((src << 16) / n); }
+
+int nearestIndex(Uint32 step, int i) { return int((step / 2 + Uint32(i) * step) >> 16); }
+
+#if defined(__SSE2__)
+// A pixel's four channels, 16 bits each, in the low half.
+inline __m128i widen(Uint32 v) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(v)), _mm_setzero_si128()); }
+
+// Two vertical mixes (four 16-bit lanes each, in the low halves) mixed by
+// the column fraction: four 32-bit channels, still 14 bits too large.
+inline __m128i across(__m128i lo, __m128i hi, int frac) {
+    const __m128i w = _mm_set1_epi32(frac << 16 | (kFracOne - frac));
+    return _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(lo, hi), w), 2 * kPrecision);
+}
+
+inline Uint32 packOne(__m128i v) {
+    const __m128i s = _mm_packs_epi32(v, v);
+    return Uint32(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
+}
+#endif
+
+}  // namespace
+
+void Stretcher::plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh, bool smooth, int x0, int n) {
+    px_ = px;
+    pitch_ = pitch;
+    sw_ = sw;
+    sh_ = sh;
+    dh_ = dh;
+    smooth_ = smooth;
+    n_ = n;
+    cols_.resize(std::size_t(std::max(n, 0)));
+    if (!smooth) {
+        const Uint32 step = nearestStep(sw, dw);
+        for (int i = 0; i < n; ++i) cols_[std::size_t(i)].lo = nearestIndex(step, x0 + i);
+        return;
+    }
+    const Axis a = smoothAxis(sw, dw);
+    for (int i = 0; i < n; ++i) cols_[std::size_t(i)] = smoothTap(a, sw, dw, x0 + i);
+    rows_ = smoothAxis(sh, dh);
+    // Each source column a row samples mixed once, unless shrunk so far
+    // that most columns are never sampled.
+    first_ = n > 0 ? cols_.front().lo : 0;
+    const int span = n > 0 ? cols_.back().hi - first_ + 1 : 0;
+    shared_ = span <= 2 * n;
+    if (shared_) {
+        for (StretchTap& t : cols_) {
+            t.lo -= first_;
+            t.hi -= first_;
+        }
+        mixed_.resize(std::size_t(span) * 4);
+    }
+}
+
+void Stretcher::row(int y, Uint32* out) const {
+    if (!smooth_) {
+        const Uint32* src = px_ + std::ptrdiff_t(nearestIndex(nearestStep(sh_, dh_), y)) * pitch_;
+        for (int i = 0; i < n_; ++i) out[i] = src[cols_[std::size_t(i)].lo];
+        return;
+    }
+    const StretchTap r = smoothTap(rows_, sh_, dh_, y);
+    const Uint32* top = px_ + std::ptrdiff_t(r.lo) * pitch_;
+    const Uint32* bottom = px_ + std::ptrdiff_t(r.hi) * pitch_;
+    const int wTop = kFracOne - r.frac, wBottom = r.frac;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i vTop = _mm_set1_epi16(short(wTop)), vBottom = _mm_set1_epi16(short(wBottom));
+    // Both rows' channels weighted and summed: at most 255 * 128, which
+    // stays positive in the signed lanes the column mix multiplies.
+    auto down = [&](__m128i t, __m128i b) {
+        return _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), vTop),
+                             _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), vBottom));
+    };
+    if (shared_) {
+        std::int16_t* m = mixed_.data();
+        const int span = int(mixed_.size() / 4);
+        const Uint32* t = top + first_;
+        const Uint32* b = bottom + first_;
+        int c = 0;
+        for (; c + 2 <= span; c += 2)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * c),
+                             down(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + c)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + c))));
+        for (; c < span; ++c)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(m + 4 * c),
+                             down(_mm_cvtsi32_si128(int(t[c])), _mm_cvtsi32_si128(int(b[c]))));
+        auto at = [&](int col) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + 4 * col)); };
+        int i = 0;
+        for (; i + 2 <= n_; i += 2) {
+            const StretchTap& p = cols_[std::size_t(i)];
+            const StretchTap& q = cols_[std::size_t(i) + 1];
+            const __m128i s = _mm_packs_epi32(across(at(p.lo), at(p.hi), p.frac), across(at(q.lo), at(q.hi), q.frac));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(s, s));
+        }
+        for (; i < n_; ++i) {
+            const StretchTap& p = cols_[std::size_t(i)];
+            out[i] = packOne(across(at(p.lo), at(p.hi), p.frac));
+        }
+        return;
+    }
+    for (int i = 0; i < n_; ++i) {
+        const StretchTap& p = cols_[std::size_t(i)];
+        const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(widen(top[p.lo]), vTop), _mm_mullo_epi16(widen(bottom[p.lo]), vBottom));
+        const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(widen(top[p.hi]), vTop), _mm_mullo_epi16(widen(bottom[p.hi]), vBottom));
+        out[i] = packOne(across(lo, hi, p.frac));
+    }
+#else
+    // Shared taps count from the first column sampled.
+    const int base = shared_ ? first_ : 0;
+    for (int i = 0; i < n_; ++i) {
+        const StretchTap& p = cols_[std::size_t(i)];
+        const int lo = p.lo + base, hi = p.hi + base;
+        Uint32 v = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int a = int(top[lo] >> shift & 0xFF) * wTop + int(bottom[lo] >> shift & 0xFF) * wBottom;
+            const int b = int(top[hi] >> shift & 0xFF) * wTop + int(bottom[hi] >> shift & 0xFF) * wBottom;
+            v |= Uint32((a * (kFracOne - p.frac) + b * p.frac) >> (2 * kPrecision)) << shift;
+        }
+        out[i] = v;
+    }
+#endif
+}
+
+}  // namespace gfx::detail
