@@ -1,7 +1,8 @@
 // Cheap deterministic 2D noise for the procedural painters. Header-only so
-// that each painter's fixed octave count unrolls in its own copy. No state,
-// no tables: any painter thread may call it, and a picture comes out
-// bit-identical on every run.
+// that each painter's fixed octave count unrolls in its own copy. No shared
+// state, no tables: each thread keeps only a memo of the last cells it read,
+// which holds the same numbers the hashes give, so any painter thread may
+// call it and a picture comes out bit-identical on every run.
 #pragma once
 
 #include <cairo.h>
