@@ -58,6 +58,22 @@ BENCHMARK(BM_W4Objects)->Apply(cases);
 void BM_W4Grade(benchmark::State& state) { part(state, {.pixels = false, .objects = false}); }
 BENCHMARK(BM_W4Grade)->Apply(cases);
 
+// The section lookups of the pixel pass alone: regionAt, narrow and wide,
+// on a grid over the first nine sections, seams included.
+void BM_W4RegionAt(benchmark::State& state) {
+    const Level L = levelOf(kLevel);
+    double sum = 0;
+    for (auto _ : state)
+        for (double Y = 0; Y < 10800; Y += 9)
+            for (double x = 0; x < 600; x += 25) {
+                const Region narrow = regionAt(L, x, Y, false), wide = regionAt(L, x, Y, true);
+                sum += narrow.t + wide.t + narrow.below + wide.above;
+            }
+    benchmark::DoNotOptimize(sum);
+    state.counters["points"] = 2 * 1200 * 24;
+}
+BENCHMARK(BM_W4RegionAt)->Unit(benchmark::kMillisecond);
+
 void BM_W4LevelStart(benchmark::State& state) {
     tilejob::levelStart(state, tilejob::at1080(4, kLevel, static_cast<double>(state.range(0))), 2);
 }

@@ -60,4 +60,29 @@ void BM_FillPixelsMegapixel(benchmark::State& state) {
 }
 BENCHMARK(BM_FillPixelsMegapixel)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// A ground tile's pixel pass at 1080 lines (810 x 540 pixels of 0.74 field
+// units): per pixel a stack of layers, each its own seed at its own scale,
+// from broad patches (hundreds of pixels a cell) down to grain (a few).
+// Arg: layers in the stack.
+void BM_FillGroundLayers(benchmark::State& state) {
+    const int layers = static_cast<int>(state.range(0));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 810, 540);
+    cairo_t* cr = cairo_create(s);
+    for (auto _ : state) {
+        gfx::noise::fillPixels(cr, 600.0 / 810, 0.0, 0.0, [layers](double x, double y) {
+            double v = 0;
+            double scale = 1.0 / 260;
+            for (int k = 0; k < layers; ++k, scale *= 2.2)
+                v += gfx::noise::fbm(scale * x, scale * y, 3, 101u + 37u * static_cast<unsigned>(k));
+            v /= layers;
+            return gfx::noise::RGB{v, 0.8 * v, 0.6 * v};
+        });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 810 * 540);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_FillGroundLayers)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -9,9 +9,21 @@
 
 namespace gfx::w4 {
 
+namespace {
+
+int shuffledKind(const Level& L, int s);
+
+}  // namespace
+
 Level levelOf(int level) {
     const u32 l = word(level) * kA;
-    return {.level = level, .seed = fin(l ^ 0x59598224u), .offset = unit(fin(l ^ 0xc909a5c6u)) * 600};
+    Level L{.level = level, .seed = fin(l ^ 0x59598224u), .offset = unit(fin(l ^ 0xc909a5c6u)) * 600};
+    // Sections -8 .. 119: the ground before the start and far past the end
+    // of the longest stage.
+    L.kindsFirst = -8;
+    for (int i = 0; i < Level::kKinds; ++i) L.kinds[i] = static_cast<std::int8_t>(shuffledKind(L, L.kindsFirst + i));
+    L.kindsCount = Level::kKinds;
+    return L;
 }
 
 double boundary(const Level& L, int k) {
@@ -38,9 +50,7 @@ void permutation(const Level& L, int b, int out[8]) {
     }
 }
 
-}  // namespace
-
-int kindOf(const Level& L, int s) {
+int shuffledKind(const Level& L, int s) {
     const int b = static_cast<int>(std::floor(s / 8.0));
     const int i = s - 8 * b;
     int p[8], q[8];
@@ -48,6 +58,14 @@ int kindOf(const Level& L, int s) {
     permutation(L, b - 1, q);
     if (p[0] == q[7]) std::swap(p[0], p[1]);
     return p[i];
+}
+
+}  // namespace
+
+int kindOf(const Level& L, int s) {
+    const int i = s - L.kindsFirst;
+    if (i >= 0 && i < L.kindsCount) return L.kinds[i];
+    return shuffledKind(L, s);
 }
 
 long long& warpCount() {

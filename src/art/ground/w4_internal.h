@@ -10,6 +10,7 @@
 // stage. The object passes draw a stage point (x, Y) at cairo (x, -Y).
 #pragma once
 
+#include <array>
 #include <cairo.h>
 
 #include <cmath>
@@ -43,6 +44,12 @@ struct Level {
     int level = 0;
     u32 seed = 0;
     double offset = 0;  // shifts the section grid, 0..600
+    // kindOf of sections kindsFirst .. kindsFirst + kindsCount - 1, worked
+    // out once: a pixel asks for its kinds several times, and each answer
+    // costs two shuffles. Empty in a Level not made by levelOf.
+    static constexpr int kKinds = 128;
+    int kindsFirst = 0, kindsCount = 0;
+    std::array<std::int8_t, kKinds> kinds{};
 };
 Level levelOf(int level);
 

@@ -1,7 +1,8 @@
 // Cheap deterministic 2D noise for the procedural painters. Header-only so
-// that each painter's fixed octave count unrolls in its own copy. No state,
-// no tables: any painter thread may call it, and a picture comes out
-// bit-identical on every run.
+// that each painter's fixed octave count unrolls in its own copy. No shared
+// state, no tables: each thread keeps only a memo of the last cells it read,
+// which holds the same numbers the hashes give, so any painter thread may
+// call it and a picture comes out bit-identical on every run.
 #pragma once
 
 #include <cairo.h>
@@ -36,6 +37,21 @@ inline std::uint32_t mixHash(std::uint32_t seed, std::uint32_t x, std::uint32_t 
 // pre-multiplied coordinates; in 0..1 with 24 bits of resolution.
 inline double corner(std::uint32_t seed, std::uint32_t x, std::uint32_t y) {
     return static_cast<double>(mixHash(seed, x, y) & 0xFFFFFFu) / 16777215.0;
+}
+
+// The corner heights of the last cell one seed's noise was read in, on
+// this thread: neighbouring pixels mostly fall in the same cell of the
+// coarse octaves, and the heights cost four hashes and divisions.
+struct Cell {
+    bool used = false;
+    std::uint32_t seed = 0, x0 = 0, y0 = 0;
+    double c00 = 0, c10 = 0, c01 = 0, c11 = 0;
+};
+
+// The memo slot of a seed; seeds that share a slot take turns in it.
+inline Cell& cellOf(std::uint32_t seed) {
+    thread_local Cell cells[128];
+    return cells[(seed * 0x9E3779B1u) >> 25];
 }
 
 // Quintic rather than smoothstep: with a continuous second derivative the
@@ -74,10 +90,12 @@ inline double value(double x, double y, unsigned seed) {
     const std::uint32_t x1 = x0 + 0x27D4EB2Du;
     const std::uint32_t y0 = static_cast<std::uint32_t>(iy) * 0x165667B1u;
     const std::uint32_t y1 = y0 + 0x165667B1u;
-    const double c00 = detail::corner(seed, x0, y0);
-    const double c10 = detail::corner(seed, x1, y0);
-    const double c01 = detail::corner(seed, x0, y1);
-    const double c11 = detail::corner(seed, x1, y1);
+    detail::Cell& cell = detail::cellOf(seed);
+    if (!cell.used || cell.seed != seed || cell.x0 != x0 || cell.y0 != y0)
+        cell = {.used = true, .seed = seed, .x0 = x0, .y0 = y0,
+                .c00 = detail::corner(seed, x0, y0), .c10 = detail::corner(seed, x1, y0),
+                .c01 = detail::corner(seed, x0, y1), .c11 = detail::corner(seed, x1, y1)};
+    const double c00 = cell.c00, c10 = cell.c10, c01 = cell.c01, c11 = cell.c11;
     const double u = detail::fade(fx);
     const double v = detail::fade(fy);
     const double a = c00 + (c10 - c00) * u;

@@ -44,6 +44,19 @@ TEST(W4Sections, BlocksArePermutationsAndNeighboursDiffer) {
     }
 }
 
+// levelOf keeps the kinds of the sections a stage can reach in a table; a
+// Level without it shuffles every time. Both must give the same kind, in
+// the table, at its ends and past them.
+TEST(W4Sections, KindTableMatchesTheShuffle) {
+    for (int level = 0; level < 100; ++level) {
+        const Level tabled = levelOf(level);
+        const Level bare{.level = level, .seed = tabled.seed, .offset = tabled.offset};
+        ASSERT_EQ(bare.kindsCount, 0);
+        for (int s = tabled.kindsFirst - 20; s <= tabled.kindsFirst + tabled.kindsCount + 20; ++s)
+            EXPECT_EQ(kindOf(tabled, s), kindOf(bare, s)) << "level " << level << " section " << s;
+    }
+}
+
 // Away from both boundaries the answer is one kind, found without noise;
 // near one the two kinds meet, sharper in the narrow form.
 TEST(W4Sections, RegionAnswersAwayFromAndAtTheSeams) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,31 @@ TEST(Noise, FbmMatchesReference) {
         SCOPED_TRACE(octaves);
         EXPECT_NEAR(gfx::noise::fbm(0.3, 0.7, octaves, 5), expected, 1e-15);
     }
+}
+
+// value keeps each seed's last cell on its thread; a memo slot shared by
+// seeds, or taken over in between, must never change an answer.
+TEST(Noise, SameValuesWhateverWasAskedBefore) {
+    struct Point {
+        double x, y;
+        unsigned seed;
+    };
+    std::vector<Point> points;
+    for (unsigned seed = 0; seed < 300; seed += 7)
+        for (double t = -3.3; t < 3.3; t += 0.45) points.push_back({.x = 7.1 * t, .y = 0.37 * t - 2, .seed = seed});
+    std::vector<double> first;
+    for (const Point& p : points) first.push_back(gfx::noise::value(p.x, p.y, p.seed));
+    for (std::size_t i = points.size(); i-- > 0;) {
+        for (unsigned other = 0; other < 40; ++other) gfx::noise::value(points[i].x + 0.5, points[i].y, other * 977u);
+        const double again = gfx::noise::value(points[i].x, points[i].y, points[i].seed);
+        ASSERT_EQ(again, first[i]) << "point " << i;
+    }
+    std::vector<double> elsewhere(points.size());
+    std::thread([&] {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            elsewhere[i] = gfx::noise::value(points[i].x, points[i].y, points[i].seed);
+    }).join();
+    EXPECT_EQ(elsewhere, first);
 }
 
 // Seams at cell borders show up as hard lines in every noise texture.
