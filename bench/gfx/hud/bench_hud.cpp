@@ -58,6 +58,27 @@ void BM_HudOverlay(benchmark::State& state) {
 }
 BENCHMARK(BM_HudOverlay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
+// The same with the score rising on every frame, as in a fight at full fire:
+// the score and the high score show a new value each frame. The overlay is
+// cleared as the game clears it.
+void BM_HudScoreRising(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Scene s(w, h, std::min(h / 720.0, w / 1280.0));
+    const gfx::HudInfo info{.bestScore = 0, .continues = 0, .credits = 12345};
+    s.world->score = 1234560;
+    for (auto _ : state) {
+        s.view.time += 1.0 / 60;
+        s.ctx.time += 1.0 / 60;
+        s.world->score += 130;
+        cairo_save(s.ctx.overlay);
+        cairo_set_operator(s.ctx.overlay, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(s.ctx.overlay);
+        cairo_restore(s.ctx.overlay);
+        gfx::drawHud(s.ctx, s.view, *s.world, s.fx, info);
+    }
+}
+BENCHMARK(BM_HudScoreRising)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
 // A hidden window's software renderer bound to the GPU layer.
 struct Gpu {
     SDL_Window* window = nullptr;
