@@ -97,15 +97,25 @@ void strokeGold(cairo_t* cr, double x0, double y0, double x1, double y1, double 
 
 namespace {
 
-// Paints the layers of a laid-out text whose box has its top-left corner at
-// (x, top); the glyphs sit at round(x), the gloss band starts 4 px left of x.
-void paintLayers(cairo_t* cr, PangoLayout* layout, double x, double top, double w, double h, double size,
-                 const Ink& ink) {
+// The outline of a laid-out text with its box's top-left corner at
+// (x, top), the glyphs at round(x); the caller destroys it.
+cairo_path_t* glyphPath(cairo_t* cr, PangoLayout* layout, double x, double top) {
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, std::round(x), top);
     pango_cairo_layout_path(cr, layout);
     cairo_path_t* glyphs = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    return glyphs;
+}
+
+// Paints the layers of a text's outline whose box has its top-left corner
+// at (x, top); the gloss band starts 4 px left of x.
+void paintLayers(cairo_t* cr, const cairo_path_t* glyphs, double x, double top, double w, double h, double size,
+                 const Ink& ink) {
+    cairo_save(cr);
+    cairo_new_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
     if (ink.shadow) {
@@ -146,7 +156,6 @@ void paintLayers(cairo_t* cr, PangoLayout* layout, double x, double top, double 
     }
     cairo_new_path(cr);
     cairo_restore(cr);
-    cairo_path_destroy(glyphs);
 }
 
 double anchored(double x, double w, Align align) {
@@ -238,14 +247,34 @@ void evictOlderTexts(TextCache& c) {
     }
 }
 
+cairo_surface_t* newSurface(int w, int h) {
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(out) == CAIRO_STATUS_SUCCESS) return out;
+    cairo_surface_destroy(out);
+    return nullptr;
+}
+
+// A context on a picture's surface drawing in cr's units at the text's origin.
+cairo_t* pictureContext(cairo_t* cr, cairo_surface_t* surface, const TextPicture& p, double sx, double sy) {
+    cairo_t* pc = cairo_create(surface);
+    cairo_font_options_t* fo = fontOptionsOf(cr);
+    cairo_set_font_options(pc, fo);
+    cairo_font_options_destroy(fo);
+    cairo_translate(pc, p.ox, p.oy);
+    cairo_scale(pc, sx, sy);
+    return pc;
+}
+
 // Paints the text at the origin into a fresh surface at cr's scale; an
 // empty picture when cairo cannot make one.
 TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                          const Ink& ink) {
     const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
-    // The ink's reach around the origin: the widest stroke, and the shadow's
-    // offset down and to the right. Stroke extents stop at the clip, which
-    // has nothing to do with the picture.
+    // The ink's reach around the origin: the outline's extents grown by
+    // half the widest stroke (round joins stay within it), and the shadow's
+    // offset down and to the right. Measured on the path alone, which costs
+    // nothing next to running the stroke for its extents. Extents stop at
+    // the clip, which has nothing to do with the picture.
     cairo_save(cr);
     cairo_reset_clip(cr);
     cairo_identity_matrix(cr);
@@ -253,12 +282,15 @@ TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     pango_cairo_layout_path(cr, f.layout);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, std::max(1.0, 2 * ink.outlineWidth));
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_new_path(cr);
     cairo_restore(cr);
+    const double half = std::max(0.5, ink.outlineWidth);
+    x1 -= half;
+    y1 -= half;
+    x2 += half;
+    y2 += half;
     if (ink.shadow) {
         x2 += 0.03 * f.size + 0.4;
         y2 += 0.07 * f.size + 0.6;
@@ -266,26 +298,19 @@ TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string
     const double X1 = std::floor(x1 * m.xx) - 1, Y1 = std::floor(y1 * m.yy) - 1;
     const double X2 = std::ceil(x2 * m.xx) + 1, Y2 = std::ceil(y2 * m.yy) + 1;
     TextPicture p;
+    p.w = f.w;
+    p.h = f.h;
     if (!(X2 - X1 <= 8192 && Y2 - Y1 <= 8192)) return p;
     p.width = static_cast<int>(X2 - X1);
     p.height = static_cast<int>(Y2 - Y1);
     p.ox = static_cast<int>(-X1);
     p.oy = static_cast<int>(-Y1);
-    p.w = f.w;
-    p.h = f.h;
-    p.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
-    if (cairo_surface_status(p.surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(p.surface);
-        p.surface = nullptr;
-        return p;
-    }
-    cairo_t* pc = cairo_create(p.surface);
-    cairo_font_options_t* fo = fontOptionsOf(cr);
-    cairo_set_font_options(pc, fo);
-    cairo_font_options_destroy(fo);
-    cairo_translate(pc, p.ox, p.oy);
-    cairo_scale(pc, m.xx, m.yy);
-    paintLayers(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0, f.w, f.h, f.size, ink);
+    p.surface = newSurface(p.width, p.height);
+    if (!p.surface) return p;
+    cairo_t* pc = pictureContext(cr, p.surface, p, m.xx, m.yy);
+    cairo_path_t* glyphs = glyphPath(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0);
+    paintLayers(pc, glyphs, 0, 0, f.w, f.h, f.size, ink);
+    cairo_path_destroy(glyphs);
     cairo_destroy(pc);
     cairo_surface_flush(p.surface);
     return p;
@@ -336,7 +361,10 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     }
     const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
     const double left = anchored(x, f.w, align);
-    paintLayers(cr, f.layout, left, std::round(y - f.h * 0.5), f.w, f.h, f.size, ink);
+    const double top = std::round(y - f.h * 0.5);
+    cairo_path_t* glyphs = glyphPath(cr, f.layout, left, top);
+    paintLayers(cr, glyphs, left, top, f.w, f.h, f.size, ink);
+    cairo_path_destroy(glyphs);
     return f.w;
 }
 
@@ -346,6 +374,7 @@ void dropTextPictures() {
     c.map.clear();
     c.bytes = 0;
 }
+
 
 Ink inkHeading(double k) {
     return {.top = 0xFFF6D6, .mid = 0xF6D68A, .bottom = 0xD8A24A, .outline = 0x2A0610,
