@@ -500,6 +500,17 @@ void compositeMasks(cairo_t* cr, const cairo_matrix_t& m, const TextPicture& p, 
 
 double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink) {
     if (s.empty()) return 0;
+    // A text measured before it is drawn (a value beside its icon) has its
+    // width kept with its picture; the picture was laid out on these terms.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    Ink opaque = ink;
+    opaque.alpha = 1;
+    if (pictureFits(cr, m, 0, 0, opaque)) {
+        const TextCache& c = textCache();
+        if (const auto it = c.map.find(pictureKey(cr, m, s, size, maxWidth, opaque)); it != c.map.end())
+            return it->second.w;
+    }
     return fitted(cr, s, size, maxWidth, ink.bold).w;
 }
 
