@@ -14,6 +14,7 @@
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
 #include "gfx/hud/hud.h"
+#include "gfx/hud/ornament.h"
 #include "gfx/play/fx.h"
 
 namespace {
@@ -57,6 +58,38 @@ void BM_HudOverlay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HudOverlay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// The same as in a fight at full fire and gear: the score rising on every
+// frame (the score and the high score show a new value each frame) and the
+// hyper prompt pulsing. The overlay is cleared as the game clears it. The
+// third argument 0 strokes fading texts live instead of through their
+// kept masks (the same bytes).
+void BM_HudScoreRising(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    gfx::orn::textMasks(state.range(2) != 0);
+    Scene s(w, h, std::min(h / 720.0, w / 1280.0));
+    const gfx::HudInfo info{.bestScore = 0, .continues = 0, .credits = 12345};
+    s.world->score = 1234560;
+    s.world->hyperMeter = 1;
+    s.world->hyperTime = 0;
+    for (auto _ : state) {
+        s.view.time += 1.0 / 60;
+        s.ctx.time += 1.0 / 60;
+        s.world->score += 130;
+        cairo_save(s.ctx.overlay);
+        cairo_set_operator(s.ctx.overlay, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(s.ctx.overlay);
+        cairo_restore(s.ctx.overlay);
+        gfx::drawHud(s.ctx, s.view, *s.world, s.fx, info);
+    }
+    gfx::orn::textMasks(true);
+}
+BENCHMARK(BM_HudScoreRising)
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0})
+    ->ArgNames({"w", "h", "masks"})
+    ->Unit(benchmark::kMicrosecond);
 
 // A hidden window's software renderer bound to the GPU layer.
 struct Gpu {

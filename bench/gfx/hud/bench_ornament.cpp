@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "gfx/hud/ornament.h"
 
 namespace {
@@ -31,13 +33,38 @@ void textLoop(benchmark::State& state, const orn::Ink& ink) {
 void BM_OrnText(benchmark::State& state) { textLoop(state, orn::inkGold(1)); }
 BENCHMARK(BM_OrnText)->Arg(12)->Arg(18)->Arg(24)->Arg(36);
 
-// The same text fading (alpha below 1): drawn live every time.
+// The same text fading (alpha below 1): glossy, so drawn live every time.
 void BM_OrnTextLive(benchmark::State& state) {
     orn::Ink ink = orn::inkGold(1);
     ink.alpha = 0.9;
     textLoop(state, ink);
 }
 BENCHMARK(BM_OrnTextLive)->Arg(12)->Arg(18)->Arg(24)->Arg(36);
+
+// A pulsing prompt as the HUD draws it: a plain ink whose alpha changes
+// every frame, on an overlay that already holds paint. Arg: 1 through its
+// kept layer masks, 0 stroked live (the same bytes).
+void BM_OrnTextFading(benchmark::State& state) {
+    orn::textMasks(state.range(0) != 0);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 120);
+    cairo_t* cr = cairo_create(s);
+    cairo_rectangle(cr, 0, 0, 4, 4);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    orn::Ink ink = orn::inkPlain(1.5, 0xFFA8FF);
+    int frame = 0;
+    for (auto _ : state) {
+        ink.alpha = 0.65 + 0.35 * std::sin(0.1 * ++frame);
+        if (ink.alpha >= 0.99) ink.alpha = 0.99;
+        benchmark::DoNotOptimize(orn::text(cr, 640, 60, "Overdrive ready \u2014 press F", 18.75, 1000,
+                                           gfx::Align::Center, ink));
+    }
+    orn::textMasks(true);
+    if (!kFontsRegistered) state.SkipWithError("bundled fonts not found");
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_OrnTextFading)->Arg(1)->Arg(0)->ArgNames({"masks"})->Unit(benchmark::kMicrosecond);
 
 // Arg: the device scale (1 or 2) of a 370 x 720 panel with ornaments.
 void BM_WoodPanel(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
+#include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
@@ -312,7 +313,9 @@ void drawPanelTexts(UiFrame& ctx, const View& view, const game::World& w, const 
     orn::text(cr, groupTextX(cr, xR, s, 24, credits, 18 * s, (L.rowW - 32) * s, cink), L.creditsY * s, credits,
               18 * s, (L.rowW - 32) * s, Align::Left, cink);
 
+    profBegin("hudRing");
     drawPilotRing(ctx, L, w);
+    profEnd("hudRing");
 }
 
 // The compact line over the top of a narrow field: score, lives, bombs.
@@ -387,12 +390,20 @@ void drawHud(UiFrame& ctx, const View& view, const game::World& world, const Fx&
     cairo_t* cr = ctx.overlay;
     if (!cr) return;
     cairo_save(cr);
+    profBegin("hud");
+    profBegin("hudPop");
     drawPopups(ctx, view, fx);
+    profEnd("hudPop");
     const bool panels = panelsFit(ctx, view);
+    profBegin("hudTxt");
     if (panels) drawPanelTexts(ctx, view, world, info);
     else drawCompact(ctx, view, world);
+    profEnd("hudTxt");
+    profBegin("hudBB");
     drawBossBar(ctx, view, world, panels);
     drawBanners(ctx, view, world);
+    profEnd("hudBB");
+    profEnd("hud");
     cairo_restore(cr);
 }
 

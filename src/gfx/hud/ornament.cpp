@@ -97,15 +97,25 @@ void strokeGold(cairo_t* cr, double x0, double y0, double x1, double y1, double 
 
 namespace {
 
-// Paints the layers of a laid-out text whose box has its top-left corner at
-// (x, top); the glyphs sit at round(x), the gloss band starts 4 px left of x.
-void paintLayers(cairo_t* cr, PangoLayout* layout, double x, double top, double w, double h, double size,
-                 const Ink& ink) {
+// The outline of a laid-out text with its box's top-left corner at
+// (x, top), the glyphs at round(x); the caller destroys it.
+cairo_path_t* glyphPath(cairo_t* cr, PangoLayout* layout, double x, double top) {
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, std::round(x), top);
     pango_cairo_layout_path(cr, layout);
     cairo_path_t* glyphs = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    return glyphs;
+}
+
+// Paints the layers of a text's outline whose box has its top-left corner
+// at (x, top); the gloss band starts 4 px left of x.
+void paintLayers(cairo_t* cr, const cairo_path_t* glyphs, double x, double top, double w, double h, double size,
+                 const Ink& ink) {
+    cairo_save(cr);
+    cairo_new_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
     if (ink.shadow) {
@@ -146,7 +156,6 @@ void paintLayers(cairo_t* cr, PangoLayout* layout, double x, double top, double 
     }
     cairo_new_path(cr);
     cairo_restore(cr);
-    cairo_path_destroy(glyphs);
 }
 
 double anchored(double x, double w, Align align) {
@@ -163,20 +172,29 @@ double anchored(double x, double w, Align align) {
 // device-pixel grid is painted once into an image surface and then copied;
 // the copy lands on the same device pixels the direct drawing would cover.
 
+// The coverage of each layer of a fading text, in paintLayers' order.
+enum Layer { ShadowStroke, ShadowFill, Outline, Body, kLayers };
+
 struct TextPicture {
-    cairo_surface_t* surface = nullptr;
+    cairo_surface_t* surface = nullptr;  // the finished text, or
+    cairo_surface_t* masks[kLayers] = {};  // a fading text's layers (A8; null: no such layer)
     int ox = 0, oy = 0;  // device pixel of the text's origin inside the surface
     int width = 0, height = 0;
     double w = 0, h = 0;  // the text's box, user units
     std::int64_t tick = 0;
 };
 
+void release(TextPicture& p) {
+    cairo_surface_destroy(p.surface);
+    for (cairo_surface_t* m : p.masks) cairo_surface_destroy(m);
+}
+
 struct TextCache {
     std::unordered_map<std::string, TextPicture> map;
     std::int64_t tick = 0;
     std::size_t bytes = 0;
     ~TextCache() {
-        for (auto& [key, p] : map) cairo_surface_destroy(p.surface);
+        for (auto& [key, p] : map) release(p);
     }
 };
 
@@ -233,19 +251,37 @@ void evictOlderTexts(TextCache& c) {
     for (const std::string& key : drop) {
         auto it = c.map.find(key);
         c.bytes -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
-        cairo_surface_destroy(it->second.surface);
+        release(it->second);
         c.map.erase(it);
     }
 }
 
-// Paints the text at the origin into a fresh surface at cr's scale; an
-// empty picture when cairo cannot make one.
-TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                         const Ink& ink) {
-    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
-    // The ink's reach around the origin: the widest stroke, and the shadow's
-    // offset down and to the right. Stroke extents stop at the clip, which
-    // has nothing to do with the picture.
+cairo_surface_t* newSurface(int w, int h) {
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(out) == CAIRO_STATUS_SUCCESS) return out;
+    cairo_surface_destroy(out);
+    return nullptr;
+}
+
+// A context on a picture's surface drawing in cr's units at the text's origin.
+cairo_t* pictureContext(cairo_t* cr, cairo_surface_t* surface, const TextPicture& p, double sx, double sy) {
+    cairo_t* pc = cairo_create(surface);
+    cairo_font_options_t* fo = fontOptionsOf(cr);
+    cairo_set_font_options(pc, fo);
+    cairo_font_options_destroy(fo);
+    cairo_translate(pc, p.ox, p.oy);
+    cairo_scale(pc, sx, sy);
+    return pc;
+}
+
+// Where a picture of the laid-out text f goes: its box and the device
+// pixels around the origin its ink can reach (the outline's extents grown
+// by half the widest stroke, as round joins stay within it, and the
+// shadow's offset down and to the right). Measured on the path alone, which
+// costs nothing next to running the stroke for its extents. No size when
+// the text is too large for a picture.
+TextPicture placePicture(cairo_t* cr, const cairo_matrix_t& m, const Fitted& f, const Ink& ink) {
+    // Extents stop at the clip, which has nothing to do with the picture.
     cairo_save(cr);
     cairo_reset_clip(cr);
     cairo_identity_matrix(cr);
@@ -253,12 +289,15 @@ TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     pango_cairo_layout_path(cr, f.layout);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, std::max(1.0, 2 * ink.outlineWidth));
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_new_path(cr);
     cairo_restore(cr);
+    const double half = std::max(0.5, ink.outlineWidth);
+    x1 -= half;
+    y1 -= half;
+    x2 += half;
+    y2 += half;
     if (ink.shadow) {
         x2 += 0.03 * f.size + 0.4;
         y2 += 0.07 * f.size + 0.6;
@@ -266,40 +305,100 @@ TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string
     const double X1 = std::floor(x1 * m.xx) - 1, Y1 = std::floor(y1 * m.yy) - 1;
     const double X2 = std::ceil(x2 * m.xx) + 1, Y2 = std::ceil(y2 * m.yy) + 1;
     TextPicture p;
+    p.w = f.w;
+    p.h = f.h;
     if (!(X2 - X1 <= 8192 && Y2 - Y1 <= 8192)) return p;
     p.width = static_cast<int>(X2 - X1);
     p.height = static_cast<int>(Y2 - Y1);
     p.ox = static_cast<int>(-X1);
     p.oy = static_cast<int>(-Y1);
-    p.w = f.w;
-    p.h = f.h;
-    p.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
-    if (cairo_surface_status(p.surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(p.surface);
-        p.surface = nullptr;
-        return p;
-    }
-    cairo_t* pc = cairo_create(p.surface);
-    cairo_font_options_t* fo = fontOptionsOf(cr);
-    cairo_set_font_options(pc, fo);
-    cairo_font_options_destroy(fo);
-    cairo_translate(pc, p.ox, p.oy);
-    cairo_scale(pc, m.xx, m.yy);
-    paintLayers(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0, f.w, f.h, f.size, ink);
+    return p;
+}
+
+// Paints the text at the origin into a fresh surface at cr's scale; an
+// empty picture when cairo cannot make one.
+TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                         const Ink& ink) {
+    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+    TextPicture p = placePicture(cr, m, f, ink);
+    if (p.width == 0 || !(p.surface = newSurface(p.width, p.height))) return p;
+    cairo_t* pc = pictureContext(cr, p.surface, p, m.xx, m.yy);
+    cairo_path_t* glyphs = glyphPath(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0);
+    paintLayers(pc, glyphs, 0, 0, f.w, f.h, f.size, ink);
+    cairo_path_destroy(glyphs);
     cairo_destroy(pc);
     cairo_surface_flush(p.surface);
     return p;
 }
 
+// The coverage each layer of paintLayers leaves, painted once in white on
+// alpha-only surfaces: a fading text composites its colours, at this
+// frame's alpha, through them. Cairo turns a stroke or fill into exactly
+// such a coverage mask and composites the source through it, so the bytes
+// are those of drawing the layers. No gloss (its clip is a second mask).
+// An empty picture when cairo cannot make one.
+TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                       const Ink& ink) {
+    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+    TextPicture p = placePicture(cr, m, f, ink);
+    if (p.width == 0) return p;
+    cairo_path_t* glyphs = nullptr;
+    auto layer = [&](Layer which, auto&& draw) {
+        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, p.width, p.height);
+        cairo_t* mc = pictureContext(cr, mask, p, m.xx, m.yy);
+        if (!glyphs) glyphs = glyphPath(mc, hudLayout(mc, s, f.size, ink.bold), 0, 0);
+        cairo_set_line_join(mc, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgb(mc, 1, 1, 1);
+        draw(mc);
+        cairo_destroy(mc);
+        cairo_surface_flush(mask);
+        p.masks[which] = mask;
+    };
+    auto shadowPath = [&](cairo_t* mc) {
+        cairo_translate(mc, 0.03 * f.size + 0.4, 0.07 * f.size + 0.6);
+        cairo_append_path(mc, glyphs);
+    };
+    if (ink.shadow) {
+        layer(ShadowStroke, [&](cairo_t* mc) {
+            shadowPath(mc);
+            cairo_set_line_width(mc, std::max(1.0, 2 * ink.outlineWidth));
+            cairo_stroke(mc);
+        });
+        layer(ShadowFill, [&](cairo_t* mc) {
+            shadowPath(mc);
+            cairo_fill(mc);
+        });
+    }
+    if (ink.outlineWidth > 0)
+        layer(Outline, [&](cairo_t* mc) {
+            cairo_append_path(mc, glyphs);
+            cairo_set_line_width(mc, 2 * ink.outlineWidth);
+            cairo_stroke(mc);
+        });
+    layer(Body, [&](cairo_t* mc) {
+        cairo_append_path(mc, glyphs);
+        cairo_fill(mc);
+    });
+    cairo_path_destroy(glyphs);
+    bool ok = true;
+    for (cairo_surface_t* mask : p.masks) ok = ok && (!mask || cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS);
+    if (!ok) {
+        release(p);
+        p = TextPicture{};
+    }
+    return p;
+}
+
+// The picture (or, faded, the layer masks) of a text, painted on first use.
 const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                           const Ink& ink) {
+                           const Ink& ink, bool faded) {
     TextCache& c = textCache();
-    const std::string key = pictureKey(cr, m, s, size, maxWidth, ink);
+    const std::string key = (faded ? "faded " : "") + pictureKey(cr, m, s, size, maxWidth, ink);
     auto it = c.map.find(key);
     if (it == c.map.end()) {
         if (c.map.size() >= kMaxTexts || c.bytes > kMaxTextBytes) evictOlderTexts(c);
-        TextPicture p = paintPicture(cr, m, s, size, maxWidth, ink);
-        if (!p.surface) return nullptr;
+        TextPicture p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
+        if (!p.surface && !p.masks[Body]) return nullptr;
         c.bytes += static_cast<std::size_t>(p.width) * p.height * 4;
         it = c.map.emplace(key, p).first;
     }
@@ -307,10 +406,111 @@ const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::stri
     return &it->second;
 }
 
+bool& masksOn() {
+    static bool on = true;
+    return on;
+}
+
+long& maskDraws() {
+    static long n = 0;
+    return n;
+}
+
+// Whether anything was ever painted on an image surface: some pixel is not
+// clear. Cairo composites the first drawing on a surface it knows to be
+// clear by other arithmetic (as a copy), which the masks do not follow; a
+// surface with a painted pixel is not one. The scan stops at the first such
+// pixel, on the overlay within the first rows.
+bool paintedOn(cairo_surface_t* target) {
+    cairo_surface_flush(target);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    if (!data) return false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if (row[x] != 0) return true;
+    }
+    return false;
+}
+
+// A fading text goes through its masks under the same conditions as a
+// picture, and where nothing but the masks themselves is in the way: no
+// gloss, no clip, cairo's default tolerance and fill rule.
+bool masksFit(cairo_t* cr, const cairo_matrix_t& m, double x, double y, const Ink& ink) {
+    Ink opaque = ink;
+    opaque.alpha = 1;
+    // From 0xff00 / 0xffff up cairo takes a colour as opaque and blends it
+    // another way.
+    if (!masksOn() || !(ink.alpha > 0 && ink.alpha * 65535 + 0.5 < 0xff00) || ink.gloss ||
+        !pictureFits(cr, m, x, y, opaque) || cairo_get_tolerance(cr) != 0.1 ||
+        cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING)
+        return false;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || !paintedOn(target))
+        return false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_user_to_device(cr, &x1, &y1);
+    cairo_user_to_device(cr, &x2, &y2);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    const bool one = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
+    cairo_rectangle_list_destroy(clip);
+    return one && x1 <= 0 && y1 <= 0 && x2 >= cairo_image_surface_get_width(target) &&
+           y2 >= cairo_image_surface_get_height(target);
+}
+
+// Composites a fading text's layers as paintLayers draws them at (left, top)
+// on cr, whose matrix is m, each colour through its mask.
+void compositeMasks(cairo_t* cr, const cairo_matrix_t& m, const TextPicture& p, double left, double top,
+                    const Ink& ink) {
+    // Where the live path puts the glyphs, in whole device pixels.
+    const double dx = std::round(left) * m.xx + m.x0 - p.ox, dy = top * m.yy + m.y0 - p.oy;
+    auto through = [&](Layer which) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_mask_surface(cr, p.masks[which], dx, dy);
+        cairo_restore(cr);
+    };
+    cairo_save(cr);
+    cairo_new_path(cr);
+    if (p.masks[ShadowStroke]) {
+        pk::src(cr, 0x000000, 0.6 * ink.alpha);
+        through(ShadowStroke);
+        through(ShadowFill);
+    }
+    if (p.masks[Outline]) {
+        pk::src(cr, ink.outline, ink.alpha);
+        through(Outline);
+    }
+    // The gradient in the text's own units, as the fill sets it.
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top + 0.18 * p.h, 0, top + 0.86 * p.h);
+    pk::stop(g, 0.0, ink.top, ink.alpha);
+    pk::stop(g, 0.5, ink.mid, ink.alpha);
+    pk::stop(g, 1.0, ink.bottom, ink.alpha);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+    through(Body);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink) {
     if (s.empty()) return 0;
+    // A text measured before it is drawn (a value beside its icon) has its
+    // width kept with its picture; the picture was laid out on these terms.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    Ink opaque = ink;
+    opaque.alpha = 1;
+    if (pictureFits(cr, m, 0, 0, opaque)) {
+        const TextCache& c = textCache();
+        if (const auto it = c.map.find(pictureKey(cr, m, s, size, maxWidth, opaque)); it != c.map.end())
+            return it->second.w;
+    }
     return fitted(cr, s, size, maxWidth, ink.bold).w;
 }
 
@@ -319,8 +519,15 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     if (s.empty() || !(ink.alpha > 0)) return 0;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
+    if (masksFit(cr, m, x, y, ink)) {
+        if (const TextPicture* p = picture(cr, m, s, size, maxWidth, ink, true)) {
+            compositeMasks(cr, m, *p, anchored(x, p->w, align), std::round(y - p->h * 0.5), ink);
+            ++maskDraws();
+            return p->w;
+        }
+    }
     if (pictureFits(cr, m, x, y, ink)) {
-        if (const TextPicture* p = picture(cr, m, s, size, maxWidth, ink)) {
+        if (const TextPicture* p = picture(cr, m, s, size, maxWidth, ink, false)) {
             const double left = std::round(anchored(x, p->w, align));
             const double top = std::round(y - p->h * 0.5);
             const double dx = left * m.xx + m.x0 - p->ox, dy = top * m.yy + m.y0 - p->oy;
@@ -336,16 +543,23 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     }
     const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
     const double left = anchored(x, f.w, align);
-    paintLayers(cr, f.layout, left, std::round(y - f.h * 0.5), f.w, f.h, f.size, ink);
+    const double top = std::round(y - f.h * 0.5);
+    cairo_path_t* glyphs = glyphPath(cr, f.layout, left, top);
+    paintLayers(cr, glyphs, left, top, f.w, f.h, f.size, ink);
+    cairo_path_destroy(glyphs);
     return f.w;
 }
 
 void dropTextPictures() {
     TextCache& c = textCache();
-    for (auto& [key, p] : c.map) cairo_surface_destroy(p.surface);
+    for (auto& [key, p] : c.map) release(p);
     c.map.clear();
     c.bytes = 0;
 }
+
+void textMasks(bool on) { masksOn() = on; }
+
+long textMaskDraws() { return maskDraws(); }
 
 Ink inkHeading(double k) {
     return {.top = 0xFFF6D6, .mid = 0xF6D68A, .bottom = 0xD8A24A, .outline = 0x2A0610,

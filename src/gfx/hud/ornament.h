@@ -48,9 +48,10 @@ struct Ink {
 // pixels. A text wider than maxWidth (> 0) is shrunk in quarter-pixel steps,
 // at most three times and never below 4 px, so it may still overflow.
 // Cost: an opaque ink on a whole-pixel scale without rotation (the overlay)
-// is painted once per text, size and ink and then copied (microseconds);
-// anything else (alpha below 1, a fractional scale) strokes its outline and
-// shadow live every call, which costs a large fraction of a millisecond.
+// is painted once per text, size and ink and then copied (microseconds); a
+// fading one without gloss there is composited from kept layer masks; anything
+// else (a glossy fading ink, a fractional scale, a clip) strokes its outline
+// and shadow live every call, which costs a large fraction of a millisecond.
 double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
             const Ink& ink);
 // The width text would draw with the same arguments (ink.alpha aside);
@@ -59,6 +60,13 @@ double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, 
 // Drops the pictures text keeps (tests, or to free their memory; the least
 // recently used half also goes once 600 are kept or they pass 48 MB).
 void dropTextPictures();
+// A fading text (0 < alpha < 1, no gloss) on the same terms keeps the
+// coverage of each of its layers and composites its colours through them
+// at each call's alpha, the same bytes as stroking it live; false strokes
+// it live every call (tests compare the two).
+void textMasks(bool on);
+// Texts composited through masks since the start (tests).
+long textMaskDraws();
 
 // Ink factories; k is the UI scale (UiFrame::uiScale).
 Ink inkHeading(double k);                // cream to amber, dark red rim

@@ -319,3 +319,107 @@ TEST(OrnamentInks, Factories) {
 }
 
 }  // namespace
+
+// A fading text composited through its kept layer masks is byte for byte
+// the text stroked live, over clear, flat and graded backgrounds, at any
+// alpha (near-opaque ones included), anchor, sub-pixel position and whole
+// device scale. Inks with gloss, a clipped context and a surface with no
+// painted pixel (cairo blends the first drawing on a new one another way)
+// are stroked live either way.
+TEST(OrnamentText, FadingTextsThroughMasksMatchLiveStrokes) {
+    struct Case {
+        const char* note;
+        const char* text;
+        double size;
+        orn::Ink ink;
+        double x, y;
+        gfx::Align align;
+        double scale;
+        // 0 never drawn on, 1 flat, 2 graded and translucent, 3 clear but
+        // for a corner pixel, 4 all clear but written to
+        int background;
+        bool clip;
+        bool masks;  // composited through masks below the opaque alphas
+    };
+    orn::Ink plain = orn::inkPlain(1.5, 0xFFA8FF);
+    orn::Ink noOutline = orn::inkPlain(1, 0x7CE6FF);
+    noOutline.outlineWidth = 0;
+    orn::Ink noShadow = orn::inkHeading(1);
+    noShadow.shadow = false;
+    const Case cases[] = {
+        {.note = "the hyper prompt on a surface never drawn on: live",
+         .text = "Overdrive ready \u2014 press F", .size = 18.75, .ink = plain,
+         .x = 160.5, .y = 40.25, .align = gfx::Align::Center, .scale = 1, .background = 0, .clip = false,
+         .masks = false},
+        {.note = "the hyper prompt over a flat field",
+         .text = "Overdrive ready \u2014 press F", .size = 18.75, .ink = plain,
+         .x = 160.5, .y = 40.25, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = false,
+         .masks = true},
+        {.note = "a surface never drawn on: live", .text = "Overdrive ready", .size = 18.75, .ink = plain,
+         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 0, .clip = false, .masks = false},
+        {.note = "a clear surface painted in a corner", .text = "Overdrive ready", .size = 18.75, .ink = plain,
+         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 3, .clip = false, .masks = true},
+        {.note = "a surface written clear: live", .text = "Overdrive ready", .size = 18.75, .ink = plain,
+         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 4, .clip = false, .masks = false},
+        {.note = "over a flat field", .text = "Overdrive ready", .size = 18.75, .ink = plain,
+         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = false, .masks = true},
+        {.note = "over a translucent gradient", .text = "Boss approaching", .size = 24, .ink = orn::inkHeading(1.5),
+         .x = 20.3, .y = 41.7, .align = gfx::Align::Left, .scale = 1, .background = 2, .clip = false, .masks = true},
+        {.note = "right-aligned, no outline", .text = "Level 12", .size = 16, .ink = noOutline,
+         .x = 300.6, .y = 30, .align = gfx::Align::Right, .scale = 1, .background = 2, .clip = false, .masks = true},
+        {.note = "no shadow", .text = "Stage clear", .size = 21, .ink = noShadow,
+         .x = 150, .y = 35, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = false, .masks = true},
+        {.note = "parchment", .text = "Fire: Space / Z", .size = 11, .ink = orn::inkParchment(),
+         .x = 150, .y = 35, .align = gfx::Align::Center, .scale = 1, .background = 2, .clip = false, .masks = true},
+        {.note = "twice the device scale", .text = "Overdrive ready", .size = 12.5, .ink = plain,
+         .x = 80.25, .y = 20.5, .align = gfx::Align::Center, .scale = 2, .background = 2, .clip = false, .masks = true},
+        {.note = "gloss: live", .text = "12,345", .size = 30, .ink = orn::inkGold(1),
+         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = false, .masks = false},
+        {.note = "clipped: live", .text = "Overdrive ready", .size = 18.75, .ink = plain,
+         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = true, .masks = false},
+    };
+    auto draw = [](const Case& c, double alpha, bool masks) {
+        Canvas cv(static_cast<int>(320 * c.scale), static_cast<int>(80 * c.scale));
+        cairo_scale(cv.cr, c.scale, c.scale);
+        if (c.background == 1) {
+            cairo_set_source_rgb(cv.cr, 0.1, 0.3, 0.2);
+            cairo_paint(cv.cr);
+        } else if (c.background == 2) {
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 320, 80);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.9, 0.2, 0.1, 0.3);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.4, 0.9, 0.8);
+            cairo_set_source(cv.cr, g);
+            cairo_paint(cv.cr);
+            cairo_pattern_destroy(g);
+        }
+        if (c.background == 3) {
+            cairo_rectangle(cv.cr, 0, 0, 1, 1);
+            cairo_set_source_rgba(cv.cr, 1, 1, 1, 0.5);
+            cairo_fill(cv.cr);
+        } else if (c.background == 4) {
+            cairo_surface_flush(cv.surface);
+            cairo_surface_mark_dirty(cv.surface);
+        }
+        if (c.clip) {
+            cairo_rectangle(cv.cr, 10, 5, 300, 70);
+            cairo_clip(cv.cr);
+        }
+        orn::textMasks(masks);
+        orn::Ink ink = c.ink;
+        ink.alpha = alpha;
+        orn::text(cv.cr, c.x, c.y, c.text, c.size, 0, c.align, ink);
+        orn::textMasks(true);
+        return cv.pixels();
+    };
+    for (const Case& c : cases)
+        for (double alpha : {0.0474, 0.3, 0.65, 0.8437, 0.99, 0.996, 0.9961, 0.99999}) {
+            SCOPED_TRACE(testing::Message() << c.note << " at alpha " << alpha);
+            const auto live = draw(c, alpha, false);
+            ASSERT_NE(live, draw(c, 0.01, false)) << "nothing drawn";
+            const long before = orn::textMaskDraws();
+            EXPECT_TRUE(draw(c, alpha, true) == live) << "first call";
+            const bool opaque = alpha * 65535 + 0.5 >= 0xff00;
+            EXPECT_EQ(orn::textMaskDraws() > before, c.masks && !opaque);
+            EXPECT_TRUE(draw(c, alpha, true) == live) << "from the kept masks";
+        }
+}
