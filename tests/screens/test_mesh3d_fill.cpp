@@ -21,14 +21,6 @@ using gfx::mesh3d::Tri;
 
 constexpr int kW = 320, kH = 200;
 
-std::uint32_t mixBits(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    return x ^ (x >> 16);
-}
-
 SDL_Vertex vertex(float x, float y, SDL_Color c) {
     SDL_Vertex v{};
     v.position = {x, y};
@@ -41,11 +33,11 @@ SDL_Vertex vertex(float x, float y, SDL_Color c) {
 std::vector<SDL_Vertex> scatter(std::uint32_t seed, int n, float x0, float y0, float w, float h, bool flat) {
     std::vector<SDL_Vertex> v;
     std::uint32_t q = seed;
-    auto next = [&] { return q = mixBits(q + 0x9E3779B9u); };
+    auto next = [&] { return q = gputest::mixBits(q + 0x9E3779B9u); };
     for (int i = 0; i < 3 * n; ++i) {
         const float x = x0 + static_cast<float>(next() % static_cast<std::uint32_t>(4 * w)) / 4;
         const float y = y0 + static_cast<float>(next() % static_cast<std::uint32_t>(4 * h)) / 4;
-        const std::uint32_t c = flat ? mixBits(seed + static_cast<std::uint32_t>(i / 3)) : next();
+        const std::uint32_t c = flat ? gputest::mixBits(seed + static_cast<std::uint32_t>(i / 3)) : next();
         v.push_back(vertex(x, y, {Uint8(c), Uint8(c >> 8), Uint8(c >> 16), 255}));
     }
     return v;
@@ -75,16 +67,10 @@ protected:
     // of stripes was laid and draw() ran.
     template <class Draw>
     std::vector<std::uint8_t> after(Draw draw) {
-        SDL_RenderFlush(renderer_);
-        SDL_Surface* s = SDL_GetWindowSurface(window_);
-        for (int y = 0; y < s->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x) row[x] = mixBits(static_cast<std::uint32_t>(x / 7 + 31 * (y / 5)));
-        }
-        draw();
-        SDL_RenderFlush(renderer_);
-        const auto* px = static_cast<const std::uint8_t*>(s->pixels);
-        return {px, px + static_cast<std::size_t>(s->pitch) * s->h};
+        const auto stripe = [](int x, int y) {
+            return gputest::mixBits(static_cast<std::uint32_t>(x / 7 + 31 * (y / 5)));
+        };
+        return windowBytesAfter(stripe, draw);
     }
 
     // SDL's own drawing of the vertices, as the models' runs are drawn.
@@ -95,14 +81,6 @@ protected:
         });
     }
 };
-
-// The first differing byte, or -1.
-long firstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    if (a.size() != b.size()) return 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return static_cast<long>(i);
-    return -1;
-}
 
 TEST_F(MeshFill, FilledTrianglesLeaveSdlsPixels) {
     struct Case {
@@ -157,7 +135,7 @@ TEST_F(MeshFill, FilledTrianglesLeaveSdlsPixels) {
             }
         }));
         EXPECT_EQ(ours, c.ours);
-        EXPECT_EQ(firstDifference(own, sdl), -1);
+        EXPECT_EQ(gputest::firstDifference(own, sdl), -1);
     }
 }
 
@@ -168,7 +146,7 @@ SDL_Texture* wingTexture(SDL_Renderer* r, int access) {
     if (!t) return nullptr;
     std::vector<std::uint32_t> px(w * h);
     for (int i = 0; i < w * h; ++i) {
-        const std::uint32_t q = mixBits(static_cast<std::uint32_t>(i) + 77);
+        const std::uint32_t q = gputest::mixBits(static_cast<std::uint32_t>(i) + 77);
         px[i] = (i % 11 == 0) ? (q & 0x00FFFFFFu) : q;  // every eleventh clear
     }
     SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
@@ -182,7 +160,7 @@ std::vector<SDL_Vertex> textured(std::uint32_t seed, int n, SDL_Color colour, fl
     std::uint32_t q = seed;
     for (SDL_Vertex& p : v) {
         p.color = colour;
-        q = mixBits(q + 1);
+        q = gputest::mixBits(q + 1);
         p.tex_coord = {static_cast<float>(q % 1001) / 1000, static_cast<float>((q >> 12) % 1001) / 1000};
     }
     return v;
@@ -230,7 +208,7 @@ TEST_F(MeshFill, TexturedTrianglesLeaveSdlsPixels) {
         };
         const std::vector<std::uint8_t> sdl = after(draw(false));
         const std::vector<std::uint8_t> own = after(draw(true));
-        EXPECT_EQ(firstDifference(own, sdl), -1);
+        EXPECT_EQ(gputest::firstDifference(own, sdl), -1);
     }
     SDL_DestroyTexture(wing);
     SDL_DestroyTexture(still);
@@ -284,7 +262,7 @@ TEST_F(MeshFill, ModelsLeaveSdlsPixels) {
             gfx::gpuRecordStop();
         });
         const std::vector<std::uint8_t> own = after(draw);
-        EXPECT_EQ(firstDifference(own, sdl), -1);
+        EXPECT_EQ(gputest::firstDifference(own, sdl), -1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "gfx/core/gpu.h"
 
@@ -55,11 +56,45 @@ protected:
         return v & 0xFFFFFF;
     }
 
+    // Every byte of the window surface, the spare one included, after it
+    // was laid with stripe(x, y) and draw() ran. CPU renderer only: the
+    // layer draws into that surface itself.
+    template <class Stripe, class Draw>
+    std::vector<std::uint8_t> windowBytesAfter(Stripe stripe, Draw draw) {
+        SDL_RenderFlush(renderer_);
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) row[x] = stripe(x, y);
+        }
+        draw();
+        SDL_RenderFlush(renderer_);
+        const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+        return {px, px + static_cast<std::size_t>(s->pitch) * s->h};
+    }
+
     int winW_ = kWinW, winH_ = kWinH;
     Uint32 flags_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
+
+// Scrambled bits for backgrounds no blend can pass by accident.
+inline std::uint32_t mixBits(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    return x ^ (x >> 16);
+}
+
+// The first differing byte, or -1.
+inline long firstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    if (a.size() != b.size()) return 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return static_cast<long>(i);
+    return -1;
+}
 
 // Painter context: one straight colour 0xRRGGBB at an alpha, over all.
 struct Fill {

@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kW = 160, kH = 120;
 
-std::uint32_t mixBits(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    return x ^ (x >> 16);
-}
-
 // A creature-like picture: a translucent body of several colours on a
 // clear ground, with opaque stripes and a clear hole.
 void paintCreature(cairo_t* cr, void*) {
@@ -82,28 +74,14 @@ protected:
     template <class Draw>
     std::vector<std::uint8_t> after(bool own, Draw&& draw) {
         gfx::gpuOwnBlending(own);
-        SDL_RenderFlush(renderer_);
-        SDL_Surface* s = SDL_GetWindowSurface(window_);
-        for (int y = 0; y < s->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x) row[x] = mixBits(static_cast<std::uint32_t>(x / 3 + 57 * (y / 4)));
-        }
-        draw();
-        SDL_RenderFlush(renderer_);
-        const auto* px = static_cast<const std::uint8_t*>(s->pixels);
-        return {px, px + static_cast<std::size_t>(s->pitch) * s->h};
+        const auto stripe = [](int x, int y) {
+            return gputest::mixBits(static_cast<std::uint32_t>(x / 3 + 57 * (y / 4)));
+        };
+        return windowBytesAfter(stripe, draw);
     }
 
     SDL_Texture* creature_ = nullptr;
 };
-
-// The first differing byte, or -1.
-long firstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    if (a.size() != b.size()) return 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return static_cast<long>(i);
-    return -1;
-}
 
 TEST_F(Warp, MeshesLeaveSdlsPixels) {
     using gfx::WarpBlend;
@@ -148,7 +126,7 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
             SDL_RenderSetViewport(renderer_, nullptr);
         };
         const std::vector<std::uint8_t> sdl = after(false, draw);
-        EXPECT_EQ(firstDifference(after(true, draw), sdl), -1);
+        EXPECT_EQ(gputest::firstDifference(after(true, draw), sdl), -1);
     }
 }
 
