@@ -60,6 +60,7 @@ struct State {
     int turnChecked = 0;   // the same for its turned copies
     int scaleChecked = 0;  // the same for its copies at other sizes
     int triChecked = 0;    // the same for its textured triangles (gpu_tri.cpp)
+    int fillChecked = 0;   // the same for its opaque untextured triangles (gpu_tri.cpp)
     int stretchChecked = 0;  // the same for its stretches (gpu_stretch.cpp)
 };
 

@@ -19,7 +19,8 @@
 // own copy in their place, or leave the whole run to SDL.
 //
 // Before the first textured run a probe mesh goes through SDL and through
-// these loops; unless every byte agrees, SDL keeps drawing them.
+// these loops, and before the first untextured one a probe set of
+// triangles; unless every byte agrees, SDL keeps drawing that kind.
 //
 // Main thread only, like the rest of the layer.
 #include <SDL.h>
@@ -422,6 +423,63 @@ bool trianglesMatchSdl() {
     return same;
 }
 
+// Whether opaque untextured triangles filled here give SDL's colours on
+// this SDL: flat and shaded ones, and ones cut by the target's edges. Only the colour bytes count; the tile is blended by the copies'
+// loops, which check themselves.
+bool fillsMatchSdl() {
+    constexpr int kW = 53, kH = 41, kCount = 24 * 3;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!r) {
+        if (target) SDL_FreeSurface(target);
+        return false;
+    }
+    std::uint32_t seed = 1414;
+    std::vector<SDL_Vertex> v(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        // Corners from a little outside the target, at odd fractions of a pixel.
+        v[i].position.x = static_cast<float>(probeBits(seed) % 700) / 10.0f - 8.0f;
+        v[i].position.y = static_cast<float>(probeBits(seed) % 560) / 10.0f - 7.0f;
+        // Every other triangle of one colour, the rest shaded.
+        if ((i / 3) % 2 == 0 && i % 3 != 0) {
+            v[i].color = v[i - 1].color;
+        } else {
+            const std::uint32_t c = probeBits(seed);
+            v[i].color = SDL_Color{Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255};
+        }
+        v[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    std::vector<Uint32> under(std::size_t(kW) * kH);
+    for (Uint32& p : under) p = probeBits(seed);
+    auto* pixels = static_cast<Uint32*>(target->pixels);
+    const int pitch = target->pitch / 4;
+    for (int y = 0; y < kH; ++y) std::copy_n(&under[std::size_t(y) * kW], kW, pixels + std::size_t(y) * pitch);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, nullptr, v.data(), kCount, nullptr, 0);
+    SDL_RenderFlush(r);
+    Tile tile;
+    tile.at = SDL_Rect{0, 0, kW, kH};
+    tile.px.assign(std::size_t(kW) * kH, 0);
+    for (int i = 0; i + 2 < kCount; i += 3) {
+        const SDL_Vertex* const t[3] = {&v[i], &v[i + 1], &v[i + 2]};
+        fillTriangle(tile, t);
+    }
+    bool same = true;
+    for (int y = 0; y < kH && same; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const Uint32 ours = tile.px[std::size_t(y) * kW + x];
+            const Uint32 want = (ours >> 24) == 0xFF ? ours : under[std::size_t(y) * kW + x];
+            if (((pixels[std::size_t(y) * pitch + x] ^ want) & 0x00FFFFFF) != 0) {
+                same = false;
+                break;
+            }
+        }
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    return same;
+}
+
 // The window's pixels when r is the layer's renderer drawing into it and
 // SDL has drawn all it held queued; false when SDL must draw.
 bool windowCanvas(SDL_Renderer* r, Canvas& cv, detail::Target& t) {
@@ -440,6 +498,9 @@ bool gpuFillTriangles(SDL_Renderer* r, const SDL_Vertex* v, int count) {
     const auto never = [](const int*, const int*) { return false; };
     if (!walk(v, nullptr, count, false, [](const int*) { return true; }, never)) return false;
     if (!gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0})) return false;
+    detail::State& s = state();
+    if (s.fillChecked == 0) s.fillChecked = fillsMatchSdl() ? 1 : -1;
+    if (s.fillChecked < 0) return false;
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(r, &outW, &outH) != 0) return false;
     float x0 = kReach, y0 = kReach, x1 = -kReach, y1 = -kReach;
