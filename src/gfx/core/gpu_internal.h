@@ -127,6 +127,22 @@ bool target(Target& t);
 // added) into p as SDL blends a modulated copy on its CPU renderer; the
 // spare byte cleared. Its loops are those of the checked copies.
 void modulatedRow(const Uint32* src, Uint32* p, int n, SDL_Color mod, bool add);
+// A small RGB888 surface and SDL's CPU renderer drawing into it, for the
+// checks of the layer's own loops against SDL at first use; either is
+// null when SDL could not make it.
+struct ProbeTarget {
+    ProbeTarget(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~ProbeTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    ProbeTarget(const ProbeTarget&) = delete;
+    ProbeTarget& operator=(const ProbeTarget&) = delete;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
 // The access of textures the layer fills from memory: streaming on the
 // CPU renderer (their pixels can be read back for ownCopy), else static.
 int readableAccess();

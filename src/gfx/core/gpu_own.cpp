@@ -514,8 +514,9 @@ std::vector<Uint32> probePixels(std::uint32_t& seed, std::size_t n) {
 
 // Whether every loop here gives SDL's bytes on this SDL and processor.
 bool matchesSdl() {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kProbeW, kProbeH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    const detail::ProbeTarget probe(kProbeW, kProbeH);
+    SDL_Surface* const target = probe.surface;
+    SDL_Renderer* const r = probe.renderer;
     SDL_Texture* tex = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kProbeW,
                                              kProbeH)
                          : nullptr;
@@ -573,8 +574,6 @@ bool matchesSdl() {
                    });
     }
     if (tex) SDL_DestroyTexture(tex);
-    if (r) SDL_DestroyRenderer(r);
-    if (target) SDL_FreeSurface(target);
     return same;
 }
 
@@ -625,8 +624,9 @@ bool stretchesMatchSdl() {
 // target and past its edges.
 bool turnsMatchSdl() {
     constexpr int kW = 40, kH = 36;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    const detail::ProbeTarget probe(kW, kH);
+    SDL_Surface* const target = probe.surface;
+    SDL_Renderer* const r = probe.renderer;
     bool same = r != nullptr;
     std::uint32_t seed = 777;
     std::vector<Uint32> under(std::size_t(kW) * kH), want(under.size());
@@ -686,8 +686,6 @@ bool turnsMatchSdl() {
                 }
         if (tex) SDL_DestroyTexture(tex);
     }
-    if (r) SDL_DestroyRenderer(r);
-    if (target) SDL_FreeSurface(target);
     return same;
 }
 
@@ -696,8 +694,9 @@ bool turnsMatchSdl() {
 // the target's edges, plain and turned, blended all three ways.
 bool scalesMatchSdl() {
     constexpr int kW = 48, kH = 40;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    const detail::ProbeTarget probe(kW, kH);
+    SDL_Surface* const target = probe.surface;
+    SDL_Renderer* const r = probe.renderer;
     bool same = r != nullptr;
     std::uint32_t seed = 4242;
     std::vector<Uint32> under(std::size_t(kW) * kH), want(under.size());
@@ -784,8 +783,6 @@ bool scalesMatchSdl() {
             }
         if (tex) SDL_DestroyTexture(tex);
     }
-    if (r) SDL_DestroyRenderer(r);
-    if (target) SDL_FreeSurface(target);
     return same;
 }
 

@@ -373,8 +373,9 @@ void probeWave(double u, double v, const void*, double* dx, double* dy) {
 // added, plain, faded, tinted and translucent.
 bool trianglesMatchSdl() {
     constexpr int kW = 61, kH = 47, kTexW = 23, kTexH = 19;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    const detail::ProbeTarget probe(kW, kH);
+    SDL_Surface* const target = probe.surface;
+    SDL_Renderer* const r = probe.renderer;
     SDL_Texture* tex =
         r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTexW, kTexH) : nullptr;
     bool same = tex != nullptr;
@@ -418,8 +419,6 @@ bool trianglesMatchSdl() {
                std::equal(want.begin(), want.end(), pixels);
     }
     if (tex) SDL_DestroyTexture(tex);
-    if (r) SDL_DestroyRenderer(r);
-    if (target) SDL_FreeSurface(target);
     return same;
 }
 
@@ -428,12 +427,10 @@ bool trianglesMatchSdl() {
 // loops, which check themselves.
 bool fillsMatchSdl() {
     constexpr int kW = 53, kH = 41, kCount = 24 * 3;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!r) {
-        if (target) SDL_FreeSurface(target);
-        return false;
-    }
+    const detail::ProbeTarget probe(kW, kH);
+    SDL_Surface* const target = probe.surface;
+    SDL_Renderer* const r = probe.renderer;
+    if (!r) return false;
     std::uint32_t seed = 1414;
     std::vector<SDL_Vertex> v(kCount);
     for (int i = 0; i < kCount; ++i) {
@@ -475,8 +472,6 @@ bool fillsMatchSdl() {
             }
         }
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
     return same;
 }
 
