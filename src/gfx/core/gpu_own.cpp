@@ -114,9 +114,33 @@ TM_AVX2_FN inline __m256i alphaLanesx8(__m256i v) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-// blendRow's blocks of eight; returns how many pixels it did.
-TM_AVX2_FN int blendRowAvx2(const Uint32* src, Uint32* p, int n) {
+// The lanes of a last block short of eight that hold pixels: loads leave
+// the rest zero (a clear pixel) and stores leave them alone.
+TM_AVX2_FN inline __m256i tailMask(int left) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Eight window pixels d with eight source pixels s blended over them; the
+// source's clear and opaque lanes as masks.
+TM_AVX2_FN inline __m256i blendx8(__m256i s, __m256i d, __m256i clear, __m256i opaque) {
     const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(255);
+    const __m256i alphaByte = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i s255 = _mm256_or_si256(s, alphaByte);
+    const __m256i aLo = alphaLanesx8(_mm256_unpacklo_epi8(s, zero)), aHi = alphaLanesx8(_mm256_unpackhi_epi8(s, zero));
+    const __m256i oLo = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s255, zero), aLo), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)), 8));
+    const __m256i oHi = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s255, zero), aHi), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)), 8));
+    __m256i o = _mm256_packus_epi16(oLo, oHi);
+    o = _mm256_blendv_epi8(o, s, opaque);
+    return _mm256_blendv_epi8(o, d, clear);
+}
+
+// blendRow's blocks of eight, the last one short where n is not a multiple.
+TM_AVX2_FN void blendRowAvx2(const Uint32* src, Uint32* p, int n) {
+    const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaByte = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -129,27 +153,25 @@ TM_AVX2_FN int blendRowAvx2(const Uint32* src, Uint32* p, int n) {
         }
         if (_mm256_movemask_epi8(clear) == -1) continue;
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-        const __m256i s255 = _mm256_or_si256(s, alphaByte);
-        const __m256i aLo = alphaLanesx8(_mm256_unpacklo_epi8(s, zero)), aHi = alphaLanesx8(_mm256_unpackhi_epi8(s, zero));
-        const __m256i oLo = _mm256_add_epi16(
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s255, zero), aLo), 8),
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)), 8));
-        const __m256i oHi = _mm256_add_epi16(
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s255, zero), aHi), 8),
-            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)), 8));
-        __m256i o = _mm256_packus_epi16(oLo, oHi);
-        o = _mm256_blendv_epi8(o, s, opaque);
-        o = _mm256_blendv_epi8(o, d, clear);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), o);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), blendx8(s, d, clear, opaque));
     }
-    return i;
+    if (i == n) return;
+    const __m256i mask = tailMask(n - i);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(p + i), mask);
+    const __m256i a = _mm256_and_si256(s, alphaByte);
+    const __m256i o = blendx8(s, d, _mm256_cmpeq_epi32(a, zero), _mm256_cmpeq_epi32(a, alphaByte));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p + i), mask, o);
 }
 #endif
 
 void blendRow(const Uint32* src, Uint32* p, int n) {
     int i = 0;
 #if defined(TM_OWN_AVX2)
-    if (hasAvx2()) i = blendRowAvx2(src, p, n);
+    if (hasAvx2()) {
+        blendRowAvx2(src, p, n);
+        return;
+    }
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
@@ -202,10 +224,30 @@ void modulated(Uint32 s, const Mod& m, unsigned* sr, unsigned* sg, unsigned* sb,
 }
 
 #if defined(TM_OWN_AVX2)
-// modRow's blocks of eight; returns how many pixels it did.
+// Eight source pixels s modulated by mod (four lanes a pixel) and blended
+// or added over eight window pixels d.
 template <bool Add>
-TM_AVX2_FN int modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
+TM_AVX2_FN inline __m256i modx8(__m256i s, __m256i d, __m256i mod) {
     const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(255);
+    const __m256i tLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod));
+    const __m256i tHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod));
+    const __m256i aLo = alphaLanesx8(tLo), aHi = alphaLanesx8(tHi);
+    const __m256i sLo = div255x8(_mm256_mullo_epi16(tLo, aLo)), sHi = div255x8(_mm256_mullo_epi16(tHi, aHi));
+    __m256i o;
+    if constexpr (Add) {
+        o = _mm256_adds_epu8(_mm256_packus_epi16(sLo, sHi), d);
+    } else {
+        const __m256i dLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)));
+        const __m256i dHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)));
+        o = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
+    }
+    return _mm256_and_si256(o, _mm256_set1_epi32(0x00FFFFFF));
+}
+
+// modRow's blocks of eight, the last one short where n is not a multiple.
+template <bool Add>
+TM_AVX2_FN void modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
+    const __m256i zero = _mm256_setzero_si256();
     const short b = short(m.b), g = short(m.g), r = short(m.r), a = short(m.a);
     const __m256i mod = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
     const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), alphaByte = _mm256_set1_epi32(int(0xFF000000u));
@@ -217,21 +259,13 @@ TM_AVX2_FN int modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(d, rgb));
             continue;
         }
-        const __m256i tLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod));
-        const __m256i tHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod));
-        const __m256i aLo = alphaLanesx8(tLo), aHi = alphaLanesx8(tHi);
-        const __m256i sLo = div255x8(_mm256_mullo_epi16(tLo, aLo)), sHi = div255x8(_mm256_mullo_epi16(tHi, aHi));
-        __m256i o;
-        if constexpr (Add) {
-            o = _mm256_adds_epu8(_mm256_packus_epi16(sLo, sHi), d);
-        } else {
-            const __m256i dLo = div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(ones, aLo)));
-            const __m256i dHi = div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(ones, aHi)));
-            o = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(o, rgb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), modx8<Add>(s, d, mod));
     }
-    return i;
+    if (i == n) return;
+    const __m256i mask = tailMask(n - i);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(p + i), mask);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p + i), mask, modx8<Add>(s, d, mod));
 }
 #endif
 
@@ -239,7 +273,10 @@ template <bool Add>
 void modRow(const Uint32* src, Uint32* p, int n, const Mod& m) {
     int i = 0;
 #if defined(TM_OWN_AVX2)
-    if (hasAvx2()) i = modRowAvx2<Add>(src, p, n, m);
+    if (hasAvx2()) {
+        modRowAvx2<Add>(src, p, n, m);
+        return;
+    }
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255);
@@ -560,8 +597,14 @@ bool matchesSdl() {
         SDL_SetTextureAlphaMod(tex, Uint8(c.mod.a));
         same = run([&] { SDL_RenderCopy(r, tex, nullptr, nullptr); },
                    [&] {
-                       for (int y = 0; y < kProbeH; ++y)
-                           copyRow(c.way, src.data() + y * kProbeW, pixels() + y * kProbeW, kProbeW, c.mod);
+                       // Each row in two runs, split where the loops' short
+                       // last blocks of every length meet.
+                       for (int y = 0; y < kProbeH; ++y) {
+                           const int split = y % 17;
+                           copyRow(c.way, src.data() + y * kProbeW, pixels() + y * kProbeW, split, c.mod);
+                           copyRow(c.way, src.data() + y * kProbeW + split, pixels() + y * kProbeW + split,
+                                   kProbeW - split, c.mod);
+                       }
                    });
     }
     for (const SDL_Color colour : {SDL_Color{200, 13, 255, 1}, SDL_Color{7, 90, 160, 128}, SDL_Color{255, 0, 99, 254}}) {

@@ -19,6 +19,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TM_STRETCH_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include "gfx/core/gpu_internal.h"
 
@@ -80,6 +84,60 @@ inline Uint32 packOne(__m128i v) {
 }
 #endif
 
+#if defined(TM_STRETCH_AVX2)
+// The build targets plain x86-64; where the processor has AVX2 a shared
+// row takes four pixels a step, lane for lane the arithmetic above.
+#define TM_AVX2_FN __attribute__((target("avx2")))
+
+bool hasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// Columns [0, span) of the two rows mixed by wTop and wBottom into m, four
+// columns a step; returns how many it did.
+TM_AVX2_FN int downAvx2(const Uint32* t, const Uint32* b, int span, int wTop, int wBottom, std::int16_t* m) {
+    const __m256i vTop = _mm256_set1_epi16(short(wTop)), vBottom = _mm256_set1_epi16(short(wBottom));
+    int c = 0;
+    for (; c + 4 <= span; c += 4) {
+        const __m256i top = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + c)));
+        const __m256i bottom = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + c)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + 4 * c),
+                            _mm256_add_epi16(_mm256_mullo_epi16(top, vTop), _mm256_mullo_epi16(bottom, vBottom)));
+    }
+    return c;
+}
+
+// Output pixels [0, n) from the shared mix m, four a step: each pair of
+// mixed columns weighed by the column fraction as across() does, the
+// first and third pixel in the low half, so that the packs leave them in
+// order. Returns how many it did.
+TM_AVX2_FN int acrossAvx2(const std::int16_t* m, const StretchTap* cols, int n, Uint32* out) {
+    auto at = [&](int col) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + 4 * col)); };
+    auto pair = [&](const StretchTap& p) { return _mm_unpacklo_epi16(at(p.lo), at(p.hi)); };
+    auto weight = [](const StretchTap& p) { return p.frac << 16 | (kFracOne - p.frac); };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const StretchTap* p = cols + i;
+        const __m256i ac = _mm256_setr_m128i(pair(p[0]), pair(p[2]));
+        const __m256i bd = _mm256_setr_m128i(pair(p[1]), pair(p[3]));
+        const __m256i wAc = _mm256_setr_epi32(weight(p[0]), weight(p[0]), weight(p[0]), weight(p[0]), weight(p[2]),
+                                              weight(p[2]), weight(p[2]), weight(p[2]));
+        const __m256i wBd = _mm256_setr_epi32(weight(p[1]), weight(p[1]), weight(p[1]), weight(p[1]), weight(p[3]),
+                                              weight(p[3]), weight(p[3]), weight(p[3]));
+        const __m256i x = _mm256_srli_epi32(_mm256_madd_epi16(ac, wAc), 2 * kPrecision);
+        const __m256i y = _mm256_srli_epi32(_mm256_madd_epi16(bd, wBd), 2 * kPrecision);
+        const __m256i s = _mm256_packs_epi32(x, y);  // halves: a b, c d
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(s, s), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(bytes));
+    }
+    return i;
+}
+#endif
+
 }  // namespace
 
 void Stretcher::plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh, bool smooth, int x0, int n) {
@@ -138,6 +196,10 @@ void Stretcher::row(int y, Uint32* out) const {
         const Uint32* t = top + first_;
         const Uint32* b = bottom + first_;
         int c = 0;
+#if defined(TM_STRETCH_AVX2)
+        const bool wide = hasAvx2();
+        if (wide) c = downAvx2(t, b, span, wTop, wBottom, m);
+#endif
         for (; c + 2 <= span; c += 2)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * c),
                              down(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + c)),
@@ -147,6 +209,9 @@ void Stretcher::row(int y, Uint32* out) const {
                              down(_mm_cvtsi32_si128(int(t[c])), _mm_cvtsi32_si128(int(b[c]))));
         auto at = [&](int col) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + 4 * col)); };
         int i = 0;
+#if defined(TM_STRETCH_AVX2)
+        if (wide) i = acrossAvx2(m, cols_.data(), n_, out);
+#endif
         for (; i + 2 <= n_; i += 2) {
             const StretchTap& p = cols_[std::size_t(i)];
             const StretchTap& q = cols_[std::size_t(i) + 1];

@@ -212,13 +212,13 @@ struct Quotient {
     std::int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
 
     Quotient(std::int64_t n, Step step, std::int64_t a) : q(n / a), r(n - q * a), dq(step.dq), dr(step.dr), area(a) {}
+    // Without a branch: whether the remainder wraps follows the slope's
+    // fraction, which a processor cannot guess.
     void next() {
-        q += dq;
         r += dr;
-        if (r >= area) {
-            r -= area;
-            ++q;
-        }
+        const std::int64_t wrap = r >= area;
+        q += dq + wrap;
+        r -= area & -wrap;
     }
 };
 
