@@ -193,6 +193,7 @@ private:
     Axis rows_;
     std::vector<StretchTap> cols_;
     mutable std::vector<std::int16_t> mixed_;  // a row's vertical mix, four channels a column
+    std::vector<std::int32_t> weights_;        // per shared column pair: the second's weight high, the first's low
 };
 
 // Stops and joins the painter threads and drops all their work.

@@ -111,25 +111,28 @@ TM_AVX2_FN int downAvx2(const Uint32* t, const Uint32* b, int span, int wTop, in
     return c;
 }
 
-// Output pixels [0, n) from the shared mix m, four a step: each pair of
-// mixed columns weighed by the column fraction as across() does, the
-// first and third pixel in the low half, so that the packs leave them in
-// order. Returns how many it did.
-TM_AVX2_FN int acrossAvx2(const std::int16_t* m, const StretchTap* cols, int n, Uint32* out) {
-    auto at = [&](int col) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + 4 * col)); };
-    auto pair = [&](const StretchTap& p) { return _mm_unpacklo_epi16(at(p.lo), at(p.hi)); };
-    auto weight = [](const StretchTap& p) { return p.frac << 16 | (kFracOne - p.frac); };
+// Output pixels [0, n) from the shared mix m, four a step, each weighing
+// its column pair by weights[i] (the second column's weight high, the
+// first's low) as across() does. A pair's two columns are neighbours, or
+// one column twice with all weight on it, so one load holds both (the mix
+// has a spare column past its end for that load). The first and third
+// pixel go to the low half, so that the packs leave all four in order.
+// Returns how many it did.
+TM_AVX2_FN int acrossAvx2(const std::int16_t* m, const StretchTap* cols, const std::int32_t* weights, int n,
+                          Uint32* out) {
+    auto pair = [&](const StretchTap& p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * p.lo)); };
+    // A column's four channels, then its neighbour's, interleaved channel by channel.
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2,
+                                                3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i spreadAc = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), spreadBd = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         const StretchTap* p = cols + i;
-        const __m256i ac = _mm256_setr_m128i(pair(p[0]), pair(p[2]));
-        const __m256i bd = _mm256_setr_m128i(pair(p[1]), pair(p[3]));
-        const __m256i wAc = _mm256_setr_epi32(weight(p[0]), weight(p[0]), weight(p[0]), weight(p[0]), weight(p[2]),
-                                              weight(p[2]), weight(p[2]), weight(p[2]));
-        const __m256i wBd = _mm256_setr_epi32(weight(p[1]), weight(p[1]), weight(p[1]), weight(p[1]), weight(p[3]),
-                                              weight(p[3]), weight(p[3]), weight(p[3]));
-        const __m256i x = _mm256_srli_epi32(_mm256_madd_epi16(ac, wAc), 2 * kPrecision);
-        const __m256i y = _mm256_srli_epi32(_mm256_madd_epi16(bd, wBd), 2 * kPrecision);
+        const __m256i ac = _mm256_shuffle_epi8(_mm256_setr_m128i(pair(p[0]), pair(p[2])), interleave);
+        const __m256i bd = _mm256_shuffle_epi8(_mm256_setr_m128i(pair(p[1]), pair(p[3])), interleave);
+        const __m256i w = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i)));
+        const __m256i x = _mm256_srli_epi32(_mm256_madd_epi16(ac, _mm256_permutevar8x32_epi32(w, spreadAc)), 2 * kPrecision);
+        const __m256i y = _mm256_srli_epi32(_mm256_madd_epi16(bd, _mm256_permutevar8x32_epi32(w, spreadBd)), 2 * kPrecision);
         const __m256i s = _mm256_packs_epi32(x, y);  // halves: a b, c d
         const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(s, s), _MM_SHUFFLE(3, 1, 2, 0));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(bytes));
@@ -167,7 +170,12 @@ void Stretcher::plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh
             t.lo -= first_;
             t.hi -= first_;
         }
-        mixed_.resize(std::size_t(span) * 4);
+        // A spare column past the end: the wide loop reads each pair whole.
+        mixed_.assign(std::size_t(span + 1) * 4, 0);
+        weights_.resize(cols_.size());
+        // A tap on one column (at an edge) has no fraction: all its weight
+        // is on that column, and none on the spare one read with it.
+        for (std::size_t i = 0; i < cols_.size(); ++i) weights_[i] = cols_[i].frac << 16 | (kFracOne - cols_[i].frac);
     }
 }
 
@@ -192,7 +200,7 @@ void Stretcher::row(int y, Uint32* out) const {
     };
     if (shared_) {
         std::int16_t* m = mixed_.data();
-        const int span = int(mixed_.size() / 4);
+        const int span = int(mixed_.size() / 4) - 1;
         const Uint32* t = top + first_;
         const Uint32* b = bottom + first_;
         int c = 0;
@@ -210,7 +218,7 @@ void Stretcher::row(int y, Uint32* out) const {
         auto at = [&](int col) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + 4 * col)); };
         int i = 0;
 #if defined(TM_STRETCH_AVX2)
-        if (wide) i = acrossAvx2(m, cols_.data(), n_, out);
+        if (wide) i = acrossAvx2(m, cols_.data(), weights_.data(), n_, out);
 #endif
         for (; i + 2 <= n_; i += 2) {
             const StretchTap& p = cols_[std::size_t(i)];
