@@ -212,6 +212,11 @@ struct Quotient {
     std::int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
 
     Quotient(std::int64_t n, Step step, std::int64_t a) : q(n / a), r(n - q * a), dq(step.dq), dr(step.dr), area(a) {}
+    // From now on steps of another size.
+    void stride(Step step) {
+        dq = step.dq;
+        dr = step.dr;
+    }
     // Without a branch: whether the remainder wraps follows the slope's
     // fraction, which a processor cannot guess.
     void next() {
@@ -297,8 +302,11 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
     }
     Scan scan;
     if (!scan.start(d, cv.area)) return;
-    const Step stepU(scan.weighStep(s[0].x, s[1].x, s[2].x), scan.area);
-    const Step stepV(scan.weighStep(s[0].y, s[1].y, s[2].y), scan.area);
+    const std::int64_t du = scan.weighStep(s[0].x, s[1].x, s[2].x), dv = scan.weighStep(s[0].y, s[1].y, s[2].y);
+    const Step stepU(du, scan.area), stepV(dv, scan.area);
+    // Even and odd pixels of a span step apart, two at a time: two short
+    // chains of sums instead of one long one.
+    const Step pairU(2 * du, scan.area), pairV(2 * dv, scan.area);
     const SDL_Rect& out = scan.out;
     // A span's texels, gathered first, are then blended as a copy of them
     // modulated by the colour would be: SDL blends both alike.
@@ -312,8 +320,20 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
         if (lo > hi) continue;
         Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
         Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
+        Quotient uOdd = u, tOdd = t;
+        uOdd.next();
+        tOdd.next();
+        u.stride(pairU);
+        t.stride(pairV);
+        uOdd.stride(pairU);
+        tOdd.stride(pairV);
         Uint32* row = texelRow.data();
-        for (std::int64_t x = lo; x <= hi; ++x, u.next(), t.next()) *row++ = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
+        std::int64_t x = lo;
+        for (; x < hi; x += 2, u.next(), t.next(), uOdd.next(), tOdd.next()) {
+            *row++ = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
+            *row++ = px[std::size_t(tOdd.q) * pitch + std::size_t(uOdd.q)];
+        }
+        if (x == hi) *row = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
         detail::modulatedRow(texelRow.data(), cv.px + std::size_t(out.y + y) * cv.pitch + out.x + lo, int(hi - lo + 1),
                              v[0]->color, add);
     }
