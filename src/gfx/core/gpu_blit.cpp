@@ -103,8 +103,10 @@ bool outsideClip(const SDL_Rect& dst) {
     if (!SDL_RenderIsClipEnabled(r)) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(r, &clip);
-    // Half the diagonal, and a pixel for the turned copy's rounding.
-    const double reach = 0.5 * std::hypot(double(dst.w), double(dst.h)) + 2;
+    // Half the diagonal, and a pixel for the turned copy's rounding. Asked
+    // for every copy: a plain root (hypot guards against overflows a size
+    // in pixels never comes near, and costs several times more).
+    const double reach = 0.5 * std::sqrt(double(dst.w) * dst.w + double(dst.h) * dst.h) + 2;
     const double cx = dst.x + 0.5 * dst.w, cy = dst.y + 0.5 * dst.h;
     return cx + reach < clip.x || cy + reach < clip.y || cx - reach > clip.x + clip.w ||
            cy - reach > clip.y + clip.h;
@@ -136,6 +138,9 @@ long stretchBudget() {
 // Makes the stretched copy: tex drawn into a target of the size, unblended
 // and unmodulated. Null when SDL cannot.
 SDL_Texture* makeStretched(SDL_Texture* tex, int w, int h) {
+    // Through the layer's own stretch, where it gives SDL's pixels: no
+    // target to switch to, fill and read back.
+    if (SDL_Texture* own = detail::ownMakeStretched(tex, w, h)) return own;
     SDL_Renderer* r = state().renderer;
     SDL_Texture* out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!out) return nullptr;

@@ -104,6 +104,10 @@ bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
 // blended by the layer itself as SDL's CPU renderer would; false when SDL
 // must draw it.
 bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip);
+// The kept copy of all of tex stretched to w x h (as makeStretched in
+// gpu_blit.cpp makes it through SDL) made by the layer itself; null when
+// SDL must make it.
+SDL_Texture* ownMakeStretched(SDL_Texture* tex, int w, int h);
 // The kept turned copy of tex at d (see Turned) made by the layer itself;
 // false when SDL must make it.
 bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out);

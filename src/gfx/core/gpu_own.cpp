@@ -1008,6 +1008,29 @@ bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip) {
     });
 }
 
+SDL_Texture* ownMakeStretched(SDL_Texture* tex, int w, int h) {
+    Way way;
+    Mod mod;
+    int tw = 0, th = 0;
+    if (!wayOf(tex, &way, &mod, &tw, &th) || w <= 0 || h <= 0) return nullptr;
+    detail::State& s = state();
+    if (!s.software || !s.ownBlend || !scalesChecked()) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    const Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, tw, th, mode != SDL_ScaleModeNearest};
+    thread_local std::vector<Uint32> stretched;
+    const bool ok = stretch(pic, SDL_Rect{0, 0, tw, th}, w, h, stretched);
+    SDL_UnlockTexture(tex);
+    SDL_Texture* kept = ok ? SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, readableAccess(), w, h) : nullptr;
+    if (!kept) return nullptr;
+    SDL_SetTextureScaleMode(kept, mode);  // the turn samples the way the picture would
+    SDL_UpdateTexture(kept, nullptr, stretched.data(), w * 4);
+    return kept;
+}
+
 bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out) {
     Way way;
     Mod mod;
