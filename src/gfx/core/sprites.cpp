@@ -104,7 +104,26 @@ cairo_status_t paintSprite(cairo_t* cr, SpritePainter painter, int a, int b, dou
 
 namespace {
 
-// Edge in device pixels and cache key of a painted sprite.
+// Appends text to out (at most end - 1 characters in all, as snprintf cuts).
+void put(char*& out, char* end, const char* text) {
+    while (*text && out + 1 < end) *out++ = *text++;
+}
+
+// Appends v in decimal, as %ld writes it.
+void put(char*& out, char* end, long v) {
+    char digits[24];
+    char* d = digits + sizeof digits;
+    *--d = 0;
+    unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    do *--d = static_cast<char>('0' + u % 10);
+    while (u /= 10);
+    if (v < 0) *--d = '-';
+    put(out, end, d);
+}
+
+// Edge in device pixels and cache key of a painted sprite. Every draw asks
+// for one, so it is written out by hand: snprintf's parsing of the format
+// was a good part of a frame's lookups.
 int spriteKey(char (&key)[112], const char* name, int a, int b, double size, double density) {
     // Rounded in range only: a NaN or endless size would overflow the
     // integers. NaN and tiny sizes take the smallest edge, huge ones the largest.
@@ -114,7 +133,19 @@ int spriteKey(char (&key)[112], const char* name, int a, int b, double size, dou
     if (half >= 2) px = 2 * std::lround(std::min(half, kMaxHalf));
     const double tenths = size * 10;
     const int extent = std::abs(tenths) < 1e9 ? static_cast<int>(tenths) : 0;
-    std::snprintf(key, sizeof key, "spr:%s:%d:%d:%d:%ld", name, a, b, extent, px);
+    char* out = key;
+    char* const end = key + sizeof key;
+    put(out, end, "spr:");
+    put(out, end, name);
+    put(out, end, ":");
+    put(out, end, long{a});
+    put(out, end, ":");
+    put(out, end, long{b});
+    put(out, end, ":");
+    put(out, end, long{extent});
+    put(out, end, ":");
+    put(out, end, px);
+    *out = 0;
     return static_cast<int>(px);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -29,6 +30,12 @@ void countedBlue(cairo_t* cr, int, int) {
     cairo_set_source_rgb(cr, 0, 0, 1);
     cairo_paint(cr);
 }
+
+// A name of 104 characters: its key's last two fields do not fit.
+constexpr const char* kLongName =
+    "a-name-long-enough-that-its-key-is-cut-short-by-the-buffer-it-is-written-into-at-the-cache-key-limit-xyz";
+constexpr const char* kLongKey =
+    "spr:a-name-long-enough-that-its-key-is-cut-short-by-the-buffer-it-is-written-into-at-the-cache-key-limit-xyz:5:";
 
 TEST_F(GpuTest, KeyCarriesNameArgumentsExtentAndEdge) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -58,6 +65,10 @@ TEST_F(GpuTest, KeyCarriesNameArgumentsExtentAndEdge) {
          .density = 1, .key = "spr:item:-3:-1:400:40", .px = 40},
         {.note = "the extent is truncated", .gpuScale = 1, .name = "debris", .a = 1, .b = 0,
          .size = 24.99, .density = 2, .key = "spr:debris:1:0:249:50", .px = 50},
+        {.note = "the widest arguments", .gpuScale = 1, .name = "wide", .a = INT_MIN, .b = INT_MAX,
+         .size = -12.5, .density = 1, .key = "spr:wide:-2147483648:2147483647:-125:4", .px = 4},
+        {.note = "a key too long is cut to 111 characters", .gpuScale = 1, .name = kLongName, .a = 5,
+         .b = 6, .size = 64, .density = 1, .key = kLongKey, .px = 64},
     };
     for (const Case& c : cases) {
         gfx::gpuSetScale(c.gpuScale);
