@@ -145,6 +145,10 @@ struct Scan {
     int area = 0;
     std::int64_t stepX[3] = {}, stepY[3] = {}, row[3] = {};
     int bias[3] = {};
+    // Per edge across a row: floor((bias + row) / |stepX|) and its
+    // remainder, carried from row to row by the whole and remainder parts
+    // of stepY / |stepX|, so that no row divides.
+    std::int64_t edgeQ[3] = {}, edgeR[3] = {}, edgeDq[3] = {}, edgeDr[3] = {};
 
     // False when the triangle is flat or its box misses the clip.
     bool start(const FixedPoint d[3], const SDL_Rect& clip) {
@@ -166,6 +170,13 @@ struct Scan {
             stepY[e] = std::int64_t(sign) * ((b.x - a.x) * (1 << kFixed));
             row[e] = std::int64_t(sign) * cross(a, b, px, py);
             bias[e] = topLeft(a, b, clockwise) ? 0 : -1;
+            if (stepX[e] != 0) {
+                const std::int64_t den = std::abs(stepX[e]);
+                edgeQ[e] = floorDiv(bias[e] + row[e], den);
+                edgeR[e] = bias[e] + row[e] - edgeQ[e] * den;
+                edgeDq[e] = floorDiv(stepY[e], den);
+                edgeDr[e] = stepY[e] - edgeDq[e] * den;
+            }
         }
         return true;
     }
@@ -177,15 +188,23 @@ struct Scan {
         lo = 0;
         hi = out.w - 1;
         for (int e = 0; e < 3 && lo <= hi; ++e) {
-            const std::int64_t need = -bias[e] - row[e];  // stepX * x >= need
-            if (stepX[e] > 0) lo = std::max(lo, -floorDiv(-need, stepX[e]));
-            else if (stepX[e] < 0) hi = std::min(hi, floorDiv(-need, -stepX[e]));
-            else if (need > 0) hi = -1;
+            // stepX * x >= -(bias + row): x from the edge's floor on one side.
+            if (stepX[e] > 0) lo = std::max(lo, -edgeQ[e]);
+            else if (stepX[e] < 0) hi = std::min(hi, edgeQ[e]);
+            else if (bias[e] + row[e] < 0) hi = -1;
         }
     }
 
     void nextRow() {
-        for (int e = 0; e < 3; ++e) row[e] += stepY[e];
+        for (int e = 0; e < 3; ++e) {
+            row[e] += stepY[e];
+            if (stepX[e] == 0) continue;
+            const std::int64_t den = std::abs(stepX[e]);
+            edgeR[e] += edgeDr[e];
+            const std::int64_t wrap = edgeR[e] >= den;
+            edgeQ[e] += edgeDq[e] + wrap;
+            edgeR[e] -= den & -wrap;
+        }
     }
 
     // The edge values at column x of the current row weigh v0, v1, v2:
