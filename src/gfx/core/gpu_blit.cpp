@@ -552,6 +552,40 @@ void gpuClearClip() {
     SDL_RenderSetClipRect(r, nullptr);
 }
 
+bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
+    SDL_Renderer* r = state().renderer;
+    if (!r || state().software || !SDL_RenderIsClipEnabled(r)) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    if (clip.w <= 0 || clip.h <= 0) return true;  // nothing of it shows anyway
+    std::vector<SDL_Rect> at;
+    for (const GpuCopyAt& c : copies) {
+        if (!c.tex || !detail::isOpaque(c.tex)) return false;
+        const SDL_Rect d = place(c.x, c.y, c.w, c.h);
+        SDL_Rect part;
+        if (SDL_IntersectRect(&d, &clip, &part)) at.push_back(part);
+    }
+    // Every cell of the grid the rectangles' edges cut the clip into lies
+    // wholly inside or wholly outside each rectangle.
+    std::vector<int> xs{clip.x, clip.x + clip.w}, ys{clip.y, clip.y + clip.h};
+    for (const SDL_Rect& a : at) {
+        xs.insert(xs.end(), {a.x, a.x + a.w});
+        ys.insert(ys.end(), {a.y, a.y + a.h});
+    }
+    for (auto* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            const bool covered = std::any_of(at.begin(), at.end(), [&](const SDL_Rect& a) {
+                return a.x <= xs[i] && xs[i + 1] <= a.x + a.w && a.y <= ys[j] && ys[j + 1] <= a.y + a.h;
+            });
+            if (!covered) return false;
+        }
+    return true;
+}
+
 namespace {
 
 // Rectangles take straight colour: the renderer's draw blend, not the layer's.

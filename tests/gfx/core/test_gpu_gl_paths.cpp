@@ -165,4 +165,50 @@ TEST_F(GpuTest, SettingAFilterKeepsOtherCopiesTheirPicture) {
     }
 }
 
+// Opaque copies said to hide the clip leave it exactly as without what
+// was drawn under them; where they are not, some of that shows.
+TEST_F(GpuTest, CopiesHideTheClipExactlyWhenTheyCoverIt) {
+    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    smoothPictures();
+    Ramp opaque, holed{.hole = true};
+    SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
+    SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    ASSERT_NE(ramp, nullptr);
+    ASSERT_NE(holedRamp, nullptr);
+    using Copies = std::vector<gfx::GpuCopyAt>;
+    const struct {
+        const char* note;
+        Copies copies;
+        bool hides;
+    } cases[] = {
+        {"one copy over the clip", {{ramp, 8, 8, 44, 40}}, true},
+        {"one copy a row short", {{ramp, 8, 8, 44, 31}}, false},
+        {"stacked, overlapping half a pixel",
+         {{ramp, 4, 30.2, 50, 20.5}, {ramp, 4, 10, 50, 20.5}, {ramp, 4, -10.3, 50, 20.5}},
+         true},
+        {"stacked, rounding leaves a row open", {{ramp, 4, 29.6, 50, 20}, {ramp, 4, 10, 50, 19.4}}, false},
+        {"side by side", {{ramp, 10, 10, 20, 30}, {ramp, 30, 10, 20, 30}}, true},
+        {"side by side, a column apart", {{ramp, 10, 10, 20, 30}, {ramp, 31, 10, 19, 30}}, false},
+        {"a translucent pixel", {{holedRamp, 8, 8, 44, 40}}, false},
+        {"nothing", {}, false},
+    };
+    const SDL_Rect clip{10, 10, 40, 30};
+    auto draw = [&](const Copies& copies, bool under) {
+        clear(0, 0, 0);
+        gfx::gpuSetClip(clip.x, clip.y, clip.w, clip.h);
+        if (under) gfx::gpuFillRect(0, 0, kWinW, kWinH, 0xFF00FF, 1);
+        for (const gfx::GpuCopyAt& c : copies) gfx::gpuBlit(c.tex, c.x, c.y, c.w, c.h, 1);
+        gfx::gpuClearClip();
+        return frame(renderer_);
+    };
+    for (const auto& c : cases) {
+        gfx::gpuSetClip(clip.x, clip.y, clip.w, clip.h);
+        EXPECT_EQ(gfx::gpuCopiesHideClip(c.copies), c.hides) << c.note;
+        gfx::gpuClearClip();
+        EXPECT_EQ(draw(c.copies, true) == draw(c.copies, false), c.hides) << c.note;
+    }
+    // Without a clip the whole target would have to be asked about.
+    EXPECT_FALSE(gfx::gpuCopiesHideClip({{ramp, 0, 0, kWinW, kWinH}}));
+}
+
 }  // namespace
