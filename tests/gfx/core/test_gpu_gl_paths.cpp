@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,20 @@ void paintRamp(cairo_t* cr, void* ctx) {
             cairo_rectangle(cr, x, y, 1, 1);
             const double a = r.hole && x == 5 && y == 5 ? 0.5 : 1;
             cairo_set_source_rgba(cr, x / 15.0, y / 15.0, (x * 7 + y * 3) % 16 / 15.0, a);
+            cairo_fill(cr);
+        }
+}
+
+// A 48 x 48 picture like a panel: every pixel its own colour, opaque but
+// for its rim: four corners fading out, and a top and bottom row half
+// transparent.
+void paintRounded(cairo_t* cr, void*) {
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const int cx = std::min(x, 47 - x), cy = std::min(y, 47 - y);
+            const double a = cy == 0 ? 0.5 : cx < 6 && cy < 6 ? (cx + cy) / 12.0 : 1;
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, x / 47.0, y / 47.0, (x * 5 + y * 11) % 48 / 47.0, a);
             cairo_fill(cr);
         }
 }
@@ -70,8 +85,10 @@ TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
     Ramp opaque, holed{.hole = true};
     SDL_Texture* solidRamp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
     SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    SDL_Texture* rounded = gfx::gpuTexture("rounded", 48, 48, paintRounded, nullptr);
     ASSERT_NE(solidRamp, nullptr);
     ASSERT_NE(holedRamp, nullptr);
+    ASSERT_NE(rounded, nullptr);
     const struct {
         const char* note;
         SDL_Texture* tex;
@@ -83,6 +100,9 @@ TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
         {"opaque, faded", solidRamp, {5, 7, 16, 16}, 0.5},
         {"one pixel translucent", holedRamp, {5, 7, 16, 16}, 1},
         {"one pixel translucent, stretched", holedRamp, {1, 1, 48, 48}, 1},
+        {"opaque but for its rim", rounded, {9, 3, 48, 48}, 1},
+        {"the same, stretched", rounded, {2, 4, 57, 53}, 1},
+        {"the same, faded", rounded, {9, 3, 48, 48}, 0.6},
     };
     for (const auto& c : cases) {
         clear(250, 240, 10);
