@@ -37,17 +37,38 @@ namespace {
 // a few hundred textures, so this only trims pictures no longer shown.
 constexpr std::size_t kCacheLimit = 900;
 
-// True when every pixel of the w x h ARGB32 surface has alpha 255.
-bool allOpaque(cairo_surface_t* surface, int w, int h) {
+// An opaque rectangle of the w x h ARGB32 surface: the rows whose opaque run
+// through the middle column is unbroken, joined while they last, as wide as
+// the narrowest of them. Not the largest there is, but a panel's body;
+// empty when the middle column starts translucent.
+SDL_Rect opaqueCore(cairo_surface_t* surface, int w, int h) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    auto opaque = [](std::uint32_t p) { return p >= 0xFF000000u; };
+    SDL_Rect best{0, 0, 0, 0}, run{0, 0, 0, 0};
+    int lo = 0, hi = w;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        std::uint32_t all = 0xFF000000u;
-        for (int x = 0; x < w; ++x) all &= row[x];
-        if (all < 0xFF000000u) return false;
+        const int mid = w / 2;
+        if (!opaque(row[mid])) {
+            run.h = 0;
+            continue;
+        }
+        int a = mid, b = mid + 1;
+        while (a > 0 && opaque(row[a - 1])) --a;
+        while (b < w && opaque(row[b])) ++b;
+        if (run.h == 0) {
+            run.y = y;
+            lo = a;
+            hi = b;
+        } else {
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        }
+        run = {lo, run.y, hi - lo, y + 1 - run.y};
+        if (run.w * run.h > best.w * best.h) best = run;
     }
-    return true;
+    return best;
 }
 
 SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
@@ -60,7 +81,13 @@ SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     SDL_UpdateTexture(tex, nullptr, cairo_image_surface_get_data(surface),
                       cairo_image_surface_get_stride(surface));
     SDL_SetTextureBlendMode(tex, s.blend);
-    if (!s.software && allOpaque(surface, w, h)) markOpaque(tex);
+    if (!s.software) {
+        const SDL_Rect core = opaqueCore(surface, w, h);
+        if (core.w == w && core.h == h)
+            markOpaque(tex);
+        else
+            noteOpaqueCore(tex, core);
+    }
     return tex;
 }
 
@@ -133,6 +160,13 @@ void setMarks(SDL_Texture* tex, unsigned marks) {
 
 void markOpaque(SDL_Texture* tex) { setMarks(tex, marksOf(tex) | kOpaque); }
 
+void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core) {
+    // Up to four more copies (their setup, state changes) against the
+    // blending of the core: worth it from some thousand pixels on.
+    constexpr int kMinPixels = 1024;
+    if (core.w * core.h >= kMinPixels) state().opaqueCore[tex] = core;
+}
+
 bool isOpaque(SDL_Texture* tex) { return (marksOf(tex) & kOpaque) != 0; }
 
 void sampleOneToOne(SDL_Texture* tex, bool oneToOne) {
@@ -191,6 +225,7 @@ void gpuShutdown() {
     detail::State& s = state();
     for (auto& [key, e] : s.textures) detail::destroyTexture(e.texture);
     s.textures.clear();
+    s.opaqueCore.clear();
     detail::clearStretched();
     s.renderer = nullptr;
     s.software = false;

@@ -142,6 +142,17 @@ void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h);
 
 void gpuSetClip(double x, double y, double w, double h);
 void gpuClearClip();
+
+// Where a gpuBlit of tex at full alpha would land (logical units).
+struct GpuCopyAt {
+    SDL_Texture* tex = nullptr;
+    double x = 0, y = 0, w = 0, h = 0;
+};
+// True when such copies would leave no pixel of the current clip showing
+// anything drawn under them, so that drawing it can be skipped: a GPU
+// renderer, a clip set, every picture opaque and the device pixels the
+// copies land on covering the clip. Always false on the CPU renderer.
+bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies);
 // Straight-alpha rectangle and one-pixel outline; nothing when w or h <= 0.
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);

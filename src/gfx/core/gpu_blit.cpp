@@ -95,6 +95,34 @@ void plainCopy(SDL_Texture* tex, const SDL_Rect& dst) {
     SDL_RenderCopy(state().renderer, tex, nullptr, &dst);
 }
 
+// On a GPU, a one-to-one copy at full alpha of a picture with an opaque
+// core: the core unblended, the rim around it (the rows above and below,
+// the columns beside) blended, each texel still on its own pixel. False
+// when the copy is not such a one.
+bool copyByCore(SDL_Texture* tex, const SDL_Rect& dst) {
+    const auto it = state().opaqueCore.find(tex);
+    if (it == state().opaqueCore.end()) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (tw != dst.w || th != dst.h) return false;
+    const SDL_Rect c = it->second;
+    SDL_Renderer* r = state().renderer;
+    detail::sampleOneToOne(tex, true);
+    auto part = [&](int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        const SDL_Rect src{x, y, w, h}, at{dst.x + x, dst.y + y, w, h};
+        SDL_RenderCopy(r, tex, &src, &at);
+    };
+    part(0, 0, tw, c.y);
+    part(0, c.y + c.h, tw, th - c.y - c.h);
+    part(0, c.y, c.x, c.h);
+    part(c.x + c.w, c.y, tw - c.x - c.w, c.h);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    part(c.x, c.y, c.w, c.h);
+    SDL_SetTextureBlendMode(tex, state().blend);
+    return true;
+}
+
 // True when a copy of dst turned about its centre by any angle stays wholly
 // outside the renderer's clip: it would draw nothing. Only asked on the CPU
 // renderer, which turns the whole picture before clipping it.
@@ -377,6 +405,7 @@ void dropStretched(SDL_Texture* tex) {
 
 void destroyTexture(SDL_Texture* tex) {
     dropStretched(tex);
+    state().opaqueCore.erase(tex);
     SDL_DestroyTexture(tex);
 }
 
@@ -442,6 +471,7 @@ void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double al
         SDL_SetTextureBlendMode(tex, state().blend);
         return;
     }
+    if (a == 255 && !state().software && copyByCore(tex, d)) return;
     plainCopy(stretchedFor(tex, d, false), d);
 }
 
@@ -555,6 +585,40 @@ void gpuClearClip() {
         if (!detail::logOp(std::move(op))) return;
     }
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
+    SDL_Renderer* r = state().renderer;
+    if (!r || state().software || !SDL_RenderIsClipEnabled(r)) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    if (clip.w <= 0 || clip.h <= 0) return true;  // nothing of it shows anyway
+    std::vector<SDL_Rect> at;
+    for (const GpuCopyAt& c : copies) {
+        if (!c.tex || !detail::isOpaque(c.tex)) return false;
+        const SDL_Rect d = place(c.x, c.y, c.w, c.h);
+        SDL_Rect part;
+        if (SDL_IntersectRect(&d, &clip, &part)) at.push_back(part);
+    }
+    // Every cell of the grid the rectangles' edges cut the clip into lies
+    // wholly inside or wholly outside each rectangle.
+    std::vector<int> xs{clip.x, clip.x + clip.w}, ys{clip.y, clip.y + clip.h};
+    for (const SDL_Rect& a : at) {
+        xs.insert(xs.end(), {a.x, a.x + a.w});
+        ys.insert(ys.end(), {a.y, a.y + a.h});
+    }
+    for (auto* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            const bool covered = std::any_of(at.begin(), at.end(), [&](const SDL_Rect& a) {
+                return a.x <= xs[i] && xs[i + 1] <= a.x + a.w && a.y <= ys[j] && ys[j + 1] <= a.y + a.h;
+            });
+            if (!covered) return false;
+        }
+    return true;
 }
 
 namespace {

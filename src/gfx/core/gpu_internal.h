@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace gfx::detail {
@@ -62,6 +61,9 @@ struct State {
     int triChecked = 0;    // the same for its textured triangles (gpu_tri.cpp)
     int fillChecked = 0;   // the same for its opaque untextured triangles (gpu_tri.cpp)
     int stretchChecked = 0;  // the same for its stretches (gpu_stretch.cpp)
+    // GPU renderer: uploaded pictures with translucent pixels around a large
+    // opaque rectangle, in texels.
+    std::map<SDL_Texture*, SDL_Rect> opaqueCore;
 };
 
 // Main thread only, like everything it holds.
@@ -84,6 +86,11 @@ void clearStretched();
 // drawn without blending (the same bytes; a GPU blends per pixel).
 void markOpaque(SDL_Texture* tex);
 bool isOpaque(SDL_Texture* tex);
+// Notes the opaque rectangle of an uploaded picture that is not opaque all
+// over (a panel with a soft rim): copied one to one at full alpha, that
+// part needs no blending either. One too small to be worth more copies is
+// not kept.
+void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core);
 // On a GPU renderer: a smoothly sampled picture drawn one to one at whole
 // pixels samples every texel at its centre, where the nearest texel is the
 // same value and far cheaper to take; oneToOne false gives it back its

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/field.h"
 #include "gfx/core/sprites.h"
@@ -90,12 +91,11 @@ void setDropPassedTiles(bool on) { passed() = {.drop = on}; }
 void drawStageGround(const View& v, int world, int level, double scroll) {
     const double s = v.scale;
     const int w = tileWidth(v), h = tileHeight(v);
-    gpuFillRect((v.camX - 40) * s + v.ox, (v.camY - 40) * s + v.oy, (v.fieldW + 80) * s, 880 * s,
-                baseColor(world), 1);
     const int first = firstVisibleTile(scroll), last = lastVisibleTile(scroll);
     const double xoff = (v.fieldW - 600) / 2;
     dropPassed(level, w, first);
     const GroundPainter paint = groundPainter(world);
+    std::vector<GpuCopyAt> tiles;
     for (int i = first; i <= last + 3; ++i) {
         const std::string key = tileKey(level, i, w);
         gpuPaintAsync(key, w, h, stageTileJob(paint, level, i, s), i <= last);
@@ -103,11 +103,20 @@ void drawStageGround(const View& v, int world, int level, double scroll) {
         SDL_Texture* tex = gpuTexture(key, w, h, nullptr, nullptr);
         // Half a pixel more than the tile hides the seams.
         const double top = (800 - (400.0 * (i + 1) - scroll) + v.camY) * s + v.oy, th = 400 * s + 0.5;
-        gpuBlit(tex, (xoff + v.camX) * s + v.ox, top, 600 * s, th, 1);
+        tiles.push_back({tex, (xoff + v.camX) * s + v.ox, top, 600 * s, th});
+    }
+    // The base colour shows only through gaps: tiles not painted yet, a
+    // shaken camera, the mirrored sides of a wide field. Where the tiles
+    // alone hide the field, a GPU is spared a whole field of fill.
+    if (!gpuCopiesHideClip(tiles))
+        gpuFillRect((v.camX - 40) * s + v.ox, (v.camY - 40) * s + v.oy, (v.fieldW + 80) * s, 880 * s,
+                    baseColor(world), 1);
+    for (const GpuCopyAt& t : tiles) {
+        gpuBlit(t.tex, t.x, t.y, t.w, t.h, 1);
         if (xoff <= 0) continue;
         // A field wider than a tile shows mirrored copies at its sides.
         for (double cx : {xoff - 300, xoff + 900})
-            gpuBlitMirrored(tex, (cx + v.camX) * s + v.ox, top + th / 2, 600 * s, th, 0, true, 1);
+            gpuBlitMirrored(t.tex, (cx + v.camX) * s + v.ox, t.y + t.h / 2, 600 * s, t.h, 0, true, 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,20 @@ void paintRamp(cairo_t* cr, void* ctx) {
             cairo_rectangle(cr, x, y, 1, 1);
             const double a = r.hole && x == 5 && y == 5 ? 0.5 : 1;
             cairo_set_source_rgba(cr, x / 15.0, y / 15.0, (x * 7 + y * 3) % 16 / 15.0, a);
+            cairo_fill(cr);
+        }
+}
+
+// A 48 x 48 picture like a panel: every pixel its own colour, opaque but
+// for its rim: four corners fading out, and a top and bottom row half
+// transparent.
+void paintRounded(cairo_t* cr, void*) {
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const int cx = std::min(x, 47 - x), cy = std::min(y, 47 - y);
+            const double a = cy == 0 ? 0.5 : cx < 6 && cy < 6 ? (cx + cy) / 12.0 : 1;
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, x / 47.0, y / 47.0, (x * 5 + y * 11) % 48 / 47.0, a);
             cairo_fill(cr);
         }
 }
@@ -70,8 +85,10 @@ TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
     Ramp opaque, holed{.hole = true};
     SDL_Texture* solidRamp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
     SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    SDL_Texture* rounded = gfx::gpuTexture("rounded", 48, 48, paintRounded, nullptr);
     ASSERT_NE(solidRamp, nullptr);
     ASSERT_NE(holedRamp, nullptr);
+    ASSERT_NE(rounded, nullptr);
     const struct {
         const char* note;
         SDL_Texture* tex;
@@ -83,6 +100,9 @@ TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
         {"opaque, faded", solidRamp, {5, 7, 16, 16}, 0.5},
         {"one pixel translucent", holedRamp, {5, 7, 16, 16}, 1},
         {"one pixel translucent, stretched", holedRamp, {1, 1, 48, 48}, 1},
+        {"opaque but for its rim", rounded, {9, 3, 48, 48}, 1},
+        {"the same, stretched", rounded, {2, 4, 57, 53}, 1},
+        {"the same, faded", rounded, {9, 3, 48, 48}, 0.6},
     };
     for (const auto& c : cases) {
         clear(250, 240, 10);
@@ -163,6 +183,52 @@ TEST_F(GpuTest, SettingAFilterKeepsOtherCopiesTheirPicture) {
         for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
         EXPECT_EQ(differing, 0) << "filter " << int(mode);
     }
+}
+
+// Opaque copies said to hide the clip leave it exactly as without what
+// was drawn under them; where they are not, some of that shows.
+TEST_F(GpuTest, CopiesHideTheClipExactlyWhenTheyCoverIt) {
+    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    smoothPictures();
+    Ramp opaque, holed{.hole = true};
+    SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
+    SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    ASSERT_NE(ramp, nullptr);
+    ASSERT_NE(holedRamp, nullptr);
+    using Copies = std::vector<gfx::GpuCopyAt>;
+    const struct {
+        const char* note;
+        Copies copies;
+        bool hides;
+    } cases[] = {
+        {"one copy over the clip", {{ramp, 8, 8, 44, 40}}, true},
+        {"one copy a row short", {{ramp, 8, 8, 44, 31}}, false},
+        {"stacked, overlapping half a pixel",
+         {{ramp, 4, 30.2, 50, 20.5}, {ramp, 4, 10, 50, 20.5}, {ramp, 4, -10.3, 50, 20.5}},
+         true},
+        {"stacked, rounding leaves a row open", {{ramp, 4, 29.6, 50, 20}, {ramp, 4, 10, 50, 19.4}}, false},
+        {"side by side", {{ramp, 10, 10, 20, 30}, {ramp, 30, 10, 20, 30}}, true},
+        {"side by side, a column apart", {{ramp, 10, 10, 20, 30}, {ramp, 31, 10, 19, 30}}, false},
+        {"a translucent pixel", {{holedRamp, 8, 8, 44, 40}}, false},
+        {"nothing", {}, false},
+    };
+    const SDL_Rect clip{10, 10, 40, 30};
+    auto draw = [&](const Copies& copies, bool under) {
+        clear(0, 0, 0);
+        gfx::gpuSetClip(clip.x, clip.y, clip.w, clip.h);
+        if (under) gfx::gpuFillRect(0, 0, kWinW, kWinH, 0xFF00FF, 1);
+        for (const gfx::GpuCopyAt& c : copies) gfx::gpuBlit(c.tex, c.x, c.y, c.w, c.h, 1);
+        gfx::gpuClearClip();
+        return frame(renderer_);
+    };
+    for (const auto& c : cases) {
+        gfx::gpuSetClip(clip.x, clip.y, clip.w, clip.h);
+        EXPECT_EQ(gfx::gpuCopiesHideClip(c.copies), c.hides) << c.note;
+        gfx::gpuClearClip();
+        EXPECT_EQ(draw(c.copies, true) == draw(c.copies, false), c.hides) << c.note;
+    }
+    // Without a clip the whole target would have to be asked about.
+    EXPECT_FALSE(gfx::gpuCopiesHideClip({{ramp, 0, 0, kWinW, kWinH}}));
 }
 
 }  // namespace
