@@ -188,6 +188,7 @@ void gpuInit(SDL_Renderer* renderer) {
 
 void gpuShutdown() {
     detail::asyncShutdown();
+    detail::splitShutdown();
     detail::State& s = state();
     for (auto& [key, e] : s.textures) detail::destroyTexture(e.texture);
     s.textures.clear();
