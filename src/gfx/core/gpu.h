@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace gfx {
@@ -161,6 +162,15 @@ void gpuOwnBlending(bool on);
 enum class RowSplit { Off, Shared, Halves };
 void gpuSplitRows(RowSplit how);
 RowSplit gpuRowSplit();
+// Runs fn(ctx, a, b) over runs [a, b) of the rows [y0, y1) of other work
+// width pixels wide whose rows are independent, shared the same way with
+// the layer's second thread; all done on return. Main thread only.
+void gpuShareRows(int y0, int y1, int width, void (*fn)(void* ctx, int a, int b), void* ctx);
+template <class F>
+void gpuShareRows(int y0, int y1, int width, F&& f) {
+    gpuShareRows(
+        y0, y1, width, [](void* ctx, int a, int b) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b); }, &f);
+}
 // True once the layer's own turned copies have been checked against SDL's
 // and agreed (turned copies are then turned by the layer too).
 bool gpuOwnTurning();

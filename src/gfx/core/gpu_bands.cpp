@@ -37,6 +37,9 @@ constexpr long kSplitPixels = 16384;
 // About this many pixels a chunk: small enough that a late helper still
 // gets its share, large enough that claiming one is rare.
 constexpr long kChunkPixels = 8192;
+// The main thread's wait for the helper's last chunk: a few microseconds
+// of spinning, then asleep.
+constexpr int kSpins = 4096;
 
 void relax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -81,7 +84,7 @@ public:
         // The rest are the helper's, done or under way.
         const int want = chunks - ran;
         for (int spins = 0; done_.load(std::memory_order_acquire) != want; ++spins) {
-            if (spins < 4096) {
+            if (spins < kSpins) {
                 relax();
                 continue;
             }
@@ -203,5 +206,15 @@ void splitShutdown() { splitter().stop(); }
 void gpuSplitRows(RowSplit how) { mode() = how; }
 
 RowSplit gpuRowSplit() { return mode(); }
+
+void gpuShareRows(int y0, int y1, int width, void (*fn)(void* ctx, int a, int b), void* ctx) {
+    struct Call {
+        void (*fn)(void*, int, int);
+        void* ctx;
+    } call{fn, ctx};
+    detail::splitRowsWith(
+        y0, y1, width, 0, [](void* c, int a, int b, int) { static_cast<Call*>(c)->fn(static_cast<Call*>(c)->ctx, a, b); },
+        &call);
+}
 
 }  // namespace gfx
