@@ -1,9 +1,12 @@
 // The layer's big blends on SDL's CPU renderer in a full-HD window, their
 // rows on the calling thread alone or shared with the row helper: a
 // translucent full-window fill, a faded copy of a 512 x 512 picture, the
-// fog's stretch over the whole window, and a bent 600-pixel mesh.
+// fog's stretch over the whole window, a bent 600-pixel mesh, and fills
+// just above the size from which blends are shared (what waking the
+// helper costs), one and twenty in a row.
 // Time per blend, wall clock; CPU time is the process's (both threads).
-// Args: blend kind (0 fill, 1 copy, 2 stretch, 3 mesh); 1 shared, 0 not.
+// Args: blend kind (0 fill, 1 copy, 2 stretch, 3 mesh, 4 a small fill,
+// 5 twenty small fills); 1 shared, 0 not.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
