@@ -209,6 +209,8 @@ void gpuBeginFrame() {
     s.paintMs = 0;
     ++s.frame;
     detail::sweepStretched();
+    int w = 0, h = 0;
+    if (s.software && s.renderer && SDL_GetRendererOutputSize(s.renderer, &w, &h) == 0) detail::splitForWindow(w, h);
 }
 
 double gpuFramePaintMs() { return state().paintMs; }

@@ -154,9 +154,9 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // turns them.
 // Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
-// With two cores or more, the rows of those blends that cover many pixels
-// (and of big meshes) are shared with a second thread, with the same
-// bytes. Test seam: Off keeps every row on the calling thread; Halves
+// With two cores or more and a window of full-HD size or about, the rows
+// of those blends that cover many pixels (and of big meshes) are shared
+// with a second thread, with the same bytes. Test seam: Off keeps every row on the calling thread; Halves
 // shares every blend of two rows or more, the lower half going to the
 // second thread.
 enum class RowSplit { Off, Shared, Halves };

@@ -175,6 +175,12 @@ RowSplit& mode() {
 
 bool busy = false;  // a split under way (main thread only)
 
+// Windows of fewer pixels leave their frame's pixel work within a vsync
+// on one core (a 1280 x 720 fight takes 8 to 12 ms all told), where the
+// helper's wake-ups and shared rows would cost more CPU than they save.
+constexpr long kShareFromWindow = 1600L * 875;
+bool bigWindow = true;  // set per frame (main thread only)
+
 }  // namespace
 
 namespace detail {
@@ -184,7 +190,8 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
     const RowSplit how = mode();
     const bool halves = how == RowSplit::Halves;
     if (rows <= 0) return;
-    if (how == RowSplit::Off || busy || rows < 2 || (!halves && long(rows) * width < kSplitPixels)) {
+    if (how == RowSplit::Off || busy || rows < 2 ||
+        (!halves && (!bigWindow || long(rows) * width < kSplitPixels))) {
         fn(ctx, y0, y1, 0);
         return;
     }
@@ -200,6 +207,8 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
 }
 
 void splitShutdown() { splitter().stop(); }
+
+void splitForWindow(int w, int h) { bigWindow = long(w) * h >= kShareFromWindow; }
 
 }  // namespace detail
 

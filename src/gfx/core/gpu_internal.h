@@ -216,6 +216,9 @@ void splitRows(int y0, int y1, int width, F&& f, int chunks = 0) {
 }
 // Stops and joins the row helper.
 void splitShutdown();
+// The window drawn this frame: small ones keep their rows on the main
+// thread unless the test seam says halves.
+void splitForWindow(int w, int h);
 
 // The cache key of a texture, or empty; a scan, only for recording.
 std::string keyOf(SDL_Texture* tex);

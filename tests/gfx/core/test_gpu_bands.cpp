@@ -80,19 +80,23 @@ TEST_F(Bands, EveryRowOnceAndTheHelperTakesPart) {
         const char* note;
         RowSplit how;
         int y0, y1, width, chunks;
+        int windowW, windowH;  // the frame's window
+        bool here;             // every row on the calling thread
     } cases[] = {
-        {"halves, even rows", RowSplit::Halves, 0, 64, 10, 0},
-        {"halves, odd rows from an odd start", RowSplit::Halves, 7, 36, 3, 0},
-        {"halves, two rows", RowSplit::Halves, 5, 7, 1, 0},
-        {"halves, one row stays here", RowSplit::Halves, 3, 4, 500, 0},
-        {"shared, full HD", RowSplit::Shared, 0, 1080, 1920, 0},
-        {"shared, a few bands", RowSplit::Shared, 13, 790, 600, 4},
-        {"shared, too small to share", RowSplit::Shared, 0, 10, 100, 0},
-        {"off", RowSplit::Off, 0, 300, 1920, 0},
+        {"halves, even rows", RowSplit::Halves, 0, 64, 10, 0, 171, 119, false},
+        {"halves, odd rows from an odd start", RowSplit::Halves, 7, 36, 3, 0, 171, 119, false},
+        {"halves, two rows", RowSplit::Halves, 5, 7, 1, 0, 171, 119, false},
+        {"halves, one row stays here", RowSplit::Halves, 3, 4, 500, 0, 1920, 1080, true},
+        {"shared, full HD", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared, a few bands", RowSplit::Shared, 13, 790, 600, 4, 1920, 1080, false},
+        {"shared, too small to share", RowSplit::Shared, 0, 10, 100, 0, 1920, 1080, true},
+        {"shared, a window too small to share", RowSplit::Shared, 0, 720, 1280, 0, 1280, 720, true},
+        {"off", RowSplit::Off, 0, 300, 1920, 0, 1920, 1080, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
         gfx::gpuSplitRows(c.how);
+        gfx::detail::splitForWindow(c.windowW, c.windowH);
         // Each row written by whichever thread draws it: a row drawn twice
         // counts twice (and is a race a thread sanitizer sees).
         std::vector<int> times(std::size_t(c.y1), 0), who(std::size_t(c.y1), -1);
@@ -110,11 +114,12 @@ TEST_F(Bands, EveryRowOnceAndTheHelperTakesPart) {
         if (c.how == RowSplit::Halves && rows >= 2) {
             for (int y = c.y0 + rows / 2; y < c.y1; ++y) EXPECT_EQ(who[std::size_t(y)], 1) << "row " << y;
         }
-        if (c.how == RowSplit::Off || rows < 2) {
+        if (c.here) {
             for (int y = c.y0; y < c.y1; ++y) EXPECT_EQ(who[std::size_t(y)], 0) << "row " << y;
         }
     }
     gfx::gpuSplitRows(RowSplit::Shared);
+    gfx::detail::splitForWindow(kW, kH);
 }
 
 // Each kind of blend the layer draws itself, and one SDL draws between
