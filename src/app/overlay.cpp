@@ -93,9 +93,8 @@ std::uint32_t orTileRow(const std::uint32_t* p) {
 }
 
 // Which tiles of the band of rows y0..y1 hold a non-zero word.
-void markBand(const unsigned char* data, int stride, int w, int y0, int y1, std::vector<char>& hit) {
-    const int tiles = int(hit.size());
-    std::fill(hit.begin(), hit.end(), 0);
+void markBand(const unsigned char* data, int stride, int w, int y0, int y1, char* hit, int tiles) {
+    std::fill(hit, hit + tiles, 0);
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* row = rowAt(data, stride, y);
         for (int t = 0; t < tiles; ++t) {
@@ -110,6 +109,21 @@ void markBand(const unsigned char* data, int stride, int w, int y0, int y1, std:
             hit[t] = any != 0;
         }
     }
+}
+
+// markBand for every band, tiles flags a band; the bands shared with the
+// GPU layer's second thread when share says so (each is read alone).
+std::vector<char> markBands(const unsigned char* data, int stride, int w, int h, int tiles, bool share) {
+    const int bands = (h + kTileH - 1) / kTileH;
+    std::vector<char> hits(std::size_t(bands) * tiles);
+    auto mark = [&](int b0, int b1) {
+        for (int b = b0; b < b1; ++b)
+            markBand(data, stride, w, b * kTileH, std::min(h, (b + 1) * kTileH), hits.data() + std::size_t(b) * tiles,
+                     tiles);
+    };
+    if (share) gfx::gpuShareRows(0, bands, w * kTileH, mark);
+    else mark(0, bands);
+    return hits;
 }
 
 // The straightened rows of box into the texture (in one pass where the
@@ -136,42 +150,57 @@ void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box
     SDL_UpdateTexture(tex, &rect, rowAt(data, stride, b.y) + b.x, stride);
 }
 
-// Blends every painted box straight from the surface, through a band of
-// straightened rows; false (and nothing drawn) when the renderer leaves
-// that to SDL.
+// Blends every painted box straight from the surface, through their
+// straightened rows (made on both threads where the GPU layer shares its
+// rows); false (and nothing drawn) when the renderer leaves that to SDL.
 bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
-    // Asked with nothing to blend first, so a refusal costs no straightening.
-    if (!gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0})) return false;
     const unsigned char* data = cairo_image_surface_get_data(o.surface);
     const int stride = cairo_image_surface_get_stride(o.surface);
-    std::vector<std::uint32_t> band;
-    for (std::size_t i = 0; i < o.painted.size(); ++i) {
+    const std::size_t n = o.painted.size();
+    // Box i's rows are rows first[i].. of all boxes, its pixels from at[i].
+    std::vector<int> first(n + 1, 0);
+    std::vector<std::size_t> at(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        first[i + 1] = first[i] + o.painted[i].h;
+        at[i + 1] = at[i] + std::size_t(o.painted[i].w) * o.painted[i].h;
+    }
+    std::vector<std::uint32_t> straight(at[n]);
+    const int rows = first[n];
+    const int width = rows > 0 ? int(at[n] / std::size_t(rows)) : 0;
+    gfx::gpuShareRows(0, rows, width, [&](int a, int b) {
+        std::size_t i = std::size_t(std::upper_bound(first.begin(), first.end(), a) - first.begin()) - 1;
+        for (int row = a; row < b; ++row) {
+            while (first[i + 1] <= row) ++i;
+            const Overlay::Box& box = o.painted[i];
+            const int y = row - first[i];
+            straightenPixels(rowAt(data, stride, box.y + y) + box.x, straight.data() + at[i] + std::size_t(y) * box.w,
+                             box.w);
+        }
+    });
+    for (std::size_t i = 0; i < n; ++i) {
         const Overlay::Box& b = o.painted[i];
-        band.resize(std::size_t(b.w) * b.h);
-        for (int y = 0; y < b.h; ++y)
-            straightenPixels(rowAt(data, stride, b.y + y) + b.x, band.data() + std::size_t(y) * b.w, b.w);
-        const SDL_Rect at{b.x, b.y, b.w, b.h};
-        if (gfx::gpuBlendStraight(r, band.data(), b.w * 4, at)) continue;
+        const SDL_Rect to{b.x, b.y, b.w, b.h};
+        const std::uint32_t* px = straight.data() + at[i];
+        if (gfx::gpuBlendStraight(r, px, b.w * 4, to)) continue;
         if (i == 0) return false;
         // Refused after the first (nothing changes the answer within a
         // frame, but if it did): this box the usual way.
-        SDL_UpdateTexture(o.texture, &at, band.data(), b.w * 4);
-        SDL_RenderCopy(r, o.texture, &at, &at);
+        SDL_UpdateTexture(o.texture, &to, px, b.w * 4);
+        SDL_RenderCopy(r, o.texture, &to, &to);
     }
     return true;
 }
 
-}  // namespace
-
-std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, int w, int h) {
+// The painted boxes of the surface; the scan shared as markBands says.
+std::vector<Overlay::Box> boxesOf(const unsigned char* data, int stride, int w, int h, bool share) {
     std::vector<Overlay::Box> boxes;
     if (!data || w <= 0 || h <= 0) return boxes;
-    std::vector<char> hit(std::size_t((w + kTileW - 1) / kTileW));
-    const int tiles = int(hit.size());
+    const int tiles = (w + kTileW - 1) / kTileW;
+    const std::vector<char> hits = markBands(data, stride, w, h, tiles, share);
     std::size_t open = 0;  // boxes from here on end at the band above
     for (int y0 = 0; y0 < h; y0 += kTileH) {
         const int y1 = std::min(h, y0 + kTileH);
-        markBand(data, stride, w, y0, y1, hit);
+        const char* hit = hits.data() + std::size_t(y0 / kTileH) * tiles;
         const std::size_t bandStart = boxes.size();
         for (int t = 0; t < tiles;) {
             if (!hit[t]) {
@@ -199,6 +228,12 @@ std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, in
         while (open < boxes.size() && boxes[open].y + boxes[open].h != y1) ++open;
     }
     return boxes;
+}
+
+}  // namespace
+
+std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, int w, int h) {
+    return boxesOf(data, stride, w, h, false);
 }
 
 bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
@@ -248,11 +283,14 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     cairo_surface_flush(o.surface);
     const unsigned char* data = cairo_image_surface_get_data(o.surface);
     const int stride = cairo_image_surface_get_stride(o.surface);
-    o.painted = paintedBoxes(data, stride, o.w, o.h);
-    SDL_RenderSetViewport(r, nullptr);
     // On the CPU renderer the boxes are blended straight from the surface
-    // (straightened a band at a time) with the bytes SDL's copy would give.
-    if (o.straighten && compositeInPlace(o, r)) return;
+    // (straightened first) with the bytes SDL's copy would give; there the
+    // second core is free to share the scan and the straightening (asked
+    // with nothing to blend, so a refusal costs nothing).
+    const bool inPlace = o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0});
+    o.painted = boxesOf(data, stride, o.w, o.h, inPlace);
+    SDL_RenderSetViewport(r, nullptr);
+    if (inPlace && compositeInPlace(o, r)) return;
     // All boxes go up before any is drawn: an upload into a texture that a
     // queued copy still reads makes a GL driver finish that copy first (on
     // a CPU driver, draw the whole frame so far), once per box.

@@ -252,3 +252,36 @@ TEST_F(Overlay, BlendedInPlaceAsItsTextureWould) {
     gfx::gpuOwnBlending(true);
     gfx::gpuShutdown();
 }
+
+// Blended in place, the overlay's scan and straightening may share their
+// rows with the GPU layer's second thread: the same boxes, the same bytes.
+TEST_F(Overlay, SharedWithTheSecondThreadAsOnOne) {
+    gfx::gpuInit(renderer);
+    ASSERT_TRUE(app::ensureOverlay(overlay, renderer, 64, 48));
+    auto frame = [&](gfx::RowSplit how, double y) {
+        gfx::gpuSplitRows(how);
+        SDL_SetRenderDrawColor(renderer, 40, 90, 160, 255);
+        SDL_RenderClear(renderer);
+        cairo_t* cr = app::beginOverlay(overlay, 1.0);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 30);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.7, 0.2, 0.1);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.3, 1, 0.9);
+        cairo_set_source(cr, p);
+        cairo_rectangle(cr, 3, y, 50, 30);  // across the bands of tiles
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_set_source_rgba(cr, 0.9, 0.9, 0.2, 0.6);
+        cairo_rectangle(cr, 40, 44, 20, 4);  // the last rows alone
+        cairo_fill(cr);
+        app::compositeOverlay(overlay, renderer, cr);
+        std::vector<std::uint32_t> px(64 * 48);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 64 * 4), 0);
+        return px;
+    };
+    for (double y : {0.0, 9.5, 17.0}) {
+        const std::vector<std::uint32_t> alone = frame(gfx::RowSplit::Off, y);
+        EXPECT_TRUE(frame(gfx::RowSplit::Halves, y) == alone) << "from row " << y;
+    }
+    gfx::gpuSplitRows(gfx::RowSplit::Shared);
+    gfx::gpuShutdown();
+}

@@ -222,6 +222,7 @@ void gpuInit(SDL_Renderer* renderer) {
 
 void gpuShutdown() {
     detail::asyncShutdown();
+    detail::splitShutdown();
     detail::State& s = state();
     for (auto& [key, e] : s.textures) detail::destroyTexture(e.texture);
     s.textures.clear();
@@ -243,6 +244,8 @@ void gpuBeginFrame() {
     s.paintMs = 0;
     ++s.frame;
     detail::sweepStretched();
+    int w = 0, h = 0;
+    if (s.software && s.renderer && SDL_GetRendererOutputSize(s.renderer, &w, &h) == 0) detail::splitForWindow(w, h);
 }
 
 double gpuFramePaintMs() { return state().paintMs; }

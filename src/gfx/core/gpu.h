@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace gfx {
@@ -164,6 +165,23 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // turns them.
 // Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
+// With two cores or more and a window of full-HD size or about, the rows
+// of those blends that cover many pixels (and of big meshes) are shared
+// with a second thread, with the same bytes. Test seam: Off keeps every row on the calling thread; Halves
+// shares every blend of two rows or more, the lower half going to the
+// second thread.
+enum class RowSplit { Off, Shared, Halves };
+void gpuSplitRows(RowSplit how);
+RowSplit gpuRowSplit();
+// Runs fn(ctx, a, b) over runs [a, b) of the rows [y0, y1) of other work
+// width pixels wide whose rows are independent, shared the same way with
+// the layer's second thread; all done on return. Main thread only.
+void gpuShareRows(int y0, int y1, int width, void (*fn)(void* ctx, int a, int b), void* ctx);
+template <class F>
+void gpuShareRows(int y0, int y1, int width, F&& f) {
+    gpuShareRows(
+        y0, y1, width, [](void* ctx, int a, int b) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b); }, &f);
+}
 // True once the layer's own turned copies have been checked against SDL's
 // and agreed (turned copies are then turned by the layer too).
 bool gpuOwnTurning();

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace gfx::detail {
@@ -209,6 +211,27 @@ private:
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();
+
+// Rows [y0, y1) of a blend width pixels wide, run as fn(ctx, a, b, who)
+// over runs [a, b) of them, some perhaps on the row helper (who 1, else
+// 0) when the blend is big enough (gpu_bands.cpp). fn must draw each row
+// from its own window row and unchanging sources only; all is done on
+// return. chunks > 0 cuts the rows into about that many runs (for blends
+// whose every run costs a set-up), else runs of a few thousand pixels.
+// Main thread only.
+using RowsFn = void (*)(void* ctx, int y0, int y1, int who);
+void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx);
+template <class F>
+void splitRows(int y0, int y1, int width, F&& f, int chunks = 0) {
+    splitRowsWith(
+        y0, y1, width, chunks,
+        [](void* ctx, int a, int b, int who) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b, who); }, &f);
+}
+// Stops and joins the row helper.
+void splitShutdown();
+// The window drawn this frame: small ones keep their rows on the main
+// thread unless the test seam says halves.
+void splitForWindow(int w, int h);
 
 // The cache key of a texture, or empty; a scan, only for recording.
 std::string keyOf(SDL_Texture* tex);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -464,6 +465,32 @@ ScaledPart planScaled(int sw, int sh, const SDL_Rect& d, const SDL_Rect& clip) {
     return p;
 }
 
+// A thread's row of stretched pixels, n long.
+Uint32* rowBuffer(int n) {
+    thread_local std::vector<Uint32> row;
+    if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
+    return row.data();
+}
+
+// Rows of a planned stretch blended into the canvas, shared with the row
+// helper, which plans its own stretcher alike (a stretcher's row is not
+// to be asked for on two threads at once). Rows [y0, y0 + n) of the
+// stretch go to the canvas from row cy on, from column cx.
+template <class Plan>
+void stretchedRows(const detail::Stretcher& mine, Plan&& plan, int y0, int n, int w, int cx, int cy, Way way,
+                   const Mod& m, const Canvas& c) {
+    std::optional<detail::Stretcher> theirs;
+    detail::splitRows(y0, y0 + n, w, [&](int a, int b, int who) {
+        if (who != 0 && !theirs) plan(theirs.emplace());
+        const detail::Stretcher& st = who == 0 ? mine : *theirs;
+        Uint32* row = rowBuffer(w);
+        for (int y = a; y < b; ++y) {
+            st.row(y, row);
+            copyRow(way, row, c.px + std::size_t(cy + y - y0) * c.pitch + cx, w, m);
+        }
+    });
+}
+
 // A copy of pic at d (surface pixels, another size than pic's) as SDL's CPU
 // renderer draws it: a copy reaching past the surface's edge stretched
 // whole and then blended cut to the canvas, any other cut to the canvas
@@ -476,35 +503,37 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
         if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
         // Only the rows and columns that land in the window are stretched.
         if (ownStretching()) {
-            buf.resize(std::size_t(out.w));
-            planStretch(st, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, out.x - d.x, out.w);
-            for (int y = out.y; y < out.y + out.h; ++y) {
-                st.row(y - d.y, buf.data());
-                copyRow(way, buf.data(), c.px + std::size_t(y) * c.pitch + out.x, out.w, m);
-            }
+            auto plan = [&](detail::Stretcher& into) {
+                planStretch(into, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, out.x - d.x, out.w);
+            };
+            plan(st);
+            stretchedRows(st, plan, out.y - d.y, out.h, out.w, out.x, out.y, way, m, c);
             return true;
         }
         if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
-        for (int y = out.y; y < out.y + out.h; ++y)
-            copyRow(way, buf.data() + std::size_t(y - d.y) * d.w + (out.x - d.x), c.px + std::size_t(y) * c.pitch + out.x,
-                    out.w, m);
+        const Uint32* whole = buf.data();
+        detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
+            for (int y = a; y < b; ++y)
+                copyRow(way, whole + std::size_t(y - d.y) * d.w + (out.x - d.x), c.px + std::size_t(y) * c.pitch + out.x,
+                        out.w, m);
+        });
         return true;
     }
     const ScaledPart part = planScaled(pic.w, pic.h, d, c.area);
     if (!part.any) return true;
     const SDL_Rect& to = part.to;
     if (ownStretching()) {
-        buf.resize(std::size_t(to.w));
-        planStretch(st, pic, part.from, to.w, to.h, 0, to.w);
-        for (int y = 0; y < to.h; ++y) {
-            st.row(y, buf.data());
-            copyRow(way, buf.data(), c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
-        }
+        auto plan = [&](detail::Stretcher& into) { planStretch(into, pic, part.from, to.w, to.h, 0, to.w); };
+        plan(st);
+        stretchedRows(st, plan, 0, to.h, to.w, to.x, to.y, way, m, c);
         return true;
     }
     if (!stretch(pic, part.from, to.w, to.h, buf)) return false;
-    for (int y = 0; y < to.h; ++y)
-        copyRow(way, buf.data() + std::size_t(y) * to.w, c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
+    const Uint32* whole = buf.data();
+    detail::splitRows(0, to.h, to.w, [&](int a, int b, int) {
+        for (int y = a; y < b; ++y)
+            copyRow(way, whole + std::size_t(y) * to.w, c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
+    });
     return true;
 }
 
@@ -523,8 +552,11 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
     const SDL_Rect at{d.x + p.box.x, d.y + p.box.y, p.box.w, p.box.h};
     SDL_Rect out;
     if (!SDL_IntersectRect(&at, &c.area, &out)) return true;
-    for (int y = out.y; y < out.y + out.h; ++y)
-        turnedRow(p, src.px, src.pitch, y - at.y, out.x - at.x, out.w, way, m, c.px + std::size_t(y) * c.pitch + out.x);
+    detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
+        for (int y = a; y < b; ++y)
+            turnedRow(p, src.px, src.pitch, y - at.y, out.x - at.x, out.w, way, m,
+                      c.px + std::size_t(y) * c.pitch + out.x);
+    });
     return true;
 }
 
@@ -868,16 +900,19 @@ bool detail::target(Target& t) {
 
 namespace {
 
-// Runs row(y, x, n, pixels of the row from x) over the window rows of out,
-// after what SDL still holds queued; false when the surface cannot be had.
+// Runs row(y, pixels of the row from out.x) over the window rows of out,
+// after what SDL still holds queued, perhaps on two threads at once (row
+// touches its own window row only); false when the surface cannot be had.
 template <class Row>
 bool eachRow(const Target& t, const SDL_Rect& out, Row&& row) {
     if (SDL_RenderFlush(state().renderer) != 0) return false;
     SDL_Surface* s = t.surface;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     auto* rows = static_cast<unsigned char*>(s->pixels);
-    for (int y = out.y; y < out.y + out.h; ++y)
-        row(y, reinterpret_cast<Uint32*>(rows + std::size_t(y) * s->pitch) + out.x);
+    const int pitch = s->pitch;
+    detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
+        for (int y = a; y < b; ++y) row(y, reinterpret_cast<Uint32*>(rows + std::size_t(y) * pitch) + out.x);
+    });
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return true;
 }

@@ -329,7 +329,7 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
     const SDL_Rect& out = scan.out;
     // A span's texels, gathered first, are then blended as a copy of them
     // modulated by the colour would be: SDL blends both alike.
-    static std::vector<Uint32> texelRow;
+    thread_local std::vector<Uint32> texelRow;
     texelRow.resize(std::size_t(std::max(out.w, 0)));
     const Uint32* const px = tex.px;
     const std::size_t pitch = std::size_t(tex.pitch);
@@ -392,6 +392,39 @@ bool blitRun(const Canvas& cv, const Texels& tex, const SDL_Vertex* v, const int
             return true;
         },
         quad);
+}
+
+// A run without SDL's rectangles whose box is big shared with the row
+// helper: each takes bands of rows and draws every triangle cut to its
+// band. A triangle's pixels do not depend on where its scan starts, so
+// the bytes are those of one pass. False (nothing drawn) for a run SDL
+// must take part in.
+bool blitRunSplit(const Canvas& cv, const Texels& tex, const SDL_Vertex* v, int vertexCount, const int* idx,
+                  int count, bool add) {
+    const auto never = [](const int*, const int*) { return false; };
+    if (!walk(v, idx, count, true, [](const int*) { return true; }, never)) return false;
+    float x0 = kReach, y0 = kReach, x1 = -kReach, y1 = -kReach;
+    for (int i = 0; i < vertexCount; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1 + cv.ox, top = static_cast<int>(std::floor(y0)) - 1 + cv.oy;
+    const SDL_Rect reach{left, top, static_cast<int>(std::ceil(x1)) + 2 + cv.ox - left,
+                         static_cast<int>(std::ceil(y1)) + 2 + cv.oy - top};
+    SDL_Rect box;
+    if (!SDL_IntersectRect(&reach, &cv.area, &box)) return true;
+    // Every band walks the whole run again: a few bands only.
+    detail::splitRows(
+        box.y, box.y + box.h, box.w,
+        [&](int a, int b, int) {
+            Canvas band = cv;
+            band.area = SDL_Rect{cv.area.x, a, cv.area.w, b - a};
+            blitRun(band, tex, v, idx, count, add, never);
+        },
+        4);
+    return true;
 }
 
 // ---- the check against SDL ------------------------------------------------------
@@ -593,6 +626,10 @@ bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, in
     texels.px = static_cast<const Uint32*>(pixels);
     texels.pitch = pitch / 4;
     const bool add = blend == SDL_BLENDMODE_ADD;
+    if (blitRunSplit(cv, texels, v, vertexCount, idx, count, add)) {
+        SDL_UnlockTexture(tex);
+        return true;
+    }
     blitRun(cv, texels, v, idx, count, add, [&](const int prev[3], const int k[3]) {
         // SDL's rectangle copy, in its place among the triangles.
         SDL_UnlockTexture(tex);

@@ -1,0 +1,229 @@
+// The rows of the layer's big blends shared with one helper thread.
+//
+// A full-window fill, the fog's stretched layer or the satellite's mesh
+// each take a millisecond or more of the main thread on SDL's CPU
+// renderer, while the second core waits. Every row of such a blend
+// depends only on its own window row and the source, so the rows are cut
+// into chunks which both threads take until none is left: the main thread
+// from the top, the helper from the bottom. Each row is drawn exactly once
+// by one of them, with the same arithmetic, so the bytes are those of the
+// main thread alone. The main thread returns only when every chunk is
+// done; a helper woken late finds nothing left and the main thread has
+// lost nothing by waiting for it.
+//
+// The helper sleeps on a futex between blends (no spinning), and is not
+// started at all when the process may run on one core only.
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+#include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx {
+
+namespace {
+
+// Below this many pixels a blend stays on the main thread: waking the
+// helper costs a few microseconds, what a few thousand pixels take.
+constexpr long kSplitPixels = 16384;
+// About this many pixels a chunk: small enough that a late helper still
+// gets its share, large enough that claiming one is rare.
+constexpr long kChunkPixels = 8192;
+// The main thread's wait for the helper's last chunk: a few microseconds
+// of spinning, then asleep.
+constexpr int kSpins = 4096;
+
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#endif
+}
+
+// Whether this process may run on two cores or more.
+bool twoCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return false;
+    return CPU_COUNT(&set) >= 2;
+}
+
+class Splitter {
+public:
+    ~Splitter() { stop(); }
+
+    // Runs fn over rows [y0, y0 + rows) in chunks of chunkRows, shared
+    // with the helper; mainHalf true leaves the lower half to the helper.
+    void run(int y0, int rows, int chunkRows, detail::RowsFn fn, void* ctx, bool mainHalf) {
+        if (!worker_.joinable()) worker_ = std::thread([this] { loop(); });
+        const int chunks = (rows + chunkRows - 1) / chunkRows;
+        fn_ = fn;
+        ctx_ = ctx;
+        y0_ = y0;
+        rows_ = rows;
+        chunkRows_ = chunkRows;
+        done_.store(0, std::memory_order_relaxed);
+        // Publishes the fields above to whoever claims a chunk.
+        claim_.store(pack(0, chunks), std::memory_order_release);
+        posted_.fetch_add(1, std::memory_order_release);
+        posted_.notify_one();
+        const int mine = mainHalf ? chunks / 2 : chunks;
+        int c = 0;
+        int ran = 0;
+        while (takeTop(mine, &c)) {
+            draw(c, 0);
+            ++ran;
+        }
+        // The rest are the helper's, done or under way.
+        const int want = chunks - ran;
+        for (int spins = 0; done_.load(std::memory_order_acquire) != want; ++spins) {
+            if (spins < kSpins) {
+                relax();
+                continue;
+            }
+            const int seen = done_.load(std::memory_order_acquire);
+            if (seen != want) done_.wait(seen, std::memory_order_acquire);
+        }
+    }
+
+    void stop() {
+        if (!worker_.joinable()) return;
+        quit_.store(true, std::memory_order_release);
+        posted_.fetch_add(1, std::memory_order_release);
+        posted_.notify_one();
+        worker_.join();
+        quit_.store(false, std::memory_order_relaxed);
+    }
+
+private:
+    static std::uint64_t pack(std::uint32_t lo, std::uint32_t hi) { return std::uint64_t(lo) << 32 | hi; }
+
+    // The next chunk from the top, if below limit.
+    bool takeTop(int limit, int* chunk) {
+        std::uint64_t v = claim_.load(std::memory_order_acquire);
+        for (;;) {
+            const std::uint32_t lo = std::uint32_t(v >> 32), hi = std::uint32_t(v);
+            if (lo >= hi || int(lo) >= limit) return false;
+            if (claim_.compare_exchange_weak(v, pack(lo + 1, hi), std::memory_order_acq_rel)) {
+                *chunk = int(lo);
+                return true;
+            }
+        }
+    }
+
+    // The next chunk from the bottom.
+    bool takeBottom(int* chunk) {
+        std::uint64_t v = claim_.load(std::memory_order_acquire);
+        for (;;) {
+            const std::uint32_t lo = std::uint32_t(v >> 32), hi = std::uint32_t(v);
+            if (lo >= hi) return false;
+            if (claim_.compare_exchange_weak(v, pack(lo, hi - 1), std::memory_order_acq_rel)) {
+                *chunk = int(hi - 1);
+                return true;
+            }
+        }
+    }
+
+    void draw(int chunk, int who) {
+        const int a = y0_ + chunk * chunkRows_;
+        fn_(ctx_, a, std::min(a + chunkRows_, y0_ + rows_), who);
+    }
+
+    void loop() {
+        std::uint32_t seen = 0;
+        for (;;) {
+            posted_.wait(seen, std::memory_order_acquire);
+            seen = posted_.load(std::memory_order_acquire);
+            if (quit_.load(std::memory_order_acquire)) return;
+            // A claim made here belongs to the blend under way: the main
+            // thread does not start another before every chunk is done.
+            int c = 0;
+            while (takeBottom(&c)) {
+                draw(c, 1);
+                done_.fetch_add(1, std::memory_order_release);
+                done_.notify_one();
+            }
+        }
+    }
+
+    std::thread worker_;
+    std::atomic<std::uint32_t> posted_{0};      // bumped per blend and to stop
+    std::atomic<std::uint64_t> claim_{0};       // chunks left: first << 32 | end
+    std::atomic<int> done_{0};                  // chunks the helper finished
+    std::atomic<bool> quit_{false};
+    detail::RowsFn fn_ = nullptr;
+    void* ctx_ = nullptr;
+    int y0_ = 0, rows_ = 0, chunkRows_ = 1;
+};
+
+Splitter& splitter() {
+    static Splitter s;
+    return s;
+}
+
+RowSplit& mode() {
+    static RowSplit m = twoCores() ? RowSplit::Shared : RowSplit::Off;
+    return m;
+}
+
+bool busy = false;  // a split under way (main thread only)
+
+// Windows of fewer pixels leave their frame's pixel work within a vsync
+// on one core (a 1280 x 720 fight takes 8 to 12 ms all told), where the
+// helper's wake-ups and shared rows would cost more CPU than they save.
+constexpr long kShareFromWindow = 1600L * 875;
+bool bigWindow = true;  // set per frame (main thread only)
+
+}  // namespace
+
+namespace detail {
+
+void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) {
+    const int rows = y1 - y0;
+    const RowSplit how = mode();
+    const bool halves = how == RowSplit::Halves;
+    if (rows <= 0) return;
+    if (how == RowSplit::Off || busy || rows < 2 ||
+        (!halves && (!bigWindow || long(rows) * width < kSplitPixels))) {
+        fn(ctx, y0, y1, 0);
+        return;
+    }
+    int chunkRows = 1;
+    if (!halves) {
+        chunkRows = chunks > 0 ? (rows + chunks - 1) / chunks
+                               : int(std::max<long>(1, kChunkPixels / std::max(width, 1)));
+        chunkRows = std::max(1, chunkRows);
+    }
+    busy = true;
+    splitter().run(y0, rows, chunkRows, fn, ctx, halves);
+    busy = false;
+}
+
+void splitShutdown() { splitter().stop(); }
+
+void splitForWindow(int w, int h) { bigWindow = long(w) * h >= kShareFromWindow; }
+
+}  // namespace detail
+
+void gpuSplitRows(RowSplit how) { mode() = how; }
+
+RowSplit gpuRowSplit() { return mode(); }
+
+void gpuShareRows(int y0, int y1, int width, void (*fn)(void* ctx, int a, int b), void* ctx) {
+    struct Call {
+        void (*fn)(void*, int, int);
+        void* ctx;
+    } call{fn, ctx};
+    detail::splitRowsWith(
+        y0, y1, width, 0, [](void* c, int a, int b, int) { static_cast<Call*>(c)->fn(static_cast<Call*>(c)->ctx, a, b); },
+        &call);
+}
+
+}  // namespace gfx
