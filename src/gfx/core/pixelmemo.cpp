@@ -8,6 +8,8 @@ namespace gfx {
 
 namespace {
 
+bool g_memos = true;
+
 // The state a drawing reads without setting it. False when the context is
 // one whose result cannot be replayed: not a plain image, inside a group,
 // with a path begun, or clipped to a shape that is no list of rectangles.
@@ -124,11 +126,13 @@ void writeRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector
 
 }  // namespace
 
+void pixelMemos(bool on) { g_memos = on; }
+
 void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::function<void()>& draw) {
     cairo_surface_t* target = cairo_get_target(cr);
     int x = 0, y = 0, w = 0, h = 0;
     cairo_font_face_t* face = nullptr;
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !addState(cr, key, &face) ||
+    if (!g_memos || cairo_status(cr) != CAIRO_STATUS_SUCCESS || !addState(cr, key, &face) ||
         !deviceBox(cr, box, cairo_image_surface_get_width(target),
                    cairo_image_surface_get_height(target), &x, &y, &w, &h)) {
         draw();

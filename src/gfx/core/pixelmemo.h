@@ -55,6 +55,10 @@ private:
     std::vector<unsigned char> bytes_;
 };
 
+// Off, every memo draws every time and keeps nothing (tests hold the
+// replayed pixels against drawn ones). On by default.
+void pixelMemos(bool on);
+
 class PixelMemo {
 public:
     explicit PixelMemo(std::size_t capacity = 24) : capacity_(capacity) {}
