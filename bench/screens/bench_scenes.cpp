@@ -61,6 +61,9 @@ constexpr Scene kScenes[] = {
     {"fight55", "play:55"},  {"fight65", "play:65"}, {"fight75", "play:75"},
     {"fight85", "play:85"},  {"fight95", "play:95"}, {"tunnel", "tunnel:1"},
     {"menu", "menu"},        {"map", "map:2"},       {"nest", "hangar:5"},
+    // The menus drawn over a dimmed backdrop.
+    {"levels", "levels"},    {"settings", "settings"}, {"scores", "scores"},
+    {"about", "about"},      {"licenses", "licenses"},
 };
 
 // The window, renderer and overlay of one run; torn down in reverse.

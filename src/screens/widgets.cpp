@@ -11,6 +11,7 @@
 
 #include "app/ctx.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "screens/widgets_kit.h"
@@ -19,6 +20,31 @@ namespace ui {
 
 namespace orn = gfx::orn;
 namespace pk = gfx::pk;
+
+namespace {
+
+// A menu repaints the same furniture and buttons frame after frame over a
+// cleared overlay; replaying their pixels spares cairo nearly all of it.
+// Enough entries for the largest screen's buttons, so a screen never
+// evicts its own.
+gfx::PixelMemo& memo() {
+    static gfx::PixelMemo m(64);
+    return m;
+}
+
+// Only the whole-window dim is kept here: it is by far the largest.
+gfx::PixelMemo& dimMemo() {
+    static gfx::PixelMemo m(2);
+    return m;
+}
+
+}  // namespace
+
+namespace kit {
+
+gfx::PixelMemo& buttonMemo() { return memo(); }
+
+}  // namespace kit
 
 // -- Frame and focus ----------------------------------------------------------
 
@@ -66,21 +92,32 @@ void panel(cairo_t* cr, const gfx::Rect& r, double /*radius*/, double alpha) {
 
 void dim(app::Ctx& ctx, double amount) {
     cairo_t* cr = ctx.overlay;
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, ctx.w, ctx.h);
-    pk::src(cr, 0x06040C, amount);
-    cairo_fill(cr);
-    const double R = 0.6 * std::hypot(ctx.w, ctx.h);
-    cairo_pattern_t* p = cairo_pattern_create_radial(ctx.w / 2, ctx.h / 2, 0.45 * R, ctx.w / 2, ctx.h / 2, R);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.02, 0, 0.03, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.02, 0, 0.03, std::min(0.9 * amount, 0.6));
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_rectangle(cr, 0, 0, ctx.w, ctx.h);
-    cairo_fill(cr);
+    gfx::MemoKey key;
+    key.add(ctx.w).add(ctx.h).add(amount);
+    dimMemo().draw(cr, {0, 0, ctx.w, ctx.h}, std::move(key), [&] {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, ctx.w, ctx.h);
+        pk::src(cr, 0x06040C, amount);
+        cairo_fill(cr);
+        const double R = 0.6 * std::hypot(ctx.w, ctx.h);
+        cairo_pattern_t* p = cairo_pattern_create_radial(ctx.w / 2, ctx.h / 2, 0.45 * R, ctx.w / 2, ctx.h / 2, R);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.02, 0, 0.03, 0);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.02, 0, 0.03, std::min(0.9 * amount, 0.6));
+        cairo_set_source(cr, p);
+        cairo_pattern_destroy(p);
+        cairo_rectangle(cr, 0, 0, ctx.w, ctx.h);
+        cairo_fill(cr);
+    });
 }
 
-void lockIcon(cairo_t* cr, double x, double y, double size) { orn::padlock(cr, x, y, 1.25 * size, 1); }
+void lockIcon(cairo_t* cr, double x, double y, double size) {
+    // The padlock reaches some 10 of its 20 units from its centre.
+    const double reach = 0.75 * size;
+    gfx::MemoKey key;
+    key.add(x).add(y).add(size);
+    memo().draw(cr, {x - reach, y - reach, 2 * reach, 2 * reach}, std::move(key),
+                [&] { orn::padlock(cr, x, y, 1.25 * size, 1); });
+}
 
 void screenTitle(app::Ctx& ctx, const std::string& text) {
     cairo_t* cr = ctx.overlay;
@@ -89,14 +126,26 @@ void screenTitle(app::Ctx& ctx, const std::string& text) {
     const double maxWidth = W - 400 * u;
     const double m = orn::measure(cr, text, 26 * u, maxWidth, ink);
     const double bw = std::min(W - 360 * u, m + 90 * u);
-    cairo_save(cr);
-    cairo_translate(cr, W / 2, 34 * u);
-    cairo_scale(cr, u, u);
-    orn::ribbon(cr, 0, 0, bw / u, 40, 0, 0, orn::Cloth::Crimson);
-    orn::jewel(cr, -(bw / u) / 2 + 8, 0, 3.4, 0x30E09A);
-    orn::jewel(cr, (bw / u) / 2 - 8, 0, 3.4, 0x30E09A);
-    cairo_restore(cr);
-    orn::text(cr, W / 2, 33 * u, text, 26 * u, maxWidth, gfx::Align::Center, ink);
+    auto draw = [&] {
+        cairo_save(cr);
+        cairo_translate(cr, W / 2, 34 * u);
+        cairo_scale(cr, u, u);
+        orn::ribbon(cr, 0, 0, bw / u, 40, 0, 0, orn::Cloth::Crimson);
+        orn::jewel(cr, -(bw / u) / 2 + 8, 0, 3.4, 0x30E09A);
+        orn::jewel(cr, (bw / u) / 2 - 8, 0, 3.4, 0x30E09A);
+        cairo_restore(cr);
+        orn::text(cr, W / 2, 33 * u, text, 26 * u, maxWidth, gfx::Align::Center, ink);
+    };
+    // A title that does not fit may overflow its ribbon: always drawn.
+    if (!(m <= maxWidth)) {
+        draw();
+        return;
+    }
+    // The ribbon's tails reach 20u past its band and 30u above and below
+    // its middle line.
+    gfx::MemoKey key;
+    key.add(W).add(u).add(text);
+    memo().draw(cr, {W / 2 - bw / 2 - 26 * u, 0, bw + 52 * u, 72 * u}, std::move(key), draw);
 }
 
 bool backButton(app::Ctx& ctx, Focus& focus) {
@@ -382,29 +431,67 @@ orn::Ink labelInk(double u, Style style, bool enabled, bool lit) {
     return ink;
 }
 
-void buttonText(app::Ctx& ctx, const gfx::Rect& r, const std::string& label, Style style, const std::string& sub,
-                bool enabled, bool lit, bool pressed) {
+// A button's label, and its second line when it has one.
+struct TextLine {
+    const std::string* text;
+    double y;     // vertical centre, unpressed, before the lift
+    double lift;  // raised by this much after the press's drop
+    double size;
+    orn::Ink ink;
+};
+
+int buttonLines(const app::Ctx& ctx, const gfx::Rect& r, const std::string& label, Style style, const std::string& sub,
+                bool enabled, bool lit, TextLine out[2]) {
     const double u = ctx.uiScale;
-    const double dy = pressed ? 1.3 * u : 0;
-    const double cx = r.x + r.w / 2, maxWidth = r.w - 30 * u;
     const double S = style == Style::Primary ? 20 * u : style == Style::Quiet ? 15 * u : 16.5 * u;
     const orn::Ink ink = labelInk(u, style, enabled, lit);
     if (sub.empty()) {
-        orn::text(ctx.overlay, cx, r.y + 0.5 * r.h + dy - 0.5 * u, label, std::min(0.46 * r.h, S), maxWidth,
-                  gfx::Align::Center, ink);
-        return;
+        out[0] = {&label, r.y + 0.5 * r.h, 0.5 * u, std::min(0.46 * r.h, S), ink};
+        return 1;
     }
-    orn::text(ctx.overlay, cx, r.y + 0.5 * r.h - 0.12 * r.h + dy, label, std::min(0.31 * r.h, S), maxWidth,
-              gfx::Align::Center, ink);
+    out[0] = {&label, r.y + 0.5 * r.h - 0.12 * r.h, 0, std::min(0.31 * r.h, S), ink};
     const unsigned subColour = !enabled ? 0x8A8C94 : style == Style::Primary ? 0xFFE0B0 : 0xC8D4EC;
     orn::Ink subInk = orn::inkPlain(u, subColour);
     subInk.bold = false;
     subInk.outlineWidth = std::max(1.0, u);
-    orn::text(ctx.overlay, cx, r.y + 0.5 * r.h + 0.16 * r.h + dy, sub, std::min(0.18 * r.h, 12 * u), maxWidth,
-              gfx::Align::Center, subInk);
+    out[1] = {&sub, r.y + 0.5 * r.h + 0.16 * r.h, 0, std::min(0.18 * r.h, 12 * u), subInk};
+    return 2;
+}
+
+double textWidth(const app::Ctx& ctx, const gfx::Rect& r) { return r.w - 30 * ctx.uiScale; }
+
+void buttonText(app::Ctx& ctx, const gfx::Rect& r, const std::string& label, Style style, const std::string& sub,
+                bool enabled, bool lit, bool pressed) {
+    const double dy = pressed ? 1.3 * ctx.uiScale : 0;
+    TextLine lines[2];
+    const int n = buttonLines(ctx, r, label, style, sub, enabled, lit, lines);
+    for (int i = 0; i < n; ++i) {
+        const TextLine& l = lines[i];
+        orn::text(ctx.overlay, r.x + r.w / 2, l.y + dy - l.lift, *l.text, l.size, textWidth(ctx, r), gfx::Align::Center,
+                  l.ink);
+    }
+}
+
+// Every line fits the plaque's text width, so none reaches past the
+// plaque (a wider one is shrunk only so far and may).
+bool buttonTextFits(app::Ctx& ctx, const gfx::Rect& r, const std::string& label, Style style, const std::string& sub,
+                    bool enabled, bool lit) {
+    TextLine lines[2];
+    const int n = buttonLines(ctx, r, label, style, sub, enabled, lit, lines);
+    const double maxWidth = textWidth(ctx, r);
+    for (int i = 0; i < n; ++i)
+        if (!(orn::measure(ctx.overlay, *lines[i].text, lines[i].size, maxWidth, lines[i].ink) <= maxWidth))
+            return false;
+    return true;
 }
 
 }  // namespace
+
+namespace kit {
+
+gfx::Rect buttonReach(const gfx::Rect& r, double u) { return {r.x - 5 * u, r.y - 5 * u, r.w + 10 * u, r.h + 10 * u}; }
+
+}  // namespace kit
 
 bool button(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& label, Style style,
             const std::string& sub, bool enabled) {
@@ -417,20 +504,32 @@ bool button(app::Ctx& ctx, Focus& focus, const gfx::Rect& r, const std::string& 
         focused = kit::takeFocus(focus, r);
         hover = kit::pointerIn(ctx, r);
         state = hover ? (ctx.mouseDown ? kit::Pressed : kit::Hot) : focused ? kit::Hot : kit::Plain;
+    }
+    const int ps = kit::plaqueStyle(style);
+    auto draw = [&] {
         if (state == kit::Hot && hover) {
             orn::cartouchePath(cr, r.x - 2 * u, r.y - 2 * u, r.w + 4 * u, r.h + 4 * u, radius + 2 * u);
             gfx::pk::src(cr, 0xFFD070, 0.18);
             cairo_set_line_width(cr, 5 * u);
             cairo_stroke(cr);
         }
+        char key[64];
+        std::snprintf(key, sizeof key, "ui.btn:%d:%d:%.3f", ps, state, u);
+        orn::blitCached(
+            cr, key, r.x, r.y, r.w, r.h,
+            [u, ps, state](cairo_t* c, double w, double h) { kit::paintPlaque(c, w, h, u, ps, state); }, 1);
+        if (focused) kit::focusRing(cr, ctx, r, radius, true);
+        buttonText(ctx, r, label, style, sub, enabled, focused || hover, state == kit::Pressed);
+    };
+    // The focus frame pulses with the clock, so a focused button is new
+    // every frame; so may be a label too wide for its plaque.
+    if (focused || !buttonTextFits(ctx, r, label, style, sub, enabled, focused || hover)) {
+        draw();
+    } else {
+        gfx::MemoKey key;
+        key.add(r).add(u).add(ps).add(state).add(enabled).add(hover).add(label).add(sub);
+        memo().draw(cr, kit::buttonReach(r, u), std::move(key), draw);
     }
-    const int ps = kit::plaqueStyle(style);
-    char key[64];
-    std::snprintf(key, sizeof key, "ui.btn:%d:%d:%.3f", ps, state, u);
-    orn::blitCached(cr, key, r.x, r.y, r.w, r.h,
-                    [u, ps, state](cairo_t* c, double w, double h) { kit::paintPlaque(c, w, h, u, ps, state); }, 1);
-    if (focused) kit::focusRing(cr, ctx, r, radius, true);
-    buttonText(ctx, r, label, style, sub, enabled, focused || hover, state == kit::Pressed);
 
     if (!enabled) return false;
     if (focused && kit::hasKey(ctx, app::UiKey::Ok)) return true;

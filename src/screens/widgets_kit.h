@@ -8,6 +8,7 @@
 
 #include "app/ctx.h"
 #include "gfx/core/draw.h"
+#include "gfx/core/pixelmemo.h"
 #include "screens/widgets.h"
 
 namespace ui::kit {
@@ -32,6 +33,12 @@ int plaqueStyle(Style style);  // 1 Primary, 2 Quiet, 0 otherwise
 // A carved plaque filling w x h of cr's units, drawn in plaque units of
 // w / scale x h / scale (scale is the UI scale).
 void paintPlaque(cairo_t* cr, double w, double h, double scale, int style, int state);
+// The most a button at r paints outside r when unfocused (hover glow,
+// antialiasing); a focused one adds its frame.
+gfx::Rect buttonReach(const gfx::Rect& r, double u);
+// The kept pixels of the widgets drawn the same frame after frame (tests
+// count their replays).
+gfx::PixelMemo& buttonMemo();
 // The pulsing gold frame around r; arrows bob at its sides when asked and
 // r is at least 22u high.
 void focusRing(cairo_t* cr, const app::Ctx& ctx, const gfx::Rect& r, double radius, bool arrows);

@@ -1,6 +1,8 @@
 // Background painter threads: cairo jobs painted off the main thread and
 // uploaded into the texture cache by gpuPumpAsync.
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -96,6 +98,18 @@ struct FakeQueue {
 FakeQueue& fake() {
     static FakeQueue f;
     return f;
+}
+
+// The hardware threads this process may run on. A process held to fewer
+// cores than the machine has (a container, a CPU set) counts those: two
+// painters beside the main thread on two cores take its time slices away
+// just when a level starts, and its frames come late.
+unsigned usableThreads() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
 }
 
 bool startsWith(const std::string& s, const std::string& prefix) {
@@ -223,7 +237,7 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
     Async& a = async();
     if (a.threads.empty()) {
         a.stop = false;  // no thread runs yet, so no lock is needed
-        const int n = gpuPainterThreads(std::thread::hardware_concurrency());
+        const int n = gpuPainterThreads(usableThreads());
         for (int i = 0; i < n; ++i) a.threads.emplace_back(worker);
     }
     AsyncPainter unused;  // a repeat's painter, released outside the lock

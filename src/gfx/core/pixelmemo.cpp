@@ -8,6 +8,8 @@ namespace gfx {
 
 namespace {
 
+bool g_memos = true;
+
 // The state a drawing reads without setting it. False when the context is
 // one whose result cannot be replayed: not a plain image, inside a group,
 // with a path begun, or clipped to a shape that is no list of rectangles.
@@ -113,6 +115,22 @@ bool sameRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector<
     return true;
 }
 
+// True when every pixel of the rectangle is *value (the first one).
+bool uniformRows(cairo_surface_t* s, int x, int y, int w, int h, std::uint32_t* value) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    std::uint32_t first = 0;
+    std::memcpy(&first, data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x), 4);
+    for (int row = 0; row < h; ++row) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y + row) * stride) + x;
+        std::uint32_t off = 0;
+        for (int i = 0; i < w; ++i) off |= p[i] ^ first;
+        if (off) return false;
+    }
+    *value = first;
+    return true;
+}
+
 void writeRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector<std::uint32_t>& in) {
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -124,11 +142,13 @@ void writeRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector
 
 }  // namespace
 
+void pixelMemos(bool on) { g_memos = on; }
+
 void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::function<void()>& draw) {
     cairo_surface_t* target = cairo_get_target(cr);
     int x = 0, y = 0, w = 0, h = 0;
     cairo_font_face_t* face = nullptr;
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !addState(cr, key, &face) ||
+    if (!g_memos || cairo_status(cr) != CAIRO_STATUS_SUCCESS || !addState(cr, key, &face) ||
         !deviceBox(cr, box, cairo_image_surface_get_width(target),
                    cairo_image_surface_get_height(target), &x, &y, &w, &h)) {
         draw();
@@ -137,10 +157,12 @@ void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::funct
     }
     key.add(x).add(y).add(w).add(h);
     cairo_surface_flush(target);
+    std::uint32_t fill = 0;
     ++clock_;
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [&](const Entry& e) { return e.key == key.bytes(); });
-    if (it != entries_.end() && sameRows(target, x, y, w, h, it->before)) {
+    if (it != entries_.end() && (it->uniform ? uniformRows(target, x, y, w, h, &fill) && fill == it->fill
+                                             : sameRows(target, x, y, w, h, it->before))) {
         writeRows(target, x, y, w, h, it->after);
         it->used = clock_;
         ++replayed_;
@@ -160,7 +182,11 @@ void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::funct
         it->w = w;
         it->h = h;
     }
-    readRows(target, x, y, w, h, it->before);
+    it->uniform = uniformRows(target, x, y, w, h, &it->fill);
+    if (it->uniform)
+        it->before.clear();
+    else
+        readRows(target, x, y, w, h, it->before);
     draw();
     ++drawn_;
     cairo_surface_flush(target);

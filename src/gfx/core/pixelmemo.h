@@ -55,6 +55,10 @@ private:
     std::vector<unsigned char> bytes_;
 };
 
+// Off, every memo draws every time and keeps nothing (tests hold the
+// replayed pixels against drawn ones). On by default.
+void pixelMemos(bool on);
+
 class PixelMemo {
 public:
     explicit PixelMemo(std::size_t capacity = 24) : capacity_(capacity) {}
@@ -77,6 +81,10 @@ private:
         // one made would not match, or another would match wrongly).
         std::shared_ptr<cairo_font_face_t> face;
         int x = 0, y = 0, w = 0, h = 0;  // device pixels
+        // The pixels under it; only their one value when they are all alike
+        // (a drawing over a clear window need not keep a window of zeros).
+        bool uniform = false;
+        std::uint32_t fill = 0;
         std::vector<std::uint32_t> before, after;
         std::uint64_t used = 0;
     };

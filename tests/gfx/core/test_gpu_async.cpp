@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +17,14 @@
 #include "test_gpu_fixture.h"
 
 namespace {
+
+// The cores this process may run on.
+unsigned usableThreads() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return std::thread::hardware_concurrency();
+    return static_cast<unsigned>(CPU_COUNT(&set));
+}
 
 using gputest::GpuTest;
 using namespace std::chrono_literals;
@@ -105,6 +115,23 @@ TEST(PainterThreads, OneOrTwoByHardwareThreads) {
     for (const auto& c : cases) EXPECT_EQ(gfx::gpuPainterThreads(c.hw), c.threads) << c.hw;
 }
 
+// A process held to one or two cores starts one painter, whatever the
+// machine has.
+TEST_F(GpuTest, PaintersCountTheCoresTheProcessMayUse) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    gfx::gpuPaintAsync("bg:1", 8, 8, [](cairo_t*) {}, false);
+    const int threads = gfx::gpuAsyncThreads();
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(threads, 1);
+}
+
 TEST_F(GpuTest, SameKeyAskedTwicePaintsOnce) {
     gfx::gpuSetScale(2);
     std::atomic<int> calls{0};
@@ -117,7 +144,7 @@ TEST_F(GpuTest, SameKeyAskedTwicePaintsOnce) {
     };
     EXPECT_EQ(gfx::gpuAsyncThreads(), 0) << "threads start with the first request";
     gfx::gpuPaintAsync("bg:1", 32, 16, painter, false);
-    EXPECT_EQ(gfx::gpuAsyncThreads(), gfx::gpuPainterThreads(std::thread::hardware_concurrency()));
+    EXPECT_EQ(gfx::gpuAsyncThreads(), gfx::gpuPainterThreads(usableThreads()));
     gfx::gpuBeginFrame();
     gfx::gpuPaintAsync("bg:1", 32, 16, painter, false);
     EXPECT_TRUE(gfx::gpuAsyncBusy("bg:1"));
@@ -283,7 +310,7 @@ TEST_F(GpuTest, ShutdownReleasesQueuedJobsAndARestartWorks) {
 
     gfx::gpuInit(renderer_);
     gfx::gpuPaintAsync("finished", 4, 4, logging(log, "again"), false);
-    EXPECT_EQ(gfx::gpuAsyncThreads(), gfx::gpuPainterThreads(std::thread::hardware_concurrency()));
+    EXPECT_EQ(gfx::gpuAsyncThreads(), gfx::gpuPainterThreads(usableThreads()));
     ASSERT_TRUE(finished(1));
     EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
     EXPECT_TRUE(gfx::gpuHas("finished", 4, 4));

@@ -59,6 +59,74 @@ TEST(PixelMemo, CopiesBackWhatItDrewOnTheSamePixels) {
     EXPECT_EQ(1, memo.replayed()) << "another key: drawn";
 }
 
+// Pixels under the drawing that are all alike are matched by their one
+// value, others pixel by pixel: one pixel off is drawn again.
+TEST(PixelMemo, ThePixelsUnderItAreMatchedEveryOne) {
+    constexpr unsigned kFill = 0x204060;
+    struct Case {
+        const char* note;
+        bool firstHalf;   // the first drawing over the left half filled, else over clear
+        unsigned under;   // then over this colour at half opacity (0: clear)
+        bool halfOnly;    // only on the left half
+        int offX, offY;   // and this pixel of the box set (-1: none)
+        bool replays;
+    };
+    const Case cases[] = {
+        {.note = "clear again", .firstHalf = false, .under = 0, .halfOnly = false, .offX = -1, .offY = -1,
+         .replays = true},
+        {.note = "one other colour", .firstHalf = false, .under = kFill, .halfOnly = false, .offX = -1, .offY = -1,
+         .replays = false},
+        {.note = "clear, one pixel set", .firstHalf = false, .under = 0, .halfOnly = false, .offX = 49, .offY = 49,
+         .replays = false},
+        {.note = "half filled again", .firstHalf = true, .under = kFill, .halfOnly = true, .offX = -1, .offY = -1,
+         .replays = true},
+        {.note = "half filled, one pixel set", .firstHalf = true, .under = kFill, .halfOnly = true, .offX = 40,
+         .offY = 12, .replays = false},
+        {.note = "clear after half filled", .firstHalf = true, .under = 0, .halfOnly = false, .offX = -1, .offY = -1,
+         .replays = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        gfx::PixelMemo memo;
+        testcanvas::Canvas first(64, 64), again(64, 64), drawn(64, 64);
+        if (c.firstHalf) gfx::fillRect(first.cr, {0, 0, 30, 64}, kFill, 0.5);
+        memo.draw(first.cr, kBox, key(1), [&] { ring(first.cr); });
+        auto start = [&](testcanvas::Canvas& on) {
+            if (c.under) gfx::fillRect(on.cr, {0, 0, c.halfOnly ? 30.0 : 64.0, 64}, c.under, 0.5);
+            if (c.offX >= 0) gfx::fillRect(on.cr, {double(c.offX), double(c.offY), 1, 1}, 0xFFFFFF, 1);
+        };
+        start(again);
+        memo.draw(again.cr, kBox, key(1), [&] { ring(again.cr); });
+        EXPECT_EQ(memo.replayed(), c.replays ? 1 : 0);
+        start(drawn);
+        ring(drawn.cr);
+        EXPECT_EQ(again.pixels(), drawn.pixels());
+    }
+}
+
+// Switched off, a memo draws every time and keeps nothing, so switched on
+// again it has nothing to copy back from that time.
+TEST(PixelMemo, SwitchedOffItDrawsEveryTime) {
+    gfx::PixelMemo memo;
+    testcanvas::Canvas a(64, 64), b(64, 64), c(64, 64);
+    int draws = 0;
+    auto draw = [&](testcanvas::Canvas& on) {
+        memo.draw(on.cr, kBox, key(1), [&] {
+            ++draws;
+            ring(on.cr);
+        });
+    };
+    gfx::pixelMemos(false);
+    draw(a);
+    draw(b);
+    gfx::pixelMemos(true);
+    EXPECT_EQ(2, draws);
+    EXPECT_EQ(0, memo.replayed());
+    EXPECT_EQ(a.pixels(), b.pixels());
+    draw(c);
+    EXPECT_EQ(3, draws);
+}
+
 // Every input of the context a drawing reads without setting it is part of
 // the match; a context whose result cannot be copied back is drawn.
 TEST(PixelMemo, TheContextsStateIsPartOfTheMatch) {
