@@ -27,16 +27,10 @@
 #include <optional>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TM_OWN_AVX2 1
-#include <immintrin.h>
-#endif
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
+#include "gfx/core/gpu_simd.h"
 
 namespace gfx {
 
@@ -93,20 +87,9 @@ Uint32 blendPixel(Uint32 s, Uint32 d) {
     return out;
 }
 
-#if defined(TM_OWN_AVX2)
-// The build targets plain x86-64; where the processor has AVX2 the busiest
-// loops take eight pixels a step, lane for lane the arithmetic of the
-// four-pixel loops (every 256-bit unpack and pack works within its halves).
-#define TM_AVX2_FN __attribute__((target("avx2")))
-
-bool hasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
-
+#if defined(TM_AVX2)
+// Eight pixels a step, lane for lane the four-pixel loops (every 256-bit
+// unpack and pack works within its halves).
 TM_AVX2_FN inline __m256i div255x8(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
 }
@@ -168,8 +151,8 @@ TM_AVX2_FN void blendRowAvx2(const Uint32* src, Uint32* p, int n) {
 
 void blendRow(const Uint32* src, Uint32* p, int n) {
     int i = 0;
-#if defined(TM_OWN_AVX2)
-    if (hasAvx2()) {
+#if defined(TM_AVX2)
+    if (detail::hasAvx2()) {
         blendRowAvx2(src, p, n);
         return;
     }
@@ -224,7 +207,7 @@ void modulated(Uint32 s, const Mod& m, unsigned* sr, unsigned* sg, unsigned* sb,
     *sa = a;
 }
 
-#if defined(TM_OWN_AVX2)
+#if defined(TM_AVX2)
 // Eight source pixels s modulated by mod (four lanes a pixel) and blended
 // or added over eight window pixels d.
 template <bool Add>
@@ -273,8 +256,8 @@ TM_AVX2_FN void modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
 template <bool Add>
 void modRow(const Uint32* src, Uint32* p, int n, const Mod& m) {
     int i = 0;
-#if defined(TM_OWN_AVX2)
-    if (hasAvx2()) {
+#if defined(TM_AVX2)
+    if (detail::hasAvx2()) {
         modRowAvx2<Add>(src, p, n, m);
         return;
     }

@@ -16,15 +16,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TM_STRETCH_AVX2 1
-#include <immintrin.h>
-#endif
 
 #include "gfx/core/gpu_internal.h"
+#include "gfx/core/gpu_simd.h"
 
 namespace gfx::detail {
 
@@ -84,18 +78,8 @@ inline Uint32 packOne(__m128i v) {
 }
 #endif
 
-#if defined(TM_STRETCH_AVX2)
-// The build targets plain x86-64; where the processor has AVX2 a shared
-// row takes four pixels a step, lane for lane the arithmetic above.
-#define TM_AVX2_FN __attribute__((target("avx2")))
-
-bool hasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
+#if defined(TM_AVX2)
+// A shared row four pixels a step, lane for lane the arithmetic above.
 
 // Columns [0, span) of the two rows mixed by wTop and wBottom into m, four
 // columns a step; returns how many it did.
@@ -204,7 +188,7 @@ void Stretcher::row(int y, Uint32* out) const {
         const Uint32* t = top + first_;
         const Uint32* b = bottom + first_;
         int c = 0;
-#if defined(TM_STRETCH_AVX2)
+#if defined(TM_AVX2)
         const bool wide = hasAvx2();
         if (wide) c = downAvx2(t, b, span, wTop, wBottom, m);
 #endif
@@ -217,7 +201,7 @@ void Stretcher::row(int y, Uint32* out) const {
                              down(_mm_cvtsi32_si128(int(t[c])), _mm_cvtsi32_si128(int(b[c]))));
         auto at = [&](int col) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + 4 * col)); };
         int i = 0;
-#if defined(TM_STRETCH_AVX2)
+#if defined(TM_AVX2)
         if (wide) i = acrossAvx2(m, cols_.data(), weights_.data(), n_, out);
 #endif
         for (; i + 2 <= n_; i += 2) {
