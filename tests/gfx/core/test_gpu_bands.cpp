@@ -150,11 +150,7 @@ TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
              gfx::gpuBlitWarped(t, 85, 60, 100, 100, 0, gfx::WarpBlend::Shadow, 0x202040, 0.5, nullptr, nullptr, 6);
          }},
     };
-    const struct {
-        const char* note;
-        SDL_Rect clip;      // w 0: none
-        SDL_Rect viewport;  // w 0: the whole window
-    } places[] = {
+    const gputest::Place places[] = {
         {"whole window", {}, {}},
         {"clip across the middle", {20, 47, 120, 31}, {}},
         {"viewport", {}, {9, 13, 140, 100}},
@@ -163,17 +159,15 @@ TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
     for (const auto& place : places) {
         auto draw = [&] {
             gfx::gpuBeginFrame();
-            if (place.viewport.w > 0) SDL_RenderSetViewport(renderer_, &place.viewport);
-            if (place.clip.w > 0) SDL_RenderSetClipRect(renderer_, &place.clip);
-            for (const auto& c : calls) {
-                c.call(sprite_);
-                // SDL's own, in its place between them.
-                SDL_SetRenderDrawColor(renderer_, 200, 90, 30, 255);
-                const SDL_Rect bar{15, 40, 60, 3};
-                SDL_RenderFillRect(renderer_, &bar);
-            }
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderSetViewport(renderer_, nullptr);
+            within(place.viewport, place.clip, [&] {
+                for (const auto& c : calls) {
+                    c.call(sprite_);
+                    // SDL's own, in its place between them.
+                    SDL_SetRenderDrawColor(renderer_, 200, 90, 30, 255);
+                    const SDL_Rect bar{15, 40, 60, 3};
+                    SDL_RenderFillRect(renderer_, &bar);
+                }
+            });
         };
         SCOPED_TRACE(place.note);
         const std::vector<std::uint8_t> alone = after(RowSplit::Off, draw);

@@ -73,10 +73,28 @@ protected:
         return {px, px + static_cast<std::size_t>(s->pitch) * s->h};
     }
 
+    // draw() inside a viewport and under a clip (w 0: none), neither left
+    // behind.
+    template <class Draw>
+    void within(const SDL_Rect& viewport, const SDL_Rect& clip, Draw&& draw) {
+        if (viewport.w > 0) SDL_RenderSetViewport(renderer_, &viewport);
+        if (clip.w > 0) SDL_RenderSetClipRect(renderer_, &clip);
+        draw();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
+
     int winW_ = kWinW, winH_ = kWinH;
     Uint32 flags_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+};
+
+// Where a table's calls draw.
+struct Place {
+    const char* note;
+    SDL_Rect clip;      // w 0: none
+    SDL_Rect viewport;  // w 0: the whole window
 };
 
 // Scrambled bits for backgrounds no blend can pass by accident.

@@ -96,10 +96,10 @@ TEST_F(OwnBlend, FillsPlacedAndCutAsSdl) {
     for (const auto& c : cases)
         for (double alpha : {0.0, 0.01, 0.5, 0.99}) {
             auto draw = [&] {
-                if (c.viewport.w > 0) SDL_RenderSetViewport(renderer_, &c.viewport);
-                if (c.clip.w > 0) SDL_RenderSetClipRect(renderer_, &c.clip);
-                gfx::gpuFillRect(c.x, c.y, c.w, c.h, 0x3080F0, alpha);
-                gfx::gpuFillRect(c.x + 1, c.y + 2, c.w, c.h, 0xFF2010, alpha);  // over the first
+                within(c.viewport, c.clip, [&] {
+                    gfx::gpuFillRect(c.x, c.y, c.w, c.h, 0x3080F0, alpha);
+                    gfx::gpuFillRect(c.x + 1, c.y + 2, c.w, c.h, 0xFF2010, alpha);  // over the first
+                });
             };
             const std::vector<Uint32> want = frame(false, draw);
             EXPECT_TRUE(frame(true, draw) == want) << c.note << ", alpha " << alpha;
@@ -145,11 +145,7 @@ TEST_F(OwnBlend, CopiesAsSdl) {
          [](SDL_Texture* t) { gfx::gpuBlitTintedRotated(t, 25, 40, 30, 21, 200, 0xFF8000, 0.5, true); }},
         {"additive turned", [](SDL_Texture* t) { gfx::gpuBlitAdditiveRotated(t, 32, 30, 44, 30, 118, 0xFFFFFF, 1, false); }},
     };
-    const struct {
-        const char* note;
-        SDL_Rect clip;      // w 0: none
-        SDL_Rect viewport;  // w 0: the whole window
-    } places[] = {
+    const gputest::Place places[] = {
         {"whole window", {}, {}},
         {"cutting clip", {14, 9, 30, 40}, {}},
         {"viewport", {}, {7, 11, 50, 40}},
@@ -161,10 +157,10 @@ TEST_F(OwnBlend, CopiesAsSdl) {
         for (const auto& c : calls) {
             auto draw = [&] {
                 gfx::gpuBeginFrame();
-                if (place.viewport.w > 0) SDL_RenderSetViewport(renderer_, &place.viewport);
-                if (place.clip.w > 0) SDL_RenderSetClipRect(renderer_, &place.clip);
-                c.call(tex);
-                c.call(tex);  // twice: the second copy blends over the first
+                within(place.viewport, place.clip, [&] {
+                    c.call(tex);
+                    c.call(tex);  // twice: the second copy blends over the first
+                });
             };
             const std::vector<Uint32> want = frame(false, draw);
             // The first frame notes a stretch or turn, the second makes it.
@@ -280,11 +276,7 @@ TEST_F(OwnBlend, StretchedCopiesAsSdl) {
         {"grown", 6, 5, 51, 58},       {"shrunk", 9, 12, 17, 23},   {"grown wide", 2, 20, 61, 13},
         {"past the top left", -9, -14, 41, 50}, {"past the bottom right", 30, 33, 47, 40},
     };
-    const struct {
-        const char* note;
-        SDL_Rect clip;      // w 0: none
-        SDL_Rect viewport;  // w 0: the whole window
-    } places[] = {
+    const gputest::Place places[] = {
         {"whole window", {}, {}},
         {"cutting clip", {14, 9, 30, 40}, {}},
         {"thin clip", {0, 30, 64, 7}, {}},
@@ -301,10 +293,10 @@ TEST_F(OwnBlend, StretchedCopiesAsSdl) {
             for (const auto& size : sizes)
                 for (const auto& c : calls) {
                     auto draw = [&] {
-                        if (place.viewport.w > 0) SDL_RenderSetViewport(renderer_, &place.viewport);
-                        if (place.clip.w > 0) SDL_RenderSetClipRect(renderer_, &place.clip);
-                        c.call(tex, size.x, size.y, size.w, size.h);
-                        c.call(tex, size.x + 2, size.y + 1, size.w, size.h);  // over the first
+                        within(place.viewport, place.clip, [&] {
+                            c.call(tex, size.x, size.y, size.w, size.h);
+                            c.call(tex, size.x + 2, size.y + 1, size.w, size.h);  // over the first
+                        });
                     };
                     const std::vector<Uint32> want = frame(false, draw);
                     EXPECT_TRUE(frame(true, draw) == want)

@@ -118,12 +118,10 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         auto draw = [&] {
-            if (c.viewport.w > 0) SDL_RenderSetViewport(renderer_, &c.viewport);
-            if (c.clip.w > 0) SDL_RenderSetClipRect(renderer_, &c.clip);
-            gfx::gpuBlitWarped(creature_, c.cx, c.cy, c.size, c.size, c.angle, c.blend, c.rgb, c.alpha, c.warp, nullptr,
-                               c.grid);
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderSetViewport(renderer_, nullptr);
+            within(c.viewport, c.clip, [&] {
+                gfx::gpuBlitWarped(creature_, c.cx, c.cy, c.size, c.size, c.angle, c.blend, c.rgb, c.alpha, c.warp,
+                                   nullptr, c.grid);
+            });
         };
         const std::vector<std::uint8_t> sdl = after(false, draw);
         EXPECT_EQ(gputest::firstDifference(after(true, draw), sdl), -1);
