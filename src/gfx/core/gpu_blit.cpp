@@ -154,6 +154,9 @@ bool outsideClip(const SDL_Rect& dst) {
 // it keeps SDL's own way, as do nearest-sampled plain copies inside the
 // window, whose stretch is part of their blend.
 
+// A stretched or turned copy asked for in this many frames is kept.
+constexpr int kFramesBeforeKept = 3;
+
 // Stretched copies may hold this many pixels, or three windows, if more.
 constexpr long kStretchedPixels = 8L << 20;
 
@@ -240,12 +243,17 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
             }
         }
     }
-    // The first request only notes the size: sizes that change every frame
-    // would otherwise fill the cache for nothing.
+    // Where the layer blends and turns itself, kept only once asked for in
+    // a third frame, as turned copies are: sizes that change every frame or
+    // two (a gate rushing at the camera, drawn twice at one size in a frame)
+    // would otherwise be stretched whole, allocated and uploaded for a
+    // frame's use. SDL's own turns make their kept turn from a stretch kept
+    // at its second request.
     const auto [it, fresh] = s.stretched.try_emplace({tex, dst.w, dst.h});
     detail::Stretched& e = it->second;
+    if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
     e.lastUsed = s.frame;
-    if (fresh) return tex;
+    if (!e.texture && (s.ownBlend ? e.framesAsked < kFramesBeforeKept : fresh)) return tex;
     if (!e.texture) {
         const long px = long(dst.w) * dst.h;
         if (s.stretchedPixels + px > stretchBudget()) return tex;
@@ -265,9 +273,6 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
 // pixel blends or adds nothing) and drawn one to one, the copy ends in the
 // same pixels. Kept for copies asked for at the same size and angle in a
 // third frame.
-
-// A turned copy asked for in this many frames is kept.
-constexpr int kFramesBeforeKept = 3;
 
 // The turned copy of tex at dst, made now; false when SDL cannot.
 bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, detail::Turned& out) {

@@ -24,6 +24,7 @@ struct Entry {
 struct Stretched {
     SDL_Texture* texture = nullptr;
     std::int64_t lastUsed = 0;
+    int framesAsked = 0;  // how many frames asked for it
 };
 // Source texture, device width and height.
 using StretchKey = std::tuple<SDL_Texture*, int, int>;

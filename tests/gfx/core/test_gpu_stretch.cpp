@@ -137,16 +137,16 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     gfx::gpuBeginFrame();
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
 
-    // The layer's own turn keeps the turned copy (beside the stretch kept
-    // for the frames before it, which other angles share), and drops both
-    // with their picture too.
+    // The layer's own turn keeps the turned copy, and drops it with its
+    // picture too. Its stretch, asked for in the two frames before the turn
+    // was kept, is not kept: a stretch is kept from a third frame as well.
     gfx::gpuOwnBlending(true);
     for (int i = 0; i < kFramesToKeep; ++i) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
     }
     if (gfx::gpuOwnScaling()) {
-        EXPECT_EQ(gfx::gpuStretchedCount(), 2);
+        EXPECT_EQ(gfx::gpuStretchedCount(), 1);
     }
     EXPECT_EQ(pixel(20, 20), 0x0000FFu);
     gfx::gpuDrop("pic");
