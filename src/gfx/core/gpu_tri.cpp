@@ -394,6 +394,21 @@ bool blitRun(const Canvas& cv, const Texels& tex, const SDL_Vertex* v, const int
         quad);
 }
 
+// The smallest and largest x and y of the vertices' places.
+struct Reach {
+    float x0, y0, x1, y1;
+};
+Reach reachOf(const SDL_Vertex* v, int n) {
+    Reach r{kReach, kReach, -kReach, -kReach};
+    for (int i = 0; i < n; ++i) {
+        r.x0 = std::min(r.x0, v[i].position.x);
+        r.y0 = std::min(r.y0, v[i].position.y);
+        r.x1 = std::max(r.x1, v[i].position.x);
+        r.y1 = std::max(r.y1, v[i].position.y);
+    }
+    return r;
+}
+
 // A run without SDL's rectangles whose box is big shared with the row
 // helper: each takes bands of rows and draws every triangle cut to its
 // band. A triangle's pixels do not depend on where its scan starts, so
@@ -403,13 +418,7 @@ bool blitRunSplit(const Canvas& cv, const Texels& tex, const SDL_Vertex* v, int 
                   int count, bool add) {
     const auto never = [](const int*, const int*) { return false; };
     if (!walk(v, idx, count, true, [](const int*) { return true; }, never)) return false;
-    float x0 = kReach, y0 = kReach, x1 = -kReach, y1 = -kReach;
-    for (int i = 0; i < vertexCount; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        x1 = std::max(x1, v[i].position.x);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    const auto [x0, y0, x1, y1] = reachOf(v, vertexCount);
     const int left = static_cast<int>(std::floor(x0)) - 1 + cv.ox, top = static_cast<int>(std::floor(y0)) - 1 + cv.oy;
     const SDL_Rect reach{left, top, static_cast<int>(std::ceil(x1)) + 2 + cv.ox - left,
                          static_cast<int>(std::ceil(y1)) + 2 + cv.oy - top};
@@ -570,13 +579,7 @@ bool gpuFillTriangles(SDL_Renderer* r, const SDL_Vertex* v, int count) {
     if (s.fillChecked < 0) return false;
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(r, &outW, &outH) != 0) return false;
-    float x0 = kReach, y0 = kReach, x1 = -kReach, y1 = -kReach;
-    for (int i = 0; i < count; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        x1 = std::max(x1, v[i].position.x);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    const auto [x0, y0, x1, y1] = reachOf(v, count);
     static Tile tile;
     const SDL_Rect window{0, 0, outW, outH};
     const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
