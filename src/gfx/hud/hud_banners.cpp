@@ -15,6 +15,7 @@
 #include "game/world.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/uiframe.h"
 #include "gfx/hud/hud.h"
@@ -29,15 +30,45 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 BossLag g_lag;
+bool g_boxes = true;
 
-// Paints what draw() paints at alpha a, as one layer.
+// Clips to the whole device pixels that box (user units, no rotation)
+// touches. Pixels outside stay as they are either way, so nothing drawn
+// inside changes.
+void clipToBox(cairo_t* cr, const Rect& box, bool fromOrigin = false) {
+    if (!g_boxes) return;
+    double x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    const double left = fromOrigin ? 0 : std::floor(std::min(x0, x1));
+    const double top = fromOrigin ? 0 : std::floor(std::min(y0, y1));
+    cairo_rectangle(cr, left, top, std::ceil(std::max(x0, x1)) - left, std::ceil(std::max(y0, y1)) - top);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
+}
+
+// Paints what draw() paints at alpha a, as one layer. Everything it draws
+// lies inside box (user units): a window-sized group would cost a clear and
+// a composite of the whole window every frame. The group still starts at
+// the window's corner: gradients drawn into a group placed elsewhere round
+// a few pixels the other way.
 template <class F>
-void layer(cairo_t* cr, double a, F&& draw) {
+void layer(cairo_t* cr, double a, const Rect& box, F&& draw) {
+    cairo_save(cr);
+    clipToBox(cr, box, true);
     cairo_push_group(cr);
     draw();
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, a);
+    cairo_restore(cr);
 }
+
+// A box of half-width hw and half-height hh around (x, y).
+Rect around(double x, double y, double hw, double hh) { return Rect{x - hw, y - hh, 2 * hw, 2 * hh}; }
 
 struct Frame {
     double ui, fw, xm, h, t, pt;
@@ -87,13 +118,25 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     cairo_rectangle(cr, view.ox, 0, F.fw, F.h);
     cairo_clip(cr);
 
-    cairo_pattern_t* halo = cairo_pattern_create_radial(F.xm, cy, 0.2 * R, F.xm, cy, 2.4 * R);
-    cairo_pattern_add_color_stop_rgba(halo, 0, gr * 0.35, gg * 0.35, gb * 0.35, 0.35 * a);
-    cairo_pattern_add_color_stop_rgba(halo, 0.6, 0.02, 0.02, 0.06, 0.2 * a);
-    cairo_pattern_add_color_stop_rgba(halo, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, halo);
-    cairo_paint(cr);
-    cairo_pattern_destroy(halo);
+    // The halo is the costliest part: a radial gradient over the field. Its
+    // last stop is clear, so it paints nothing beyond 2.4 R, and while the
+    // emblem stands at full strength it comes out the same every frame.
+    cairo_save(cr);
+    const Rect haloBox = around(F.xm, cy, 2.4 * R, 2.4 * R);
+    clipToBox(cr, haloBox);
+    static PixelMemo haloMemo(2);
+    MemoKey haloKey;
+    haloKey.add(F.xm).add(cy).add(R).add(glow).add(a);
+    haloMemo.draw(cr, haloBox, std::move(haloKey), [&] {
+        cairo_pattern_t* halo = cairo_pattern_create_radial(F.xm, cy, 0.2 * R, F.xm, cy, 2.4 * R);
+        cairo_pattern_add_color_stop_rgba(halo, 0, gr * 0.35, gg * 0.35, gb * 0.35, 0.35 * a);
+        cairo_pattern_add_color_stop_rgba(halo, 0.6, 0.02, 0.02, 0.06, 0.2 * a);
+        cairo_pattern_add_color_stop_rgba(halo, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, halo);
+        cairo_paint(cr);
+        cairo_pattern_destroy(halo);
+    });
+    cairo_restore(cr);
 
     cairo_save(cr);
     cairo_translate(cr, F.xm, cy);
@@ -124,7 +167,9 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     cairo_fill(cr);
     cairo_pattern_destroy(disc);
 
-    layer(cr, a, [&] {
+    // The rings and the jewels on them (6 ui across, 1.38 times that with
+    // their rims).
+    layer(cr, a, around(F.xm, cy, 0.62 * R + 16 * ui, 0.62 * R + 16 * ui), [&] {
         for (const auto& [r, width] : {std::pair{0.62 * R, 4 * ui}, std::pair{0.58 * R, 1.6 * ui}}) {
             cairo_new_path(cr);
             cairo_arc(cr, F.xm, cy, r, 0, 2 * kPi);
@@ -146,7 +191,11 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     cairo_save(cr);
     cairo_translate(cr, F.xm, cy - 0.28 * R);
     cairo_scale(cr, ui, ui);
-    layer(cr, a, [&] { orn::ribbon(cr, 0, 0, std::min(1.1 * R / ui, 160.0), 24, 0, 0, orn::Cloth::Blue); });
+    const double ribbonW = std::min(1.1 * R / ui, 160.0);
+    // A ribbon h high reaches 0.8 h above and below its middle, its tails
+    // 0.6 h past its ends.
+    layer(cr, a, around(0, 0, ribbonW / 2 + 30, 40),
+          [&] { orn::ribbon(cr, 0, 0, ribbonW, 24, 0, 0, orn::Cloth::Blue); });
     cairo_restore(cr);
     char heading[160];
     std::snprintf(heading, sizeof heading, "%s %d", i18n::T("hud.stage"), world + 1 + 10 * w.loop);
@@ -181,7 +230,8 @@ void drawLevelBanner(cairo_t* cr, const Frame& F, const game::World& w) {
     cairo_translate(cr, F.xm, y0 + 10 * ui);
     cairo_scale(cr, ui, ui);
     const double T = (F.fw / 2 - 50 * ui) / ui;
-    layer(cr, a, [&] { orn::ribbon(cr, 0, 0, 150, 26, -T, T, orn::Cloth::Blue); });
+    layer(cr, a, around(0, 0, std::max(T, 75.0) + 40, 45),
+          [&] { orn::ribbon(cr, 0, 0, 150, 26, -T, T, orn::Cloth::Blue); });
     cairo_restore(cr);
     orn::Ink head = rimmed(orn::inkHeading(ui), std::max(1.4 * ui, 1.0), a);
     orn::text(cr, F.xm, y0 + 9 * ui, format1("hud.stage_n", w.stage + 100 * w.loop + 1), 16 * ui, 130 * ui,
@@ -209,7 +259,8 @@ void drawApproach(cairo_t* cr, const Frame& F, const View& view, const game::Wor
     if (a <= 0) return;
     const double p = 0.5 + 0.5 * std::sin(3 * pt);
     const double yb = 0.42 * F.h, bh = 74 * ui;
-    layer(cr, a, [&] {
+    // The band with its gold rims and the texts in it.
+    layer(cr, a, Rect{view.ox - 10 * ui, yb - 40 * ui, F.fw + 20 * ui, bh + 80 * ui}, [&] {
         cairo_save(cr);
         cairo_rectangle(cr, view.ox, yb, F.fw, bh);
         cairo_clip(cr);
@@ -260,7 +311,8 @@ void drawClear(cairo_t* cr, const Frame& F) {
     cairo_save(cr);
     cairo_translate(cr, F.xm, yc);
     cairo_scale(cr, ui, ui);
-    layer(cr, a, [&] {
+    // The wings reach half the ribbon's width out and a quarter of it up.
+    layer(cr, a, around(0, 0, 0.5 * Wr + 60, 0.3 * Wr + 70), [&] {
         for (double sg : {-1.0, 1.0}) {
             for (int upper = 1; upper >= 0; --upper) {
                 cairo_save(cr);
@@ -282,6 +334,8 @@ void drawClear(cairo_t* cr, const Frame& F) {
 }
 
 }  // namespace
+
+void bannerBoxes(bool on) { g_boxes = on; }
 
 namespace banner {
 // Half a second in, then out toward the end of each banner's time.
