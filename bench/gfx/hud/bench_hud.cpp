@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/ctx.h"
@@ -63,6 +65,9 @@ BENCHMARK(BM_HudOverlay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark:
 // cleared each frame as the loop clears it: the world's emblem (the first
 // level of a world), the level banner and the beast's approach. Each pass
 // through a banner paints its texts anew at the sizes that change with time.
+// With TM_HUD_SHOTS=<dir> every 20th frame of the first pass is kept as
+// <dir>/banner<kind>-<w>x<h>-<frame>.png, to hold two builds against each
+// other pixel for pixel.
 void BM_HudBanners(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));
     const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
@@ -74,6 +79,8 @@ void BM_HudBanners(benchmark::State& state) {
     const double length = kind == 0 ? 4.8 : kind == 1 ? 4.5 : 3.2;
     const gfx::HudInfo info{.bestScore = 500000, .continues = 0, .credits = 12345};
     double t = 0;
+    const char* shots = std::getenv("TM_HUD_SHOTS");
+    int frame = 0;
     for (auto _ : state) {
         t = t + 1.0 / 60 < length ? t + 1.0 / 60 : 0;
         s.world->phase = phase;
@@ -84,6 +91,12 @@ void BM_HudBanners(benchmark::State& state) {
         cairo_paint(s.ctx.overlay);
         cairo_restore(s.ctx.overlay);
         gfx::drawHud(s.ctx, s.view, *s.world, s.fx, info);
+        if (shots && frame < length * 60 && frame % 20 == 0) {
+            char file[512];
+            std::snprintf(file, sizeof file, "%s/banner%d-%dx%d-%03d.png", shots, kind, w, h, frame);
+            cairo_surface_write_to_png(s.surface, file);
+        }
+        ++frame;
     }
 }
 BENCHMARK(BM_HudBanners)
