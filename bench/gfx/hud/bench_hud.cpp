@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/ctx.h"
@@ -58,6 +60,50 @@ void BM_HudOverlay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HudOverlay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// A level's banners frame by frame through their whole time, on an overlay
+// cleared each frame as the loop clears it: the world's emblem (the first
+// level of a world), the level banner and the beast's approach. Each pass
+// through a banner paints its texts anew at the sizes that change with time.
+// With TM_HUD_SHOTS=<dir> every 20th frame of the first pass is kept as
+// <dir>/banner<kind>-<w>x<h>-<frame>.png, to hold two builds against each
+// other pixel for pixel.
+void BM_HudBanners(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
+    Scene s(w, h, std::min(h / 720.0, w / 1280.0));
+    const int stage = kind == 0 ? 10 : kind == 1 ? 11 : 9;  // level 10 meets the first beast
+    s.world = std::make_unique<game::World>(stage, game::Difficulty::Normal, game::Loadout{}, 4, 123456, 0,
+                                            game::World::levelSeed(stage, 0));
+    const game::Phase phase = kind == 2 ? game::Phase::Warning : game::Phase::Intro;
+    const double length = kind == 0 ? 4.8 : kind == 1 ? 4.5 : 3.2;
+    const gfx::HudInfo info{.bestScore = 500000, .continues = 0, .credits = 12345};
+    double t = 0;
+    const char* shots = std::getenv("TM_HUD_SHOTS");
+    int frame = 0;
+    for (auto _ : state) {
+        t = t + 1.0 / 60 < length ? t + 1.0 / 60 : 0;
+        s.world->phase = phase;
+        s.world->time = kind == 2 ? 70 + t : t;
+        s.world->phaseTime = t;
+        cairo_save(s.ctx.overlay);
+        cairo_set_operator(s.ctx.overlay, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(s.ctx.overlay);
+        cairo_restore(s.ctx.overlay);
+        gfx::drawHud(s.ctx, s.view, *s.world, s.fx, info);
+        if (shots && frame < length * 60 && frame % 20 == 0) {
+            char file[512];
+            std::snprintf(file, sizeof file, "%s/banner%d-%dx%d-%03d.png", shots, kind, w, h, frame);
+            cairo_surface_write_to_png(s.surface, file);
+        }
+        ++frame;
+    }
+}
+BENCHMARK(BM_HudBanners)
+    ->ArgsProduct({{0, 1, 2}, {1280}, {720}})
+    ->ArgsProduct({{0, 1, 2}, {1920}, {1080}})
+    ->ArgNames({"kind", "w", "h"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same as in a fight at full fire and gear: the score rising on every
 // frame (the score and the high score show a new value each frame) and the

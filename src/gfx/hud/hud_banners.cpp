@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "game/bestiary.h"
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/uiframe.h"
 #include "gfx/hud/hud.h"
@@ -29,15 +31,79 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 BossLag g_lag;
+bool g_boxes = true;
 
-// Paints what draw() paints at alpha a, as one layer.
-template <class F>
-void layer(cairo_t* cr, double a, F&& draw) {
-    cairo_push_group(cr);
-    draw();
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, a);
+// Clips to the whole device pixels that box (user units, no rotation)
+// touches. Pixels outside stay as they are either way, so nothing drawn
+// inside changes.
+void clipToBox(cairo_t* cr, const Rect& box, bool fromOrigin = false) {
+    if (!g_boxes) return;
+    double x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    const double left = fromOrigin ? 0 : std::floor(std::min(x0, x1));
+    const double top = fromOrigin ? 0 : std::floor(std::min(y0, y1));
+    cairo_rectangle(cr, left, top, std::ceil(std::max(x0, x1)) - left, std::ceil(std::max(y0, y1)) - top);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
 }
+
+// A layer's group kept while what it was drawn from stays the same.
+struct KeptLayer {
+    std::vector<unsigned char> key;
+    cairo_pattern_t* group = nullptr;
+};
+
+// The state of cr a group drawn on it depends on besides the caller's
+// values: where user units land, the clip, the target's size, and how
+// shapes are filled.
+void addDrawState(cairo_t* cr, MemoKey& key) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_surface_t* target = cairo_get_target(cr);
+    key.add(m).add(x0).add(y0).add(x1).add(y1).add(cairo_surface_get_type(target));
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE)
+        key.add(cairo_image_surface_get_width(target)).add(cairo_image_surface_get_height(target));
+    key.add(cairo_get_antialias(cr)).add(cairo_get_tolerance(cr)).add(cairo_get_fill_rule(cr));
+}
+
+// Paints what draw() paints at alpha a, as one layer. Everything it draws
+// lies inside box (user units): a window-sized group would cost a clear and
+// a composite of the whole window every frame. The group still starts at
+// the window's corner: gradients drawn into a group placed elsewhere round
+// a few pixels the other way. Given kept and the values draw() depends on,
+// the group is drawn once and composited again while they stay the same.
+template <class F>
+void layer(cairo_t* cr, double a, const Rect& box, F&& draw, KeptLayer* kept = nullptr, MemoKey key = {}) {
+    cairo_save(cr);
+    clipToBox(cr, box, true);
+    if (kept && g_boxes) {
+        addDrawState(cr, key);
+        if (!kept->group || kept->key != key.bytes()) {
+            if (kept->group) cairo_pattern_destroy(kept->group);
+            cairo_push_group(cr);
+            draw();
+            kept->group = cairo_pop_group(cr);
+            kept->key = key.bytes();
+        }
+        cairo_set_source(cr, kept->group);
+    } else {
+        cairo_push_group(cr);
+        draw();
+        cairo_pop_group_to_source(cr);
+    }
+    cairo_paint_with_alpha(cr, a);
+    cairo_restore(cr);
+}
+
+// A box of half-width hw and half-height hh around (x, y).
+Rect around(double x, double y, double hw, double hh) { return Rect{x - hw, y - hh, 2 * hw, 2 * hh}; }
 
 struct Frame {
     double ui, fw, xm, h, t, pt;
@@ -87,13 +153,25 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     cairo_rectangle(cr, view.ox, 0, F.fw, F.h);
     cairo_clip(cr);
 
-    cairo_pattern_t* halo = cairo_pattern_create_radial(F.xm, cy, 0.2 * R, F.xm, cy, 2.4 * R);
-    cairo_pattern_add_color_stop_rgba(halo, 0, gr * 0.35, gg * 0.35, gb * 0.35, 0.35 * a);
-    cairo_pattern_add_color_stop_rgba(halo, 0.6, 0.02, 0.02, 0.06, 0.2 * a);
-    cairo_pattern_add_color_stop_rgba(halo, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, halo);
-    cairo_paint(cr);
-    cairo_pattern_destroy(halo);
+    // The halo is the costliest part: a radial gradient over the field. Its
+    // last stop is clear, so it paints nothing beyond 2.4 R, and while the
+    // emblem stands at full strength it comes out the same every frame.
+    cairo_save(cr);
+    const Rect haloBox = around(F.xm, cy, 2.4 * R, 2.4 * R);
+    clipToBox(cr, haloBox);
+    static PixelMemo haloMemo(2);
+    MemoKey haloKey;
+    haloKey.add(F.xm).add(cy).add(R).add(glow).add(a);
+    haloMemo.draw(cr, haloBox, std::move(haloKey), [&] {
+        cairo_pattern_t* halo = cairo_pattern_create_radial(F.xm, cy, 0.2 * R, F.xm, cy, 2.4 * R);
+        cairo_pattern_add_color_stop_rgba(halo, 0, gr * 0.35, gg * 0.35, gb * 0.35, 0.35 * a);
+        cairo_pattern_add_color_stop_rgba(halo, 0.6, 0.02, 0.02, 0.06, 0.2 * a);
+        cairo_pattern_add_color_stop_rgba(halo, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, halo);
+        cairo_paint(cr);
+        cairo_pattern_destroy(halo);
+    });
+    cairo_restore(cr);
 
     cairo_save(cr);
     cairo_translate(cr, F.xm, cy);
@@ -124,7 +202,12 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     cairo_fill(cr);
     cairo_pattern_destroy(disc);
 
-    layer(cr, a, [&] {
+    // The rings and the jewels on them (6 ui across, 1.38 times that with
+    // their rims).
+    static KeptLayer rings;
+    MemoKey ringsKey;
+    ringsKey.add(F.xm).add(cy).add(R).add(ui).add(glow);
+    layer(cr, a, around(F.xm, cy, 0.62 * R + 16 * ui, 0.62 * R + 16 * ui), [&] {
         for (const auto& [r, width] : {std::pair{0.62 * R, 4 * ui}, std::pair{0.58 * R, 1.6 * ui}}) {
             cairo_new_path(cr);
             cairo_arc(cr, F.xm, cy, r, 0, 2 * kPi);
@@ -137,7 +220,7 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
             orn::jewel(cr, F.xm + 0.6 * R * std::cos(ang), cy + 0.6 * R * std::sin(ang), (k % 3 == 0 ? 6 : 4) * ui,
                        glow);
         }
-    });
+    }, &rings, std::move(ringsKey));
     for (int k = 0; k < 10; ++k) {
         const double th = (0.05 * k + 0.7) * t + 0.63 * k;
         const double d = (0.68 + 0.08 * std::sin(k + 2 * t)) * R;
@@ -146,7 +229,14 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     cairo_save(cr);
     cairo_translate(cr, F.xm, cy - 0.28 * R);
     cairo_scale(cr, ui, ui);
-    layer(cr, a, [&] { orn::ribbon(cr, 0, 0, std::min(1.1 * R / ui, 160.0), 24, 0, 0, orn::Cloth::Blue); });
+    const double ribbonW = std::min(1.1 * R / ui, 160.0);
+    // A ribbon h high reaches 0.8 h above and below its middle, its tails
+    // 0.6 h past its ends.
+    static KeptLayer ribbon;
+    MemoKey ribbonKey;
+    ribbonKey.add(ribbonW);
+    layer(cr, a, around(0, 0, ribbonW / 2 + 30, 40),
+          [&] { orn::ribbon(cr, 0, 0, ribbonW, 24, 0, 0, orn::Cloth::Blue); }, &ribbon, std::move(ribbonKey));
     cairo_restore(cr);
     char heading[160];
     std::snprintf(heading, sizeof heading, "%s %d", i18n::T("hud.stage"), world + 1 + 10 * w.loop);
@@ -181,7 +271,11 @@ void drawLevelBanner(cairo_t* cr, const Frame& F, const game::World& w) {
     cairo_translate(cr, F.xm, y0 + 10 * ui);
     cairo_scale(cr, ui, ui);
     const double T = (F.fw / 2 - 50 * ui) / ui;
-    layer(cr, a, [&] { orn::ribbon(cr, 0, 0, 150, 26, -T, T, orn::Cloth::Blue); });
+    static KeptLayer ribbon;
+    MemoKey ribbonKey;
+    ribbonKey.add(T);
+    layer(cr, a, around(0, 0, std::max(T, 75.0) + 40, 45),
+          [&] { orn::ribbon(cr, 0, 0, 150, 26, -T, T, orn::Cloth::Blue); }, &ribbon, std::move(ribbonKey));
     cairo_restore(cr);
     orn::Ink head = rimmed(orn::inkHeading(ui), std::max(1.4 * ui, 1.0), a);
     orn::text(cr, F.xm, y0 + 9 * ui, format1("hud.stage_n", w.stage + 100 * w.loop + 1), 16 * ui, 130 * ui,
@@ -209,7 +303,8 @@ void drawApproach(cairo_t* cr, const Frame& F, const View& view, const game::Wor
     if (a <= 0) return;
     const double p = 0.5 + 0.5 * std::sin(3 * pt);
     const double yb = 0.42 * F.h, bh = 74 * ui;
-    layer(cr, a, [&] {
+    // The band with its gold rims and the texts in it.
+    layer(cr, a, Rect{view.ox - 10 * ui, yb - 40 * ui, F.fw + 20 * ui, bh + 80 * ui}, [&] {
         cairo_save(cr);
         cairo_rectangle(cr, view.ox, yb, F.fw, bh);
         cairo_clip(cr);
@@ -260,7 +355,11 @@ void drawClear(cairo_t* cr, const Frame& F) {
     cairo_save(cr);
     cairo_translate(cr, F.xm, yc);
     cairo_scale(cr, ui, ui);
-    layer(cr, a, [&] {
+    static KeptLayer wings;
+    MemoKey wingsKey;
+    wingsKey.add(Wr);
+    // The wings reach half the ribbon's width out and a quarter of it up.
+    layer(cr, a, around(0, 0, 0.5 * Wr + 60, 0.3 * Wr + 70), [&] {
         for (double sg : {-1.0, 1.0}) {
             for (int upper = 1; upper >= 0; --upper) {
                 cairo_save(cr);
@@ -275,13 +374,15 @@ void drawClear(cairo_t* cr, const Frame& F) {
         }
         orn::ribbon(cr, 0, 0, Wr, 60, 0, 0, orn::Cloth::Green);
         orn::jewel(cr, 0, -33, 6.5, 0xFFC040);
-    });
+    }, &wings, std::move(wingsKey));
     cairo_restore(cr);
     orn::text(cr, F.xm, yc - 2 * ui, i18n::T("hud.stage_clear"), 36 * ui, std::min(410 * ui, F.fw - 110 * ui),
               Align::Center, rimmed(orn::inkGold(ui), std::max(2.6 * ui, 1.5), a));
 }
 
 }  // namespace
+
+void bannerBoxes(bool on) { g_boxes = on; }
 
 namespace banner {
 // Half a second in, then out toward the end of each banner's time.

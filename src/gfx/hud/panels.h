@@ -113,6 +113,10 @@ double approach(double pt);
 // The banners and the boss bar over the field, drawn after the status.
 void drawBossBar(UiFrame& ctx, const View& view, const game::World& world, bool panels);
 void drawBanners(UiFrame& ctx, const View& view, const game::World& world);
+// Off, the banners' faded layers are made as big as the window and the
+// emblem's halo painted over the whole field, as they were before they
+// were held to the boxes they draw in (tests compare the two). On by default.
+void bannerBoxes(bool on);
 
 // The text of "hud.hyper_ready" cut before its dash when the sides are
 // reserved (the key hint after it would name no key on a touch screen).

@@ -1,0 +1,87 @@
+// The banners held to the boxes they draw in: the same bytes as drawing
+// their layers window-sized and the emblem's halo over the whole field, at
+// each banner's fades and full strength, at the window sizes the scale
+// steps through; the kept halo replayed gives those bytes too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/ctx.h"
+#include "game/world.h"
+#include "gfx/core/pixelmemo.h"
+#include "gfx/core/test_draw_canvas.h"
+#include "gfx/hud/hud.h"
+#include "gfx/hud/panels.h"
+#include "i18n/i18n.h"
+#include "support/bundled_fonts.h"
+
+namespace {
+
+using testcanvas::Canvas;
+
+struct Case {
+    int stage;          // 0-based; a world's first level shows the emblem
+    game::Phase phase;
+    double t;           // world time and time into the phase, seconds
+    int w, h;
+    const char* note;
+};
+
+std::vector<std::uint32_t> drawBanners(Canvas& canvas, const Case& c, const game::World& world) {
+    app::Ctx ctx;
+    ctx.overlay = canvas.cr;
+    ctx.w = c.w;
+    ctx.h = c.h;
+    ctx.uiScale = std::clamp(std::min(c.h / 720.0, c.w / 1280.0), 0.7, 2.0);
+    ctx.time = 3;
+    const gfx::View view = gfx::fieldView(ctx);
+    cairo_save(canvas.cr);
+    cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(canvas.cr);
+    cairo_restore(canvas.cr);
+    gfx::drawBanners(ctx, view, world);
+    return canvas.pixels();
+}
+
+TEST(BannerBoxes, SameBytesAsWindowSizedLayers) {
+    i18n::setLanguage("en");
+    const Case cases[] = {
+        {.stage = 0, .phase = game::Phase::Intro, .t = 0.2, .w = 1280, .h = 720, .note = "emblem fading in"},
+        {.stage = 0, .phase = game::Phase::Intro, .t = 2, .w = 1280, .h = 720, .note = "emblem at full strength"},
+        {.stage = 30, .phase = game::Phase::Script, .t = 4.5, .w = 1920, .h = 1080, .note = "emblem fading out"},
+        {.stage = 10, .phase = game::Phase::Intro, .t = 1.5, .w = 1920, .h = 1080, .note = "emblem, 1080p"},
+        {.stage = 70, .phase = game::Phase::Intro, .t = 3, .w = 1000, .h = 700, .note = "emblem, narrow window"},
+        {.stage = 34, .phase = game::Phase::Intro, .t = 0.3, .w = 1280, .h = 720, .note = "level banner fading in"},
+        {.stage = 34, .phase = game::Phase::Script, .t = 2, .w = 1920, .h = 1080, .note = "level banner, rods"},
+        {.stage = 9, .phase = game::Phase::Warning, .t = 0.2, .w = 1280, .h = 720, .note = "approach fading in"},
+        {.stage = 9, .phase = game::Phase::Warning, .t = 1.2, .w = 1920, .h = 1080, .note = "approach, 1080p"},
+        {.stage = 54, .phase = game::Phase::Warning, .t = 3, .w = 2560, .h = 1440, .note = "approach, scale 2"},
+        {.stage = 12, .phase = game::Phase::Cleared, .t = 2.8, .w = 1280, .h = 720, .note = "clear fading in"},
+        {.stage = 12, .phase = game::Phase::Cleared, .t = 4, .w = 1920, .h = 1080, .note = "clear, 1080p"},
+        {.stage = 12, .phase = game::Phase::Cleared, .t = 4, .w = 900, .h = 1000, .note = "clear, tall window"},
+    };
+    for (const Case& c : cases) {
+        game::World world(c.stage, game::Difficulty::Normal, game::Loadout{}, 3, 12345, 0,
+                          game::World::levelSeed(c.stage, 0));
+        world.phase = c.phase;
+        world.time = c.t;
+        world.phaseTime = c.t;
+        Canvas canvas(c.w, c.h);
+        gfx::bannerBoxes(false);
+        gfx::pixelMemos(false);
+        const auto whole = drawBanners(canvas, c, world);
+        gfx::bannerBoxes(true);
+        gfx::pixelMemos(true);
+        const auto boxed = drawBanners(canvas, c, world);
+        const auto replayed = drawBanners(canvas, c, world);
+        int inked = 0;
+        for (std::uint32_t p : whole) inked += p != 0;
+        EXPECT_GT(inked, 0) << c.note;
+        EXPECT_TRUE(boxed == whole) << c.note;
+        EXPECT_TRUE(replayed == whole) << c.note;
+    }
+}
+
+}  // namespace
