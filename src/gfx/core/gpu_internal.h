@@ -42,6 +42,12 @@ struct Turned {
 // Source texture, device width and height, angle, mirrored.
 using TurnKey = std::tuple<SDL_Texture*, int, int, double, bool>;
 
+// The columns [first, end) of a texel row outside which it is clear;
+// first == end for a clear row.
+struct LitSpan {
+    std::uint16_t first = 0, end = 0;
+};
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     double scale = 1.0;
@@ -67,6 +73,10 @@ struct State {
     // GPU renderer: uploaded pictures with translucent pixels around a large
     // opaque rectangle, in texels.
     std::map<SDL_Texture*, SDL_Rect> opaqueCore;
+    // GPU renderer: uploaded pictures with wide clear margins (a round
+    // light in its square), per texel row the columns outside which the row
+    // is clear.
+    std::map<SDL_Texture*, std::vector<LitSpan>> litRows;
 };
 
 // Main thread only, like everything it holds.
@@ -94,6 +104,13 @@ bool isOpaque(SDL_Texture* tex);
 // part needs no blending either. One too small to be worth more copies is
 // not kept.
 void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core);
+// Notes the lit span of each row of an uploaded picture whose clear
+// margins are worth skipping (see copyLit in gpu_blit.cpp); nothing for
+// one that is lit nearly all over or small.
+void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, int h);
+// The lit span of each row of w x h premultiplied pixels (stride in
+// pixels); a pixel is clear when all its bytes are zero.
+std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h);
 // On a GPU renderer: a smoothly sampled picture drawn one to one at whole
 // pixels samples every texel at its centre, where the nearest texel is the
 // same value and far cheaper to take; oneToOne false gives it back its
