@@ -797,22 +797,29 @@ void gpuClearClip() {
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
+namespace {
+
+// The parts of area within the clip that no copy covers, each row of the
+// grid the rectangles' edges cut it into merged into runs; false when
+// that cannot be known: no GPU renderer, no clip, or a copy not wholly
+// opaque.
+bool uncoveredParts(const std::vector<GpuCopyAt>& copies, const SDL_Rect& area, std::vector<SDL_Rect>& out) {
+    out.clear();
     SDL_Renderer* r = state().renderer;
     if (!r || state().software || !SDL_RenderIsClipEnabled(r)) return false;
-    SDL_Rect clip;
+    SDL_Rect clip, open;
     SDL_RenderGetClipRect(r, &clip);
-    if (clip.w <= 0 || clip.h <= 0) return true;  // nothing of it shows anyway
+    if (!SDL_IntersectRect(&area, &clip, &open)) return true;  // nothing of it shows anyway
     std::vector<SDL_Rect> at;
     for (const GpuCopyAt& c : copies) {
         if (!c.tex || !detail::isOpaque(c.tex)) return false;
         const SDL_Rect d = place(c.x, c.y, c.w, c.h);
         SDL_Rect part;
-        if (SDL_IntersectRect(&d, &clip, &part)) at.push_back(part);
+        if (SDL_IntersectRect(&d, &open, &part)) at.push_back(part);
     }
-    // Every cell of the grid the rectangles' edges cut the clip into lies
-    // wholly inside or wholly outside each rectangle.
-    std::vector<int> xs{clip.x, clip.x + clip.w}, ys{clip.y, clip.y + clip.h};
+    // Every cell of the grid the rectangles' edges cut the open part into
+    // lies wholly inside or wholly outside each rectangle.
+    std::vector<int> xs{open.x, open.x + open.w}, ys{open.y, open.y + open.h};
     for (const SDL_Rect& a : at) {
         xs.insert(xs.end(), {a.x, a.x + a.w});
         ys.insert(ys.end(), {a.y, a.y + a.h});
@@ -826,9 +833,26 @@ bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
             const bool covered = std::any_of(at.begin(), at.end(), [&](const SDL_Rect& a) {
                 return a.x <= xs[i] && xs[i + 1] <= a.x + a.w && a.y <= ys[j] && ys[j + 1] <= a.y + a.h;
             });
-            if (!covered) return false;
+            if (covered) continue;
+            SDL_Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            SDL_Rect* last = out.empty() ? nullptr : &out.back();
+            if (last && last->y == cell.y && last->h == cell.h && last->x + last->w == cell.x)
+                last->w += cell.w;
+            else
+                out.push_back(cell);
         }
     return true;
+}
+
+}  // namespace
+
+bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
+    SDL_Renderer* r = state().renderer;
+    if (!r || !SDL_RenderIsClipEnabled(r)) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    std::vector<SDL_Rect> open;
+    return uncoveredParts(copies, clip, open) && open.empty();
 }
 
 namespace {
@@ -852,6 +876,21 @@ bool prepareRect(GpuOpKind kind, double x, double y, double w, double h, unsigne
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha) {
     if (!prepareRect(GpuOpKind::FillRect, x, y, w, h, rgb, alpha)) return;
     const SDL_Rect d = place(x, y, w, h);
+    const SDL_Color c = colourOf(rgb, alphaByte(alpha));
+    if (c.a < 255 && detail::ownFill(d, c)) return;
+    SDL_RenderFillRect(state().renderer, &d);
+}
+
+void gpuFillUnder(double x, double y, double w, double h, unsigned rgb, double alpha,
+                  const std::vector<GpuCopyAt>& copies) {
+    if (gpuCopiesHideClip(copies)) return;
+    if (!prepareRect(GpuOpKind::FillRect, x, y, w, h, rgb, alpha)) return;
+    const SDL_Rect d = place(x, y, w, h);
+    static std::vector<SDL_Rect> open;
+    if (uncoveredParts(copies, d, open)) {
+        for (const SDL_Rect& part : open) SDL_RenderFillRect(state().renderer, &part);
+        return;
+    }
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
     if (c.a < 255 && detail::ownFill(d, c)) return;
     SDL_RenderFillRect(state().renderer, &d);
