@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -189,7 +190,7 @@ std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h)
 }
 
 void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, int h) {
-    if (w * h < kLitMinTexels || w > 0xFFFF) return;
+    if (!state().litBands || w * h < kLitMinTexels || w > 0xFFFF) return;
     std::vector<LitSpan> rows = litSpans(px, stride, w, h);
     long lit = 0;
     for (const LitSpan& r : rows) lit += r.end - r.first;
@@ -238,7 +239,9 @@ void gpuInit(SDL_Renderer* renderer) {
                                          SDL_BLENDOPERATION_ADD);
     if (!renderer) return;
     SDL_RendererInfo info;
-    s.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    s.software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    s.litBands = known && std::strcmp(info.name, "opengles2") == 0;
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe) return;
@@ -260,6 +263,7 @@ void gpuShutdown() {
     detail::clearStretched();
     s.renderer = nullptr;
     s.software = false;
+    s.litBands = false;
 }
 
 SDL_Renderer* gpuRenderer() { return state().renderer; }

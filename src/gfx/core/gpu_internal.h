@@ -59,6 +59,11 @@ struct State {
     // SDL's CPU renderer: its rotated copies are built per call, so what
     // lies outside the clip or is not turned at all is worth sparing it.
     bool software = false;
+    // Copies of pictures with clear margins drawn band by band (see
+    // copyLit in gpu_blit.cpp): on SDL's GLES2 renderer. Under Mesa's
+    // llvmpipe its desktop GL renderer spent on the extra copies what the
+    // clear pixels spared.
+    bool litBands = false;
     std::map<StretchKey, Stretched> stretched;
     std::map<TurnKey, Turned> turned;
     long stretchedPixels = 0;  // held by the stretched and turned copies
