@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,12 @@ SDL_Rect opaqueCore(cairo_surface_t* surface, int w, int h) {
     return best;
 }
 
+// Pictures below this many texels are copied whole: the copies' setup
+// would cost more than the clear pixels they skip.
+constexpr int kLitMinTexels = 1024;
+// Worth noting when at least this share of the texels lies outside the spans.
+constexpr double kLitMinClear = 0.15;
+
 SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     State& s = state();
     SDL_Texture* tex =
@@ -83,10 +90,13 @@ SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     SDL_SetTextureBlendMode(tex, s.blend);
     if (!s.software) {
         const SDL_Rect core = opaqueCore(surface, w, h);
-        if (core.w == w && core.h == h)
+        if (core.w == w && core.h == h) {
             markOpaque(tex);
-        else
+        } else {
             noteOpaqueCore(tex, core);
+            const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+            noteLitRows(tex, px, cairo_image_surface_get_stride(surface) / 4, w, h);
+        }
     }
     return tex;
 }
@@ -167,6 +177,26 @@ void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core) {
     if (core.w * core.h >= kMinPixels) state().opaqueCore[tex] = core;
 }
 
+std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h) {
+    std::vector<LitSpan> rows(static_cast<std::size_t>(std::max(h, 0)));
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = px + std::size_t(y) * stride;
+        int a = 0, b = w;
+        while (a < w && row[a] == 0) ++a;
+        while (b > a && row[b - 1] == 0) --b;
+        rows[y] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+    }
+    return rows;
+}
+
+void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, int h) {
+    if (!state().litBands || w * h < kLitMinTexels || w > 0xFFFF) return;
+    std::vector<LitSpan> rows = litSpans(px, stride, w, h);
+    long lit = 0;
+    for (const LitSpan& r : rows) lit += r.end - r.first;
+    if (lit <= (1 - kLitMinClear) * w * h) state().litRows[tex] = std::move(rows);
+}
+
 bool isOpaque(SDL_Texture* tex) { return (marksOf(tex) & kOpaque) != 0; }
 
 void sampleOneToOne(SDL_Texture* tex, bool oneToOne) {
@@ -209,7 +239,9 @@ void gpuInit(SDL_Renderer* renderer) {
                                          SDL_BLENDOPERATION_ADD);
     if (!renderer) return;
     SDL_RendererInfo info;
-    s.software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    s.software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    s.litBands = known && std::strcmp(info.name, "opengles2") == 0;
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe) return;
@@ -227,9 +259,11 @@ void gpuShutdown() {
     for (auto& [key, e] : s.textures) detail::destroyTexture(e.texture);
     s.textures.clear();
     s.opaqueCore.clear();
+    s.litRows.clear();
     detail::clearStretched();
     s.renderer = nullptr;
     s.software = false;
+    s.litBands = false;
 }
 
 SDL_Renderer* gpuRenderer() { return state().renderer; }

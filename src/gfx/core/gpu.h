@@ -154,6 +154,11 @@ struct GpuCopyAt {
 // renderer, a clip set, every picture opaque and the device pixels the
 // copies land on covering the clip. Always false on the CPU renderer.
 bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies);
+// gpuFillRect under opaque copies drawn next: the same pixels, but on a GPU
+// only the parts of the clip the copies leave showing are filled, and
+// nothing when they hide it all.
+void gpuFillUnder(double x, double y, double w, double h, unsigned rgb, double alpha,
+                  const std::vector<GpuCopyAt>& copies);
 // Straight-alpha rectangle and one-pixel outline; nothing when w or h <= 0.
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,204 @@ void modulateTint(SDL_Texture* tex, unsigned rgb, double alpha, Uint8 alphaMod) 
 
 SDL_RendererFlip flipOf(bool flip) { return flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE; }
 
+// ---- clear margins -------------------------------------------------------
+//
+// A GPU shades every pixel of a copy's rectangle, also where the picture is
+// clear (the corners around a round light, a puff's margins), and blending
+// or adding a clear texel leaves the pixel as it was. A copy of a picture
+// with wide clear margins is drawn as the same copy several times, each cut
+// by the clip to one band of rows and to the columns of that band whose
+// samples may reach a lit texel: the pixels drawn are shaded exactly as the
+// whole copy shades them, and those left out would not have changed.
+
+// Bands of about this many device rows: more copies cut closer to a round
+// picture's edge, each costing its setup.
+constexpr int kBandRows = 32;
+constexpr int kMaxBands = 16;
+// Copies covering fewer device pixels go whole, as do those the bands
+// would spare fewer than this many pixels of.
+constexpr long kLitMinPixels = 16384;
+constexpr long kLitMinSaved = 4096;
+
+// The device pixels [lo, hi) along one axis of a copy at (at, size) of n
+// texels whose samples may read any of the texels [first, end): a texel's
+// own pixels, and a texel on either side more for smooth sampling, widened
+// by a texel and a pixel against the GPU's rounding.
+std::pair<int, int> pixelsOf(int at, int size, int n, int first, int end) {
+    const double k = double(size) / n;
+    const int lo = static_cast<int>(std::floor(at + (first - 1.5) * k - 0.5)) - 1;
+    const int hi = static_cast<int>(std::ceil(at + (end + 1.5) * k)) + 1;
+    return {std::max(lo, at - 1), std::min(hi, at + size + 1)};
+}
+
+// The texel rows [first, end) whose texels samples on the device rows
+// [lo, hi) of such a copy may read (the inverse of pixelsOf, as widely).
+std::pair<int, int> texelsOf(int at, int size, int n, int lo, int hi) {
+    const double k = double(n) / size;
+    const int first = static_cast<int>(std::floor((lo + 0.5 - at) * k - 0.5)) - 2;
+    const int end = static_cast<int>(std::floor((hi - 0.5 - at) * k - 0.5)) + 3;
+    return {std::max(first, 0), std::min(end, n)};
+}
+
+// The clip rectangles a copy of a picture with the lit spans `rows` at dst
+// is drawn under (see above), within clip; empty when nothing would show.
+// False when the whole copy is the better deal.
+bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& dst, const SDL_Rect& clip,
+              std::vector<SDL_Rect>& out) {
+    out.clear();
+    const int th = static_cast<int>(rows.size());
+    int first = 0, end = th;
+    while (first < end && rows[first].first == rows[first].end) ++first;
+    while (end > first && rows[end - 1].first == rows[end - 1].end) --end;
+    if (first == end) return true;  // clear all over
+    const auto [top, bottom] = pixelsOf(dst.y, dst.h, th, first, end);
+    const int y0 = std::max(top, clip.y), y1 = std::min(bottom, clip.y + clip.h);
+    const int bands = std::clamp((y1 - y0) / kBandRows, 1, kMaxBands);
+    long kept = 0;
+    for (int i = 0; i < bands && y0 < y1; ++i) {
+        const int a = y0 + int(long(y1 - y0) * i / bands), b = y0 + int(long(y1 - y0) * (i + 1) / bands);
+        if (a == b) continue;
+        const auto [r0, r1] = texelsOf(dst.y, dst.h, th, a, b);
+        int c0 = tw, c1 = 0;
+        for (int r = r0; r < r1; ++r)
+            if (rows[r].first < rows[r].end) {
+                c0 = std::min<int>(c0, rows[r].first);
+                c1 = std::max<int>(c1, rows[r].end);
+            }
+        if (c0 >= c1) continue;
+        const auto [left, right] = pixelsOf(dst.x, dst.w, tw, c0, c1);
+        const int x0 = std::max(left, clip.x), x1 = std::min(right, clip.x + clip.w);
+        if (x0 >= x1) continue;
+        out.push_back({x0, a, x1 - x0, b - a});
+        kept += long(x1 - x0) * (b - a);
+    }
+    SDL_Rect whole;
+    if (!SDL_IntersectRect(&dst, &clip, &whole)) return true;
+    return long(whole.w) * whole.h - kept >= kLitMinSaved;
+}
+
+// A convex four-cornered outline in device pixels.
+struct Quad {
+    double x[4], y[4];
+};
+
+// Widens [lo, hi] to the columns where q meets the rows [ya, yb].
+void stripOf(const Quad& q, double ya, double yb, double& lo, double& hi) {
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        if (q.y[i] >= ya && q.y[i] <= yb) {
+            lo = std::min(lo, q.x[i]);
+            hi = std::max(hi, q.x[i]);
+        }
+        for (double line : {ya, yb})
+            if ((q.y[i] - line) * (q.y[j] - line) < 0) {
+                const double x = q.x[i] + (line - q.y[i]) / (q.y[j] - q.y[i]) * (q.x[j] - q.x[i]);
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+    }
+}
+
+// Texel rows taken together for a turned copy's outline of the lit part.
+constexpr int kTurnedGroups = 8;
+
+// The clip rectangles of a copy at dst turned by angle degrees about its
+// centre (mirrored first when flip), as litBands gives them for an unturned
+// one: the lit part outlined by a few turned rectangles of rows, each
+// widened by a texel and a half and a pixel, and every band of device rows
+// cut to the columns those outlines reach in it, and a pixel more.
+bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& dst, double angle, bool flip,
+                    const SDL_Rect& clip, std::vector<SDL_Rect>& out) {
+    out.clear();
+    const int th = static_cast<int>(rows.size());
+    int first = 0, end = th;
+    while (first < end && rows[first].first == rows[first].end) ++first;
+    while (end > first && rows[end - 1].first == rows[end - 1].end) --end;
+    if (first == end) return true;
+    const double kx = double(dst.w) / tw, ky = double(dst.h) / th;
+    const double cx = dst.x + 0.5 * dst.w, cy = dst.y + 0.5 * dst.h;
+    const double t = angle * M_PI / 180.0, cs = std::cos(t), sn = std::sin(t);
+    std::vector<Quad> outline;
+    double top = HUGE_VAL, bottom = -HUGE_VAL;
+    const int groups = std::min(kTurnedGroups, end - first);
+    for (int g = 0; g < groups; ++g) {
+        const int r0 = first + (end - first) * g / groups, r1 = first + (end - first) * (g + 1) / groups;
+        int c0 = tw, c1 = 0;
+        for (int r = r0; r < r1; ++r)
+            if (rows[r].first < rows[r].end) {
+                c0 = std::min<int>(c0, rows[r].first);
+                c1 = std::max<int>(c1, rows[r].end);
+            }
+        if (c0 >= c1) continue;
+        if (flip) std::tie(c0, c1) = std::pair(tw - c1, tw - c0);
+        // From the copy's centre, unturned.
+        const double x0 = (c0 - 1.5) * kx - 1 - 0.5 * dst.w, x1 = (c1 + 1.5) * kx + 1 - 0.5 * dst.w;
+        const double y0 = (r0 - 1.5) * ky - 1 - 0.5 * dst.h, y1 = (r1 + 1.5) * ky + 1 - 0.5 * dst.h;
+        Quad q;
+        const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        for (int i = 0; i < 4; ++i) {
+            q.x[i] = cx + xs[i] * cs - ys[i] * sn;
+            q.y[i] = cy + xs[i] * sn + ys[i] * cs;
+            top = std::min(top, q.y[i]);
+            bottom = std::max(bottom, q.y[i]);
+        }
+        outline.push_back(q);
+    }
+    if (outline.empty()) return true;
+    const int y0 = std::max(static_cast<int>(std::floor(top)) - 1, clip.y);
+    const int y1 = std::min(static_cast<int>(std::ceil(bottom)) + 1, clip.y + clip.h);
+    const int bands = std::clamp((y1 - y0) / kBandRows, 1, kMaxBands);
+    long kept = 0;
+    for (int i = 0; i < bands && y0 < y1; ++i) {
+        const int a = y0 + int(long(y1 - y0) * i / bands), b = y0 + int(long(y1 - y0) * (i + 1) / bands);
+        if (a == b) continue;
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (const Quad& q : outline) stripOf(q, a, b, lo, hi);
+        if (lo > hi) continue;
+        const int x0 = std::max(static_cast<int>(std::floor(lo)) - 1, clip.x);
+        const int x1 = std::min(static_cast<int>(std::ceil(hi)) + 1, clip.x + clip.w);
+        if (x0 >= x1) continue;
+        out.push_back({x0, a, x1 - x0, b - a});
+        kept += long(x1 - x0) * (b - a);
+    }
+    // A turned copy shades about its own area, less where the clip cuts it.
+    return long(dst.w) * dst.h - kept >= kLitMinSaved;
+}
+
+// On a GPU, a blended or added copy of a picture with wide clear margins
+// (turned by angle and mirrored by flip), drawn band by band by draw();
+// false when it is not worth it.
+template <class Draw>
+bool copyLit(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, Draw draw) {
+    const auto it = state().litRows.find(tex);
+    if (it == state().litRows.end() || long(dst.w) * dst.h < kLitMinPixels) return false;
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(tex, &blend);
+    if (blend != state().blend && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+    SDL_Renderer* r = state().renderer;
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_Rect clip{0, 0, 0, 0};
+    if (clipped) {
+        SDL_RenderGetClipRect(r, &clip);
+    } else {
+        SDL_Rect view;
+        SDL_RenderGetViewport(r, &view);
+        clip = {0, 0, view.w, view.h};
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    static std::vector<SDL_Rect> bands;
+    const bool worth = angle == 0 && !flip ? litBands(it->second, tw, dst, clip, bands)
+                                           : litBandsTurned(it->second, tw, dst, angle, flip, clip, bands);
+    if (!worth) return false;
+    for (const SDL_Rect& b : bands) {
+        SDL_RenderSetClipRect(r, &b);
+        draw();
+    }
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    return true;
+}
+
 // An unturned copy: blended by the layer itself where it can, else by SDL.
 void plainCopy(SDL_Texture* tex, const SDL_Rect& dst) {
     if (state().software && detail::ownCopy(tex, dst)) return;
@@ -91,6 +290,7 @@ void plainCopy(SDL_Texture* tex, const SDL_Rect& dst) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         detail::sampleOneToOne(tex, tw == dst.w && th == dst.h);
+        if (copyLit(tex, dst, 0, false, [&] { SDL_RenderCopy(state().renderer, tex, nullptr, &dst); })) return;
     }
     SDL_RenderCopy(state().renderer, tex, nullptr, &dst);
 }
@@ -378,8 +578,12 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     }
     SDL_Texture* src = stretchedFor(tex, dst, true);
     if (state().software && detail::ownTurned(src, dst, angle, flip)) return;
-    if (!state().software) detail::sampleOneToOne(src, false);
-    SDL_RenderCopyEx(r, src, nullptr, &dst, angle, nullptr, flipOf(flip));
+    const auto draw = [&] { SDL_RenderCopyEx(r, src, nullptr, &dst, angle, nullptr, flipOf(flip)); };
+    if (!state().software) {
+        detail::sampleOneToOne(src, false);
+        if (copyLit(src, dst, angle, flip, draw)) return;
+    }
+    draw();
 }
 
 bool bound(SDL_Texture* tex) { return tex && state().renderer; }
@@ -411,6 +615,7 @@ void dropStretched(SDL_Texture* tex) {
 void destroyTexture(SDL_Texture* tex) {
     dropStretched(tex);
     state().opaqueCore.erase(tex);
+    state().litRows.erase(tex);
     SDL_DestroyTexture(tex);
 }
 
@@ -592,22 +797,29 @@ void gpuClearClip() {
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
+namespace {
+
+// The parts of area within the clip that no copy covers, each row of the
+// grid the rectangles' edges cut it into merged into runs; false when
+// that cannot be known: no GPU renderer, no clip, or a copy not wholly
+// opaque.
+bool uncoveredParts(const std::vector<GpuCopyAt>& copies, const SDL_Rect& area, std::vector<SDL_Rect>& out) {
+    out.clear();
     SDL_Renderer* r = state().renderer;
     if (!r || state().software || !SDL_RenderIsClipEnabled(r)) return false;
-    SDL_Rect clip;
+    SDL_Rect clip, open;
     SDL_RenderGetClipRect(r, &clip);
-    if (clip.w <= 0 || clip.h <= 0) return true;  // nothing of it shows anyway
+    if (!SDL_IntersectRect(&area, &clip, &open)) return true;  // nothing of it shows anyway
     std::vector<SDL_Rect> at;
     for (const GpuCopyAt& c : copies) {
         if (!c.tex || !detail::isOpaque(c.tex)) return false;
         const SDL_Rect d = place(c.x, c.y, c.w, c.h);
         SDL_Rect part;
-        if (SDL_IntersectRect(&d, &clip, &part)) at.push_back(part);
+        if (SDL_IntersectRect(&d, &open, &part)) at.push_back(part);
     }
-    // Every cell of the grid the rectangles' edges cut the clip into lies
-    // wholly inside or wholly outside each rectangle.
-    std::vector<int> xs{clip.x, clip.x + clip.w}, ys{clip.y, clip.y + clip.h};
+    // Every cell of the grid the rectangles' edges cut the open part into
+    // lies wholly inside or wholly outside each rectangle.
+    std::vector<int> xs{open.x, open.x + open.w}, ys{open.y, open.y + open.h};
     for (const SDL_Rect& a : at) {
         xs.insert(xs.end(), {a.x, a.x + a.w});
         ys.insert(ys.end(), {a.y, a.y + a.h});
@@ -621,9 +833,26 @@ bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
             const bool covered = std::any_of(at.begin(), at.end(), [&](const SDL_Rect& a) {
                 return a.x <= xs[i] && xs[i + 1] <= a.x + a.w && a.y <= ys[j] && ys[j + 1] <= a.y + a.h;
             });
-            if (!covered) return false;
+            if (covered) continue;
+            SDL_Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            SDL_Rect* last = out.empty() ? nullptr : &out.back();
+            if (last && last->y == cell.y && last->h == cell.h && last->x + last->w == cell.x)
+                last->w += cell.w;
+            else
+                out.push_back(cell);
         }
     return true;
+}
+
+}  // namespace
+
+bool gpuCopiesHideClip(const std::vector<GpuCopyAt>& copies) {
+    SDL_Renderer* r = state().renderer;
+    if (!r || !SDL_RenderIsClipEnabled(r)) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    std::vector<SDL_Rect> open;
+    return uncoveredParts(copies, clip, open) && open.empty();
 }
 
 namespace {
@@ -647,6 +876,21 @@ bool prepareRect(GpuOpKind kind, double x, double y, double w, double h, unsigne
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha) {
     if (!prepareRect(GpuOpKind::FillRect, x, y, w, h, rgb, alpha)) return;
     const SDL_Rect d = place(x, y, w, h);
+    const SDL_Color c = colourOf(rgb, alphaByte(alpha));
+    if (c.a < 255 && detail::ownFill(d, c)) return;
+    SDL_RenderFillRect(state().renderer, &d);
+}
+
+void gpuFillUnder(double x, double y, double w, double h, unsigned rgb, double alpha,
+                  const std::vector<GpuCopyAt>& copies) {
+    if (gpuCopiesHideClip(copies)) return;
+    if (!prepareRect(GpuOpKind::FillRect, x, y, w, h, rgb, alpha)) return;
+    const SDL_Rect d = place(x, y, w, h);
+    static std::vector<SDL_Rect> open;
+    if (uncoveredParts(copies, d, open)) {
+        for (const SDL_Rect& part : open) SDL_RenderFillRect(state().renderer, &part);
+        return;
+    }
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
     if (c.a < 255 && detail::ownFill(d, c)) return;
     SDL_RenderFillRect(state().renderer, &d);

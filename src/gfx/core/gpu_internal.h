@@ -42,6 +42,12 @@ struct Turned {
 // Source texture, device width and height, angle, mirrored.
 using TurnKey = std::tuple<SDL_Texture*, int, int, double, bool>;
 
+// The columns [first, end) of a texel row outside which it is clear;
+// first == end for a clear row.
+struct LitSpan {
+    std::uint16_t first = 0, end = 0;
+};
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     double scale = 1.0;
@@ -53,6 +59,11 @@ struct State {
     // SDL's CPU renderer: its rotated copies are built per call, so what
     // lies outside the clip or is not turned at all is worth sparing it.
     bool software = false;
+    // Copies of pictures with clear margins drawn band by band (see
+    // copyLit in gpu_blit.cpp): on SDL's GLES2 renderer. Under Mesa's
+    // llvmpipe its desktop GL renderer spent on the extra copies what the
+    // clear pixels spared.
+    bool litBands = false;
     std::map<StretchKey, Stretched> stretched;
     std::map<TurnKey, Turned> turned;
     long stretchedPixels = 0;  // held by the stretched and turned copies
@@ -67,6 +78,10 @@ struct State {
     // GPU renderer: uploaded pictures with translucent pixels around a large
     // opaque rectangle, in texels.
     std::map<SDL_Texture*, SDL_Rect> opaqueCore;
+    // GPU renderer: uploaded pictures with wide clear margins (a round
+    // light in its square), per texel row the columns outside which the row
+    // is clear.
+    std::map<SDL_Texture*, std::vector<LitSpan>> litRows;
 };
 
 // Main thread only, like everything it holds.
@@ -94,6 +109,13 @@ bool isOpaque(SDL_Texture* tex);
 // part needs no blending either. One too small to be worth more copies is
 // not kept.
 void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core);
+// Notes the lit span of each row of an uploaded picture whose clear
+// margins are worth skipping (see copyLit in gpu_blit.cpp); nothing for
+// one that is lit nearly all over or small.
+void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, int h);
+// The lit span of each row of w x h premultiplied pixels (stride in
+// pixels); a pixel is clear when all its bytes are zero.
+std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h);
 // On a GPU renderer: a smoothly sampled picture drawn one to one at whole
 // pixels samples every texel at its centre, where the nearest texel is the
 // same value and far cheaper to take; oneToOne false gives it back its

@@ -106,11 +106,10 @@ void drawStageGround(const View& v, int world, int level, double scroll) {
         tiles.push_back({tex, (xoff + v.camX) * s + v.ox, top, 600 * s, th});
     }
     // The base colour shows only through gaps: tiles not painted yet, a
-    // shaken camera, the mirrored sides of a wide field. Where the tiles
-    // alone hide the field, a GPU is spared a whole field of fill.
-    if (!gpuCopiesHideClip(tiles))
-        gpuFillRect((v.camX - 40) * s + v.ox, (v.camY - 40) * s + v.oy, (v.fieldW + 80) * s, 880 * s,
-                    baseColor(world), 1);
+    // shaken camera, the mirrored sides of a wide field. A GPU fills only
+    // those gaps, not a whole field the tiles then cover again.
+    gpuFillUnder((v.camX - 40) * s + v.ox, (v.camY - 40) * s + v.oy, (v.fieldW + 80) * s, 880 * s, baseColor(world),
+                 1, tiles);
     for (const GpuCopyAt& t : tiles) {
         gpuBlit(t.tex, t.x, t.y, t.w, t.h, 1);
         if (xoff <= 0) continue;

@@ -231,4 +231,45 @@ TEST_F(GpuTest, CopiesHideTheClipExactlyWhenTheyCoverIt) {
     EXPECT_FALSE(gfx::gpuCopiesHideClip({{ramp, 0, 0, kWinW, kWinH}}));
 }
 
+// A fill under opaque copies, drawn only where they leave gaps, gives the
+// pixels of the whole fill.
+TEST_F(GpuTest, FillUnderCopiesGivesTheWholeFillsPixels) {
+    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    smoothPictures();
+    Ramp opaque, holed{.hole = true};
+    SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
+    SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    ASSERT_NE(ramp, nullptr);
+    ASSERT_NE(holedRamp, nullptr);
+    using Copies = std::vector<gfx::GpuCopyAt>;
+    const struct {
+        const char* note;
+        Copies copies;
+    } cases[] = {
+        {"shaken: a strip open above", {{ramp, 4, 14.6, 56, 25}, {ramp, 4, 39.6, 56, 25}}},
+        {"shaken sideways and down", {{ramp, 13.3, 7.8, 50, 20.5}, {ramp, 13.3, 28.3, 50, 40}}},
+        {"a gap between two copies", {{ramp, 4, 4, 56, 20}, {ramp, 4, 27, 56, 30}}},
+        {"copies past the fill", {{ramp, -20, -20, 100, 30}, {ramp, -20, 40, 30, 40}}},
+        {"all covered", {{ramp, 0, 0, 64, 64}}},
+        {"a translucent copy", {{holedRamp, 4, 4, 56, 56}}},
+        {"no copies", {}},
+    };
+    const SDL_Rect clip{6, 5, 50, 52};
+    for (double alpha : {1.0, 0.6})
+        for (const auto& c : cases) {
+            auto draw = [&](bool under) {
+                clear(0, 0, 0);
+                gfx::gpuSetClip(clip.x, clip.y, clip.w, clip.h);
+                if (under)
+                    gfx::gpuFillUnder(2, 3, 58, 57, 0x3080F0, alpha, c.copies);
+                else
+                    gfx::gpuFillRect(2, 3, 58, 57, 0x3080F0, alpha);
+                for (const gfx::GpuCopyAt& k : c.copies) gfx::gpuBlit(k.tex, k.x, k.y, k.w, k.h, 1);
+                gfx::gpuClearClip();
+                return frame(renderer_);
+            };
+            EXPECT_EQ(draw(true), draw(false)) << c.note << ", alpha " << alpha;
+        }
+}
+
 }  // namespace

@@ -1,0 +1,186 @@
+// Copies of pictures with wide clear margins, which a GPU renderer draws
+// band by band under the clip, give the pixels of SDL's one whole copy
+// (offscreen driver, Mesa).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+using gputest::mixBits;
+using gputest::Place;
+
+constexpr int kW = 320, kH = 240;
+
+class ClearMargins : public GpuTest {
+protected:
+    ClearMargins() : GpuTest(kW, kH, 0) {}
+
+    // The window laid with scrambled opaque pixels, so that any change a
+    // blend or an add makes shows.
+    void scramble() {
+        std::vector<Uint32> px(kW * kH);
+        for (int i = 0; i < kW * kH; ++i) px[i] = mixBits(i + 17) | 0xFF000000u;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        ASSERT_NE(t, nullptr);
+        SDL_UpdateTexture(t, nullptr, px.data(), kW * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+        SDL_DestroyTexture(t);
+    }
+
+    std::vector<Uint32> frame() {
+        std::vector<Uint32> px(kW * kH);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0);
+        return px;
+    }
+};
+
+bool gl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(r, &info);
+    return std::string(info.name) != "software";
+}
+
+// A soft round light in its square, its corners clear; off its centre so
+// that the bands' columns differ on either side. ctx: the scale, or null.
+void paintLight(cairo_t* cr, void* ctx) {
+    if (ctx) cairo_scale(cr, *static_cast<double*>(ctx), *static_cast<double*>(ctx));
+    cairo_pattern_t* g = cairo_pattern_create_radial(32, 36, 0, 32, 36, 30);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.8, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.4, 0.6, 0.8, 1, 0.3);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_arc(cr, 32, 36, 30, 0, 2 * 3.141592653589793);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// A thin lit stroke with clear rows above and below and every pixel
+// its own shade: sampling across a band's edge shows.
+void paintStroke(cairo_t* cr, void*) {
+    for (int x = 4; x < 60; ++x) {
+        cairo_rectangle(cr, x, 20 + x % 5, 1, 3);
+        cairo_set_source_rgba(cr, x / 64.0, 1 - x / 64.0, 0.5, (x % 7 + 1) / 8.0);
+        cairo_fill(cr);
+    }
+}
+
+TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
+    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Texture* light = gfx::gpuTexture("light", 80, 72, paintLight, nullptr);
+    double twice = 2;
+    SDL_Texture* big = gfx::gpuTexture("light.big", 160, 144, paintLight, &twice);
+    SDL_Texture* stroke = gfx::gpuTexture("stroke", 64, 48, paintStroke, nullptr);
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(stroke, nullptr);
+    enum Kind { Tinted, Additive, Faded, TintedTurned, AddedTurned };
+    const struct {
+        const char* note;
+        SDL_Texture* tex;
+        Kind kind;
+        SDL_Rect at;  // unturned
+        double alpha;
+        double angle = 0;
+        bool flip = false;
+    } copies[] = {
+        {"light tinted, stretched wide", light, Tinted, {13, 21, 287, 151}, 0.22},
+        {"light added, stretched tall", light, Additive, {40, -9, 130, 251}, 0.7},
+        {"light faded, one to one", big, Faded, {100, 70, 160, 144}, 1},
+        {"light tinted, one to one", big, Tinted, {-30, 50, 160, 144}, 0.4},
+        {"light added, past every edge", light, Additive, {-70, -60, 460, 390}, 1},
+        {"stroke faded, stretched", stroke, Faded, {7, 3, 301, 229}, 0.9},
+        {"stroke added, squeezed", stroke, Additive, {31, 17, 157, 211}, 1},
+        {"light tinted, turned", light, TintedTurned, {20, 30, 250, 160}, 0.5, 37},
+        {"light tinted, turned back, mirrored", light, TintedTurned, {40, 10, 200, 190}, 0.8, -71, true},
+        {"stroke added, turned", stroke, AddedTurned, {30, 20, 260, 180}, 1, 123},
+        {"stroke added, mirrored", stroke, AddedTurned, {30, 20, 260, 180}, 1, 0, true},
+        {"stroke added, unturned the turning way", stroke, AddedTurned, {3, 9, 290, 200}, 0.6, 0},
+        {"stroke tinted, a quarter turn", stroke, TintedTurned, {50, 0, 200, 230}, 0.7, 90},
+    };
+    const Place places[] = {
+        {"whole window", {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"clip", {37, 29, 190, 141}, {0, 0, 0, 0}},
+        {"clip a row high", {0, 90, 320, 1}, {0, 0, 0, 0}},
+        {"viewport", {0, 0, 0, 0}, {21, 13, 250, 190}},
+        {"clip in a viewport", {10, 40, 200, 60}, {21, 13, 250, 190}},
+    };
+    for (const Place& p : places)
+        for (const auto& c : copies) {
+            const SDL_Rect& d = c.at;
+            const double cx = d.x + d.w / 2.0, cy = d.y + d.h / 2.0;
+            scramble();
+            within(p.viewport, p.clip, [&] {
+                switch (c.kind) {
+                    case Tinted: gfx::gpuBlitTinted(c.tex, d.x, d.y, d.w, d.h, 0xe8f0f8, c.alpha); break;
+                    case Additive: gfx::gpuBlitAdditive(c.tex, d.x, d.y, d.w, d.h, 0xffa050, c.alpha); break;
+                    case Faded: gfx::gpuBlit(c.tex, d.x, d.y, d.w, d.h, c.alpha); break;
+                    case TintedTurned:
+                        gfx::gpuBlitTintedRotated(c.tex, cx, cy, d.w, d.h, c.angle, 0x70c0ff, c.alpha, c.flip);
+                        break;
+                    case AddedTurned:
+                        gfx::gpuBlitAdditiveRotated(c.tex, cx, cy, d.w, d.h, c.angle, 0xffa050, c.alpha, c.flip);
+                        break;
+                }
+            });
+            const std::vector<Uint32> got = frame();
+            // SDL's whole copy, with the modulation and blend the layer gave it.
+            Uint8 r, g, b, a;
+            SDL_GetTextureColorMod(c.tex, &r, &g, &b);
+            SDL_GetTextureAlphaMod(c.tex, &a);
+            const bool added = c.kind == Additive || c.kind == AddedTurned;
+            const bool turning = c.kind == TintedTurned || c.kind == AddedTurned;
+            scramble();
+            within(p.viewport, p.clip, [&] {
+                SDL_SetTextureBlendMode(c.tex, added ? SDL_BLENDMODE_ADD : gfx::gpuLayerBlend());
+                if (turning)
+                    SDL_RenderCopyEx(renderer_, c.tex, nullptr, &d, c.angle, nullptr,
+                                     c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                else
+                    SDL_RenderCopy(renderer_, c.tex, nullptr, &d);
+            });
+            SDL_SetTextureBlendMode(c.tex, gfx::gpuLayerBlend());
+            const std::vector<Uint32> want = frame();
+            int differing = 0;
+            for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+            EXPECT_EQ(differing, 0) << c.note << ", " << p.note << " (mod " << int(r) << "," << int(g) << ","
+                                    << int(b) << "," << int(a) << ")";
+        }
+}
+
+TEST(LitSpans, EachRowsLitColumns) {
+    constexpr int w = 6, stride = 8;
+    const struct {
+        const char* note;
+        std::uint32_t row[stride];
+        gfx::detail::LitSpan want;
+    } cases[] = {
+        {"clear", {0, 0, 0, 0, 0, 0, 7, 7}, {6, 6}},
+        {"one pixel", {0, 0, 0x01000000u, 0, 0, 0, 7, 7}, {2, 3}},
+        {"both edges", {0x80000000u, 0, 0, 0, 0, 1, 7, 7}, {0, 6}},
+        {"a clear gap inside", {0, 5, 0, 0, 5, 0, 0, 0}, {1, 5}},
+    };
+    std::vector<std::uint32_t> px;
+    for (const auto& c : cases) px.insert(px.end(), c.row, c.row + stride);
+    const std::vector<gfx::detail::LitSpan> got = gfx::detail::litSpans(px.data(), stride, w, std::size(cases));
+    ASSERT_EQ(got.size(), std::size(cases));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].first, cases[i].want.first) << cases[i].note;
+        EXPECT_EQ(got[i].end, cases[i].want.end) << cases[i].note;
+    }
+}
+
+}  // namespace
