@@ -168,8 +168,7 @@ inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int
 TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e) {
     const __m256i sign = _mm256_set1_epi16(short(0x8000));
     const __m256i aLo = _mm256_mullo_epi16(a, e), bLo = _mm256_mullo_epi16(b, e);
-    const __m256i borrow =
-        _mm256_cmpgt_epi16(_mm256_xor_si256(aLo, sign), _mm256_xor_si256(bLo, sign));
+    const __m256i borrow = _mm256_cmpgt_epi16(_mm256_xor_si256(aLo, sign), _mm256_xor_si256(bLo, sign));
     const __m256i hi = _mm256_sub_epi16(_mm256_mulhi_epu16(b, e), _mm256_mulhi_epu16(a, e));
     return _mm256_add_epi16(_mm256_add_epi16(hi, borrow), a);
 }
@@ -195,15 +194,16 @@ TM_AVX2_FN inline __m256i seconds(__m256i a, __m256i b) {
     return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
 }
 
-// smoothRow's samples x .. end-1, eight at a time: the four neighbours
-// gathered (none read where a sample lies outside, which comes out clear)
-// and mixed with the same lanes as sample's.
+// smoothRow's samples x .. end-1, eight at a time: the four neighbours of
+// each read and mixed with the same lanes as sample's; samples outside the
+// picture come out clear.
 TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int x,
                            int end) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(sdx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(p.icos)));
     __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(sdy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(p.isin)));
-    const __m256i stepX = _mm256_set1_epi32(int(unsigned(p.icos) * 8u)), stepY = _mm256_set1_epi32(int(unsigned(p.isin) * 8u));
+    const __m256i stepX = _mm256_set1_epi32(int(unsigned(p.icos) * 8u)),
+                  stepY = _mm256_set1_epi32(int(unsigned(p.isin) * 8u));
     const __m256i lastX = _mm256_set1_epi32(p.sw - 1), lastY = _mm256_set1_epi32(p.sh - 1);
     const __m256i none = _mm256_set1_epi32(-1), rows = _mm256_set1_epi32(pitch), low = _mm256_set1_epi32(0xFFFF);
     const __m256i zero = _mm256_setzero_si256();
@@ -224,8 +224,10 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
         // pixels and are cleared at the end; none inside, nothing is read.
         const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(in));
         if (bits == 0) {
-            if (left8 >= 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), zero);
-            else _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), tail, zero);
+            if (left8 >= 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), zero);
+            else
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), tail, zero);
             continue;
         }
         alignas(32) int at[8];
@@ -244,21 +246,27 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
         const __m256i c10 = p.flip ? seconds(bottomA, bottomB) : firsts(bottomA, bottomB);
         const __m256i c11 = p.flip ? firsts(bottomA, bottomB) : seconds(bottomA, bottomB);
         const __m256i ex = _mm256_and_si256(vx, low), ey = _mm256_and_si256(vy, low);
-        const __m256i exLo = fractionWords(_mm256_unpacklo_epi32(ex, ex)), exHi = fractionWords(_mm256_unpackhi_epi32(ex, ex));
-        const __m256i eyLo = fractionWords(_mm256_unpacklo_epi32(ey, ey)), eyHi = fractionWords(_mm256_unpackhi_epi32(ey, ey));
-        const __m256i mixLo = lerpx16(lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo),
-                                      lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo), eyLo);
-        const __m256i mixHi = lerpx16(lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi),
-                                      lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi), eyHi);
+        const __m256i exLo = fractionWords(_mm256_unpacklo_epi32(ex, ex)),
+                      exHi = fractionWords(_mm256_unpackhi_epi32(ex, ex));
+        const __m256i eyLo = fractionWords(_mm256_unpacklo_epi32(ey, ey)),
+                      eyHi = fractionWords(_mm256_unpackhi_epi32(ey, ey));
+        const __m256i mixLo =
+            lerpx16(lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo),
+                    lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo), eyLo);
+        const __m256i mixHi =
+            lerpx16(lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi),
+                    lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi), eyHi);
         const __m256i mixed = _mm256_and_si256(_mm256_packus_epi16(mixLo, mixHi), in);
-        if (left8 >= 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixed);
-        else _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), tail, mixed);
+        if (left8 >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixed);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), tail, mixed);
     }
 }
 #endif
 
-void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n,
-               int* first, int* end) {
+void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n, int* first,
+               int* end) {
     constexpr std::int64_t kOne = 1 << 16;
     // Where both neighbours in x and in y lie inside the picture.
     int xa, xb, ya, yb;
