@@ -326,6 +326,20 @@ void copyRow(Way way, const Uint32* src, Uint32* p, int n, const Mod& m) {
     }
 }
 
+// The window's spare byte cleared over n pixels, as a modulated or added
+// copy of clear pixels leaves them.
+void clearSpare(Uint32* p, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i keep = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, _mm_and_si128(_mm_loadu_si128(q), keep));
+    }
+#endif
+    for (; i < n; ++i) p[i] &= 0x00FFFFFF;
+}
+
 // Row y of a turned copy from column x0 on, n pixels, blended into dst.
 void turnedRow(const detail::TurnPlan& p, const Uint32* src, int pitch, int y, int x0, int n, Way way,
                const Mod& m, Uint32* dst) {
@@ -336,8 +350,8 @@ void turnedRow(const detail::TurnPlan& p, const Uint32* src, int pitch, int y, i
     // Outside the span SDL's surface is clear: blended it changes nothing,
     // modulated or added it only clears the window's spare byte.
     if (way != Way::Blend) {
-        for (int i = 0; i < first; ++i) dst[i] &= 0x00FFFFFF;
-        for (int i = end; i < n; ++i) dst[i] &= 0x00FFFFFF;
+        clearSpare(dst, first);
+        clearSpare(dst + end, n - end);
     }
     if (end > first) copyRow(way, row.data() + first, dst + first, end - first, m);
 }
@@ -691,7 +705,7 @@ bool turnsMatchSdl() {
     for (Uint32& v : under) v = probeWord(seed);
     const struct {
         int w, h;
-    } sizes[] = {{13, 9}, {12, 16}};
+    } sizes[] = {{13, 9}, {12, 16}, {29, 22}};  // the last: rows of several blocks of eight
     const struct {
         double angle;
         bool flip;

@@ -19,6 +19,7 @@
 #endif
 
 #include "gfx/core/gpu_internal.h"
+#include "gfx/core/gpu_simd.h"
 
 namespace gfx::detail {
 
@@ -162,8 +163,110 @@ inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int
 }
 #endif
 
-void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n,
-               int* first, int* end) {
+#if defined(TM_AVX2)
+// lerp's lanes sixteen at a time.
+TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e) {
+    const __m256i sign = _mm256_set1_epi16(short(0x8000));
+    const __m256i aLo = _mm256_mullo_epi16(a, e), bLo = _mm256_mullo_epi16(b, e);
+    const __m256i borrow = _mm256_cmpgt_epi16(_mm256_xor_si256(aLo, sign), _mm256_xor_si256(bLo, sign));
+    const __m256i hi = _mm256_sub_epi16(_mm256_mulhi_epu16(b, e), _mm256_mulhi_epu16(a, e));
+    return _mm256_add_epi16(_mm256_add_epi16(hi, borrow), a);
+}
+
+// Each lane's fraction (below 65536) in all four channel words of its
+// pixel, in the order unpacking bytes to words leaves pixels in.
+TM_AVX2_FN inline __m256i fractionWords(__m256i pair) { return _mm256_or_si256(pair, _mm256_slli_epi32(pair, 16)); }
+
+// The pixel pairs at offsets i, j (low half) and k, l (high half) of base.
+TM_AVX2_FN inline __m256i pairs(const Uint32* base, int i, int j, int k, int l) {
+    auto two = [&](int a, int b) {
+        const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + a));
+        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(base + b)));
+    };
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(two(i, j)), two(k, l), 1);
+}
+
+// The first and the second pixels of the pairs read as in smoothAvx2.
+TM_AVX2_FN inline __m256i firsts(__m256i a, __m256i b) {
+    return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88));
+}
+TM_AVX2_FN inline __m256i seconds(__m256i a, __m256i b) {
+    return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
+}
+
+// smoothRow's samples x .. end-1, eight at a time: the four neighbours of
+// each read and mixed with the same lanes as sample's; samples outside the
+// picture come out clear.
+TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int x,
+                           int end) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(sdx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(p.icos)));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(sdy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(p.isin)));
+    const __m256i stepX = _mm256_set1_epi32(int(unsigned(p.icos) * 8u)),
+                  stepY = _mm256_set1_epi32(int(unsigned(p.isin) * 8u));
+    const __m256i lastX = _mm256_set1_epi32(p.sw - 1), lastY = _mm256_set1_epi32(p.sh - 1);
+    const __m256i none = _mm256_set1_epi32(-1), rows = _mm256_set1_epi32(pitch), low = _mm256_set1_epi32(0xFFFF);
+    const __m256i zero = _mm256_setzero_si256();
+    const Uint32* top = src;
+    const Uint32* bottom = src + pitch;
+    for (; x < end; x += 8, vx = _mm256_add_epi32(vx, stepX), vy = _mm256_add_epi32(vy, stepY)) {
+        __m256i dx = _mm256_srai_epi32(vx, 16);
+        const __m256i dy = _mm256_srai_epi32(vy, 16);
+        if (p.flip) dx = _mm256_sub_epi32(lastX, dx);
+        __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(dx, none), _mm256_cmpgt_epi32(dy, none));
+        in = _mm256_and_si256(in, _mm256_and_si256(_mm256_cmpgt_epi32(lastX, dx), _mm256_cmpgt_epi32(lastY, dy)));
+        const int left8 = end - x;
+        const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(left8), lane);
+        in = _mm256_and_si256(in, tail);
+        // Each neighbour pair read as one 64-bit load, pixels 0, 1, 4, 5 into
+        // one register and 2, 3, 6, 7 into the other, so that splitting the
+        // pairs leaves them in order. Lanes outside read an inside lane's
+        // pixels and are cleared at the end; none inside, nothing is read.
+        const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(in));
+        if (bits == 0) {
+            if (left8 >= 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), zero);
+            else
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), tail, zero);
+            continue;
+        }
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_add_epi32(_mm256_mullo_epi32(dy, rows), dx));
+        if (bits != 0xFF) {
+            const int some = at[__builtin_ctz(unsigned(bits))];
+            for (int k = 0; k < 8; ++k)
+                if (!(bits >> k & 1)) at[k] = some;
+        }
+        const __m256i topA = pairs(top, at[0], at[1], at[4], at[5]), topB = pairs(top, at[2], at[3], at[6], at[7]);
+        const __m256i bottomA = pairs(bottom, at[0], at[1], at[4], at[5]);
+        const __m256i bottomB = pairs(bottom, at[2], at[3], at[6], at[7]);
+        // Mirrored, the right one of a pair is the sample's first.
+        const __m256i c00 = p.flip ? seconds(topA, topB) : firsts(topA, topB);
+        const __m256i c01 = p.flip ? firsts(topA, topB) : seconds(topA, topB);
+        const __m256i c10 = p.flip ? seconds(bottomA, bottomB) : firsts(bottomA, bottomB);
+        const __m256i c11 = p.flip ? firsts(bottomA, bottomB) : seconds(bottomA, bottomB);
+        const __m256i ex = _mm256_and_si256(vx, low), ey = _mm256_and_si256(vy, low);
+        const __m256i exLo = fractionWords(_mm256_unpacklo_epi32(ex, ex)),
+                      exHi = fractionWords(_mm256_unpackhi_epi32(ex, ex));
+        const __m256i eyLo = fractionWords(_mm256_unpacklo_epi32(ey, ey)),
+                      eyHi = fractionWords(_mm256_unpackhi_epi32(ey, ey));
+        const __m256i mixLo =
+            lerpx16(lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo),
+                    lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo), eyLo);
+        const __m256i mixHi =
+            lerpx16(lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi),
+                    lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi), eyHi);
+        const __m256i mixed = _mm256_and_si256(_mm256_packus_epi16(mixLo, mixHi), in);
+        if (left8 >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixed);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), tail, mixed);
+    }
+}
+#endif
+
+void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n, int* first,
+               int* end) {
     constexpr std::int64_t kOne = 1 << 16;
     // Where both neighbours in x and in y lie inside the picture.
     int xa, xb, ya, yb;
@@ -175,6 +278,12 @@ void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy
     const int lastX = p.sw - 1;
     sdx += *first * p.icos;
     sdy += *first * p.isin;
+#if defined(TM_AVX2)
+    if (hasAvx2()) {
+        smoothAvx2(p, src, pitch, sdx, sdy, out, *first, *end);
+        return;
+    }
+#endif
     auto inside = [&](int dx, int dy) { return dx > -1 && dy > -1 && dx < p.sw - 1 && dy < p.sh - 1; };
     for (int x = *first; x < *end; ++x, sdx += p.icos, sdy += p.isin) {
         int dx = sdx >> 16;

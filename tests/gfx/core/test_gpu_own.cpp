@@ -213,7 +213,7 @@ TEST_F(OwnBlend, TurnedCopiesAsSdl) {
     };
     const struct {
         int w, h;
-    } sizes[] = {{37, 45}, {20, 13}, {1, 9}};
+    } sizes[] = {{37, 45}, {20, 13}, {1, 9}, {64, 5}};  // the last: long rows, thin where both rows are inside
     gfx::gpuStretchedCopies(false);  // every call turns afresh
     for (const char* sampling : {"linear", "nearest"}) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, sampling);
