@@ -31,9 +31,13 @@ namespace gfx {
 
 namespace {
 
-// Below this many pixels a blend stays on the main thread: waking the
-// helper costs a few microseconds, what a few thousand pixels take.
-constexpr long kSplitPixels = 16384;
+// Below this many pixels (an eighth of a full-HD window) a blend stays on
+// the main thread. The helper wakes 20 to 70 microseconds after it is
+// called, about what such a blend takes on its own, so sharing the many
+// medium blends of a fight cost 3 to 6 ms of CPU a frame (a wake-up, a
+// spin for its last chunk, rows moving between caches) and gained the
+// main thread little; the few full-window layers above it pay off.
+constexpr long kSplitPixels = 262144;
 // About this many pixels a chunk: small enough that a late helper still
 // gets its share, large enough that claiming one is rare.
 constexpr long kChunkPixels = 8192;
