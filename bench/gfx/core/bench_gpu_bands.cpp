@@ -53,8 +53,8 @@ void BM_SharedBlend(benchmark::State& state) {
         gfx::gpuBeginFrame();
         switch (kind) {
             case 0: gfx::gpuFillRect(0, 0, kWinW, kWinH, 0x203040, 0.3); break;
-            case 4: gfx::gpuFillRect(0, 0, 200, 100, 0x203040, 0.3); break;
-            case 5: for (int i = 0; i < 20; ++i) gfx::gpuFillRect(0, 0, 200, 100, 0x203040, 0.3); break;
+            case 4: gfx::gpuFillRect(0, 0, 600, 440, 0x203040, 0.3); break;
+            case 5: for (int i = 0; i < 20; ++i) gfx::gpuFillRect(0, 0, 600, 440, 0x203040, 0.3); break;
             case 1: gfx::gpuBlit(tex, 700, 300, 512, 512, 0.8); break;
             case 2: gfx::gpuBlitTinted(tex, 0, 0, kWinW, kWinH, 0xC0E0FF, 0.4); break;
             default:

@@ -11,12 +11,14 @@
 // done; a helper woken late finds nothing left and the main thread has
 // lost nothing by waiting for it.
 //
-// The helper sleeps on a futex between blends (no spinning), and is not
-// started at all when the process may run on one core only.
+// After a blend the helper stays awake a few tens of microseconds for the
+// next, then sleeps on a futex; it is not started at all when the process
+// may run on one core only.
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 
@@ -31,9 +33,20 @@ namespace gfx {
 
 namespace {
 
-// Below this many pixels a blend stays on the main thread: waking the
-// helper costs a few microseconds, what a few thousand pixels take.
-constexpr long kSplitPixels = 16384;
+// Below this many pixels (an eighth of a full-HD window) a blend stays on
+// the main thread. The helper wakes 20 to 70 microseconds after it is
+// called, about what such a blend takes on its own, so sharing the many
+// medium blends of a fight cost 3 to 6 ms of CPU a frame (a wake-up, a
+// spin for its last chunk, rows moving between caches) and gained the
+// main thread little; the few full-window layers above it pay off.
+constexpr long kSplitPixels = 262144;
+// While the helper is still awake from the blend before, blends from this
+// many pixels on are shared too: no wake-up to pay.
+constexpr long kWarmPixels = 65536;
+// How long the helper stays awake after a blend, waiting for the next:
+// the layer's big blends come in runs (the ground's tiles, the fog's
+// layers), a few microseconds apart.
+constexpr auto kLinger = std::chrono::microseconds(30);
 // About this many pixels a chunk: small enough that a late helper still
 // gets its share, large enough that claiming one is rare.
 constexpr long kChunkPixels = 8192;
@@ -93,6 +106,9 @@ public:
         }
     }
 
+    // Whether the helper is awake (a hint: it may be falling asleep).
+    bool awake() const { return awake_.load(std::memory_order_relaxed); }
+
     void stop() {
         if (!worker_.joinable()) return;
         quit_.store(true, std::memory_order_release);
@@ -139,7 +155,11 @@ private:
     void loop() {
         std::uint32_t seen = 0;
         for (;;) {
-            posted_.wait(seen, std::memory_order_acquire);
+            if (!lingered(seen)) {
+                awake_.store(false, std::memory_order_relaxed);
+                posted_.wait(seen, std::memory_order_acquire);
+                awake_.store(true, std::memory_order_relaxed);
+            }
             seen = posted_.load(std::memory_order_acquire);
             if (quit_.load(std::memory_order_acquire)) return;
             // A claim made here belongs to the blend under way: the main
@@ -153,11 +173,24 @@ private:
         }
     }
 
+    // Whether another blend is posted within kLinger of the last.
+    bool lingered(std::uint32_t seen) const {
+        const auto until = std::chrono::steady_clock::now() + kLinger;
+        for (;;) {
+            for (int i = 0; i < 64; ++i) {
+                if (posted_.load(std::memory_order_acquire) != seen) return true;
+                relax();
+            }
+            if (std::chrono::steady_clock::now() >= until) return false;
+        }
+    }
+
     std::thread worker_;
     std::atomic<std::uint32_t> posted_{0};      // bumped per blend and to stop
     std::atomic<std::uint64_t> claim_{0};       // chunks left: first << 32 | end
     std::atomic<int> done_{0};                  // chunks the helper finished
     std::atomic<bool> quit_{false};
+    std::atomic<bool> awake_{false};
     detail::RowsFn fn_ = nullptr;
     void* ctx_ = nullptr;
     int y0_ = 0, rows_ = 0, chunkRows_ = 1;
@@ -190,8 +223,8 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
     const RowSplit how = mode();
     const bool halves = how == RowSplit::Halves;
     if (rows <= 0) return;
-    if (how == RowSplit::Off || busy || rows < 2 ||
-        (!halves && (!bigWindow || long(rows) * width < kSplitPixels))) {
+    const long least = splitter().awake() ? kWarmPixels : kSplitPixels;
+    if (how == RowSplit::Off || busy || rows < 2 || (!halves && (!bigWindow || long(rows) * width < least))) {
         fn(ctx, y0, y1, 0);
         return;
     }

@@ -90,6 +90,11 @@ TEST_F(Bands, EveryRowOnceAndTheHelperTakesPart) {
         {"shared, full HD", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
         {"shared, a few bands", RowSplit::Shared, 13, 790, 600, 4, 1920, 1080, false},
         {"shared, too small to share", RowSplit::Shared, 0, 10, 100, 0, 1920, 1080, true},
+        // Right after a full-window blend the helper may still be awake, and
+        // then takes part in a medium one; never in a small one.
+        {"shared, full HD again", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared, medium, the helper perhaps awake", RowSplit::Shared, 100, 300, 700, 0, 1920, 1080, false},
+        {"shared, small, the helper perhaps awake", RowSplit::Shared, 100, 140, 1000, 0, 1920, 1080, true},
         {"shared, a window too small to share", RowSplit::Shared, 0, 720, 1280, 0, 1280, 720, true},
         {"off", RowSplit::Off, 0, 300, 1920, 0, 1920, 1080, true},
     };
