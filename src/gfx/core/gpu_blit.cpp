@@ -124,6 +124,26 @@ std::pair<int, int> texelsOf(int at, int size, int n, int lo, int hi) {
     return {std::max(first, 0), std::min(end, n)};
 }
 
+// The texel rows [first, end) between the picture's clear rows at the
+// top and at the bottom; first == end when it is clear all over.
+std::pair<int, int> litRows(const std::vector<detail::LitSpan>& rows) {
+    int first = 0, end = static_cast<int>(rows.size());
+    while (first < end && rows[first].first == rows[first].end) ++first;
+    while (end > first && rows[end - 1].first == rows[end - 1].end) --end;
+    return {first, end};
+}
+
+// The columns [c0, c1) lit in any of the rows [r0, r1); c0 >= c1 when none.
+std::pair<int, int> litColumns(const std::vector<detail::LitSpan>& rows, int tw, int r0, int r1) {
+    int c0 = tw, c1 = 0;
+    for (int r = r0; r < r1; ++r)
+        if (rows[r].first < rows[r].end) {
+            c0 = std::min<int>(c0, rows[r].first);
+            c1 = std::max<int>(c1, rows[r].end);
+        }
+    return {c0, c1};
+}
+
 // The clip rectangles a copy of a picture with the lit spans `rows` at dst
 // is drawn under (see above), within clip; empty when nothing would show.
 // False when the whole copy is the better deal.
@@ -131,9 +151,7 @@ bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& 
               std::vector<SDL_Rect>& out) {
     out.clear();
     const int th = static_cast<int>(rows.size());
-    int first = 0, end = th;
-    while (first < end && rows[first].first == rows[first].end) ++first;
-    while (end > first && rows[end - 1].first == rows[end - 1].end) --end;
+    const auto [first, end] = litRows(rows);
     if (first == end) return true;  // clear all over
     const auto [top, bottom] = pixelsOf(dst.y, dst.h, th, first, end);
     const int y0 = std::max(top, clip.y), y1 = std::min(bottom, clip.y + clip.h);
@@ -143,12 +161,7 @@ bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& 
         const int a = y0 + int(long(y1 - y0) * i / bands), b = y0 + int(long(y1 - y0) * (i + 1) / bands);
         if (a == b) continue;
         const auto [r0, r1] = texelsOf(dst.y, dst.h, th, a, b);
-        int c0 = tw, c1 = 0;
-        for (int r = r0; r < r1; ++r)
-            if (rows[r].first < rows[r].end) {
-                c0 = std::min<int>(c0, rows[r].first);
-                c1 = std::max<int>(c1, rows[r].end);
-            }
+        const auto [c0, c1] = litColumns(rows, tw, r0, r1);
         if (c0 >= c1) continue;
         const auto [left, right] = pixelsOf(dst.x, dst.w, tw, c0, c1);
         const int x0 = std::max(left, clip.x), x1 = std::min(right, clip.x + clip.w);
@@ -195,9 +208,7 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
                     const SDL_Rect& clip, std::vector<SDL_Rect>& out) {
     out.clear();
     const int th = static_cast<int>(rows.size());
-    int first = 0, end = th;
-    while (first < end && rows[first].first == rows[first].end) ++first;
-    while (end > first && rows[end - 1].first == rows[end - 1].end) --end;
+    const auto [first, end] = litRows(rows);
     if (first == end) return true;
     const double kx = double(dst.w) / tw, ky = double(dst.h) / th;
     const double cx = dst.x + 0.5 * dst.w, cy = dst.y + 0.5 * dst.h;
@@ -207,12 +218,7 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
     const int groups = std::min(kTurnedGroups, end - first);
     for (int g = 0; g < groups; ++g) {
         const int r0 = first + (end - first) * g / groups, r1 = first + (end - first) * (g + 1) / groups;
-        int c0 = tw, c1 = 0;
-        for (int r = r0; r < r1; ++r)
-            if (rows[r].first < rows[r].end) {
-                c0 = std::min<int>(c0, rows[r].first);
-                c1 = std::max<int>(c1, rows[r].end);
-            }
+        auto [c0, c1] = litColumns(rows, tw, r0, r1);
         if (c0 >= c1) continue;
         if (flip) std::tie(c0, c1) = std::pair(tw - c1, tw - c0);
         // From the copy's centre, unturned.
