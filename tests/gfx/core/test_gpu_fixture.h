@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gfx/core/gpu.h"
@@ -54,6 +55,21 @@ protected:
         EXPECT_EQ(SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &v, 4), 0)
             << SDL_GetError();
         return v & 0xFFFFFF;
+    }
+
+    // Every pixel of the frame as 0xAARRGGBB.
+    std::vector<Uint32> frame() {
+        std::vector<Uint32> px(static_cast<std::size_t>(winW_) * winH_);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), winW_ * 4), 0)
+            << SDL_GetError();
+        return px;
+    }
+
+    // Whether SDL draws on a GPU here (the offscreen driver gives Mesa).
+    bool onGpu() const {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer_, &info);
+        return std::string(info.name) != "software";
     }
 
     // Every byte of the window surface, the spare one included, after it

@@ -40,18 +40,7 @@ protected:
         SDL_DestroyTexture(t);
     }
 
-    std::vector<Uint32> frame() {
-        std::vector<Uint32> px(kW * kH);
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0);
-        return px;
-    }
 };
-
-bool gl(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(r, &info);
-    return std::string(info.name) != "software";
-}
 
 // A soft round light in its square, its corners clear; off its centre so
 // that the bands' columns differ on either side. ctx: the scale, or null.
@@ -78,7 +67,7 @@ void paintStroke(cairo_t* cr, void*) {
 }
 
 TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
-    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Texture* light = gfx::gpuTexture("light", 80, 72, paintLight, nullptr);
     double twice = 2;

@@ -52,18 +52,6 @@ void paintRounded(cairo_t* cr, void*) {
         }
 }
 
-std::vector<Uint32> frame(SDL_Renderer* r) {
-    std::vector<Uint32> px(kWinW * kWinH);
-    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWinW * 4), 0);
-    return px;
-}
-
-bool gl(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(r, &info);
-    return std::string(info.name) != "software";
-}
-
 // The plain way: SDL's copy with the layer's blend and smooth sampling.
 void plainCopy(SDL_Renderer* r, SDL_Texture* tex, SDL_Rect d, Uint8 alpha) {
     SDL_ScaleMode was = SDL_ScaleModeLinear;
@@ -79,12 +67,21 @@ void plainCopy(SDL_Renderer* r, SDL_Texture* tex, SDL_Rect d, Uint8 alpha) {
 // Pictures made from here on are sampled smoothly, as in the game.
 void smoothPictures() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
 
+// The ramp opaque, and with one translucent pixel.
+struct Ramps {
+    SDL_Texture* solid;
+    SDL_Texture* holed;
+};
+Ramps ramps() {
+    static Ramp opaque, holed{.hole = true};
+    return {gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque),
+            gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed)};
+}
+
 TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
-    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     smoothPictures();
-    Ramp opaque, holed{.hole = true};
-    SDL_Texture* solidRamp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
-    SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    const auto [solidRamp, holedRamp] = ramps();
     SDL_Texture* rounded = gfx::gpuTexture("rounded", 48, 48, paintRounded, nullptr);
     ASSERT_NE(solidRamp, nullptr);
     ASSERT_NE(holedRamp, nullptr);
@@ -107,10 +104,10 @@ TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
     for (const auto& c : cases) {
         clear(250, 240, 10);
         plainCopy(renderer_, c.tex, c.at, static_cast<Uint8>(255 * c.alpha + 0.5));
-        const std::vector<Uint32> want = frame(renderer_);
+        const std::vector<Uint32> want = frame();
         clear(250, 240, 10);
         gfx::gpuBlit(c.tex, c.at.x, c.at.y, c.at.w, c.at.h, c.alpha);
-        const std::vector<Uint32> got = frame(renderer_);
+        const std::vector<Uint32> got = frame();
         int differing = 0;
         for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
         EXPECT_EQ(differing, 0) << c.note;
@@ -120,7 +117,7 @@ TEST_F(GpuTest, CheaperCopiesGiveThePlainPixels) {
 // A copy keeps the sampling it was asked with, whatever copies of the same
 // picture come after it in the frame.
 TEST_F(GpuTest, StretchedCopyStaysSmoothBesideOneToOne) {
-    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     smoothPictures();
     Ramp opaque;
     SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
@@ -143,16 +140,16 @@ TEST_F(GpuTest, StretchedCopyStaysSmoothBesideOneToOne) {
         clear(0, 0, 0);
         c.first();
         SDL_RenderFlush(renderer_);
-        std::vector<Uint32> want = frame(renderer_);
+        std::vector<Uint32> want = frame();
         clear(0, 0, 0);
         c.then();
-        const std::vector<Uint32> second = frame(renderer_);
+        const std::vector<Uint32> second = frame();
         for (std::size_t i = 0; i < want.size(); ++i)
             if (second[i] != 0xFF000000u) want[i] = second[i];
         clear(0, 0, 0);
         c.first();
         c.then();
-        const std::vector<Uint32> got = frame(renderer_);
+        const std::vector<Uint32> got = frame();
         int differing = 0;
         for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
         EXPECT_EQ(differing, 0) << c.note;
@@ -162,7 +159,7 @@ TEST_F(GpuTest, StretchedCopyStaysSmoothBesideOneToOne) {
 // Setting one picture's filter leaves the copies of the others their own
 // picture, whichever the renderer last had bound.
 TEST_F(GpuTest, SettingAFilterKeepsOtherCopiesTheirPicture) {
-    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     smoothPictures();
     Ramp opaque;
     SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
@@ -171,14 +168,14 @@ TEST_F(GpuTest, SettingAFilterKeepsOtherCopiesTheirPicture) {
     ASSERT_NE(white, nullptr);
     clear(0, 0, 0);
     gfx::gpuBlit(ramp, 4, 4, 24, 24, 1);
-    const std::vector<Uint32> want = frame(renderer_);
+    const std::vector<Uint32> want = frame();
     for (SDL_ScaleMode mode : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
         clear(0, 0, 0);
         gfx::gpuBlit(ramp, 4, 4, 24, 24, 1);
         SDL_RenderFlush(renderer_);
         gfx::gpuSetFilter(white, mode);
         gfx::gpuBlit(ramp, 4, 4, 24, 24, 1);
-        const std::vector<Uint32> got = frame(renderer_);
+        const std::vector<Uint32> got = frame();
         int differing = 0;
         for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
         EXPECT_EQ(differing, 0) << "filter " << int(mode);
@@ -188,11 +185,9 @@ TEST_F(GpuTest, SettingAFilterKeepsOtherCopiesTheirPicture) {
 // Opaque copies said to hide the clip leave it exactly as without what
 // was drawn under them; where they are not, some of that shows.
 TEST_F(GpuTest, CopiesHideTheClipExactlyWhenTheyCoverIt) {
-    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     smoothPictures();
-    Ramp opaque, holed{.hole = true};
-    SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
-    SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    const auto [ramp, holedRamp] = ramps();
     ASSERT_NE(ramp, nullptr);
     ASSERT_NE(holedRamp, nullptr);
     using Copies = std::vector<gfx::GpuCopyAt>;
@@ -219,7 +214,7 @@ TEST_F(GpuTest, CopiesHideTheClipExactlyWhenTheyCoverIt) {
         if (under) gfx::gpuFillRect(0, 0, kWinW, kWinH, 0xFF00FF, 1);
         for (const gfx::GpuCopyAt& c : copies) gfx::gpuBlit(c.tex, c.x, c.y, c.w, c.h, 1);
         gfx::gpuClearClip();
-        return frame(renderer_);
+        return frame();
     };
     for (const auto& c : cases) {
         gfx::gpuSetClip(clip.x, clip.y, clip.w, clip.h);
@@ -234,11 +229,9 @@ TEST_F(GpuTest, CopiesHideTheClipExactlyWhenTheyCoverIt) {
 // A fill under opaque copies, drawn only where they leave gaps, gives the
 // pixels of the whole fill.
 TEST_F(GpuTest, FillUnderCopiesGivesTheWholeFillsPixels) {
-    if (!gl(renderer_)) GTEST_SKIP() << "needs a GL renderer";
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     smoothPictures();
-    Ramp opaque, holed{.hole = true};
-    SDL_Texture* ramp = gfx::gpuTexture("ramp", 16, 16, paintRamp, &opaque);
-    SDL_Texture* holedRamp = gfx::gpuTexture("ramp.holed", 16, 16, paintRamp, &holed);
+    const auto [ramp, holedRamp] = ramps();
     ASSERT_NE(ramp, nullptr);
     ASSERT_NE(holedRamp, nullptr);
     using Copies = std::vector<gfx::GpuCopyAt>;
@@ -266,7 +259,7 @@ TEST_F(GpuTest, FillUnderCopiesGivesTheWholeFillsPixels) {
                     gfx::gpuFillRect(2, 3, 58, 57, 0x3080F0, alpha);
                 for (const gfx::GpuCopyAt& k : c.copies) gfx::gpuBlit(k.tex, k.x, k.y, k.w, k.h, 1);
                 gfx::gpuClearClip();
-                return frame(renderer_);
+                return frame();
             };
             EXPECT_EQ(draw(true), draw(false)) << c.note << ", alpha " << alpha;
         }

@@ -32,12 +32,6 @@ void paintBusy(cairo_t* cr, void*) {
     cairo_fill(cr);
 }
 
-std::vector<Uint32> frame(SDL_Renderer* r) {
-    std::vector<Uint32> px(kWinW * kWinH);
-    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWinW * 4), 0);
-    return px;
-}
-
 // A frame with a pattern under the copy, so blends show against colour.
 void backdrop(SDL_Renderer* r) {
     SDL_RenderSetClipRect(r, nullptr);
@@ -93,7 +87,7 @@ TEST_F(GpuTest, StretchedCopiesDrawTheSamePixels) {
                     c.call(tex);
                     c.call(tex);  // twice: the second copy blends over the first
                     gfx::gpuClearClip();
-                    return frame(renderer_);
+                    return frame();
                 };
                 gfx::gpuStretchedCopies(false);
                 const std::vector<Uint32> want = draw();
