@@ -2,6 +2,9 @@
 // uploaded into the texture cache by gpuPumpAsync.
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -116,6 +119,10 @@ bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
+// The painter threads' nice value (the frame's thread keeps 0): about a
+// tenth of a core when both want the same one.
+constexpr int kPainterNice = 10;
+
 // Paints one job into its own surface. Nothing escapes: a failed painter
 // leaves no picture (null), and the key is freed at its pump.
 cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale,
@@ -151,7 +158,16 @@ cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale
 
 void paintJob(AsyncJob& job) { job.result = paintSurface(job.key, job.w, job.h, job.scale, job.paint); }
 
+// Painting ahead is never more urgent than the frame: where the painters
+// share the cores with the main thread (two cores), the scheduler gives the
+// frame first go. A job the frame waits for still runs, the frame's thread
+// then being asleep.
+void lowerPriority() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kPainterNice);
+}
+
 void worker() {
+    lowerPriority();
     Async& a = async();
     for (;;) {
         AsyncJob job;

@@ -528,11 +528,29 @@ bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, 
     return true;
 }
 
+// A turned copy whose turned box is more than this many times its own
+// area is not kept.
+constexpr double kSparseTurn = 4;
+
+// True when a w x h copy turned by angle fills only a sliver of its turned
+// box (a long thin strip turned steeply, as a beam's warning line is): a
+// kept copy would be that whole box to turn, scan and blend every frame,
+// up to several frames' time for a line across the field, where the
+// layer's own turn on each call touches only the sliver. Either way the
+// pixels are the same.
+bool sparseTurn(const SDL_Rect& dst, double angle) {
+    const double a = angle * (M_PI / 180);
+    const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+    const double w = dst.w, h = dst.h;
+    return (w * c + h * s) * (w * s + h * c) > kSparseTurn * w * h;
+}
+
 // Draws the turned copy from the kept one when there is one (or makes it
 // at the second request); false when SDL must turn it itself.
 bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     detail::State& s = state();
     if (!s.stretchOn || SDL_GetRenderTarget(s.renderer)) return false;
+    if (s.turnChecked > 0 && sparseTurn(dst, angle)) return false;
     SDL_BlendMode blend;
     SDL_GetTextureBlendMode(tex, &blend);
     // A clear pixel changes nothing only when blended or added.

@@ -68,13 +68,33 @@ Pose poseOf(const game::Enemy& e, const View& view) {
     return p;
 }
 
+// Parts are often shot off a few frames apart, and each cut-out body is a
+// whole-beast painting of several frames' time: once one shows, the bodies
+// with one and with two more parts gone are queued on the painter threads
+// (nearest first), so the next ones are not painted mid-fight on this
+// thread. Queuing skips what is cached or already queued.
+void cutsAhead(const game::Enemy& e, const game::BeastSpec& spec, unsigned painted, unsigned lost,
+               double density) {
+    const unsigned left = painted & ~lost;
+    auto queue = [&](unsigned mask) {
+        paintedAsync("beastcut", paintBeastCut, static_cast<int>(mask), e.kind, spec.size, density, false);
+    };
+    for (unsigned i = left; i != 0; i &= i - 1) queue(lost | (i & -i));
+    for (unsigned i = left; i != 0; i &= i - 1)
+        for (unsigned j = i & (i - 1); j != 0; j &= j - 1) queue(lost | (i & -i) | (j & -j));
+}
+
 SDL_Texture* pictureOf(const game::Enemy& e, const View& view, const game::BeastSpec& spec) {
     const double density = view.scale * e.scale;
     if (spec.bmove == BMove::Burrow)
         return painted("beastpeek", paintBeastPeek, e.kind, 0, spec.size, density);
-    const unsigned lost = e.lostParts & paintedPartsMask(e.kind);
-    if (lost != 0)
-        return painted("beastcut", paintBeastCut, static_cast<int>(lost), e.kind, spec.size, density);
+    const unsigned paintedParts = paintedPartsMask(e.kind);
+    const unsigned lost = e.lostParts & paintedParts;
+    if (lost != 0) {
+        SDL_Texture* cut = painted("beastcut", paintBeastCut, static_cast<int>(lost), e.kind, spec.size, density);
+        cutsAhead(e, spec, paintedParts, lost, density);
+        return cut;
+    }
     return painted("beast", beastPainter(e.kind), beastFightVariant(e.kind), e.kind, spec.size, density);
 }
 

@@ -154,4 +154,39 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
+// A long thin strip turned steeply fills a sliver of its turned box: the
+// layer turns it on each call instead of keeping a copy of the whole box,
+// and every frame must still come out as SDL draws it; a turn that fills
+// most of its box is kept as before.
+TEST_F(GpuTest, ThinStripsTurnedSteeplyDrawTheSamePixels) {
+    const struct {
+        const char* note;
+        double w, h, angle;
+    } cases[] = {
+        {.note = "strip turned steeply", .w = 3, .h = 60, .angle = 30},
+        {.note = "strip across the diagonal", .w = 3, .h = 60, .angle = 135},
+        {.note = "strip stretched and turned steeply", .w = 4, .h = 58, .angle = -19},
+        {.note = "strip turned a little", .w = 3, .h = 60, .angle = 5},
+        {.note = "square at 45 degrees", .w = 20, .h = 20, .angle = 45},
+    };
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    gfx::gpuOwnBlending(true);
+    for (const auto& c : cases) {
+        gfx::gpuDrop("strip");
+        SDL_Texture* tex = gfx::gpuTexture("strip", 3, 60, paintBusy, nullptr);
+        ASSERT_NE(tex, nullptr);
+        auto draw = [&] {
+            gfx::gpuBeginFrame();
+            backdrop(renderer_);
+            gfx::gpuBlitAdditiveRotated(tex, 31, 30, c.w, c.h, c.angle, 0xFFC080, 0.9, false);
+            return frame();
+        };
+        gfx::gpuStretchedCopies(false);
+        const std::vector<Uint32> want = draw();
+        gfx::gpuStretchedCopies(true);
+        for (int f = 0; f < 4; ++f) EXPECT_TRUE(draw() == want) << c.note << ", frame " << f;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
+}
+
 }  // namespace
