@@ -70,18 +70,16 @@ Pose poseOf(const game::Enemy& e, const View& view) {
 
 // Parts are often shot off a few frames apart, and each cut-out body is a
 // whole-beast painting of several frames' time: once one shows, the bodies
-// with one and with two more parts gone are queued on the painter threads
-// (nearest first), so the next ones are not painted mid-fight on this
-// thread. Queuing skips what is cached or already queued.
+// with one more part gone are queued on the painter threads, so the next
+// one is not painted mid-fight on this thread (at worst the frame waits
+// for the part of it still being painted). Two parts ahead would be too
+// many paintings for the two cores of a small machine. Queuing skips what
+// is cached or already queued.
 void cutsAhead(const game::Enemy& e, const game::BeastSpec& spec, unsigned painted, unsigned lost,
                double density) {
-    const unsigned left = painted & ~lost;
-    auto queue = [&](unsigned mask) {
-        paintedAsync("beastcut", paintBeastCut, static_cast<int>(mask), e.kind, spec.size, density, false);
-    };
-    for (unsigned i = left; i != 0; i &= i - 1) queue(lost | (i & -i));
-    for (unsigned i = left; i != 0; i &= i - 1)
-        for (unsigned j = i & (i - 1); j != 0; j &= j - 1) queue(lost | (i & -i) | (j & -j));
+    for (unsigned left = painted & ~lost; left != 0; left &= left - 1)
+        paintedAsync("beastcut", paintBeastCut, static_cast<int>(lost | (left & -left)), e.kind, spec.size, density,
+                     false);
 }
 
 SDL_Texture* pictureOf(const game::Enemy& e, const View& view, const game::BeastSpec& spec) {
