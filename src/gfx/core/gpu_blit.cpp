@@ -573,6 +573,10 @@ bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) 
             e.lastUsed = s.frame;
             return false;
         }
+        // Making may start the entry afresh; unstamped, the next frame's
+        // sweep would take it, and it would be made again every third frame.
+        e.lastUsed = s.frame;
+        e.framesAsked = std::max(e.framesAsked, kFramesBeforeKept);
         s.stretchedPixels += long(e.w) * e.h;
     }
     if (!e.texture) return true;

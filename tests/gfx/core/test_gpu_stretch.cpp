@@ -143,6 +143,14 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
         EXPECT_EQ(gfx::gpuStretchedCount(), 1);
     }
     EXPECT_EQ(pixel(20, 20), 0x0000FFu);
+    // Drawn on, it stays kept: not made again every few frames.
+    for (int i = 0; i < kFramesToKeep; ++i) {
+        gfx::gpuBeginFrame();
+        gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
+        if (gfx::gpuOwnScaling()) {
+            EXPECT_EQ(gfx::gpuStretchedCount(), 1) << "frame " << i << " after it was kept";
+        }
+    }
     gfx::gpuDrop("pic");
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
     tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &red);
