@@ -15,6 +15,7 @@
 #include "game/bestiary.h"
 #include "game/enemies.h"
 #include "game/rig.h"
+#include "game/world.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
 #include "gfx/play/bodies_internal.h"
@@ -68,31 +69,13 @@ Pose poseOf(const game::Enemy& e, const View& view) {
     return p;
 }
 
-// Parts are often shot off a few frames apart, and each cut-out body is a
-// whole-beast painting of several frames' time: once one shows, the bodies
-// with one more part gone are queued on the painter threads, so the next
-// one is not painted mid-fight on this thread (at worst the frame waits
-// for the part of it still being painted). Two parts ahead would be too
-// many paintings for the two cores of a small machine. Queuing skips what
-// is cached or already queued.
-void cutsAhead(const game::Enemy& e, const game::BeastSpec& spec, unsigned painted, unsigned lost,
-               double density) {
-    for (unsigned left = painted & ~lost; left != 0; left &= left - 1)
-        paintedAsync("beastcut", paintBeastCut, static_cast<int>(lost | (left & -left)), e.kind, spec.size, density,
-                     false);
-}
-
 SDL_Texture* pictureOf(const game::Enemy& e, const View& view, const game::BeastSpec& spec) {
     const double density = view.scale * e.scale;
     if (spec.bmove == BMove::Burrow)
         return painted("beastpeek", paintBeastPeek, e.kind, 0, spec.size, density);
-    const unsigned paintedParts = paintedPartsMask(e.kind);
-    const unsigned lost = e.lostParts & paintedParts;
-    if (lost != 0) {
-        SDL_Texture* cut = painted("beastcut", paintBeastCut, static_cast<int>(lost), e.kind, spec.size, density);
-        cutsAhead(e, spec, paintedParts, lost, density);
-        return cut;
-    }
+    const unsigned lost = e.lostParts & paintedPartsMask(e.kind);
+    if (lost != 0)
+        return painted("beastcut", paintBeastCut, static_cast<int>(lost), e.kind, spec.size, density);
     return painted("beast", beastPainter(e.kind), beastFightVariant(e.kind), e.kind, spec.size, density);
 }
 
@@ -446,6 +429,39 @@ std::vector<SheetItem> bossSheet() {
         items.push_back(std::move(item));
     }
     return items;
+}
+
+void paintCutsAhead(const game::World& w, const View& view) {
+    const game::Enemy* beast = w.boss();
+    if (!beast || beast->type != game::EnemyType::Boss) return;
+    const game::BeastSpec& spec = game::beastFor(beast->kind);
+    if (spec.bmove == BMove::Burrow) return;
+    const unsigned paintedParts = paintedPartsMask(beast->kind);
+    const unsigned lost = beast->lostParts & paintedParts;
+    // The parts still on, weakest first: the likeliest to go next.
+    struct Left {
+        double health;
+        int look;
+    };
+    std::vector<Left> left;
+    for (const game::Enemy& p : w.enemies)
+        if (p.alive && p.type == game::EnemyType::Part && p.parentId == beast->id && p.look >= 0 && p.look < 32 &&
+            (paintedParts & ~lost) >> p.look & 1u)
+            left.push_back({p.hp / std::max(p.maxHp, 1.0), p.look});
+    if (left.empty()) return;
+    std::sort(left.begin(), left.end(),
+              [](const Left& a, const Left& b) { return a.health != b.health ? a.health < b.health : a.look < b.look; });
+    const double density = view.scale * beast->scale;
+    auto queue = [&](unsigned mask, bool urgent) {
+        paintedAsync("beastcut", paintBeastCut, static_cast<int>(mask), beast->kind, spec.size, density, urgent);
+    };
+    // Before the first part goes, the single cuts were painted with the
+    // beast's other pictures and the fight's own come first.
+    const bool urgent = lost != 0;
+    const unsigned weakest = 1u << left[0].look;
+    queue(lost | weakest, urgent);
+    if (left.size() > 1) queue(lost | weakest | 1u << left[1].look, urgent);
+    for (std::size_t i = 1; i < left.size(); ++i) queue(lost | 1u << left[i].look, false);
 }
 
 }  // namespace gfx

@@ -11,6 +11,7 @@
 
 namespace game {
 struct Enemy;
+class World;
 }
 
 namespace gfx {
@@ -40,6 +41,13 @@ void lowHealthGlow(const game::Enemy& e, const View& v);
 // A boss of a painted or rigged beast (and, for now, the hand-built ones).
 void drawBeast(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);
 void drawPart(const game::Enemy& e, const View& v, bool shadowPass);
+// Parts often go a few frames apart, and each body with parts cut out is a
+// whole-beast painting of several frames' time: the bodies with one more
+// part gone, and with the two weakest parts gone, are queued on the painter
+// threads (the likeliest first, urgent once a part is off), so the next cut
+// is not painted mid-fight on the main thread. Cached or queued pictures
+// are skipped.
+void paintCutsAhead(const game::World& w, const View& v);
 
 // ---- hand-built bodies (handbuilt_*.cpp), assembled from painted pieces ----
 // Draws a beast of fight style 10..20 whose body is built; false for any

@@ -18,6 +18,7 @@
 #include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/play/bodies_internal.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/lake.h"
 #include "gfx/play/playkit.h"
@@ -336,6 +337,7 @@ void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, cons
     }
     drawFoes(w, v, false, [](const game::Enemy& e) { return !e.ground && isBig(e); });
     drawFoes(w, v, false, [](const game::Enemy& e) { return !e.ground && !isBig(e); });
+    paintCutsAhead(w, v);
     drawShots(w, v);
     drawPlayer(w, v, t);
     fx.draw(v, t);
