@@ -1,7 +1,12 @@
 // One frame of a boss fight drawn for real: not blank, the same pixels
 // twice, written as a PNG into the build tree to be looked at.
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "art/beasts/beasts.h"
 #include "gfx/core/gpu.h"
 
 #include "gfx/play/frame_fixture.h"
@@ -84,6 +89,68 @@ TEST_F(BossFrameTest, OtterOnItsLakeFrame) {
     EXPECT_GT(colours(a), 200u);
     EXPECT_EQ(hash(a), hash(frame(w, fx, 5)));
     writePng(a, kW, kH, "otter-lake-frame");
+}
+
+// The cut-out bodies a frame queues on the painter threads, in order:
+// {lost-parts mask, urgent}.
+std::vector<std::pair<unsigned, bool>> queuedCuts() {
+    std::vector<std::pair<unsigned, bool>> cuts;
+    for (const gfx::AsyncRequest& r : gfx::gpuFakeAsyncLog()) {
+        unsigned mask = 0;
+        if (std::sscanf(r.key.c_str(), "spr:beastcut:%u:", &mask) == 1) cuts.emplace_back(mask, r.urgent);
+    }
+    return cuts;
+}
+
+// With parts left on the beast, the bodies with the weakest part and the
+// two weakest parts gone are queued first (urgent once a part is off),
+// then one more part gone for each other part; no mask names a part
+// that is not painted.
+TEST_F(BossFrameTest, NextCutsAreQueuedWeakestPartFirst) {
+    constexpr int kBeast = 9;  // a beast with at least three painted parts
+    const unsigned painted = gfx::paintedPartsMask(kBeast);
+    ASSERT_GE(std::popcount(painted), 3);
+    std::vector<unsigned> bits;
+    for (unsigned m = painted; m != 0; m &= m - 1) bits.push_back(m & -m);
+    const unsigned last = bits.back(), second = bits[bits.size() - 2];
+    const struct {
+        const char* note;
+        unsigned lost;  // parts already off
+        bool urgent;
+    } cases[] = {
+        {.note = "no part off yet", .lost = 0, .urgent = false},
+        {.note = "first part off", .lost = bits[0], .urgent = true},
+    };
+    const gfx::Fx fx;
+    for (const auto& c : cases) {
+        game::World w = playscene::sceneWorld(kBeast);
+        game::Enemy& beast = playscene::bossOf(w);
+        beast.lostParts = c.lost;
+        const int beastId = beast.id;
+        // The later a part, the weaker: the last two go first.
+        for (std::size_t i = 0; i < bits.size(); ++i) {
+            if (bits[i] & c.lost) continue;
+            game::Enemy& part = w.spawnEnemy(game::EnemyType::Part, {300, 230});
+            part.parentId = beastId;
+            part.look = std::countr_zero(bits[i]);
+            part.maxHp = 100;
+            part.hp = 100 - 10.0 * static_cast<double>(i);
+        }
+
+        gfx::gpuFakeAsync(true);
+        frame(w, fx, 5);
+        const auto cuts = queuedCuts();
+        gfx::gpuFakeAsync(false);
+        ASSERT_GE(cuts.size(), 2u) << c.note;
+        EXPECT_EQ(cuts[0], std::make_pair(c.lost | last, c.urgent)) << c.note;
+        EXPECT_EQ(cuts[1], std::make_pair(c.lost | last | second, c.urgent)) << c.note;
+        for (unsigned b : bits) {
+            if (b & (c.lost | last)) continue;
+            const bool asked = std::count(cuts.begin(), cuts.end(), std::make_pair(c.lost | b, false)) == 1;
+            EXPECT_TRUE(asked) << c.note << ", part bit " << b;
+        }
+        for (const auto& [mask, urgent] : cuts) EXPECT_EQ(mask & ~painted, 0u) << c.note << ", mask " << mask;
+    }
 }
 
 }  // namespace
