@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -119,9 +120,10 @@ bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-// The painter threads' nice value (the frame's thread keeps 0): about a
-// tenth of a core when both want the same one.
+// How much nicer the painter threads are than the thread that started
+// them: about a tenth of a core when both want the same one.
 constexpr int kPainterNice = 10;
+constexpr int kNiceMax = 19;  // the least favoured nice value
 
 // Paints one job into its own surface. Nothing escapes: a failed painter
 // leaves no picture (null), and the key is freed at its pump.
@@ -163,7 +165,10 @@ void paintJob(AsyncJob& job) { job.result = paintSurface(job.key, job.w, job.h, 
 // frame first go. A job the frame waits for still runs, the frame's thread
 // then being asleep.
 void lowerPriority() {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kPainterNice);
+    const auto self = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    const int inherited = getpriority(PRIO_PROCESS, self);
+    if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(inherited + kPainterNice, kNiceMax));
 }
 
 void worker() {
