@@ -4,6 +4,10 @@
 // Args: picture side in pixels; 0 faded, 1 added, 2 tinted, 3 faded and
 // then added at the same angle (a wing and its glow: asked for twice in a
 // frame, never again).
+// BM_HeldTurns: copies that hold their angle from frame to frame, which
+// are kept turned: Arg 0 forty 160-pixel pictures (a still beast's parts,
+// clouds), 1 a beam's warning line across the field (4 x 1700 pixels at
+// -19 degrees), whose turned box is mostly clear. Time per frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -62,5 +66,36 @@ void BM_TurnedCopies(benchmark::State& state) {
 BENCHMARK(BM_TurnedCopies)
     ->ArgsProduct({{24, 64}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
+
+// A thin line the full height of a field, drawn added like a beam.
+void paintLine(cairo_t* cr, void*) {
+    cairo_set_source_rgba(cr, 1, 0.8, 0.9, 0.9);
+    cairo_paint(cr);
+}
+
+void BM_HeldTurns(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    benchsdl::Sdl sdl(kWinW, kWinH);
+    const bool line = state.range(0) == 1;
+    gfx::gpuBeginFrame();
+    SDL_Texture* tex = line ? gfx::gpuTexture("line", 4, 1700, paintLine, nullptr)
+                            : gfx::gpuTexture("ball", 160, 160, paintBall, nullptr);
+    if (!tex) {
+        state.SkipWithError("no texture");
+        return;
+    }
+    for (auto _ : state) {
+        gfx::gpuBeginFrame();
+        if (line) {
+            gfx::gpuBlitAdditiveRotated(tex, 900, 540, 4, 1700, -19, 0xFF4060, 0.6, false);
+        } else {
+            for (int k = 0; k < 40; ++k)
+                gfx::gpuBlitRotated(tex, 100 + (k * 173) % (kWinW - 200), 100 + (k * 97) % (kWinH - 200), 160, 160,
+                                    11.5 + 7 * k, 0.9);
+        }
+        SDL_RenderFlush(sdl.renderer);
+    }
+}
+BENCHMARK(BM_HeldTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
