@@ -6,8 +6,9 @@
 // frame, never again).
 // BM_HeldTurns: copies that hold their angle from frame to frame, which
 // are kept turned: Arg 0 forty 160-pixel pictures (a still beast's parts,
-// clouds), 1 a beam's warning line across the field (4 x 1700 pixels at
-// -19 degrees), whose turned box is mostly clear. Time per frame.
+// clouds), 1 a beam's warning line across the field (a 64-pixel picture
+// drawn 4 x 1700 pixels at -19 degrees), whose turned box is mostly clear.
+// Time per frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -67,10 +68,16 @@ BENCHMARK(BM_TurnedCopies)
     ->ArgsProduct({{24, 64}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
 
-// A thin line the full height of a field, drawn added like a beam.
+// A beam's picture: bright along its middle, clear at its sides.
 void paintLine(cairo_t* cr, void*) {
-    cairo_set_source_rgba(cr, 1, 0.8, 0.9, 0.9);
+    const double w = cairo_image_surface_get_width(cairo_get_target(cr));
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.6, 0.7, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.9, 0.95, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.6, 0.7, 0);
+    cairo_set_source(cr, p);
     cairo_paint(cr);
+    cairo_pattern_destroy(p);
 }
 
 void BM_HeldTurns(benchmark::State& state) {
@@ -78,7 +85,7 @@ void BM_HeldTurns(benchmark::State& state) {
     benchsdl::Sdl sdl(kWinW, kWinH);
     const bool line = state.range(0) == 1;
     gfx::gpuBeginFrame();
-    SDL_Texture* tex = line ? gfx::gpuTexture("line", 4, 1700, paintLine, nullptr)
+    SDL_Texture* tex = line ? gfx::gpuTexture("line", 64, 64, paintLine, nullptr)
                             : gfx::gpuTexture("ball", 160, 160, paintBall, nullptr);
     if (!tex) {
         state.SkipWithError("no texture");
