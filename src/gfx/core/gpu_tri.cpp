@@ -32,7 +32,6 @@
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
-#include "gfx/core/gpu_simd.h"
 
 namespace gfx {
 
@@ -247,56 +246,6 @@ struct Quotient {
     }
 };
 
-#if defined(TM_AVX2)
-// A Quotient's next eight pixels, one per lane, in 32 bits: the quotients
-// and remainders at pixels k = 0..7, and the steps of eight pixels.
-struct Lanes {
-    __m256i q, r, dq8, dr8;
-};
-
-// Lane k: q + k * dq with its remainder r + k * dr brought below area
-// again, by subtracting 4, 2 and 1 areas where they fit (r + 7 * dr stays
-// below 8 * area). The same numbers as stepping the Quotient k times.
-TM_AVX2_FN Lanes lanesOf(const Quotient& a, Step eight) {
-    const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i q = _mm256_add_epi32(_mm256_set1_epi32(int(a.q)), _mm256_mullo_epi32(k, _mm256_set1_epi32(int(a.dq))));
-    __m256i r = _mm256_add_epi32(_mm256_set1_epi32(int(a.r)), _mm256_mullo_epi32(k, _mm256_set1_epi32(int(a.dr))));
-    for (int m = 4; m >= 1; m /= 2) {
-        const __m256i fits = _mm256_cmpgt_epi32(r, _mm256_set1_epi32(int(m * a.area - 1)));
-        r = _mm256_sub_epi32(r, _mm256_and_si256(fits, _mm256_set1_epi32(int(m * a.area))));
-        q = _mm256_add_epi32(q, _mm256_and_si256(fits, _mm256_set1_epi32(m)));
-    }
-    return {q, r, _mm256_set1_epi32(int(eight.dq)), _mm256_set1_epi32(int(eight.dr))};
-}
-
-// Quotient::next eight times over, in every lane.
-TM_AVX2_FN inline void nextEight(Lanes& l, __m256i areaLess1, __m256i area) {
-    l.r = _mm256_add_epi32(l.r, l.dr8);
-    const __m256i wrap = _mm256_cmpgt_epi32(l.r, areaLess1);
-    l.q = _mm256_sub_epi32(_mm256_add_epi32(l.q, l.dq8), wrap);
-    l.r = _mm256_sub_epi32(l.r, _mm256_and_si256(wrap, area));
-}
-
-// A span's n texels into out (room for n rounded up to eight), eight at a
-// time: the texel at (t.q, u.q) of each pixel, as the scalar walk reads it.
-TM_AVX2_FN void gatherAvx2(const Uint32* px, int pitch, const Quotient& u, Step eightU, const Quotient& t,
-                           Step eightV, Uint32* out, int n) {
-    Lanes lu = lanesOf(u, eightU), lt = lanesOf(t, eightV);
-    const __m256i area = _mm256_set1_epi32(int(u.area)), areaLess1 = _mm256_set1_epi32(int(u.area - 1));
-    const __m256i rows = _mm256_set1_epi32(pitch), k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const int* base = reinterpret_cast<const int*>(px);
-    for (int x = 0; x < n; x += 8) {
-        // Lanes past the span read nothing.
-        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - x), k);
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(lt.q, rows), lu.q);
-        const __m256i texels = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, inside, 4);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), texels);
-        nextEight(lu, areaLess1, area);
-        nextEight(lt, areaLess1, area);
-    }
-}
-#endif
-
 // ---- untextured: the tile -----------------------------------------------------
 
 // The clear tile an untextured run is painted into, in window pixels.
@@ -381,33 +330,15 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
     // A span's texels, gathered first, are then blended as a copy of them
     // modulated by the colour would be: SDL blends both alike.
     thread_local std::vector<Uint32> texelRow;
-    texelRow.resize(std::size_t(std::max(out.w, 0)) + 8);
+    texelRow.resize(std::size_t(std::max(out.w, 0)));
     const Uint32* const px = tex.px;
     const std::size_t pitch = std::size_t(tex.pitch);
-#if defined(TM_AVX2)
-    // Eight pixels a step in 32-bit lanes, where every number fits: a
-    // remainder below eight areas, a step of eight and a texel's place.
-    const Step eightU(8 * du, scan.area), eightV(8 * dv, scan.area);
-    constexpr std::int64_t kLane = std::int64_t(1) << 28;
-    const bool wide = detail::hasAvx2() && scan.area < kLane && std::abs(eightU.dq) < kLane &&
-                      std::abs(eightV.dq) < kLane && std::int64_t(tex.pitch) * tex.h < kLane;
-#endif
     for (int y = 0; y < out.h; ++y, scan.nextRow()) {
         std::int64_t lo = 0, hi = 0;
         scan.span(lo, hi);
         if (lo > hi) continue;
         Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
         Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
-#if defined(TM_AVX2)
-        // A negative start divides towards zero, which the lanes do not.
-        if (wide && u.r >= 0 && t.r >= 0) {
-            const int n = int(hi - lo + 1);
-            gatherAvx2(px, tex.pitch, u, eightU, t, eightV, texelRow.data(), n);
-            detail::modulatedRow(texelRow.data(), cv.px + std::size_t(out.y + y) * cv.pitch + out.x + lo, n,
-                                 v[0]->color, add);
-            continue;
-        }
-#endif
         Quotient uOdd = u, tOdd = t;
         uOdd.next();
         tOdd.next();
