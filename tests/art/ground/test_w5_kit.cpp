@@ -332,6 +332,34 @@ TEST(W5Shaders, EveryKindPaintsDarkGroundInRange) {
     }
 }
 
+// The channels' courses are kept per row and thread: walked along the
+// rows of one seed, or with two seeds taking turns, every pixel comes out
+// as when asked with nothing kept (another row of another seed just before).
+TEST(W5Shaders, ChannelsAlongRowsAsAskedAlone) {
+    const Mood m = moodOf(55);
+    const u32 seeds[] = {0xfeed, 0xbeef};
+    const auto alone = [&](double x, double y, u32 s) {
+        shadeChannels(x, y + 1000, s ^ 1, m);
+        return shadeChannels(x, y, s, m);
+    };
+    int oneSeed = 0, turns = 0;
+    for (u32 s : seeds)
+        for (double y = 0; y < 400; y += 7)
+            for (double x = 100; x < 500; x += 3) {
+                const RGB walked = shadeChannels(x, y, s, m);
+                oneSeed += !same(walked, alone(x, y, s));
+                // Past the check the next pixel finds the row kept again.
+                shadeChannels(x, y, s, m);
+            }
+    for (double y = 0; y < 400; y += 7)
+        for (double x = 100; x < 500; x += 3) {
+            const RGB first = shadeChannels(x, y, seeds[0], m), second = shadeChannels(x, y, seeds[1], m);
+            turns += !same(first, alone(x, y, seeds[0])) + !same(second, alone(x, y, seeds[1]));
+        }
+    EXPECT_EQ(oneSeed, 0);
+    EXPECT_EQ(turns, 0);
+}
+
 // ---- objects ----------------------------------------------------------------------------
 
 TEST(W5Objects, FadeGroupsOnlyBelowFullWeight) {
