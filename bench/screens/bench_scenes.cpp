@@ -219,7 +219,11 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     ctx.dt = 1.0 / 60;
     // Four seconds in (the fights' beast has come in), then everything the
     // painter threads hold finished, then frames as they run from then on.
-    for (int i = 0; i < 240; ++i) stage.frame(*screen, ctx);
+    // TM_SCENE_WARM=<n> starts the count n frames further in, where a beast
+    // that grows heavier later in its fight can be measured too.
+    const char* warm = std::getenv("TM_SCENE_WARM");
+    const long warmFrames = 240 + (warm ? std::strtol(warm, nullptr, 10) : 0);
+    for (long i = 0; i < warmFrames; ++i) stage.frame(*screen, ctx);
     stage.settle();
     for (int i = 0; i < 30; ++i) stage.frame(*screen, ctx);
     stage.settle();

@@ -1,8 +1,9 @@
 // Bending creatures' meshes on SDL's CPU renderer, as a fight draws its
 // beasts and insects: a picture on a grid of 8 x 8 cells, bent a little
 // differently on every call, thirty times a frame in a full-HD window.
-// Time per frame. Args: creature side in pixels; 0 faded, 1 added,
-// 2 shadow; 1 drawn by the layer itself, 0 by SDL.
+// Time per frame. Args: creature side in pixels (136 as a beast's
+// segment); 0 faded, 1 added, 2 shadow; 1 drawn by the layer itself, 0 by
+// SDL.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -61,7 +62,7 @@ void BM_WarpedMeshes(benchmark::State& state) {
     gfx::gpuOwnBlending(true);
 }
 BENCHMARK(BM_WarpedMeshes)
-    ->ArgsProduct({{96, 320}, {0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{96, 136, 320}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Voronoi lookup, the sparse crater lattice, hexagonal columns, the
 // channels' meanders, the glow ramp, and the dispatch to a kind's shader.
 #include <cmath>
+#include <cstdlib>
 
 #include "art/ground/w5_internal.h"
 
@@ -31,6 +32,9 @@ Point featureOf(std::int32_t i, std::int32_t j, u32 h, double jitter) {
 
 Vor voronoi(double x, double y, u32 seed, double jitter) {
     const std::int32_t i = cellOf(x), j = cellOf(y);
+    // The 3 x 3 cells' points, kept: the borders' search below looks at
+    // most of them again.
+    Point near[3][3];
     double best = 1e9;
     Point c{0, 0};
     std::int32_t L = i, M = j;
@@ -39,6 +43,7 @@ Vor voronoi(double x, double y, u32 seed, double jitter) {
         for (std::int32_t ii = i - 1; ii <= i + 1; ++ii) {
             const u32 h = latticeHash(ii, jj, seed);
             const Point p = featureOf(ii, jj, h, jitter);
+            near[jj - j + 1][ii - i + 1] = p;
             const double d2 = (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y);
             if (d2 < best) {
                 best = d2;
@@ -57,11 +62,22 @@ Vor voronoi(double x, double y, u32 seed, double jitter) {
     for (std::int32_t jj = M - 1; jj <= M + 1; ++jj)
         for (std::int32_t ii = L - 1; ii <= L + 1; ++ii) {
             if (ii == L && jj == M) continue;
-            const Point q = featureOf(ii, jj, latticeHash(ii, jj, seed), jitter);
-            const double len = std::hypot(q.x - c.x, q.y - c.y);
+            const bool kept = std::abs(ii - i) <= 1 && std::abs(jj - j) <= 1;
+            const Point q = kept ? near[jj - j + 1][ii - i + 1] : featureOf(ii, jj, latticeHash(ii, jj, seed), jitter);
+            const double ox = q.x - c.x, oy = q.y - c.y;
+            const double mx = (q.x + c.x) / 2 - x, my = (q.y + c.y) / 2 - y;
+            // A border clearly farther than the nearest one so far cannot
+            // win, which a square root tells without hypot and the divisions:
+            // the margin lies far above both roundings, the points being a
+            // few cells apart at most.
+            if (v.edge < 1e8) {
+                const double rough = std::sqrt(ox * ox + oy * oy);
+                if (rough > 1e-5 && mx * ox + my * oy >= (v.edge + 1e-9) * rough) continue;
+            }
+            const double len = std::hypot(ox, oy);
             if (len < 1e-6) continue;
-            const double nx = (q.x - c.x) / len, ny = (q.y - c.y) / len;
-            const double d = ((q.x + c.x) / 2 - x) * nx + ((q.y + c.y) / 2 - y) * ny;
+            const double nx = ox / len, ny = oy / len;
+            const double d = mx * nx + my * ny;
             if (d < v.edge) {
                 v.edge = d;
                 v.nx = nx;

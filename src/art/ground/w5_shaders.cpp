@@ -2,7 +2,9 @@
 // sulfur and burnt forest: per-pixel colours of a stage point from the
 // section seed s. Results may leave 0..1; the pixel store clamps.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "art/ground/w5_internal.h"
 
@@ -69,13 +71,41 @@ RGB shadeAsh(double x, double y, u32 s, const Mood& m) {
 
 namespace {
 
+// A channel's course across one row: its centre, slope and half width.
+struct Course {
+    double xc = 0, sl = 0, hw = 0;
+};
+
+// Both channels' courses on row y of section seed s. The pixel pass asks
+// along a row, so each thread keeps the last row's: ten sines a row
+// instead of ten a pixel, the same numbers.
+const Course* coursesAt(u32 s, double y) {
+    struct Row {
+        bool set = false;
+        u32 seed = 0;
+        std::uint64_t y = 0;  // the bits, so -0 and 0 stay apart
+        Course c[2];
+    };
+    thread_local Row last;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(y);
+    if (!last.set || last.seed != s || last.y != bits) {
+        Chan ch[2];
+        channels(s, ch);
+        for (int k = 0; k < 2; ++k) last.c[k] = {ch[k].centre(y), ch[k].slope(y), ch[k].halfWidth(y)};
+        last.set = true;
+        last.seed = s;
+        last.y = bits;
+    }
+    return last.c;
+}
+
 // One channel over colour c: lava inside, bank stones, then scorch.
-RGB overChannel(RGB c, const Chan& ch, int k, double x, double y, u32 s, const Mood& m) {
+RGB overChannel(RGB c, const Course& ch, int k, double x, double y, u32 s, const Mood& m) {
     const u32 sk = s + 73 + static_cast<u32>(k);
-    const double xc = ch.centre(y), sl = ch.slope(y);
+    const double xc = ch.xc, sl = ch.sl;
     const double sd = (x - xc) / std::sqrt(1 + sl * sl);
     const double ad = std::fabs(sd);
-    const double hw = ch.halfWidth(y);
+    const double hw = ch.hw;
     if (ad > 30 + hw) return c;
     if (ad < hw) {
         const double a = ad / hw;
@@ -126,8 +156,7 @@ RGB shadeChannels(double x, double y, u32 s, const Mood& m) {
     const double f = S((e - 0.4 * cw) / (0.8 * cw));
     const RGB J = tinted(30, 25, 22, m.tint) * grain(x, y, s + 79, 0.15);
     RGB c = J + (P - J) * f;
-    Chan ch[2];
-    channels(s, ch);
+    const Course* ch = coursesAt(s, y);
     for (int k = 0; k < 2; ++k) c = overChannel(c, ch[k], k, x, y, s, m);
     return c;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/ground/tile_bench.h"
@@ -61,6 +62,83 @@ TEST(W5Kit, VoronoiWithoutJitterPutsPointsAtCellCentres) {
     EXPECT_NEAR(w.dy, 0.4, 1e-12);
     EXPECT_NEAR(w.edge, 0.1, 1e-12);
     EXPECT_EQ(w.ny, 1);
+}
+
+// The lookup as first written: every neighbour's point hashed afresh and
+// every border measured with hypot. The kept points and the square-root
+// test must leave every field of its answer as it was.
+Vor plainVoronoi(double x, double y, u32 seed, double jitter) {
+    const auto point = [&](std::int32_t i, std::int32_t j, u32 h) {
+        return std::pair{i + 0.5 + ((h & 0xFFFFu) / 65535.0 - 0.5) * jitter,
+                         j + 0.5 + ((h >> 16) / 65535.0 - 0.5) * jitter};
+    };
+    const std::int32_t i = cellOf(x), j = cellOf(y);
+    double best = 1e9;
+    std::pair<double, double> c{0, 0};
+    std::int32_t L = i, M = j;
+    u32 hash = 0;
+    for (std::int32_t jj = j - 1; jj <= j + 1; ++jj)
+        for (std::int32_t ii = i - 1; ii <= i + 1; ++ii) {
+            const u32 h = latticeHash(ii, jj, seed);
+            const auto p = point(ii, jj, h);
+            const double d2 = (x - p.first) * (x - p.first) + (y - p.second) * (y - p.second);
+            if (d2 < best) {
+                best = d2;
+                c = p;
+                L = ii;
+                M = jj;
+                hash = h;
+            }
+        }
+    Vor v;
+    v.d1 = std::sqrt(best);
+    v.dx = x - c.first;
+    v.dy = y - c.second;
+    v.hash = hash;
+    v.edge = 1e9;
+    for (std::int32_t jj = M - 1; jj <= M + 1; ++jj)
+        for (std::int32_t ii = L - 1; ii <= L + 1; ++ii) {
+            if (ii == L && jj == M) continue;
+            const auto q = point(ii, jj, latticeHash(ii, jj, seed));
+            const double len = std::hypot(q.first - c.first, q.second - c.second);
+            if (len < 1e-6) continue;
+            const double nx = (q.first - c.first) / len, ny = (q.second - c.second) / len;
+            const double d = ((q.first + c.first) / 2 - x) * nx + ((q.second + c.second) / 2 - y) * ny;
+            if (d < v.edge) {
+                v.edge = d;
+                v.nx = nx;
+                v.ny = ny;
+            }
+        }
+    return v;
+}
+
+TEST(W5Kit, VoronoiAnswersAsThePlainLookup) {
+    struct Case {
+        const char* note;
+        double x0, y0;  // corner of the sampled patch, cell units
+        u32 seed;
+        double jitter;
+    };
+    const Case cases[] = {
+        {.note = "no jitter: ties between borders", .x0 = -3, .y0 = -3, .seed = 7, .jitter = 0},
+        {.note = "the shaders' jitter", .x0 = -3, .y0 = 2, .seed = 26, .jitter = 0.8},
+        {.note = "full jitter: points on the cell edges", .x0 = 5, .y0 = -7, .seed = 71, .jitter = 1},
+        {.note = "far from the origin", .x0 = 4100.3, .y0 = -2750.6, .seed = 54, .jitter = 0.95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        int differ = 0;
+        for (int a = 0; a < 80; ++a)
+            for (int b = 0; b < 80; ++b) {
+                // Steps of no simple ratio to a cell, with every 8th on a cell's border.
+                const double x = c.x0 + (a % 8 == 0 ? a / 8 : a * 0.0731), y = c.y0 + (b % 8 == 0 ? b / 8 : b * 0.0917);
+                const Vor got = voronoi(x, y, c.seed, c.jitter), want = plainVoronoi(x, y, c.seed, c.jitter);
+                differ += !(got.d1 == want.d1 && got.edge == want.edge && got.dx == want.dx && got.dy == want.dy &&
+                            got.nx == want.nx && got.ny == want.ny && got.hash == want.hash);
+            }
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 TEST(W5Kit, CraterCellsAndMargins) {
@@ -252,6 +330,34 @@ TEST(W5Shaders, EveryKindPaintsDarkGroundInRange) {
         EXPECT_GT(mean, 0.05) << "kind " << kind;
         EXPECT_LT(mean, 0.45) << "kind " << kind;
     }
+}
+
+// The channels' courses are kept per row and thread: walked along the
+// rows of one seed, or with two seeds taking turns, every pixel comes out
+// as when asked with nothing kept (another row of another seed just before).
+TEST(W5Shaders, ChannelsAlongRowsAsAskedAlone) {
+    const Mood m = moodOf(55);
+    const u32 seeds[] = {0xfeed, 0xbeef};
+    const auto alone = [&](double x, double y, u32 s) {
+        shadeChannels(x, y + 1000, s ^ 1, m);
+        return shadeChannels(x, y, s, m);
+    };
+    int oneSeed = 0, turns = 0;
+    for (u32 s : seeds)
+        for (double y = 0; y < 400; y += 7)
+            for (double x = 100; x < 500; x += 3) {
+                const RGB walked = shadeChannels(x, y, s, m);
+                oneSeed += !same(walked, alone(x, y, s));
+                // Past the check the next pixel finds the row kept again.
+                shadeChannels(x, y, s, m);
+            }
+    for (double y = 0; y < 400; y += 7)
+        for (double x = 100; x < 500; x += 3) {
+            const RGB first = shadeChannels(x, y, seeds[0], m), second = shadeChannels(x, y, seeds[1], m);
+            turns += !same(first, alone(x, y, seeds[0])) + !same(second, alone(x, y, seeds[1]));
+        }
+    EXPECT_EQ(oneSeed, 0);
+    EXPECT_EQ(turns, 0);
 }
 
 // ---- objects ----------------------------------------------------------------------------

@@ -52,6 +52,11 @@ void halfWave(double u, double v, const void*, double* dx, double* dy) {
     }
 }
 
+// Bends only up and down: the texels step across a row by a fraction of
+// few digits, so now and then a quotient lands exactly on a whole texel,
+// where a remainder equal to the divisor must carry.
+void sway(double u, double, const void*, double*, double* dy) { *dy = 0.05 * std::sin(6 * u); }
+
 class Warp : public gputest::GpuTest {
 protected:
     Warp() : GpuTest(kW, kH, SDL_RENDERER_SOFTWARE) {}
@@ -109,6 +114,8 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
         {"under a clip", WarpBlend::Shadow, 0xC04010, 0.6, 17, 80, 60, 80, wave, 8, {40, 30, 70, 50}, {}},
         {"under a clip off the window", WarpBlend::Normal, 0, 0.6, 0, 80, 60, 64, nullptr, 8, {170, 130, 20, 20}, {}},
         {"in a viewport", WarpBlend::Normal, 0, 0.8, -12, 40, 30, 70, wave, 8, {}, {25, 18, 110, 90}},
+        {"swaying: a row's texels land on whole steps", WarpBlend::Normal, 0, 1, 0, 80, 60, 80, sway, 3, {}, {}},
+        {"swaying, turned a little", WarpBlend::Additive, 0xFFFFFF, 0.8, 7, 80, 60, 100, sway, 8, {}, {}},
         {"one cell", WarpBlend::Normal, 0, 1, 37, 80, 60, 50, wave, 1, {}, {}},
         {"unbent, unturned: SDL's rectangles", WarpBlend::Normal, 0, 0.6, 0, 80, 60, 64, nullptr, 8, {}, {}},
         {"half bent: rectangles among triangles", WarpBlend::Additive, 0x40A0FF, 0.7, 0, 80, 60, 64, halfWave, 8,
