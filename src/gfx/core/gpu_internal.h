@@ -122,6 +122,10 @@ std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h)
 // smooth sampling.
 void sampleOneToOne(SDL_Texture* tex, bool oneToOne);
 
+// On a GPU renderer: freed memory at the top of the heap is kept for the
+// next frame instead of going back to the kernel (see gpu.cpp).
+void keepFreedHeap();
+
 // Turns a painted surface into the cached texture of key (replacing any
 // entry of that key), stamped with the current frame. Takes the surface.
 bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface);
