@@ -256,7 +256,7 @@ void gpuInit(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
     s.software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    s.litBands = known && std::strcmp(info.name, "opengles2") == 0;
+    s.litBands = known && !s.software;
     if (!s.software) detail::keepFreedHeap();
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
