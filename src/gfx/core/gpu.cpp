@@ -1,5 +1,7 @@
 #include "gfx/core/gpu.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -225,6 +227,19 @@ bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface
     return true;
 }
 
+void keepFreedHeap() {
+    // Mesa's llvmpipe copies its whole shader state, tens of kilobytes, into
+    // the frame it is binning at every change of picture or blend, in blocks
+    // it frees once the frame is drawn. glibc hands that freed top of the
+    // heap back to the kernel at once, so the next frame faults every page
+    // in again (and each give-back stops the other cores to flush their
+    // TLBs): a frame of some hundred different pictures spent more there
+    // than on their pixels. Kept, the same pages serve every frame; a
+    // frame's worth is some tens of megabytes.
+    constexpr int kKeep = 64 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeep);
+}
+
 }  // namespace detail
 
 using detail::state;
@@ -241,7 +256,8 @@ void gpuInit(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
     s.software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    s.litBands = known && std::strcmp(info.name, "opengles2") == 0;
+    s.litBands = known && !s.software;
+    if (!s.software) detail::keepFreedHeap();
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe) return;

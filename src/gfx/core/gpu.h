@@ -38,6 +38,8 @@ namespace gfx {
 
 // Binds the renderer (after a clean gpuShutdown) and probes the premultiplied
 // blend; prints "[gpu] kein vormultipliziertes Mischen ..." once when refused.
+// On a GPU renderer it also keeps the process's freed heap for reuse (a CPU
+// driver's per-frame memory would otherwise be faulted in anew each frame).
 void gpuInit(SDL_Renderer* renderer);
 // Joins the painter threads, drops their work, destroys every cached texture
 // and unbinds the renderer. Call before destroying the renderer.

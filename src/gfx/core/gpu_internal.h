@@ -60,9 +60,9 @@ struct State {
     // lies outside the clip or is not turned at all is worth sparing it.
     bool software = false;
     // Copies of pictures with clear margins drawn band by band (see
-    // copyLit in gpu_blit.cpp): on SDL's GLES2 renderer. Under Mesa's
-    // llvmpipe its desktop GL renderer spent on the extra copies what the
-    // clear pixels spared.
+    // copyLit in gpu_blit.cpp): on a GPU renderer. Under Mesa's llvmpipe
+    // the extra copies pay only with the freed heap kept (keepFreedHeap):
+    // each of them made it fault a frame's state blocks in anew.
     bool litBands = false;
     std::map<StretchKey, Stretched> stretched;
     std::map<TurnKey, Turned> turned;
@@ -121,6 +121,10 @@ std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h)
 // same value and far cheaper to take; oneToOne false gives it back its
 // smooth sampling.
 void sampleOneToOne(SDL_Texture* tex, bool oneToOne);
+
+// On a GPU renderer: freed memory at the top of the heap is kept for the
+// next frame instead of going back to the kernel (see gpu.cpp).
+void keepFreedHeap();
 
 // Turns a painted surface into the cached texture of key (replacing any
 // entry of that key), stamped with the current frame. Takes the surface.

@@ -1,7 +1,11 @@
 // The premultiplied blend path, on a GL renderer (offscreen driver, Mesa).
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "gfx/core/gpu.h"
@@ -60,6 +64,24 @@ TEST_F(GpuTest, PremultipliedBlendIsUsedAndCorrect) {
             EXPECT_NEAR(channel(got, shift), channel(c.want, shift), 2)
                 << c.note << std::hex << " got " << got;
     }
+}
+
+// A CPU GL driver frees its frame's memory once the frame is drawn: that
+// freed top of the heap must stay for the next frame, not go back to the
+// kernel to be faulted in again.
+TEST_F(GpuTest, FreedHeapIsKeptForTheNextFrame) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    if (std::string(info.name) == "software") GTEST_SKIP() << "needs a GL renderer";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator is not glibc's";
+#endif
+    // A frame's worth of blocks as the driver takes them, freed newest first.
+    constexpr std::size_t kBlock = 64 << 10, kBlocks = 256;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) blocks.push_back(std::malloc(kBlock));
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
+    EXPECT_GE(mallinfo2().keepcost, kBlock * kBlocks / 2) << "the heap's top was handed back";
 }
 
 }  // namespace

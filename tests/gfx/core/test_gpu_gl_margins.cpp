@@ -76,6 +76,8 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
     ASSERT_NE(light, nullptr);
     ASSERT_NE(big, nullptr);
     ASSERT_NE(stroke, nullptr);
+    // Every GPU renderer bands them, or this would hold the whole copy against itself.
+    for (SDL_Texture* t : {light, big, stroke}) ASSERT_TRUE(gfx::detail::state().litRows.count(t));
     enum Kind { Tinted, Additive, Faded, TintedTurned, AddedTurned };
     const struct {
         const char* note;
