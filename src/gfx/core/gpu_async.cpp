@@ -2,12 +2,8 @@
 // uploaded into the texture cache by gpuPumpAsync.
 
 #include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -120,11 +116,6 @@ bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-// How much nicer the painter threads are than the thread that started
-// them: about a tenth of a core when both want the same one.
-constexpr int kPainterNice = 10;
-constexpr int kNiceMax = 19;  // the least favoured nice value
-
 // Paints one job into its own surface. Nothing escapes: a failed painter
 // leaves no picture (null), and the key is freed at its pump.
 cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale,
@@ -160,19 +151,7 @@ cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale
 
 void paintJob(AsyncJob& job) { job.result = paintSurface(job.key, job.w, job.h, job.scale, job.paint); }
 
-// Painting ahead is never more urgent than the frame: where the painters
-// share the cores with the main thread (two cores), the scheduler gives the
-// frame first go. A job the frame waits for still runs, the frame's thread
-// then being asleep.
-void lowerPriority() {
-    const auto self = static_cast<id_t>(syscall(SYS_gettid));
-    errno = 0;
-    const int inherited = getpriority(PRIO_PROCESS, self);
-    if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(inherited + kPainterNice, kNiceMax));
-}
-
 void worker() {
-    lowerPriority();
     Async& a = async();
     for (;;) {
         AsyncJob job;

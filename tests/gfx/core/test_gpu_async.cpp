@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -163,20 +159,6 @@ TEST_F(GpuTest, SameKeyAskedTwicePaintsOnce) {
     EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(deviceScale, 2);
-}
-
-// Painting ahead yields to the frame: a painter runs ten nice steps above
-// the thread that asked (at most 19), whose own is left as it was.
-TEST_F(GpuTest, PaintersRunBelowTheFrame) {
-    const int frameNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
-    std::atomic<int> painterNice{-100};
-    gfx::gpuPaintAsync("bg:nice", 8, 8,
-                       [&](cairo_t*) { painterNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))); },
-                       false);
-    ASSERT_TRUE(finished(1));
-    EXPECT_EQ(painterNice.load(), std::min(frameNice + 10, 19));
-    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))), frameNice);
-    gfx::gpuPumpAsync(6);
 }
 
 TEST_F(GpuTest, RequestsThatCannotBePaintedAreDropped) {
