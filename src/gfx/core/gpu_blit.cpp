@@ -99,6 +99,21 @@ SDL_RendererFlip flipOf(bool flip) { return flip ? SDL_FLIP_HORIZONTAL : SDL_FLI
 // picture's edge, each costing its setup.
 constexpr int kBandRows = 32;
 constexpr int kMaxBands = 16;
+// llvmpipe shades blocks of 4 x 4 pixels of the target, a block a band's
+// edge cuts in whole (the pixels outside masked off): where two bands meet
+// inside a row of blocks, that row is shaded twice. Seams on a multiple of
+// 4 rows share no block (also in GL's rows counted from the bottom, for
+// windows whose height is a multiple of 4, as 720 and 1080 are).
+constexpr int kSeamRows = 4;
+
+// The top of band i of n cutting the rows [y0, y1): evenly spaced, each
+// seam between two bands moved up to a multiple of kSeamRows.
+int bandEdge(int y0, int y1, int n, int i) {
+    if (i <= 0) return y0;
+    if (i >= n) return y1;
+    const int y = y0 + int(long(y1 - y0) * i / n);
+    return std::max(y0, y - ((y % kSeamRows) + kSeamRows) % kSeamRows);
+}
 // Copies covering fewer device pixels go whole, as do those the bands
 // would spare fewer than this many pixels of.
 constexpr long kLitMinPixels = 16384;
@@ -158,8 +173,8 @@ bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& 
     const int bands = std::clamp((y1 - y0) / kBandRows, 1, kMaxBands);
     long kept = 0;
     for (int i = 0; i < bands && y0 < y1; ++i) {
-        const int a = y0 + int(long(y1 - y0) * i / bands), b = y0 + int(long(y1 - y0) * (i + 1) / bands);
-        if (a == b) continue;
+        const int a = bandEdge(y0, y1, bands, i), b = bandEdge(y0, y1, bands, i + 1);
+        if (a >= b) continue;
         const auto [r0, r1] = texelsOf(dst.y, dst.h, th, a, b);
         const auto [c0, c1] = litColumns(rows, tw, r0, r1);
         if (c0 >= c1) continue;
@@ -240,8 +255,8 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
     const int bands = std::clamp((y1 - y0) / kBandRows, 1, kMaxBands);
     long kept = 0;
     for (int i = 0; i < bands && y0 < y1; ++i) {
-        const int a = y0 + int(long(y1 - y0) * i / bands), b = y0 + int(long(y1 - y0) * (i + 1) / bands);
-        if (a == b) continue;
+        const int a = bandEdge(y0, y1, bands, i), b = bandEdge(y0, y1, bands, i + 1);
+        if (a >= b) continue;
         double lo = HUGE_VAL, hi = -HUGE_VAL;
         for (const Quad& q : outline) stripOf(q, a, b, lo, hi);
         if (lo > hi) continue;
