@@ -262,6 +262,12 @@ void keepFreedHeap() {
     // frame's worth is some tens of megabytes.
     constexpr int kKeep = 64 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeep);
+    // Setting the trim threshold also stops glibc from raising its mmap
+    // threshold as big blocks come and go, so every block past 128 KB the
+    // driver takes for a frame would be mapped and faulted in afresh: from
+    // the heap (up to glibc's ceiling) they are reused like the rest.
+    constexpr int kMapAbove = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMapAbove);
 }
 
 }  // namespace detail
