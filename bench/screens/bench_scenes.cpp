@@ -85,6 +85,7 @@ struct Stage {
         if (!renderer) return false;
         gfx::gpuSetScale(1);
         gfx::gpuInit(renderer);
+        gfx::gpuGroupCopies(true);  // as the game's frame loop does
         return true;
     }
     ~Stage() {

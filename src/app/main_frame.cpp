@@ -307,6 +307,9 @@ LoopEnd runFrames(const Loop& loop) {
     f.shown = loop.sw->showDelayMs <= 0;
     f.shownAt = f.prevTime = f.stats.since = f.start;
     f.appliedFullscreen = loop.appliedFullscreen;
+    // A GPU driver's cost on this thread grows with the draws a frame
+    // makes; the layer's grouped copies make fewer, with the same pixels.
+    gfx::gpuGroupCopies(true);
 
     // Hurried before the first frame: there is nothing left to draw for.
     while (!app::hurriedExitStatus()) {

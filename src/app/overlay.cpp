@@ -279,6 +279,8 @@ cairo_t* beginOverlay(Overlay& o, double ratio) {
 }
 
 void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
+    // The copies the GPU layer still holds lie under the overlay.
+    gfx::gpuFlush();
     cairo_destroy(cr);
     cairo_surface_flush(o.surface);
     const unsigned char* data = cairo_image_surface_get_data(o.surface);

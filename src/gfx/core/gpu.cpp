@@ -98,6 +98,7 @@ SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
             noteOpaqueCore(tex, core);
             const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
             noteLitRows(tex, px, cairo_image_surface_get_stride(surface) / 4, w, h);
+            noteLitBox(tex, litBox(px, cairo_image_surface_get_stride(surface) / 4, w, h), w, h);
         }
     }
     return tex;
@@ -138,11 +139,14 @@ void redrawTarget(const std::string& key, SDL_Texture* tex, int w, int h, void (
         recorder().log.push_back(std::move(op));
     }
     dropStretched(tex);
+    // Copies held for one target are drawn before the next is bound.
+    flushGrouped();
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, tex);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
     if (draw) draw(user);
+    flushGrouped();
     SDL_SetRenderTarget(r, previous);
     if (recording()) {
         GpuOp op;
@@ -199,6 +203,26 @@ void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, i
     if (lit <= (1 - kLitMinClear) * w * h) state().litRows[tex] = std::move(rows);
 }
 
+SDL_Rect litBox(const std::uint32_t* px, int stride, int w, int h) {
+    int x0 = w, x1 = 0, y0 = h, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = px + std::size_t(y) * stride;
+        int a = 0, b = w;
+        while (a < w && row[a] == 0) ++a;
+        if (a == w) continue;
+        while (row[b - 1] == 0) --b;
+        x0 = std::min(x0, a);
+        x1 = std::max(x1, b);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    return x0 < x1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
+void noteLitBox(SDL_Texture* tex, const SDL_Rect& box, int w, int h) {
+    if (box.x > 0 || box.y > 0 || box.w < w || box.h < h) state().litBox[tex] = box;
+}
+
 bool isOpaque(SDL_Texture* tex) { return (marksOf(tex) & kOpaque) != 0; }
 
 void sampleOneToOne(SDL_Texture* tex, bool oneToOne) {
@@ -238,6 +262,12 @@ void keepFreedHeap() {
     // frame's worth is some tens of megabytes.
     constexpr int kKeep = 64 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeep);
+    // Setting the trim threshold also stops glibc from raising its mmap
+    // threshold as big blocks come and go, so every block past 128 KB the
+    // driver takes for a frame would be mapped and faulted in afresh: from
+    // the heap (up to glibc's ceiling) they are reused like the rest.
+    constexpr int kMapAbove = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMapAbove);
 }
 
 }  // namespace detail
@@ -269,6 +299,7 @@ void gpuInit(SDL_Renderer* renderer) {
 }
 
 void gpuShutdown() {
+    detail::dropGrouped();
     detail::asyncShutdown();
     detail::splitShutdown();
     detail::State& s = state();
@@ -276,6 +307,7 @@ void gpuShutdown() {
     s.textures.clear();
     s.opaqueCore.clear();
     s.litRows.clear();
+    s.litBox.clear();
     detail::clearStretched();
     s.renderer = nullptr;
     s.software = false;
@@ -290,6 +322,7 @@ double gpuScale() { return state().scale; }
 
 void gpuBeginFrame() {
     detail::State& s = state();
+    detail::flushGrouped();
     s.drawCalls = 0;
     s.paintMs = 0;
     ++s.frame;
@@ -380,6 +413,7 @@ SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(
 void gpuSetFilter(SDL_Texture* tex, SDL_ScaleMode mode) {
     if (!tex) return;
     // The renderer sets the filter at once, under copies still queued.
+    detail::flushGrouped();
     if (SDL_Renderer* r = state().renderer) SDL_RenderFlush(r);
     SDL_SetTextureScaleMode(tex, mode);
     // SDL's GL renderers bind the texture to set its filter without noting

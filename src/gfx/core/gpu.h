@@ -259,6 +259,22 @@ bool buildShadeBand(const std::vector<double>& xs, const std::vector<double>& ys
 // the renderer's own notion of the bound texture stays true.
 void gpuSetFilter(SDL_Texture* tex, SDL_ScaleMode mode);
 
+// ---- grouped copies --------------------------------------------------------
+// On a GPU renderer every change of texture or blend between draws costs
+// the driver's setup on this thread, and SDL draws consecutive copies of
+// one texture, blend and clip as one. With grouping on, copies are held
+// and handed to SDL at the next gpuFlush (or before anything else reaches
+// the renderer: a rectangle, a mesh, a filter change, a render target, a
+// destroyed texture, the next gpuBeginFrame), each moved back to join the
+// last held copies of its texture and state unless that would take it past
+// a copy that may touch one of its pixels: the frame's pixels are those of
+// drawing every copy in turn. Off (the default) or on the CPU renderer,
+// copies reach SDL at once. Callers that draw through SDL themselves
+// (the overlay, read-backs, present) call gpuFlush first.
+void gpuGroupCopies(bool on);
+bool gpuGroupingCopies();
+void gpuFlush();
+
 // Always true: the renderer draws geometry.
 bool hasGeometry();
 // SDL_RenderGeometry, result passed through; counts no draw call.

@@ -311,9 +311,9 @@ void plainCopy(SDL_Texture* tex, const SDL_Rect& dst) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         detail::sampleOneToOne(tex, tw == dst.w && th == dst.h);
-        if (copyLit(tex, dst, 0, false, [&] { SDL_RenderCopy(state().renderer, tex, nullptr, &dst); })) return;
+        if (copyLit(tex, dst, 0, false, [&] { detail::groupCopy(tex, nullptr, dst); })) return;
     }
-    SDL_RenderCopy(state().renderer, tex, nullptr, &dst);
+    detail::groupCopy(tex, nullptr, dst);
 }
 
 // On a GPU, a one-to-one copy at full alpha of a picture with an opaque
@@ -327,12 +327,11 @@ bool copyByCore(SDL_Texture* tex, const SDL_Rect& dst) {
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (tw != dst.w || th != dst.h) return false;
     const SDL_Rect c = it->second;
-    SDL_Renderer* r = state().renderer;
     detail::sampleOneToOne(tex, true);
     auto part = [&](int x, int y, int w, int h) {
         if (w <= 0 || h <= 0) return;
         const SDL_Rect src{x, y, w, h}, at{dst.x + x, dst.y + y, w, h};
-        SDL_RenderCopy(r, tex, &src, &at);
+        detail::groupCopy(tex, &src, at);
     };
     part(0, 0, tw, c.y);
     part(0, c.y + c.h, tw, th - c.y - c.h);
@@ -621,7 +620,12 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     }
     SDL_Texture* src = stretchedFor(tex, dst, true);
     if (state().software && detail::ownTurned(src, dst, angle, flip)) return;
-    const auto draw = [&] { SDL_RenderCopyEx(r, src, nullptr, &dst, angle, nullptr, flipOf(flip)); };
+    const auto draw = [&] {
+        if (state().software)
+            SDL_RenderCopyEx(r, src, nullptr, &dst, angle, nullptr, flipOf(flip));
+        else
+            detail::groupCopyEx(src, dst, angle, nullptr, flipOf(flip));
+    };
     if (!state().software) {
         detail::sampleOneToOne(src, false);
         if (copyLit(src, dst, angle, flip, draw)) return;
@@ -656,9 +660,11 @@ void dropStretched(SDL_Texture* tex) {
 }
 
 void destroyTexture(SDL_Texture* tex) {
+    flushGrouped();
     dropStretched(tex);
     state().opaqueCore.erase(tex);
     state().litRows.erase(tex);
+    state().litBox.erase(tex);
     SDL_DestroyTexture(tex);
 }
 
@@ -800,7 +806,7 @@ void gpuBlitPivot(SDL_Texture* tex, double x, double y, double w, double h, doub
     const SDL_Point pivot{dev(pivotX), dev(pivotY)};
     const SDL_Rect d = place(x, y, w, h);
     if (!state().software) detail::sampleOneToOne(tex, false);
-    SDL_RenderCopyEx(state().renderer, tex, nullptr, &d, angleDeg, &pivot, flipOf(flip));
+    detail::groupCopyEx(tex, d, angleDeg, &pivot, flipOf(flip));
 }
 
 void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h) {
@@ -809,7 +815,7 @@ void gpuBlitMultiply(SDL_Texture* tex, double x, double y, double w, double h) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_MOD);
     const SDL_Rect d = place(x, y, w, h);
     if (!state().software) detail::sampleOneToOne(tex, false);
-    SDL_RenderCopy(state().renderer, stretchedFor(tex, d, false), nullptr, &d);  // MOD: SDL's own
+    detail::groupCopy(stretchedFor(tex, d, false), nullptr, d);  // MOD: SDL's own
     SDL_SetTextureBlendMode(tex, state().blend);
 }
 
@@ -906,6 +912,7 @@ bool prepareRect(GpuOpKind kind, double x, double y, double w, double h, unsigne
     SDL_Renderer* r = state().renderer;
     if (!r || !(w > 0) || !(h > 0) || logOnly(kind, nullptr, x, y, w, h, 0, rgb, alpha))
         return false;
+    detail::flushGrouped();
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
     // An opaque colour replaces what is under it either way; unblended it
     // is a plain fill.
@@ -1004,6 +1011,7 @@ void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, d
             colour = SDL_Color{tint(rgb, 16, a), tint(rgb, 8, a), tint(rgb, 0, a), A};
             break;
     }
+    detail::flushGrouped();
     modulate(tex, 255, 255, 255, 255);
     if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     if (!state().software) detail::sampleOneToOne(tex, false);
@@ -1069,6 +1077,7 @@ void gpuShadeBand(const std::vector<double>& xs, const std::vector<double>& ys,
         op.floor = floor;
         if (!detail::logOp(std::move(op))) return;
     }
+    detail::flushGrouped();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
@@ -1085,6 +1094,7 @@ int renderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Verte
         op.count = vertexCount;
         if (!detail::logOp(std::move(op))) return 0;
     }
+    detail::flushGrouped();
     if (texture && !state().software) detail::sampleOneToOne(texture, false);
     return SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -82,6 +83,10 @@ struct State {
     // light in its square), per texel row the columns outside which the row
     // is clear.
     std::map<SDL_Texture*, std::vector<LitSpan>> litRows;
+    // GPU renderer: uploaded pictures clear all around some rectangle, in
+    // texels (empty when clear all over); their grouped copies may touch
+    // only the pixels near it (gpu_group.cpp).
+    std::unordered_map<SDL_Texture*, SDL_Rect> litBox;
 };
 
 // Main thread only, like everything it holds.
@@ -113,6 +118,12 @@ void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core);
 // margins are worth skipping (see copyLit in gpu_blit.cpp); nothing for
 // one that is lit nearly all over or small.
 void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, int h);
+// The texels of w x h premultiplied pixels (stride in pixels) that are not
+// clear, as the rectangle around them; empty when all are clear.
+SDL_Rect litBox(const std::uint32_t* px, int stride, int w, int h);
+// Notes box as tex's lit rectangle when it leaves some of the w x h
+// texels out.
+void noteLitBox(SDL_Texture* tex, const SDL_Rect& box, int w, int h);
 // The lit span of each row of w x h premultiplied pixels (stride in
 // pixels); a pixel is clear when all its bytes are zero.
 std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h);
@@ -125,6 +136,19 @@ void sampleOneToOne(SDL_Texture* tex, bool oneToOne);
 // On a GPU renderer: freed memory at the top of the heap is kept for the
 // next frame instead of going back to the kernel (see gpu.cpp).
 void keepFreedHeap();
+
+// Copies for SDL_RenderCopy and SDL_RenderCopyEx (no source rectangle):
+// while copies are grouped on a GPU renderer (gpuGroupCopies) they are held
+// with the texture's blend, colour and alpha and the clip of the moment,
+// else handed to SDL at once (gpu_group.cpp).
+void groupCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst);
+void groupCopyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_Point* centre,
+                 SDL_RendererFlip flip);
+// Hands every held copy to SDL, grouped; every call that draws, uploads,
+// switches the target or destroys a texture some other way calls it first.
+void flushGrouped();
+// Forgets the held copies unissued (the renderer is going).
+void dropGrouped();
 
 // Turns a painted surface into the cached texture of key (replacing any
 // entry of that key), stamped with the current frame. Takes the surface.

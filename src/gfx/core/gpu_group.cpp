@@ -1,0 +1,309 @@
+// Copies held back on a GPU renderer and handed on grouped (see
+// gpuGroupCopies in gpu.h).
+//
+// A GPU driver pays for every change of picture or blend between two
+// draws: under Mesa's llvmpipe some ten microseconds on the calling thread
+// for each (its shader state copied into the frame, the draw set up and
+// binned), while SDL already draws consecutive copies of one texture with
+// one blend and one clip as a single draw. A frame of sprites interleaves
+// a few dozen pictures (each insect's wing, glow and body in turn), so
+// most of its copies start a draw of their own. Copies that touch no
+// common pixel may be drawn in either order with the same bytes, as a GPU
+// blends each pixel with what lies under it alone; so each held copy is
+// moved back to join the last group of its picture and state as long as
+// it passes no copy that may touch one of its pixels. Copies that may
+// overlap keep their order, and within a group copies keep theirs.
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx {
+
+namespace detail {
+
+namespace {
+
+// A group more than this many groups back is not looked for: a frame's
+// pictures repeat within a few dozen groups, and the search stays short.
+constexpr int kLookBack = 48;
+
+struct Clip {
+    bool on = false;
+    SDL_Rect rect{0, 0, 0, 0};
+    bool operator==(const Clip& o) const {
+        return on == o.on && (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
+                                      rect.h == o.rect.h));
+    }
+};
+
+// A copy as SDL was to be given it, with the texture state it had then.
+struct Held {
+    SDL_Texture* tex = nullptr;
+    SDL_Rect src{0, 0, 0, 0}, dst{0, 0, 0, 0};
+    bool hasSrc = false, turned = false, hasCentre = false;
+    double angle = 0;
+    SDL_Point centre{0, 0};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    int clip = 0;      // index into Queue::clips
+    SDL_Rect box{0, 0, 0, 0};  // device pixels it may touch; empty when none
+    int next = -1;     // the next copy of its group
+};
+
+struct Group {
+    SDL_Texture* tex = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    int clip = 0;
+    SDL_Rect box{0, 0, 0, 0};  // around every member's box
+    int first = -1, last = -1;
+};
+
+struct Queue {
+    bool on = false;
+    std::vector<Held> held;
+    std::vector<Clip> clips;  // clip states met while holding, in order
+    std::vector<Group> groups;
+};
+
+Queue& queue() {
+    static Queue q;
+    return q;
+}
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Clip currentClip(SDL_Renderer* r) {
+    Clip c;
+    c.on = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+    if (c.on) SDL_RenderGetClipRect(r, &c.rect);
+    return c;
+}
+
+// True when a clear texel drawn with blend leaves the pixel as it was.
+bool clearKeeps(SDL_BlendMode blend) {
+    return blend == state().blend || blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD;
+}
+
+// The part of a copy's rectangle, in fractions of it, whose pixels may
+// sample a texel that is not clear: around the picture's lit texels, two
+// texels wider for smooth sampling; all of it when that is not known.
+// False when the copy changes no pixel at all.
+bool litPart(const Held& h, double& u0, double& v0, double& u1, double& v1) {
+    u0 = v0 = 0;
+    u1 = v1 = 1;
+    if (h.hasSrc || !clearKeeps(h.blend)) return true;
+    const auto it = state().litBox.find(h.tex);
+    if (it == state().litBox.end()) return true;
+    const SDL_Rect lit = it->second;
+    if (lit.w <= 0 || lit.h <= 0) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(h.tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
+    u0 = std::max(0.0, (lit.x - 2.0) / tw);
+    u1 = std::min(1.0, (lit.x + lit.w + 2.0) / tw);
+    v0 = std::max(0.0, (lit.y - 2.0) / th);
+    v1 = std::min(1.0, (lit.y + lit.h + 2.0) / th);
+    if (h.flip & SDL_FLIP_HORIZONTAL) std::tie(u0, u1) = std::pair(1 - u1, 1 - u0);
+    if (h.flip & SDL_FLIP_VERTICAL) std::tie(v0, v1) = std::pair(1 - v1, 1 - v0);
+    return true;
+}
+
+// The device pixels a copy may change: the part of its rectangle that may
+// show a lit texel, turned about the copy's centre, widened by two pixels
+// against the rasteriser's rounding (an unturned whole rectangle shades
+// exactly its own pixels), and cut by the clip.
+SDL_Rect boxOf(const Held& h, const Clip& clip) {
+    double u0, v0, u1, v1;
+    if (!litPart(h, u0, v0, u1, v1)) return {0, 0, 0, 0};
+    const bool turned = h.turned && std::fmod(h.angle, 360.0) != 0;
+    SDL_Rect box = h.dst;
+    if (turned || u0 > 0 || v0 > 0 || u1 < 1 || v1 < 1) {
+        const double cx = h.hasCentre ? h.centre.x : h.dst.w / 2.0;
+        const double cy = h.hasCentre ? h.centre.y : h.dst.h / 2.0;
+        const double t = turned ? h.angle * M_PI / 180.0 : 0, cs = std::cos(t), sn = std::sin(t);
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        for (const double u : {u0, u1})
+            for (const double v : {v0, v1}) {
+                const double px = u * h.dst.w - cx, py = v * h.dst.h - cy;
+                const double x = h.dst.x + cx + px * cs - py * sn, y = h.dst.y + cy + px * sn + py * cs;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        box = {static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
+        box.w = static_cast<int>(std::ceil(x1)) + 2 - box.x;
+        box.h = static_cast<int>(std::ceil(y1)) + 2 - box.y;
+        if (!turned) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&box, &h.dst, &cut)) return {0, 0, 0, 0};
+            box = cut;
+        }
+    }
+    if (clip.on) {
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&box, &clip.rect, &cut)) return {0, 0, 0, 0};
+        box = cut;
+    }
+    return box;
+}
+
+// True when copy i may touch a pixel some member of g touches.
+bool meets(const Queue& q, const Group& g, const SDL_Rect& box) {
+    if (!overlaps(g.box, box)) return false;
+    for (int k = g.first; k >= 0; k = q.held[k].next)
+        if (overlaps(q.held[k].box, box)) return true;
+    return false;
+}
+
+// Puts copy i into the last group of its picture and state it may move
+// back to, or into a new group at the end.
+void place(Queue& q, int i) {
+    Held& h = q.held[i];
+    const int n = static_cast<int>(q.groups.size());
+    for (int j = n - 1; j >= 0 && j >= n - kLookBack; --j) {
+        Group& g = q.groups[j];
+        if (g.tex == h.tex && g.blend == h.blend && g.clip == h.clip) {
+            q.held[g.last].next = i;
+            g.last = i;
+            g.box = unite(g.box, h.box);
+            return;
+        }
+        if (meets(q, g, h.box)) break;
+    }
+    q.groups.push_back({h.tex, h.blend, h.clip, h.box, i, i});
+}
+
+void issue(SDL_Renderer* r, const Held& h) {
+    SDL_SetTextureBlendMode(h.tex, h.blend);
+    SDL_SetTextureColorMod(h.tex, h.r, h.g, h.b);
+    SDL_SetTextureAlphaMod(h.tex, h.a);
+    const SDL_Rect* src = h.hasSrc ? &h.src : nullptr;
+    if (h.turned)
+        SDL_RenderCopyEx(r, h.tex, src, &h.dst, h.angle, h.hasCentre ? &h.centre : nullptr, h.flip);
+    else
+        SDL_RenderCopy(r, h.tex, src, &h.dst);
+}
+
+void hold(Held h) {
+    Queue& q = queue();
+    SDL_Renderer* r = state().renderer;
+    SDL_GetTextureBlendMode(h.tex, &h.blend);
+    SDL_GetTextureColorMod(h.tex, &h.r, &h.g, &h.b);
+    SDL_GetTextureAlphaMod(h.tex, &h.a);
+    const Clip clip = currentClip(r);
+    if (q.clips.empty() || !(q.clips.back() == clip)) q.clips.push_back(clip);
+    h.clip = static_cast<int>(q.clips.size()) - 1;
+    h.box = boxOf(h, clip);
+    q.held.push_back(h);
+    place(q, static_cast<int>(q.held.size()) - 1);
+}
+
+bool holding() {
+    const State& s = state();
+    return queue().on && s.renderer && !s.software;
+}
+
+}  // namespace
+
+void groupCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst) {
+    if (!holding()) {
+        SDL_RenderCopy(state().renderer, tex, src, &dst);
+        return;
+    }
+    Held h;
+    h.tex = tex;
+    h.dst = dst;
+    if (src) {
+        h.src = *src;
+        h.hasSrc = true;
+    }
+    hold(h);
+}
+
+void groupCopyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_Point* centre,
+                 SDL_RendererFlip flip) {
+    if (!holding()) {
+        SDL_RenderCopyEx(state().renderer, tex, nullptr, &dst, angle, centre, flip);
+        return;
+    }
+    Held h;
+    h.tex = tex;
+    h.dst = dst;
+    h.turned = true;
+    h.angle = angle;
+    h.flip = flip;
+    if (centre) {
+        h.centre = *centre;
+        h.hasCentre = true;
+    }
+    hold(h);
+}
+
+void flushGrouped() {
+    Queue& q = queue();
+    if (q.held.empty()) return;
+    SDL_Renderer* r = state().renderer;
+    if (r) {
+        const Clip now = currentClip(r);
+        int clip = -1;
+        for (const Group& g : q.groups) {
+            if (g.clip != clip) {
+                clip = g.clip;
+                const Clip& c = q.clips[clip];
+                SDL_RenderSetClipRect(r, c.on ? &c.rect : nullptr);
+            }
+            // Each picture left with the state its callers gave it last.
+            SDL_BlendMode blend;
+            Uint8 cr, cg, cb, ca;
+            SDL_GetTextureBlendMode(g.tex, &blend);
+            SDL_GetTextureColorMod(g.tex, &cr, &cg, &cb);
+            SDL_GetTextureAlphaMod(g.tex, &ca);
+            for (int k = g.first; k >= 0; k = q.held[k].next) issue(r, q.held[k]);
+            SDL_SetTextureBlendMode(g.tex, blend);
+            SDL_SetTextureColorMod(g.tex, cr, cg, cb);
+            SDL_SetTextureAlphaMod(g.tex, ca);
+        }
+        SDL_RenderSetClipRect(r, now.on ? &now.rect : nullptr);
+    }
+    q.held.clear();
+    q.clips.clear();
+    q.groups.clear();
+}
+
+void dropGrouped() {
+    Queue& q = queue();
+    q.held.clear();
+    q.clips.clear();
+    q.groups.clear();
+}
+
+}  // namespace detail
+
+void gpuGroupCopies(bool on) {
+    detail::flushGrouped();
+    detail::queue().on = on;
+}
+
+bool gpuGroupingCopies() { return detail::queue().on; }
+
+void gpuFlush() { detail::flushGrouped(); }
+
+}  // namespace gfx

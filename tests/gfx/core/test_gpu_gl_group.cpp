@@ -1,0 +1,230 @@
+// Grouped copies on a GL renderer (offscreen driver, Mesa) give every byte
+// of drawing each copy in turn, however the layer regroups them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+
+constexpr int kSide = 96;
+
+class GroupTest : public GpuTest {
+protected:
+    GroupTest() : GpuTest(kSide, kSide, 0) {}
+
+    // The frame after draw() on a scrambled background, copies grouped or not.
+    std::vector<Uint32> frameAfter(const std::function<void()>& draw, bool grouped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (int y = 0; y < kSide; y += 4)
+            for (int x = 0; x < kSide; x += 4) {
+                const std::uint32_t c = gputest::mixBits(std::uint32_t(y * kSide + x));
+                SDL_SetRenderDrawColor(renderer_, c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF, 255);
+                const SDL_Rect cell{x, y, 4, 4};
+                SDL_RenderFillRect(renderer_, &cell);
+            }
+        gfx::gpuGroupCopies(grouped);
+        gfx::gpuBeginFrame();
+        draw();
+        gfx::gpuFlush();
+        gfx::gpuGroupCopies(false);
+        return frame();
+    }
+};
+
+// Every texel its own colour, translucent in places, so that a copy drawn
+// out of turn or with another's state shows.
+void paintSpeckled(cairo_t* cr, void* ctx) {
+    const unsigned seed = *static_cast<const unsigned*>(ctx);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t c = gputest::mixBits(seed * 977 + std::uint32_t(y * 16 + x));
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                                  0.35 + (c >> 24) / 400.0);
+            cairo_fill(cr);
+        }
+}
+
+// Clear but for a lit 4 x 4 corner at the top right.
+void paintCorner(cairo_t* cr, void*) {
+    cairo_rectangle(cr, 12, 0, 4, 4);
+    cairo_set_source_rgba(cr, 0.9, 0.3, 0.6, 0.8);
+    cairo_fill(cr);
+}
+
+void paintClear(cairo_t*, void*) {}
+
+TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    static const unsigned seeds[] = {1, 2};
+    SDL_Texture* a = gfx::gpuTexture("a", 16, 16, paintSpeckled, const_cast<unsigned*>(&seeds[0]));
+    SDL_Texture* b = gfx::gpuTexture("b", 16, 16, paintSpeckled, const_cast<unsigned*>(&seeds[1]));
+    SDL_Texture* corner = gfx::gpuTexture("corner", 16, 16, paintCorner, nullptr);
+    SDL_Texture* clear = gfx::gpuTexture("clear", 16, 16, paintClear, nullptr);
+    SDL_Texture* opaque = gputest::solid("opaque", 0x3080C0);
+    ASSERT_TRUE(a && b && corner && clear && opaque);
+    using Draw = std::function<void()>;
+    const struct {
+        const char* note;
+        Draw draw;
+    } cases[] = {
+        {"two pictures in turn, overlapping",
+         [&] {
+             for (int i = 0; i < 6; ++i) gfx::gpuBlit(i % 2 ? b : a, 4 + 9 * i, 6 + 7 * i, 20, 20, 1);
+         }},
+        {"two pictures in turn, apart, then one over them",
+         [&] {
+             for (int i = 0; i < 8; ++i) gfx::gpuBlit(i % 2 ? b : a, 20 * (i % 4), 24 * (i / 4), 18, 18, 1);
+             gfx::gpuBlit(a, 10, 10, 60, 30, 1);
+         }},
+        {"turned copies that meet only once turned",
+         [&] {
+             for (int i = 0; i < 4; ++i) gfx::gpuBlitRotated(i % 2 ? b : a, 20 + 17 * i, 40, 16, 30, 40, 1);
+         }},
+        {"turned about a corner",
+         [&] {
+             gfx::gpuBlitPivot(a, 30, 30, 30, 10, 0, 0, 120, false, 1);
+             gfx::gpuBlit(b, 4, 34, 24, 24, 1);
+             gfx::gpuBlitPivot(a, 60, 60, 30, 10, 0, 0, 200, true, 1);
+         }},
+        {"faded and tinted copies of one picture among another",
+         [&] {
+             gfx::gpuBlit(a, 0, 0, 40, 40, 0.4);
+             gfx::gpuBlitTinted(b, 20, 20, 40, 40, 0x80FF20, 0.7);
+             gfx::gpuBlit(a, 50, 0, 40, 40, 0.9);
+             gfx::gpuBlitTinted(a, 30, 10, 30, 30, 0x000000, 0.5);
+         }},
+        {"one picture added and blended",
+         [&] {
+             gfx::gpuBlitAdditive(a, 10, 10, 30, 30, 0xFF8040, 0.8);
+             gfx::gpuBlit(a, 20, 20, 30, 30, 1);
+             gfx::gpuBlitAdditiveRotated(a, 40, 40, 30, 30, 25, 0x40FF80, 0.6, true);
+             gfx::gpuBlit(a, 60, 10, 30, 30, 1);
+         }},
+        {"a lit corner, plain and mirrored, beside another picture",
+         [&] {
+             gfx::gpuBlit(a, 30, 0, 30, 30, 1);
+             gfx::gpuBlit(corner, 0, 0, 32, 32, 1);  // lit part lands under a
+             gfx::gpuBlit(b, 30, 0, 30, 30, 1);
+             gfx::gpuBlitMirrored(corner, 58, 16, 32, 32, 0, true, 1);  // lit part at its left, under b
+             gfx::gpuBlit(a, 60, 30, 30, 30, 1);
+             gfx::gpuBlitMirrored(corner, 50, 60, 40, 40, 90, false, 1);
+             gfx::gpuBlit(corner, 10, 50, 32, 32, 1);
+         }},
+        {"a clear picture between two",
+         [&] {
+             gfx::gpuBlit(a, 10, 10, 30, 30, 1);
+             gfx::gpuBlit(clear, 0, 0, 90, 90, 1);
+             gfx::gpuBlit(b, 20, 20, 30, 30, 1);
+             gfx::gpuBlit(a, 25, 25, 30, 30, 1);
+         }},
+        {"opaque pictures over and under",
+         [&] {
+             gfx::gpuBlit(a, 10, 10, 30, 30, 1);
+             gfx::gpuBlit(opaque, 20, 20, 30, 30, 1);
+             gfx::gpuBlit(a, 30, 30, 30, 30, 1);
+             gfx::gpuBlit(opaque, 60, 60, 20, 20, 1);
+         }},
+        {"multiplied",
+         [&] {
+             gfx::gpuBlit(a, 10, 10, 30, 30, 1);
+             gfx::gpuBlitMultiply(b, 20, 20, 40, 40);
+             gfx::gpuBlit(a, 50, 50, 30, 30, 1);
+             gfx::gpuBlitMultiply(b, 70, 0, 20, 20);
+         }},
+        {"a mostly clear picture multiplied: its clear part blacks out",
+         [&] {
+             gfx::gpuBlit(b, 60, 60, 20, 20, 1);
+             gfx::gpuBlitMultiply(corner, 0, 0, 48, 48);
+             gfx::gpuBlit(b, 5, 20, 20, 20, 1);
+         }},
+        {"under clips",
+         [&] {
+             gfx::gpuSetClip(0, 0, 50, 50);
+             gfx::gpuBlit(a, 10, 10, 60, 60, 1);
+             gfx::gpuSetClip(30, 30, 60, 60);
+             gfx::gpuBlit(b, 10, 10, 60, 60, 1);
+             gfx::gpuBlit(a, 40, 40, 30, 30, 1);
+             gfx::gpuClearClip();
+             gfx::gpuBlit(a, 0, 60, 30, 30, 1);
+         }},
+        {"one to one, then the same picture stretched",
+         [&] {
+             gfx::gpuBlit(a, 0, 0, 16, 16, 1);
+             gfx::gpuBlit(b, 8, 8, 16, 16, 1);
+             gfx::gpuBlit(a, 4, 4, 40, 40, 0.7);
+             gfx::gpuBlit(a, 50, 50, 16, 16, 1);
+         }},
+        {"rectangles and meshes between copies",
+         [&] {
+             gfx::gpuBlit(a, 10, 10, 30, 30, 1);
+             gfx::gpuFillRect(20, 20, 30, 30, 0x20FF60, 0.5);
+             gfx::gpuBlit(a, 25, 25, 30, 30, 1);
+             gfx::gpuBlitWarped(b, 45, 45, 40, 40, 10, gfx::WarpBlend::Normal, 0, 0.8, nullptr, nullptr, 4);
+             gfx::gpuBlit(a, 40, 40, 30, 30, 1);
+         }},
+        {"a render target drawn between copies of what it draws",
+         [&] {
+             gfx::gpuBlit(a, 10, 10, 30, 30, 1);
+             SDL_Texture* target = gfx::gpuRenderTarget(
+                 "target", 32, 32,
+                 [](void* user) {
+                     auto* pic = static_cast<SDL_Texture*>(user);
+                     gfx::gpuBlit(pic, 0, 0, 32, 32, 0.8);
+                     gfx::gpuBlitRotated(pic, 16, 16, 20, 20, 45, 1);
+                 },
+                 b, true);
+             gfx::gpuBlit(b, 30, 30, 30, 30, 1);
+             gfx::gpuBlit(target, 40, 10, 32, 32, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Uint32> want = frameAfter(c.draw, false);
+        const std::vector<Uint32> got = frameAfter(c.draw, true);
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << c.note;
+    }
+}
+
+// Held copies leave each picture with the blend, colour and alpha its last
+// caller gave it, and the renderer with the caller's clip.
+TEST_F(GroupTest, FlushLeavesPicturesAndClipAsTheCallersSetThem) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    static const unsigned seed = 3;
+    SDL_Texture* a = gfx::gpuTexture("a", 16, 16, paintSpeckled, const_cast<unsigned*>(&seed));
+    ASSERT_NE(a, nullptr);
+    gfx::gpuGroupCopies(true);
+    gfx::gpuBlit(a, 0, 0, 16, 16, 1);
+    gfx::gpuBlitAdditive(a, 20, 0, 16, 16, 0xFF0000, 1);
+    gfx::gpuSetClip(5, 6, 30, 40);
+    SDL_SetTextureColorMod(a, 10, 20, 30);
+    SDL_SetTextureAlphaMod(a, 40);
+    gfx::gpuFlush();
+    gfx::gpuGroupCopies(false);
+    Uint8 r = 0, g = 0, b = 0, al = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureColorMod(a, &r, &g, &b);
+    SDL_GetTextureAlphaMod(a, &al);
+    SDL_GetTextureBlendMode(a, &blend);
+    EXPECT_EQ((std::vector<int>{r, g, b, al}), (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(blend, gfx::gpuLayerBlend());
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer_));
+    EXPECT_EQ((std::vector<int>{clip.x, clip.y, clip.w, clip.h}), (std::vector<int>{5, 6, 30, 40}));
+}
+
+}  // namespace
