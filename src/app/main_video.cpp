@@ -21,6 +21,32 @@ namespace {
 
 const char* orUnknown(const char* s) { return s ? s : "?"; }
 
+using GlGetString = const unsigned char* (*)(unsigned);
+
+// glGetString of the renderer's context, null unless it is one of SDL's GL
+// renderers and the function can be found.
+GlGetString glStrings(const char* rendererName) {
+    if (!rendererName || std::strncmp(rendererName, "opengl", 6) != 0) return nullptr;
+    return reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+}
+
+constexpr unsigned kGlVendor = 0x1F00, kGlRenderer = 0x1F01, kGlVersion = 0x1F02;
+
+// The GL driver of a renderer that rasterises on the CPU, null for any other.
+// Mesa's llvmpipe takes three to four times the CPU that SDL's own renderer
+// takes for one of our frames at full HD, at half its frame rate on two cores.
+const char* cpuRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+    const GlGetString gl = glStrings(info.name);
+    const unsigned char* name = gl ? gl(kGlRenderer) : nullptr;
+    if (!name) return nullptr;
+    const char* s = reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(s, cpu)) return s;
+    return nullptr;
+}
+
 std::vector<std::string> graphicsDetails(SDL_Window* window, SDL_Renderer* renderer) {
     std::vector<std::string> lines;
     char buf[512];
@@ -31,18 +57,13 @@ std::vector<std::string> graphicsDetails(SDL_Window* window, SDL_Renderer* rende
                       (info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : " (software)",
                       (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync");
         lines.push_back(buf);
-        using GetString = const unsigned char* (*)(unsigned);
-        if (std::strncmp(name, "opengl", 6) == 0) {
-            if (auto gl = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
-                auto s = [gl](unsigned what) {
-                    const unsigned char* v = gl(what);
-                    return v ? reinterpret_cast<const char*>(v) : "?";
-                };
-                // GL_VENDOR, GL_RENDERER, GL_VERSION
-                std::snprintf(buf, sizeof buf, "OpenGL: %s | %s | %s", s(0x1F00), s(0x1F01),
-                              s(0x1F02));
-                lines.push_back(buf);
-            }
+        if (const GlGetString gl = glStrings(name)) {
+            auto s = [gl](unsigned what) {
+                const unsigned char* v = gl(what);
+                return v ? reinterpret_cast<const char*>(v) : "?";
+            };
+            std::snprintf(buf, sizeof buf, "OpenGL: %s | %s | %s", s(kGlVendor), s(kGlRenderer), s(kGlVersion));
+            lines.push_back(buf);
         }
     }
     lines.push_back(std::string("SDL video driver: ") + orUnknown(SDL_GetCurrentVideoDriver()));
@@ -171,17 +192,31 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     // at full HD. The environment still has the last word.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // Best first: a GPU with vsync, a GPU without, then the CPU.
-    const Uint32 chain[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                            SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-    for (Uint32 flags : chain) {
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
-            // A GL renderer makes the window anew where it was first asked
-            // to stand; one that covers the display by itself does so again.
-            if (sWindowed.kept) coverDisplay(window);
-            return r;
-        }
+    const Uint32 chain[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                            SDL_RENDERER_SOFTWARE};
+    auto best = [window, &chain]() -> SDL_Renderer* {
+        for (Uint32 flags : chain)
+            if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+        return nullptr;
+    };
+    SDL_Renderer* r = best();
+    // A "GPU" that is the CPU after all loses to SDL's own renderer, unless
+    // the environment named the driver. A window takes one renderer at a
+    // time, so the GL one goes first and comes back if the other can't be made.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (const char* cpu = r && !(asked && *asked) ? cpuRasteriser(r) : nullptr) {
+        const std::string driver = cpu;
+        SDL_DestroyRenderer(r);
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+        if (r)
+            platform::logInfo("video", "%s draws on the CPU: SDL's software renderer instead", driver.c_str());
+        else
+            r = best();
     }
-    return nullptr;
+    // A GL renderer makes the window anew where it was first asked to stand;
+    // one that covers the display by itself does so again.
+    if (r && sWindowed.kept) coverDisplay(window);
+    return r;
 }
 
 void reportGraphics(SDL_Window* window, SDL_Renderer* renderer) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "game_run.h"
@@ -85,21 +86,56 @@ TEST(Game, ScreenshotThatCannotBeWrittenFails) {
         << r.out << r.err;
 }
 
+// Where the only GL is Mesa's CPU rasteriser (as under the offscreen driver
+// here), the game draws with SDL's own renderer, which costs a third of the
+// CPU; a driver named in the environment is kept. Both still take the shot.
+TEST(Game, ACpuRasteriserGivesWayUnlessTheDriverIsNamed) {
+    struct Case {
+        const char* how;
+        std::optional<std::string> driver;
+        const char* renderer;  // the "[video] SDL renderer: " it reports
+    };
+    const Case cases[] = {
+        {.how = "nothing named", .driver = std::nullopt, .renderer = "software"},
+        {.how = "GL named", .driver = "opengl", .renderer = "opengl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["SDL_VIDEODRIVER"] = "offscreen";
+        o.env["SDL_RENDER_DRIVER"] = c.driver;
+        o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+        o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        if (c.driver && r.out.find("llvmpipe") == std::string::npos)
+            GTEST_SKIP() << "the GL here is not llvmpipe:\n" << r.out;
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find(std::string("[video] SDL renderer: ") + c.renderer), std::string::npos) << r.out;
+        expectPngOfWindow(dir / "shot.png", r.out);
+    }
+}
+
+// The renderer the game chooses there, and GL when it is named.
 TEST(Game, ScreenshotInARealXWindow) {
     const std::string xvfbRun = which("xvfb-run");
     if (xvfbRun.empty()) GTEST_SKIP() << "no xvfb-run";
-    testsupport::TempDir dir;
-    auto o = gameEnv(dir);
-    o.env["SDL_VIDEODRIVER"] = std::nullopt;
-    o.env["SDL_RENDER_DRIVER"] = std::nullopt;
-    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-    o.env["OVMOLTAVEN_SHOT_AT"] = "0.5";
-    o.timeoutSeconds = 50;
-    const auto r = testsupport::run(
-        {xvfbRun, "-a", "-s", "-screen 0 1600x900x24", TM_GAME_BIN}, o);
-    EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("[video] SDL video driver: x11"), std::string::npos) << r.out;
-    expectPngOfWindow(dir / "shot.png", r.out);
+    const std::optional<std::string> drivers[] = {std::nullopt, "opengl"};
+    for (const std::optional<std::string>& driver : drivers) {
+        SCOPED_TRACE(driver.value_or("chosen by the game"));
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["SDL_VIDEODRIVER"] = std::nullopt;
+        o.env["SDL_RENDER_DRIVER"] = driver;
+        o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+        o.env["OVMOLTAVEN_SHOT_AT"] = "0.5";
+        o.timeoutSeconds = 50;
+        const auto r = testsupport::run({xvfbRun, "-a", "-s", "-screen 0 1600x900x24", TM_GAME_BIN}, o);
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find("[video] SDL video driver: x11"), std::string::npos) << r.out;
+        if (driver) EXPECT_NE(r.out.find("[video] SDL renderer: " + *driver), std::string::npos) << r.out;
+        expectPngOfWindow(dir / "shot.png", r.out);
+    }
 }
 
 // An X server with no window manager leaves a fullscreen request unanswered.

@@ -54,6 +54,8 @@ TEST(TunnelRun, AutopilotMidFlightShowsGatesDragonflyAndHud) {
     o.env["OVMOLTAVEN_MUTE"] = std::nullopt;  // the song's clock drives the tunnel
     o.env["DISPLAY"] = std::nullopt;
     o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    // Named, or llvmpipe would give way to SDL's own renderer.
+    o.env["SDL_RENDER_DRIVER"] = "opengl";
     o.env["OVMOLTAVEN_SCREEN"] = "tunnel:1";
     o.env["OVMOLTAVEN_AUTOPILOT"] = "1";
     o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
