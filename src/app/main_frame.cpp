@@ -77,6 +77,9 @@ struct Frames {
     bool running = true;  // no quit event yet
     bool appliedFullscreen = false;
     bool shotMode = false;  // "OVMOLTAVEN_SHOT": one screenshot, then the end
+    // SDL's own renderer, drawing straight into the window, reports vsync
+    // but waits for none: play would run at whatever the CPU allows.
+    bool holdPlay = false;
     bool shotRequested = false, shotTaken = false, shotWritten = false;
 };
 
@@ -283,12 +286,12 @@ void saveGeometryIfDue(const Loop& loop) {
     geo.dirty = false;
 }
 
-// Menus run at 60 frames a second, 30 without focus; play and screenshot
-// runs are not held back.
+// Menus run at 60 frames a second, 30 without focus; play is held by the
+// renderer's vsync, and screenshot runs are not held back at all.
 void pace(const Loop& loop, const Frames& f, double frameStart) {
-    if (f.ctx.playing || f.shotMode) return;
+    if (f.shotMode || (f.ctx.playing && !f.holdPlay)) return;
     const bool focused = (SDL_GetWindowFlags(loop.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    const double budget = focused ? 1.0 / 60 : 1.0 / 30;
+    const double budget = focused || f.ctx.playing ? 1.0 / 60 : 1.0 / 30;
     const double remaining = budget - (app::nowSeconds() - frameStart);
     if (remaining > 0.002) SDL_Delay(Uint32(remaining * 1000));
 }
@@ -304,6 +307,8 @@ LoopEnd runFrames(const Loop& loop) {
     Frames f;
     f.start = app::nowSeconds();
     f.shotMode = !loop.sw->shotPath.empty();
+    SDL_RendererInfo info;
+    f.holdPlay = SDL_GetRendererInfo(loop.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     f.shown = loop.sw->showDelayMs <= 0;
     f.shownAt = f.prevTime = f.stats.since = f.start;
     f.appliedFullscreen = loop.appliedFullscreen;

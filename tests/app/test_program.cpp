@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game_run.h"
 #include "support/subprocess.h"
@@ -133,7 +134,9 @@ TEST(Game, ScreenshotInARealXWindow) {
         const auto r = testsupport::run({xvfbRun, "-a", "-s", "-screen 0 1600x900x24", TM_GAME_BIN}, o);
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_NE(r.out.find("[video] SDL video driver: x11"), std::string::npos) << r.out;
-        if (driver) EXPECT_NE(r.out.find("[video] SDL renderer: " + *driver), std::string::npos) << r.out;
+        if (driver) {
+            EXPECT_NE(r.out.find("[video] SDL renderer: " + *driver), std::string::npos) << r.out;
+        }
         expectPngOfWindow(dir / "shot.png", r.out);
     }
 }
@@ -214,6 +217,30 @@ TEST(Game, TerminateEndsAfterTheFrameAndSaves) {
     EXPECT_NE(r.out.find("status=0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[window] normal"), std::string::npos) << r.out;
     EXPECT_TRUE(exists(dir / "data/ovTarnwickMoltaven/settings.dat"));
+}
+
+// SDL's own renderer, drawing straight into the window, reports a vsync it
+// never waits for; play on it still runs at 60 frames a second, not at
+// whatever the CPU allows (a hundred and more).
+TEST(Game, PlayOnSdlsOwnRendererIsHeldToSixtyFrames) {
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    o.env["OVMOLTAVEN_SCREEN"] = "play:1";
+    o.env["OVMOLTAVEN_KEEPFOCUS"] = "1";
+    o.env["OVMOLTAVEN_GOD"] = "1";
+    o.env["OVMOLTAVEN_STATS"] = "1";
+    const std::string script =
+        apptest::signalOnceLogged("TERM", "2.5", "^\\[stats\\]", 20) + "cat \"$1/out.txt\"\n";
+    const auto r = testsupport::run({"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    ASSERT_NE(r.out.find("status=0\n"), std::string::npos) << r.out;
+    // The first second's line includes the start.
+    std::vector<int> fps;
+    for (std::size_t at = r.out.find("[stats]"); at != std::string::npos; at = r.out.find("[stats]", at + 1)) {
+        int n = 0;
+        if (std::sscanf(r.out.c_str() + at, "[stats] %d fps", &n) == 1) fps.push_back(n);
+    }
+    ASSERT_GE(fps.size(), 2u) << r.out;
+    for (std::size_t i = 1; i < fps.size(); ++i) EXPECT_LE(fps[i], 66) << r.out;
 }
 
 TEST(Game, HelpPrintsAndLeaves) {
