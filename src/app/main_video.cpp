@@ -191,6 +191,9 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     // as one more texture through a GL context, costing a third of a frame
     // at full HD. The environment still has the last word.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // SDL stops merging draws when a driver is named, in case the program
+    // makes GL calls of its own; this one makes none between draws.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_DEFAULT);
     // Best first: a GPU with vsync, a GPU without, then the CPU.
     const Uint32 chain[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
                             SDL_RENDERER_SOFTWARE};
