@@ -75,22 +75,6 @@ void straightenPixels(const std::uint32_t* src, std::uint32_t* dst, int n) {
 
 namespace {
 
-std::uint32_t swapped(std::uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
-
-}  // namespace
-
-void swapRedBlue(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int n) {
-    // Blocks of a fixed count, which the compiler turns into vector shifts
-    // and masks; a count known only at run time it leaves scalar.
-    constexpr int kBlock = 16;
-    int x = 0;
-    for (; x + kBlock <= n; x += kBlock)
-        for (int i = 0; i < kBlock; ++i) dst[x + i] = swapped(src[x + i]);
-    for (; x < n; ++x) dst[x] = swapped(src[x]);
-}
-
-namespace {
-
 // Tiles of 64 x 16 pixels: the HUD's texts and gauges fill a few hundred of
 // the ~2,000 of a full-HD window, and finding them is one pass of wide ORs.
 constexpr int kTileW = 64;
@@ -177,7 +161,7 @@ void uploadSwapped(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box& b) 
     int pitch = 0;
     if (SDL_LockTexture(tex, &rect, &pixels, &pitch) != 0) return;
     for (int y = 0; y < b.h; ++y)
-        swapRedBlue(rowAt(data, stride, b.y + y) + b.x,
+        gfx::swapRedBlue(rowAt(data, stride, b.y + y) + b.x,
                     reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) + std::size_t(y) * pitch),
                     b.w);
     SDL_UnlockTexture(tex);

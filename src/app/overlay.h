@@ -61,10 +61,6 @@ void destroyOverlay(Overlay& o);
 // blends. Clear and opaque pixels pass unchanged.
 void straightenPixels(const std::uint32_t* src, std::uint32_t* dst, int n);
 
-// n ARGB32 pixels from src into dst (apart from them) with red and blue
-// swapped (ABGR).
-void swapRedBlue(const std::uint32_t* src, std::uint32_t* dst, int n);
-
 // Reads the renderer's w x h pixels back and writes them as PNG. Prints
 // "[reel] shot <path>" or the reason it failed; true when the file was
 // written.
