@@ -150,6 +150,33 @@ void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box
     SDL_UpdateTexture(tex, &rect, rowAt(data, stride, b.y) + b.x, stride);
 }
 
+// The rows of box into the texture with red and blue swapped. A GL driver
+// keeps an ARGB8888 texture red first and would swap each texel itself,
+// byte by byte, on the calling thread.
+void uploadSwapped(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box& b) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const SDL_Rect rect{b.x, b.y, b.w, b.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &rect, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < b.h; ++y)
+        gfx::swapRedBlue(rowAt(data, stride, b.y + y) + b.x,
+                    reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) + std::size_t(y) * pitch),
+                    b.w);
+    SDL_UnlockTexture(tex);
+}
+
+// The texture's pixel format: red first on a GPU renderer that offers it
+// (see Overlay::swapped).
+Uint32 textureFormat(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return SDL_PIXELFORMAT_ARGB8888;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 // Blends every painted box straight from the surface, through their
 // straightened rows (made on both threads where the GPU layer shares its
 // rows); false (and nothing drawn) when the renderer leaves that to SDL.
@@ -239,11 +266,21 @@ std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, in
 bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
     if (o.surface && o.texture && o.w == w && o.h == h) return true;
     destroyOverlay(o);
-    o.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    Uint32 format = textureFormat(r);
+    o.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    o.straighten = o.texture && SDL_SetTextureBlendMode(o.texture, premultipliedOver()) != 0;
+    if (o.straighten && format != SDL_PIXELFORMAT_ARGB8888) {
+        // Straightened rows go up as the surface holds them.
+        SDL_DestroyTexture(o.texture);
+        format = SDL_PIXELFORMAT_ARGB8888;
+        o.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    }
     if (!o.texture) {
         platform::logError("video", "overlay texture %dx%d: %s", w, h, SDL_GetError());
         return false;
     }
+    if (o.straighten) SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_BLEND);
+    o.swapped = format == SDL_PIXELFORMAT_ABGR8888;
     o.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(o.surface) != CAIRO_STATUS_SUCCESS) {
         platform::logError("video", "overlay surface %dx%d: %s", w, h,
@@ -253,8 +290,6 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
     }
     o.w = w;
     o.h = h;
-    o.straighten = SDL_SetTextureBlendMode(o.texture, premultipliedOver()) != 0;
-    if (o.straighten) SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_BLEND);
     // Copied only one to one: a GPU's nearest sample is the same texel as
     // its smooth one there, and cheaper.
     SDL_RendererInfo info;
@@ -300,6 +335,8 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
         const SDL_Rect rect{b.x, b.y, b.w, b.h};
         if (o.straighten)
             uploadStraightened(o.surface, o.texture, b);
+        else if (o.swapped)
+            uploadSwapped(o.surface, o.texture, b);
         else
             SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
                               stride);

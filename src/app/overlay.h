@@ -18,11 +18,15 @@ namespace app {
 
 struct Overlay {
     cairo_surface_t* surface = nullptr;  // ARGB32, premultiplied
-    SDL_Texture* texture = nullptr;      // ARGB8888, streaming
+    SDL_Texture* texture = nullptr;      // ARGB8888 (ABGR8888 when swapped), streaming
     int w = 0, h = 0;                    // device pixels
     // The renderer refused the premultiplied blend mode: the surface is
     // turned into straight alpha before each upload instead.
     bool straighten = false;
+    // A GPU renderer's texture holds its texels red first (ABGR8888), as
+    // GL drivers store them: the surface's words are uploaded with red and
+    // blue swapped, which the driver then only copies.
+    bool swapped = false;
     // Device-pixel rectangles that held paint at the last composite; the
     // rest of the surface is clear.
     struct Box {

@@ -28,6 +28,12 @@ bool profOn() {
     return on;
 }
 
+bool offers(const SDL_RendererInfo& info, Uint32 format) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return true;
+    return false;
+}
+
 std::string keyOf(SDL_Texture* tex) {
     for (const auto& [key, e] : state().textures)
         if (e.texture == tex) return key;
@@ -80,15 +86,30 @@ constexpr int kLitMinTexels = 1024;
 // Worth noting when at least this share of the texels lies outside the spans.
 constexpr double kLitMinClear = 0.15;
 
+// The w x h ARGB32 words of surface into tex (ABGR8888) with red and
+// blue swapped.
+void uploadRedFirst(SDL_Texture* tex, int w, int h, cairo_surface_t* surface) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<std::uint32_t> px(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        swapRedBlue(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride), px.data() + std::size_t(y) * w,
+                    w);
+    SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+}
+
 SDL_Texture* uploadSurface(int w, int h, cairo_surface_t* surface) {
     State& s = state();
-    SDL_Texture* tex =
-        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, detail::readableAccess(), w, h);
+    const Uint32 format = s.redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* tex = SDL_CreateTexture(s.renderer, format, detail::readableAccess(), w, h);
     if (!tex) return nullptr;
     // cairo ARGB32 and SDL ARGB8888 are the same native-endian words, so the
-    // premultiplied bytes go up unconverted.
-    SDL_UpdateTexture(tex, nullptr, cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface));
+    // premultiplied bytes go up unconverted, or only swapped for a GPU.
+    if (s.redFirst)
+        uploadRedFirst(tex, w, h, surface);
+    else
+        SDL_UpdateTexture(tex, nullptr, cairo_image_surface_get_data(surface),
+                          cairo_image_surface_get_stride(surface));
     SDL_SetTextureBlendMode(tex, s.blend);
     if (!s.software) {
         const SDL_Rect core = opaqueCore(surface, w, h);
@@ -288,6 +309,7 @@ void gpuInit(SDL_Renderer* renderer) {
     s.software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     s.litBands = known && !s.software;
     if (!s.software) detail::keepFreedHeap();
+    s.redFirst = known && !s.software && detail::offers(info, SDL_PIXELFORMAT_ABGR8888);
     SDL_Texture* probe =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe) return;
@@ -312,6 +334,7 @@ void gpuShutdown() {
     s.renderer = nullptr;
     s.software = false;
     s.litBands = false;
+    s.redFirst = false;
 }
 
 SDL_Renderer* gpuRenderer() { return state().renderer; }
@@ -421,6 +444,22 @@ void gpuSetFilter(SDL_Texture* tex, SDL_ScaleMode mode) {
     // read this one. Unbinding through SDL makes them bind it again (other
     // renderers refuse, harmlessly).
     SDL_GL_UnbindTexture(tex);
+}
+
+namespace {
+
+std::uint32_t swapped(std::uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
+
+}  // namespace
+
+void swapRedBlue(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int n) {
+    // Blocks of a fixed count, which the compiler turns into vector shifts
+    // and masks; a count known only at run time it leaves scalar.
+    constexpr int kBlock = 16;
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock)
+        for (int i = 0; i < kBlock; ++i) dst[x + i] = swapped(src[x + i]);
+    for (; x < n; ++x) dst[x] = swapped(src[x]);
 }
 
 int gpuTextureCount() { return static_cast<int>(state().textures.size()); }

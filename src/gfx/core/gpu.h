@@ -259,6 +259,11 @@ bool buildShadeBand(const std::vector<double>& xs, const std::vector<double>& ys
 // the renderer's own notion of the bound texture stays true.
 void gpuSetFilter(SDL_Texture* tex, SDL_ScaleMode mode);
 
+// n ARGB8888 words from src into dst (apart from them) with red and blue
+// swapped (ABGR8888): GL drivers keep textures red first and swap any other
+// upload themselves, texel by texel, on the calling thread.
+void swapRedBlue(const std::uint32_t* src, std::uint32_t* dst, int n);
+
 // ---- grouped copies --------------------------------------------------------
 // On a GPU renderer every change of texture or blend between draws costs
 // the driver's setup on this thread, and SDL draws consecutive copies of

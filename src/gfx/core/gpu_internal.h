@@ -65,6 +65,10 @@ struct State {
     // the extra copies pay only with the freed heap kept (keepFreedHeap):
     // each of them made it fault a frame's state blocks in anew.
     bool litBands = false;
+    // GPU renderer offering ABGR8888: pictures go up red first, as GL
+    // drivers keep textures, which they then only copy (an ARGB8888 upload
+    // they swap texel by texel on the main thread).
+    bool redFirst = false;
     std::map<StretchKey, Stretched> stretched;
     std::map<TurnKey, Turned> turned;
     long stretchedPixels = 0;  // held by the stretched and turned copies
@@ -91,6 +95,9 @@ struct State {
 
 // Main thread only, like everything it holds.
 State& state();
+
+// Whether the renderer described by info takes textures of format.
+bool offers(const SDL_RendererInfo& info, Uint32 format);
 
 // The statistics switch: "OVMOLTAVEN_STATS" set to anything, read once.
 bool profOn();

@@ -29,7 +29,10 @@ TEST_F(GpuTest, PremultipliedBlendIsUsedAndCorrect) {
     // 50 % white: cairo stores it premultiplied as 128, 128, 128, 128.
     SDL_Texture* half = gputest::solid("half", 0xFFFFFF, 0.5);
     SDL_Texture* white = gputest::solid("white", 0xFFFFFF, 1);
+    // Each channel its own value, so one taken from another's place shows.
+    SDL_Texture* hue = gputest::solid("hue", 0xD06010, 0.5);
     ASSERT_NE(half, nullptr);
+    ASSERT_NE(hue, nullptr);
     using Call = std::function<void()>;
     const struct {
         const char* note;
@@ -41,6 +44,7 @@ TEST_F(GpuTest, PremultipliedBlendIsUsedAndCorrect) {
         {"over black", 0x000000, [&] { gfx::gpuBlit(half, 0, 0, 32, 32, 1); }, 0x808080},
         {"over white", 0xFFFFFF, [&] { gfx::gpuBlit(half, 0, 0, 32, 32, 1); }, 0xFFFFFF},
         {"faded to half", 0x000000, [&] { gfx::gpuBlit(half, 0, 0, 32, 32, 0.5); }, 0x404040},
+        {"a colour over another", 0x0020C0, [&] { gfx::gpuBlit(hue, 0, 0, 32, 32, 1); }, 0x684068},
         {"black shadow", 0xFFFFFF,
          [&] { gfx::gpuBlitTinted(white, 0, 0, 32, 32, 0x000000, 0.5); }, 0x808080},
         {"mesh", 0x000000,

@@ -1,0 +1,126 @@
+// The overlay on a GL renderer (offscreen driver, Mesa): its texture holds
+// the surface's words red first, and a frame must show exactly what the
+// surface's own ARGB8888 words give when copied with the same blend.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/overlay.h"
+
+namespace {
+
+constexpr int kW = 160, kH = 72;
+
+std::uint32_t mix(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    return x ^ (x >> 16);
+}
+
+class OverlayGl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("t", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        app::destroyOverlay(overlay);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    bool onGpu() const {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer, &info);
+        return !(info.flags & SDL_RENDERER_SOFTWARE);
+    }
+    // A background no blend matches by accident.
+    void scramble() {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (int y = 0; y < kH; y += 4)
+            for (int x = 0; x < kW; x += 4) {
+                const std::uint32_t c = mix(std::uint32_t(y * kW + x));
+                SDL_SetRenderDrawColor(renderer, c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF, 255);
+                const SDL_Rect cell{x, y, 4, 4};
+                SDL_RenderFillRect(renderer, &cell);
+            }
+    }
+    std::vector<std::uint32_t> frame() {
+        std::vector<std::uint32_t> px(std::size_t(kW) * kH);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0);
+        return px;
+    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    app::Overlay overlay;
+};
+
+// Opaque, translucent and clear paint in boxes of several widths, every
+// texel its own colour, so a channel taken from the wrong place shows.
+void paintSpeckles(cairo_t* cr, const SDL_Rect& at, std::uint32_t seed) {
+    for (int y = at.y; y < at.y + at.h; ++y)
+        for (int x = at.x; x < at.x + at.w; ++x) {
+            const std::uint32_t c = mix(seed * 7919u + std::uint32_t(y * kW + x));
+            const double a = (c >> 24) < 64 ? 1.0 : (c >> 24) < 96 ? 0.0 : (c >> 24) / 255.0;
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0, a);
+            cairo_fill(cr);
+        }
+}
+
+}  // namespace
+
+TEST_F(OverlayGl, FrameIsTheSurfaceCopiedWithItsOwnWords) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    const struct {
+        const char* note;
+        std::vector<SDL_Rect> boxes;
+    } cases[] = {
+        {"one tile", {{3, 2, 20, 9}}},
+        {"a run of tiles and a box of its own below", {{10, 5, 130, 12}, {70, 40, 9, 30}}},
+        {"ragged widths at the right edge", {{97, 20, 63, 3}, {150, 60, 10, 12}}},
+    };
+    std::uint32_t seed = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        ASSERT_TRUE(app::ensureOverlay(overlay, renderer, kW, kH));
+        scramble();
+        cairo_t* cr = app::beginOverlay(overlay, 1.0);
+        for (const SDL_Rect& b : c.boxes) paintSpeckles(cr, b, seed++);
+        cairo_surface_t* s = overlay.surface;
+        app::compositeOverlay(overlay, renderer, cr);
+        const std::vector<std::uint32_t> got = frame();
+
+        // The same words through an ARGB8888 texture, blended as the
+        // overlay blends them (premultiplied over), over the same frame.
+        scramble();
+        SDL_Texture* ref = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        ASSERT_NE(ref, nullptr) << SDL_GetError();
+        ASSERT_EQ(SDL_SetTextureBlendMode(
+                      ref, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+                  0);
+        SDL_SetTextureScaleMode(ref, SDL_ScaleModeNearest);
+        cairo_surface_flush(s);
+        SDL_UpdateTexture(ref, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+        SDL_RenderCopy(renderer, ref, nullptr, nullptr);
+        const std::vector<std::uint32_t> want = frame();
+        SDL_DestroyTexture(ref);
+
+        int wrong = 0, firstX = -1, firstY = -1;
+        for (int i = 0; i < kW * kH; ++i)
+            if (got[std::size_t(i)] != want[std::size_t(i)] && wrong++ == 0) firstX = i % kW, firstY = i / kW;
+        EXPECT_EQ(wrong, 0) << "first at " << firstX << "," << firstY;
+    }
+}
