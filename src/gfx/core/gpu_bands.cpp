@@ -33,16 +33,18 @@ namespace gfx {
 
 namespace {
 
-// Below this many pixels (an eighth of a full-HD window) a blend stays on
-// the main thread. The helper wakes 20 to 70 microseconds after it is
-// called, about what such a blend takes on its own, so sharing the many
-// medium blends of a fight cost 3 to 6 ms of CPU a frame (a wake-up, a
-// spin for its last chunk, rows moving between caches) and gained the
-// main thread little; the few full-window layers above it pay off.
-constexpr long kSplitPixels = 262144;
+// Below this many pixels (a thirty-second of a full-HD window) a blend
+// stays on the main thread. The helper wakes 20 to 70 microseconds after
+// it is called, about what a plain blend of that size takes on its own.
+// At full HD the main thread is what holds the frame rate: the fight's
+// turned, tinted and bent copies of 64 to 256 thousand pixels (2 to 4 ns
+// a pixel) took 5 ms of it a frame unshared. Sharing them costs 1.5 to
+// 2.5 ms more CPU a frame in all (wake-ups, the spin for the helper's last
+// chunk, rows moving between caches) for 1 to 3 ms less on the main thread.
+constexpr long kSplitPixels = 65536;
 // While the helper is still awake from the blend before, blends from this
 // many pixels on are shared too: no wake-up to pay.
-constexpr long kWarmPixels = 65536;
+constexpr long kWarmPixels = 16384;
 // How long the helper stays awake after a blend, waiting for the next:
 // the layer's big blends come in runs (the ground's tiles, the fog's
 // layers), a few microseconds apart.
