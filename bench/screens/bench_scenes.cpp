@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -193,6 +194,12 @@ void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& o
         std::fprintf(stderr, "    %-24s %6.2fM\n", byArea[i].second.c_str(), byArea[i].first / 1e6);
 }
 
+double mainThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     static const bool fonts = gfx::registerBundledFonts();
     (void)fonts;
@@ -249,6 +256,7 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     }
 
     int copies = 0;
+    const double main0 = mainThreadMs();
     for (auto _ : state) {
         cues.clear();
         stage.frame(*screen, ctx);
@@ -256,6 +264,9 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
         copies = gfx::gpuDrawCalls();
     }
     state.counters["copies"] = copies;
+    // The main thread alone: what holds a frame rate when the row helper
+    // and the painters have a core of their own.
+    state.counters["main_ms"] = (mainThreadMs() - main0) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     screen.reset();
     screens::testing::recordCues(nullptr);
 }

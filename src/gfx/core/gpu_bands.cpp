@@ -3,13 +3,13 @@
 // A full-window fill, the fog's stretched layer or the satellite's mesh
 // each take a millisecond or more of the main thread on SDL's CPU
 // renderer, while the second core waits. Every row of such a blend
-// depends only on its own window row and the source, so the rows are cut
-// into chunks which both threads take until none is left: the main thread
-// from the top, the helper from the bottom. Each row is drawn exactly once
+// depends only on its own window row and the source, so both threads take
+// runs of rows until none is left: the main thread chunks from the top,
+// the helper smaller bites from the bottom. Each row is drawn exactly once
 // by one of them, with the same arithmetic, so the bytes are those of the
-// main thread alone. The main thread returns only when every chunk is
-// done; a helper woken late finds nothing left and the main thread has
-// lost nothing by waiting for it.
+// main thread alone. The main thread returns only when every row is done;
+// it waits only for the bite the helper has under way, and a helper woken
+// late finds nothing left.
 //
 // After a blend the helper stays awake a few tens of microseconds for the
 // next, then sleeps on a futex; it is not started at all when the process
@@ -33,16 +33,18 @@ namespace gfx {
 
 namespace {
 
-// Below this many pixels (an eighth of a full-HD window) a blend stays on
-// the main thread. The helper wakes 20 to 70 microseconds after it is
-// called, about what such a blend takes on its own, so sharing the many
-// medium blends of a fight cost 3 to 6 ms of CPU a frame (a wake-up, a
-// spin for its last chunk, rows moving between caches) and gained the
-// main thread little; the few full-window layers above it pay off.
-constexpr long kSplitPixels = 262144;
+// Below this many pixels (a thirty-second of a full-HD window) a blend
+// stays on the main thread. The helper wakes 20 to 70 microseconds after
+// it is called, about what a plain blend of that size takes on its own.
+// At full HD the main thread is what holds the frame rate: the fight's
+// turned, tinted and bent copies of 64 to 256 thousand pixels (2 to 4 ns
+// a pixel) took 5 ms of it a frame unshared. Sharing them costs 1.5 to
+// 2.5 ms more CPU a frame in all (wake-ups, the spin for the helper's last
+// chunk, rows moving between caches) for 1 to 3 ms less on the main thread.
+constexpr long kSplitPixels = 65536;
 // While the helper is still awake from the blend before, blends from this
 // many pixels on are shared too: no wake-up to pay.
-constexpr long kWarmPixels = 65536;
+constexpr long kWarmPixels = 16384;
 // How long the helper stays awake after a blend, waiting for the next:
 // the layer's big blends come in runs (the ground's tiles, the fog's
 // layers), a few microseconds apart.
@@ -50,7 +52,12 @@ constexpr auto kLinger = std::chrono::microseconds(30);
 // About this many pixels a chunk: small enough that a late helper still
 // gets its share, large enough that claiming one is rare.
 constexpr long kChunkPixels = 8192;
-// The main thread's wait for the helper's last chunk: a few microseconds
+// The helper takes smaller bites: the main thread, done with its own
+// rows, waits for the helper's bite under way, and at full HD a bite of
+// a chunk (up to 30 microseconds of a bent or turned copy) made those
+// waits add up to a good part of a millisecond a frame.
+constexpr long kBitePixels = 2048;
+// The main thread's wait for the helper's last bite: a few microseconds
 // of spinning, then asleep.
 constexpr int kSpins = 4096;
 
@@ -72,30 +79,30 @@ class Splitter {
 public:
     ~Splitter() { stop(); }
 
-    // Runs fn over rows [y0, y0 + rows) in chunks of chunkRows, shared
-    // with the helper; mainHalf true leaves the lower half to the helper.
-    void run(int y0, int rows, int chunkRows, detail::RowsFn fn, void* ctx, bool mainHalf) {
+    // Runs fn over rows [y0, y0 + rows) shared with the helper, the main
+    // thread taking chunkRows rows at a time from the top, the helper
+    // biteRows from the bottom; mainHalf true leaves the lower half to the
+    // helper.
+    void run(int y0, int rows, int chunkRows, int biteRows, detail::RowsFn fn, void* ctx, bool mainHalf) {
         if (!worker_.joinable()) worker_ = std::thread([this] { loop(); });
-        const int chunks = (rows + chunkRows - 1) / chunkRows;
         fn_ = fn;
         ctx_ = ctx;
         y0_ = y0;
-        rows_ = rows;
-        chunkRows_ = chunkRows;
+        biteRows_ = biteRows;
         done_.store(0, std::memory_order_relaxed);
-        // Publishes the fields above to whoever claims a chunk.
-        claim_.store(pack(0, chunks), std::memory_order_release);
+        // Publishes the fields above to whoever claims rows.
+        claim_.store(pack(0, std::uint32_t(rows)), std::memory_order_release);
         posted_.fetch_add(1, std::memory_order_release);
         posted_.notify_one();
-        const int mine = mainHalf ? chunks / 2 : chunks;
-        int c = 0;
+        const int mine = mainHalf ? rows / 2 : rows;
+        int a = 0, b = 0;
         int ran = 0;
-        while (takeTop(mine, &c)) {
-            draw(c, 0);
-            ++ran;
+        while (takeTop(chunkRows, mine, &a, &b)) {
+            fn_(ctx_, y0_ + a, y0_ + b, 0);
+            ran += b - a;
         }
         // The rest are the helper's, done or under way.
-        const int want = chunks - ran;
+        const int want = rows - ran;
         for (int spins = 0; done_.load(std::memory_order_acquire) != want; ++spins) {
             if (spins < kSpins) {
                 relax();
@@ -121,35 +128,34 @@ public:
 private:
     static std::uint64_t pack(std::uint32_t lo, std::uint32_t hi) { return std::uint64_t(lo) << 32 | hi; }
 
-    // The next chunk from the top, if below limit.
-    bool takeTop(int limit, int* chunk) {
+    // Up to n rows left from the top, none from limit on: [*a, *b).
+    bool takeTop(int n, int limit, int* a, int* b) {
         std::uint64_t v = claim_.load(std::memory_order_acquire);
         for (;;) {
             const std::uint32_t lo = std::uint32_t(v >> 32), hi = std::uint32_t(v);
             if (lo >= hi || int(lo) >= limit) return false;
-            if (claim_.compare_exchange_weak(v, pack(lo + 1, hi), std::memory_order_acq_rel)) {
-                *chunk = int(lo);
+            const std::uint32_t end = std::min({hi, lo + std::uint32_t(n), std::uint32_t(limit)});
+            if (claim_.compare_exchange_weak(v, pack(end, hi), std::memory_order_acq_rel)) {
+                *a = int(lo);
+                *b = int(end);
                 return true;
             }
         }
     }
 
-    // The next chunk from the bottom.
-    bool takeBottom(int* chunk) {
+    // Up to n rows left from the bottom: [*a, *b).
+    bool takeBottom(int n, int* a, int* b) {
         std::uint64_t v = claim_.load(std::memory_order_acquire);
         for (;;) {
             const std::uint32_t lo = std::uint32_t(v >> 32), hi = std::uint32_t(v);
             if (lo >= hi) return false;
-            if (claim_.compare_exchange_weak(v, pack(lo, hi - 1), std::memory_order_acq_rel)) {
-                *chunk = int(hi - 1);
+            const std::uint32_t start = hi - std::min(hi - lo, std::uint32_t(n));
+            if (claim_.compare_exchange_weak(v, pack(lo, start), std::memory_order_acq_rel)) {
+                *a = int(start);
+                *b = int(hi);
                 return true;
             }
         }
-    }
-
-    void draw(int chunk, int who) {
-        const int a = y0_ + chunk * chunkRows_;
-        fn_(ctx_, a, std::min(a + chunkRows_, y0_ + rows_), who);
     }
 
     void loop() {
@@ -163,11 +169,11 @@ private:
             seen = posted_.load(std::memory_order_acquire);
             if (quit_.load(std::memory_order_acquire)) return;
             // A claim made here belongs to the blend under way: the main
-            // thread does not start another before every chunk is done.
-            int c = 0;
-            while (takeBottom(&c)) {
-                draw(c, 1);
-                done_.fetch_add(1, std::memory_order_release);
+            // thread does not start another before every row is done.
+            int a = 0, b = 0;
+            while (takeBottom(biteRows_, &a, &b)) {
+                fn_(ctx_, y0_ + a, y0_ + b, 1);
+                done_.fetch_add(b - a, std::memory_order_release);
                 done_.notify_one();
             }
         }
@@ -187,13 +193,13 @@ private:
 
     std::thread worker_;
     std::atomic<std::uint32_t> posted_{0};      // bumped per blend and to stop
-    std::atomic<std::uint64_t> claim_{0};       // chunks left: first << 32 | end
-    std::atomic<int> done_{0};                  // chunks the helper finished
+    std::atomic<std::uint64_t> claim_{0};       // rows left, from y0_: first << 32 | end
+    std::atomic<int> done_{0};                  // rows the helper finished
     std::atomic<bool> quit_{false};
     std::atomic<bool> awake_{false};
     detail::RowsFn fn_ = nullptr;
     void* ctx_ = nullptr;
-    int y0_ = 0, rows_ = 0, chunkRows_ = 1;
+    int y0_ = 0, biteRows_ = 1;
 };
 
 Splitter& splitter() {
@@ -228,14 +234,16 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
         fn(ctx, y0, y1, 0);
         return;
     }
-    int chunkRows = 1;
-    if (!halves) {
-        chunkRows = chunks > 0 ? (rows + chunks - 1) / chunks
-                               : int(std::max<long>(1, kChunkPixels / std::max(width, 1)));
-        chunkRows = std::max(1, chunkRows);
+    int chunkRows = 1, biteRows = 1;
+    if (!halves && chunks > 0) {
+        // Every run costs a set-up: the helper takes whole chunks too.
+        chunkRows = biteRows = std::max(1, (rows + chunks - 1) / chunks);
+    } else if (!halves) {
+        chunkRows = int(std::max<long>(1, kChunkPixels / std::max(width, 1)));
+        biteRows = int(std::max<long>(1, kBitePixels / std::max(width, 1)));
     }
     busy = true;
-    splitter().run(y0, rows, chunkRows, fn, ctx, halves);
+    splitter().run(y0, rows, chunkRows, biteRows, fn, ctx, halves);
     busy = false;
 }
 

@@ -94,7 +94,7 @@ TEST_F(Bands, EveryRowOnceAndTheHelperTakesPart) {
         // then takes part in a medium one; never in a small one.
         {"shared, full HD again", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
         {"shared, medium, the helper perhaps awake", RowSplit::Shared, 100, 300, 700, 0, 1920, 1080, false},
-        {"shared, small, the helper perhaps awake", RowSplit::Shared, 100, 140, 1000, 0, 1920, 1080, true},
+        {"shared, small, the helper perhaps awake", RowSplit::Shared, 100, 115, 1000, 0, 1920, 1080, true},
         {"shared, a window too small to share", RowSplit::Shared, 0, 720, 1280, 0, 1280, 720, true},
         {"off", RowSplit::Off, 0, 300, 1920, 0, 1920, 1080, true},
     };
