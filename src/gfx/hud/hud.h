@@ -65,6 +65,11 @@ struct HudInfo {
     std::int64_t credits = -1;   // balance to show; < 0: only "+crystals"
 };
 
+// Hands what the banners will draw this frame and costs most to a painter
+// thread, to be painted while the world is drawn: the emblem's fading halo.
+// Called with the frame's world before anything is drawn on the overlay;
+// drawBanners takes it or, when anything differs, paints it itself.
+void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& world);
 // The HUD over the field, on the overlay: popups, the status (in the side
 // panels, or a compact line over a narrow field), the boss bar and the
 // banners. view is the one the field was drawn with (its time is the play
