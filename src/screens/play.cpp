@@ -342,7 +342,7 @@ void Play::draw(app::Ctx& ctx) {
     }
     const gfx::HudInfo info = hudInfo();
     // First, so a painter thread has the world's drawing to paint it in.
-    gfx::paintBannersAhead(ctx, view, *world);
+    gfx::paintHudAhead(ctx, view, *world);
     gfx::drawPanels(ctx, view, *world, clock, info.credits);
     gfx::RenderOpts opts;
     opts.showHitbox = settings.showHitbox;

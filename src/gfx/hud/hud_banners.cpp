@@ -24,6 +24,7 @@
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/uiframe.h"
+#include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
@@ -150,11 +151,9 @@ void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
 
 // -- The emblem's halo, painted ahead -------------------------------------------
 
-// Everything the halo's pixels depend on: the window's surface and user
-// units, the field's clip and the gradient.
+// Everything the halo's pixels depend on besides the overlay: the field's
+// clip and the gradient.
 struct Halo {
-    int width = 0, height = 0;  // the overlay, device pixels
-    cairo_matrix_t m{};          // its user units when the banners start
     double fieldX = 0, fieldW = 0, fieldH = 0;
     double xm = 0, cy = 0, R = 0;
     unsigned glow = 0;
@@ -164,14 +163,8 @@ struct Halo {
 
 double emblemRadius(const Frame& F) { return std::min(140 * F.ui, 0.27 * F.fw); }
 
-Halo haloOf(cairo_t* cr, const Frame& F, const View& view, const game::World& w) {
+Halo haloOf(const Frame& F, const View& view, const game::World& w) {
     Halo h;
-    cairo_get_matrix(cr, &h.m);
-    cairo_surface_t* target = cairo_get_target(cr);
-    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
-        h.width = cairo_image_surface_get_width(target);
-        h.height = cairo_image_surface_get_height(target);
-    }
     h.fieldX = view.ox;
     h.fieldW = F.fw;
     h.fieldH = F.h;
@@ -197,47 +190,6 @@ void paintHalo(cairo_t* cr, const Halo& h) {
     cairo_pattern_destroy(p);
 }
 
-// The halo's key among the painter threads' jobs: its values' bytes.
-std::string haloKey(const Halo& h) {
-    MemoKey key;
-    key.add(h.width).add(h.height).add(h.m).add(h.fieldX).add(h.fieldW).add(h.fieldH).add(h.xm).add(h.cy).add(h.R)
-        .add(h.glow).add(h.a);
-    std::string s = "hud.halo ";
-    for (unsigned char b : key.bytes()) {
-        static const char hex[] = "0123456789abcdef";
-        s += hex[b >> 4];
-        s += hex[b & 15];
-    }
-    return s;
-}
-
-// The device pixels the halo may touch on a context clipped as the emblem
-// clips it: its clip's extents, rounded out.
-bool haloPixels(cairo_t* cr, int width, int height, int* x0, int* y0, int* x1, int* y1) {
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    cairo_clip_extents(cr, &ax, &ay, &bx, &by);
-    cairo_user_to_device(cr, &ax, &ay);
-    cairo_user_to_device(cr, &bx, &by);
-    *x0 = static_cast<int>(std::max(0.0, std::floor(std::min(ax, bx))));
-    *y0 = static_cast<int>(std::max(0.0, std::floor(std::min(ay, by))));
-    *x1 = static_cast<int>(std::min<double>(width, std::ceil(std::max(ax, bx))));
-    *y1 = static_cast<int>(std::min<double>(height, std::ceil(std::max(ay, by))));
-    return *x1 > *x0 && *y1 > *y0;
-}
-
-// A corner pixel outside the halo's pixels, or false when it reaches all four.
-bool spareCorner(int width, int height, int x0, int y0, int x1, int y1, int* cx, int* cy) {
-    for (const int x : {0, width - 1}) {
-        for (const int y : {0, height - 1}) {
-            if (x >= x0 && x < x1 && y >= y0 && y < y1) continue;
-            *cx = x;
-            *cy = y;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Clips as the emblem does: to the field, then to the halo's box.
 void clipAsEmblem(cairo_t* cr, const Halo& h) {
     cairo_rectangle(cr, h.fieldX, 0, h.fieldW, h.fieldH);
@@ -245,88 +197,15 @@ void clipAsEmblem(cairo_t* cr, const Halo& h) {
     clipToPixels(cr, h.box);
 }
 
-// The halo as it comes out on an overlay as large, with the same user units,
-// some pixel drawn elsewhere and nothing under the halo: painted on such a
-// surface, it is the same code on the same coordinates, so the same bytes.
-void paintHaloAhead(cairo_t* cr, const Halo& h) {
-    cairo_set_matrix(cr, &h.m);
-    cairo_save(cr);
-    clipAsEmblem(cr, h);
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0, cx = 0, cy = 0;
-    const bool placed = haloPixels(cr, h.width, h.height, &x0, &y0, &x1, &y1) &&
-                        spareCorner(h.width, h.height, x0, y0, x1, y1, &cx, &cy);
-    cairo_restore(cr);
-    if (!placed) return;
-    // A surface cairo knows to be clear takes its first drawing as a copy,
-    // which the overlay, drawn on before the banners, does not.
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, cx, cy, 1, 1);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_save(cr);
-    clipAsEmblem(cr, h);
-    paintHalo(cr, h);
-    cairo_restore(cr);
-}
-
-// Paint-ahead holds where the halo starts as it does here: a fading halo on
-// an image surface with nothing clipped yet.
-bool haloAheadFits(cairo_t* cr, const Halo& h) {
-    if (!g_boxes || !(h.a > 0 && h.a < 1) || h.width <= 0 || h.height <= 0) return false;
-    cairo_surface_t* target = cairo_get_target(cr);
-    if (cairo_get_group_target(cr) != target || cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
-        return false;
-    double sx = 1, sy = 1, ox = 0, oy = 0;
-    cairo_surface_get_device_scale(target, &sx, &sy);
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    if (sx != 1 || sy != 1 || ox != 0 || oy != 0) return false;
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    bool whole = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
-    if (whole) {
-        const cairo_rectangle_t& r = clip->rectangles[0];
-        double x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-        cairo_user_to_device(cr, &x0, &y0);
-        cairo_user_to_device(cr, &x1, &y1);
-        whole = std::min(x0, x1) <= 0 && std::min(y0, y1) <= 0 && std::max(x0, x1) >= h.width &&
-                std::max(y0, y1) >= h.height;
-    }
-    cairo_rectangle_list_destroy(clip);
-    return whole && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER &&
-           cairo_get_antialias(cr) == CAIRO_ANTIALIAS_DEFAULT && cairo_get_tolerance(cr) == 0.1;
-}
-
-bool g_ahead = true;
-std::string g_aheadKey;  // the halo asked of the painter threads this frame
-
-// Copies the halo painted ahead for key into cr, clipped as the emblem
-// clips it, when that is the one asked for this frame and the overlay
-// under it is clear; false when the caller paints it.
-bool copyHalo(cairo_t* cr, const Halo& h, const std::string& key) {
-    const std::string asked = std::exchange(g_aheadKey, {});
-    if (asked.empty()) return false;
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> done(gpuTakeAsync(asked), cairo_surface_destroy);
-    if (!done || asked != key || cairo_image_surface_get_width(done.get()) != h.width ||
-        cairo_image_surface_get_height(done.get()) != h.height)
-        return false;
-    cairo_surface_t* target = cairo_get_target(cr);
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (!haloPixels(cr, h.width, h.height, &x0, &y0, &x1, &y1) || !orn::paintedOn(target)) return false;
-    unsigned char* dst = cairo_image_surface_get_data(target);
-    const unsigned char* src = cairo_image_surface_get_data(done.get());
-    const int ds = cairo_image_surface_get_stride(target), ss = cairo_image_surface_get_stride(done.get());
-    for (int y = y0; y < y1; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(dst + static_cast<std::size_t>(y) * ds) + x0;
-        for (int x = 0; x < x1 - x0; ++x)
-            if (row[x] != 0) return false;
-    }
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(x1 - x0);
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(dst + static_cast<std::size_t>(y) * ds + 4 * static_cast<std::size_t>(x0),
-                    src + static_cast<std::size_t>(y) * ss + 4 * static_cast<std::size_t>(x0), rowBytes);
-    cairo_surface_mark_dirty_rectangle(target, x0, y0, x1 - x0, y1 - y0);
-    return true;
+// Fading, the halo is new every frame; at full strength the memo keeps it.
+// Empty where it is not painted ahead.
+std::string haloKey(const ahead::Target& t, const Halo& h) {
+    if (t.width <= 0 || !g_boxes || !(h.a > 0 && h.a < 1)) return {};
+    MemoKey key;
+    key.add(t.width).add(t.height).add(t.m).add(h.fieldX).add(h.fieldW).add(h.fieldH).add(h.xm).add(h.cy).add(h.R)
+        .add(h.glow).add(h.a);
+    return ahead::key("hud.halo",
+                      std::string(reinterpret_cast<const char*>(key.bytes().data()), key.bytes().size()));
 }
 
 void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World& w) {
@@ -338,8 +217,9 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     const double R = emblemRadius(F);
     const unsigned glow = worldGlow(world);
     const double gr = ((glow >> 16) & 0xFF) / 255.0, gg = ((glow >> 8) & 0xFF) / 255.0, gb = (glow & 0xFF) / 255.0;
-    const Halo halo = haloOf(cr, F, view, w);
-    const std::string aheadKey = haloAheadFits(cr, halo) ? haloKey(halo) : std::string();
+    const Halo halo = haloOf(F, view, w);
+    const ahead::Target target = ahead::targetOf(cr);
+    const std::string aheadKey = haloKey(target, halo);
     cairo_save(cr);
     cairo_rectangle(cr, view.ox, 0, F.fw, F.h);
     cairo_clip(cr);
@@ -351,7 +231,7 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     // one draws the world (see paintBannersAhead).
     cairo_save(cr);
     clipToBox(cr, halo.box);
-    if (!copyHalo(cr, halo, aheadKey)) {
+    if (aheadKey.empty() || !ahead::copy(cr, aheadKey, ahead::clipPixels(cr, target))) {
         static PixelMemo haloMemo(2);
         MemoKey haloKey;
         haloKey.add(F.xm).add(cy).add(R).add(glow).add(a);
@@ -570,18 +450,24 @@ void drawClear(cairo_t* cr, const Frame& F) {
 
 void bannerBoxes(bool on) { g_boxes = on; }
 
-void bannersAhead(bool on) { g_ahead = on; }
-
 void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& w) {
-    g_aheadKey.clear();
+    ahead::reset();
     cairo_t* cr = ctx.overlay;
-    if (!g_ahead || !cr || w.stage % 10 != 0 || !(w.time < 4.8)) return;
+    if (!cr || w.stage % 10 != 0 || !(w.time < 4.8)) return;
     const double fw = view.fieldW * view.scale;
     const Frame F{ctx.uiScale, fw, view.ox + fw / 2, ctx.h, w.time, w.phaseTime};
-    const Halo halo = haloOf(cr, F, view, w);
-    if (!haloAheadFits(cr, halo)) return;
-    g_aheadKey = haloKey(halo);
-    gpuPaintSurfaceAsync(g_aheadKey, halo.width, halo.height, [halo](cairo_t* c) { paintHaloAhead(c, halo); });
+    const Halo halo = haloOf(F, view, w);
+    const ahead::Target t = ahead::targetOf(cr);
+    const std::string key = haloKey(t, halo);
+    if (key.empty()) return;
+    cairo_save(cr);
+    clipAsEmblem(cr, halo);
+    const ahead::Pixels px = ahead::clipPixels(cr, t);
+    cairo_restore(cr);
+    ahead::ask(key, t, px, [halo](cairo_t* c) {
+        clipAsEmblem(c, halo);
+        paintHalo(c, halo);
+    });
 }
 
 namespace banner {

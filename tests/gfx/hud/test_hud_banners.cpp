@@ -104,7 +104,7 @@ struct AheadCase {
 // The overlay as a frame leaves it for the banners: cleared, then drawn on
 // (the status texts) away from the halo, with the halo asked for first.
 std::vector<std::uint32_t> drawAhead(Canvas& canvas, const AheadCase& c, game::World& world, bool ahead) {
-    gfx::bannersAhead(ahead);
+    gfx::hudAhead(ahead);
     app::Ctx ctx = bannerCtx(canvas, c.at);
     const gfx::View view = gfx::fieldView(ctx);
     cairo_save(canvas.cr);
@@ -112,7 +112,7 @@ std::vector<std::uint32_t> drawAhead(Canvas& canvas, const AheadCase& c, game::W
     cairo_paint(canvas.cr);
     cairo_restore(canvas.cr);
     world.time = world.phaseTime = c.at.t;
-    gfx::paintBannersAhead(ctx, view, world);
+    gfx::paintHudAhead(ctx, view, world);
     EXPECT_EQ(gfx::gpuAsyncQueued() > 0, ahead && c.asks) << c.note;
     // The world's drawing gives the thread its time in a frame; here it is
     // waited for, or a halo still queued would be painted in place.
@@ -127,8 +127,11 @@ std::vector<std::uint32_t> drawAhead(Canvas& canvas, const AheadCase& c, game::W
     }
     world.time = world.phaseTime = c.drawnAt;
     gfx::drawBanners(ctx, view, world);
-    EXPECT_EQ(gfx::gpuAsyncQueued(), 0) << c.note << ": the halo asked for is taken";
-    gfx::bannersAhead(true);
+    // A halo asked for and not taken goes at the second pump.
+    gfx::gpuPumpAsync(1);
+    gfx::gpuPumpAsync(1);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0) << c.note;
+    gfx::hudAhead(true);
     return canvas.pixels();
 }
 
