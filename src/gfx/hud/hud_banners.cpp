@@ -6,20 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <numbers>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/bestiary.h"
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
@@ -228,7 +223,7 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     // last stop is clear, so it paints nothing beyond 2.4 R, and while the
     // emblem stands at full strength it comes out the same every frame.
     // Fading, it is new every frame: a painter thread paints it while this
-    // one draws the world (see paintBannersAhead).
+    // one draws the world (see paintHudAhead).
     cairo_save(cr);
     clipToBox(cr, halo.box);
     if (aheadKey.empty() || !ahead::copy(cr, aheadKey, ahead::clipPixels(cr, target))) {
@@ -451,7 +446,6 @@ void drawClear(cairo_t* cr, const Frame& F) {
 void bannerBoxes(bool on) { g_boxes = on; }
 
 void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& w) {
-    ahead::reset();
     cairo_t* cr = ctx.overlay;
     if (!cr || w.stage % 10 != 0 || !(w.time < 4.8)) return;
     const double fw = view.fieldW * view.scale;

@@ -447,6 +447,7 @@ std::string stageWord(const char* format) {
 void hudAhead(bool on) { ahead::enable(on); }
 
 void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
+    ahead::reset();
     paintBannersAhead(ctx, view, world);
     cairo_t* cr = ctx.overlay;
     if (!cr || !panelsFit(ctx, view)) return;
