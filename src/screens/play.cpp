@@ -341,6 +341,8 @@ void Play::draw(app::Ctx& ctx) {
         tileScale = view.scale;
     }
     const gfx::HudInfo info = hudInfo();
+    // First, so a painter thread has the world's drawing to paint it in.
+    gfx::paintHudAhead(ctx, view, *world);
     gfx::drawPanels(ctx, view, *world, clock, info.credits);
     gfx::RenderOpts opts;
     opts.showHitbox = settings.showHitbox;

@@ -108,6 +108,15 @@ int gpuAsyncFinished();
 // it is being painted or finished, waits for it and uploads it, true when it
 // is now cached. False when key is not pending or under the fake queue.
 bool gpuAsyncClaim(const std::string& key);
+// Queues key to be painted on a painter thread, first of all jobs, into a
+// fresh w x h surface of device scale 1 that stays a cairo surface for
+// gpuTakeAsync. Ignored while key is pending and under the fake queue. A
+// surface not taken by the second pump after it is finished is discarded.
+void gpuPaintSurfaceAsync(const std::string& key, int w, int h, AsyncPainter paint);
+// The finished surface of gpuPaintSurfaceAsync's key, now the caller's: waits
+// for it while it is being painted. Null when key is not pending, when it
+// failed, and when it is still queued (withdrawn: the caller paints it).
+cairo_surface_t* gpuTakeAsync(const std::string& key);
 // Painter threads for a machine reporting this many hardware threads: 2 above
 // two, else 1.
 int gpuPainterThreads(unsigned hardwareThreads);

@@ -29,6 +29,8 @@ struct AsyncJob {
     std::int64_t serial = 0;
     AsyncPainter paint;
     cairo_surface_t* result = nullptr;
+    bool kept = false;  // handed back by gpuTakeAsync, never uploaded
+    int pumps = 0;      // pumps a finished kept job has waited through
 
     AsyncJob() = default;
     AsyncJob(AsyncJob&& o) noexcept { *this = std::move(o); }
@@ -42,6 +44,8 @@ struct AsyncJob {
             serial = o.serial;
             paint = std::move(o.paint);
             result = std::exchange(o.result, nullptr);
+            kept = o.kept;
+            pumps = o.pumps;
         }
         return *this;
     }
@@ -277,21 +281,93 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
 int gpuPumpAsync(int n) {
     Async& a = async();
     std::vector<AsyncJob> batch;
+    std::vector<AsyncJob> stale;  // released outside the lock
     {
         std::lock_guard lock(a.mutex);
-        const std::size_t take = n <= 0 ? 0 : std::min<std::size_t>(n, a.done.size());
-        for (std::size_t i = 0; i < take; ++i) {
-            AsyncJob& job = a.done[i];
-            a.pending.erase(job.key);
-            applyDrops(a, job);
-            batch.push_back(std::move(job));
+        std::vector<AsyncJob> left;
+        for (AsyncJob& job : a.done) {
+            if (job.kept) {
+                // Asked for within the frame it was requested in; one nobody
+                // took by the next frame never will be.
+                if (++job.pumps > 1) {
+                    a.pending.erase(job.key);
+                    stale.push_back(std::move(job));
+                } else {
+                    left.push_back(std::move(job));
+                }
+            } else if (n > 0 && static_cast<int>(batch.size()) < n) {
+                a.pending.erase(job.key);
+                applyDrops(a, job);
+                batch.push_back(std::move(job));
+            } else {
+                left.push_back(std::move(job));
+            }
         }
-        a.done.erase(a.done.begin(), a.done.begin() + static_cast<std::ptrdiff_t>(take));
+        a.done = std::move(left);
     }
     int made = 0;
     for (AsyncJob& job : batch)
         if (storeJob(job)) ++made;
     return made;
+}
+
+void gpuPaintSurfaceAsync(const std::string& key, int w, int h, AsyncPainter paint) {
+    if (w <= 0 || h <= 0 || fake().on) return;
+    Async& a = async();
+    if (a.threads.empty()) {
+        a.stop = false;  // no thread runs yet, so no lock is needed
+        const int n = gpuPainterThreads(usableThreads());
+        for (int i = 0; i < n; ++i) a.threads.emplace_back(worker);
+    }
+    AsyncPainter unused;  // a repeat's painter, released outside the lock
+    {
+        std::lock_guard lock(a.mutex);
+        if (a.pending.count(key)) {
+            unused = std::move(paint);
+            return;
+        }
+        AsyncJob job;
+        job.key = key;
+        job.w = w;
+        job.h = h;
+        job.serial = ++a.serial;
+        job.paint = std::move(paint);
+        job.kept = true;
+        a.pending.insert(key);
+        // Wanted later in this very frame: ahead of any sprite.
+        a.queue.push_front(std::move(job));
+    }
+    a.cv.notify_one();
+}
+
+cairo_surface_t* gpuTakeAsync(const std::string& key) {
+    if (fake().on) return nullptr;
+    Async& a = async();
+    AsyncJob job;
+    {
+        std::unique_lock lock(a.mutex);
+        if (!a.pending.count(key)) return nullptr;
+        auto queued = std::find_if(a.queue.begin(), a.queue.end(),
+                                   [&](const AsyncJob& j) { return j.key == key; });
+        if (queued != a.queue.end()) {
+            job = std::move(*queued);
+            a.queue.erase(queued);
+            a.pending.erase(key);
+            return nullptr;
+        }
+        auto ready = [&] {
+            return a.stop || std::any_of(a.done.begin(), a.done.end(),
+                                         [&](const AsyncJob& j) { return j.key == key; });
+        };
+        a.finished.wait(lock, ready);
+        auto it = std::find_if(a.done.begin(), a.done.end(),
+                               [&](const AsyncJob& j) { return j.key == key; });
+        if (it == a.done.end()) return nullptr;
+        job = std::move(*it);
+        a.done.erase(it);
+        a.pending.erase(key);
+    }
+    return std::exchange(job.result, nullptr);
 }
 
 bool gpuAsyncClaim(const std::string& key) {

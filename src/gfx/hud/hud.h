@@ -65,6 +65,14 @@ struct HudInfo {
     std::int64_t credits = -1;   // balance to show; < 0: only "+crystals"
 };
 
+// Hands what the HUD will draw this frame, costs most and is new every
+// frame to a painter thread, to be painted while the world is drawn: the
+// emblem's fading halo, the pilot's ring while its level-up flash fades.
+// Called with the frame's world before anything is drawn on the overlay;
+// drawHud takes them or, where anything differs, paints them itself.
+void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world);
+// Off, nothing is painted ahead (tests compare the two). On by default.
+void hudAhead(bool on);
 // The HUD over the field, on the overlay: popups, the status (in the side
 // panels, or a compact line over a narrow field), the boss bar and the
 // banners. view is the one the field was drawn with (its time is the play

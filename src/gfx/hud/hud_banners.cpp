@@ -19,6 +19,7 @@
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/uiframe.h"
+#include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
@@ -36,8 +37,7 @@ bool g_boxes = true;
 // Clips to the whole device pixels that box (user units, no rotation)
 // touches. Pixels outside stay as they are either way, so nothing drawn
 // inside changes.
-void clipToBox(cairo_t* cr, const Rect& box, bool fromOrigin = false) {
-    if (!g_boxes) return;
+void clipToPixels(cairo_t* cr, const Rect& box, bool fromOrigin = false) {
     double x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
     cairo_user_to_device(cr, &x0, &y0);
     cairo_user_to_device(cr, &x1, &y1);
@@ -50,6 +50,10 @@ void clipToBox(cairo_t* cr, const Rect& box, bool fromOrigin = false) {
     cairo_rectangle(cr, left, top, std::ceil(std::max(x0, x1)) - left, std::ceil(std::max(y0, y1)) - top);
     cairo_clip(cr);
     cairo_set_matrix(cr, &m);
+}
+
+void clipToBox(cairo_t* cr, const Rect& box, bool fromOrigin = false) {
+    if (g_boxes) clipToPixels(cr, box, fromOrigin);
 }
 
 // A layer's group kept while what it was drawn from stays the same.
@@ -140,15 +144,77 @@ void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
               F.fw - 40 * F.ui, Align::Center, rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), a));
 }
 
+// -- The emblem's halo, painted ahead -------------------------------------------
+
+// Everything the halo's pixels depend on besides the overlay: the field's
+// clip and the gradient.
+struct Halo {
+    double fieldX = 0, fieldW = 0, fieldH = 0;
+    double xm = 0, cy = 0, R = 0;
+    unsigned glow = 0;
+    double a = 0;
+    Rect box;
+};
+
+double emblemRadius(const Frame& F) { return std::min(140 * F.ui, 0.27 * F.fw); }
+
+Halo haloOf(const Frame& F, const View& view, const game::World& w) {
+    Halo h;
+    h.fieldX = view.ox;
+    h.fieldW = F.fw;
+    h.fieldH = F.h;
+    h.xm = F.xm;
+    h.cy = 0.27 * F.h;
+    h.R = emblemRadius(F);
+    h.glow = worldGlow(w.stage / 10);
+    h.a = banner::emblem(F.t);
+    h.box = around(h.xm, h.cy, 2.4 * h.R, 2.4 * h.R);
+    return h;
+}
+
+// The gradient, on cr clipped as the emblem clips it.
+void paintHalo(cairo_t* cr, const Halo& h) {
+    const double gr = ((h.glow >> 16) & 0xFF) / 255.0, gg = ((h.glow >> 8) & 0xFF) / 255.0,
+                 gb = (h.glow & 0xFF) / 255.0;
+    cairo_pattern_t* p = cairo_pattern_create_radial(h.xm, h.cy, 0.2 * h.R, h.xm, h.cy, 2.4 * h.R);
+    cairo_pattern_add_color_stop_rgba(p, 0, gr * 0.35, gg * 0.35, gb * 0.35, 0.35 * h.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0.02, 0.02, 0.06, 0.2 * h.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+// Clips as the emblem does: to the field, then to the halo's box.
+void clipAsEmblem(cairo_t* cr, const Halo& h) {
+    cairo_rectangle(cr, h.fieldX, 0, h.fieldW, h.fieldH);
+    cairo_clip(cr);
+    clipToPixels(cr, h.box);
+}
+
+// Fading, the halo is new every frame; at full strength the memo keeps it.
+// Empty where it is not painted ahead.
+std::string haloKey(const ahead::Target& t, const Halo& h) {
+    if (t.width <= 0 || !g_boxes || !(h.a > 0 && h.a < 1)) return {};
+    MemoKey key;
+    key.add(t.width).add(t.height).add(t.m).add(h.fieldX).add(h.fieldW).add(h.fieldH).add(h.xm).add(h.cy).add(h.R)
+        .add(h.glow).add(h.a);
+    return ahead::key("hud.halo",
+                      std::string(reinterpret_cast<const char*>(key.bytes().data()), key.bytes().size()));
+}
+
 void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World& w) {
     const double t = F.t, ui = F.ui;
     const double a = banner::emblem(t);
     if (a <= 0) return;
     const int world = w.stage / 10;
     const double cy = 0.27 * F.h;
-    const double R = std::min(140 * ui, 0.27 * F.fw);
+    const double R = emblemRadius(F);
     const unsigned glow = worldGlow(world);
     const double gr = ((glow >> 16) & 0xFF) / 255.0, gg = ((glow >> 8) & 0xFF) / 255.0, gb = (glow & 0xFF) / 255.0;
+    const Halo halo = haloOf(F, view, w);
+    const ahead::Target target = ahead::targetOf(cr);
+    const std::string aheadKey = haloKey(target, halo);
     cairo_save(cr);
     cairo_rectangle(cr, view.ox, 0, F.fw, F.h);
     cairo_clip(cr);
@@ -156,21 +222,16 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     // The halo is the costliest part: a radial gradient over the field. Its
     // last stop is clear, so it paints nothing beyond 2.4 R, and while the
     // emblem stands at full strength it comes out the same every frame.
+    // Fading, it is new every frame: a painter thread paints it while this
+    // one draws the world (see paintHudAhead).
     cairo_save(cr);
-    const Rect haloBox = around(F.xm, cy, 2.4 * R, 2.4 * R);
-    clipToBox(cr, haloBox);
-    static PixelMemo haloMemo(2);
-    MemoKey haloKey;
-    haloKey.add(F.xm).add(cy).add(R).add(glow).add(a);
-    haloMemo.draw(cr, haloBox, std::move(haloKey), [&] {
-        cairo_pattern_t* halo = cairo_pattern_create_radial(F.xm, cy, 0.2 * R, F.xm, cy, 2.4 * R);
-        cairo_pattern_add_color_stop_rgba(halo, 0, gr * 0.35, gg * 0.35, gb * 0.35, 0.35 * a);
-        cairo_pattern_add_color_stop_rgba(halo, 0.6, 0.02, 0.02, 0.06, 0.2 * a);
-        cairo_pattern_add_color_stop_rgba(halo, 1, 0, 0, 0, 0);
-        cairo_set_source(cr, halo);
-        cairo_paint(cr);
-        cairo_pattern_destroy(halo);
-    });
+    clipToBox(cr, halo.box);
+    if (aheadKey.empty() || !ahead::copy(cr, aheadKey, ahead::clipPixels(cr, target))) {
+        static PixelMemo haloMemo(2);
+        MemoKey haloKey;
+        haloKey.add(F.xm).add(cy).add(R).add(glow).add(a);
+        haloMemo.draw(cr, halo.box, std::move(haloKey), [&] { paintHalo(cr, halo); });
+    }
     cairo_restore(cr);
 
     cairo_save(cr);
@@ -383,6 +444,25 @@ void drawClear(cairo_t* cr, const Frame& F) {
 }  // namespace
 
 void bannerBoxes(bool on) { g_boxes = on; }
+
+void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& w) {
+    cairo_t* cr = ctx.overlay;
+    if (!cr || w.stage % 10 != 0 || !(w.time < 4.8)) return;
+    const double fw = view.fieldW * view.scale;
+    const Frame F{ctx.uiScale, fw, view.ox + fw / 2, ctx.h, w.time, w.phaseTime};
+    const Halo halo = haloOf(F, view, w);
+    const ahead::Target t = ahead::targetOf(cr);
+    const std::string key = haloKey(t, halo);
+    if (key.empty()) return;
+    cairo_save(cr);
+    clipAsEmblem(cr, halo);
+    const ahead::Pixels px = ahead::clipPixels(cr, t);
+    cairo_restore(cr);
+    ahead::ask(key, t, px, [halo](cairo_t* c) {
+        clipAsEmblem(c, halo);
+        paintHalo(c, halo);
+    });
+}
 
 namespace banner {
 // Half a second in, then out toward the end of each banner's time.

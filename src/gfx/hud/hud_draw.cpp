@@ -17,6 +17,7 @@
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/uiframe.h"
+#include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
@@ -77,84 +78,141 @@ void badge(cairo_t* cr, double x, double y, double rb, double s, const double (&
     goldStroke(cr, x, y, rb, 1.6 * s);
 }
 
+// What the ring's strokes draw from: its place and size, the XP and the
+// level-up flash.
+struct Ring {
+    double cx = 0, cy = 0, R = 0, u = 0, s = 0;
+    double f = 0;      // XP toward the next level, 0..1
+    double flash = 0;  // 1 at a level-up, fading to 0 over 1.2 s
+};
+
+Ring ringOf(const Lay& L, const game::World& w) {
+    Ring r;
+    r.s = L.scale;
+    r.cx = L.rightX + L.cx * r.s;
+    r.cy = L.portraitY * r.s;
+    r.R = (L.portraitR + 9) * r.s;
+    r.u = 5.2 * r.s;
+    r.f = std::clamp(w.pilotXpFrac, 0.0, 1.0);
+    const double since = w.time - w.levelUpAt;
+    r.flash = (w.levelUpAt >= 0 && since < 1.2) ? 1 - since / 1.2 : 0;
+    return r;
+}
+
+// The box the strokes stay inside.
+Rect ringBox(const Ring& r) {
+    const double reach = r.R + 1.6 * r.u + 2 * r.s;
+    return Rect{r.cx - reach, r.cy - reach, 2 * reach, 2 * reach};
+}
+
+void strokeRing(cairo_t* cr, const Ring& ring) {
+    const double cx = ring.cx, cy = ring.cy, R = ring.R, u = ring.u, s = ring.s, f = ring.f, flash = ring.flash;
+    cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 0.03, 0.04, 0.09, 0.92);
+    cairo_set_line_width(cr, 2 * u);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, R - u + 1.2 * s, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+    cairo_set_line_width(cr, 1.6 * s);
+    cairo_stroke(cr);
+    if (f > 0.002) {
+        cairo_arc(cr, cx, cy, R, -kPi / 2, f * 2 * kPi - kPi / 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_source_rgba(cr, 0.3, 1, 0.6, 0.1 + 0.25 * flash);
+        cairo_set_line_width(cr, 3.2 * u);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+    for (int j = 0; j < 24; ++j) {
+        const double a0 = j * kPi / 12 - kPi / 2 + 0.0275;
+        const double a1 = (j + 1) * kPi / 12 - kPi / 2 - 0.0275;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, R, a0, a1);
+        cairo_set_source_rgba(cr, 0.1, 0.2, 0.18, 0.85);
+        cairo_set_line_width(cr, 1.25 * u);
+        cairo_stroke(cr);
+        const double v = 24 * f - j;
+        if (v <= 0) continue;
+        const double ae = a0 + (a1 - a0) * std::min(v, 1.0);
+        const double m = (a0 + ae) / 2;
+        cairo_pattern_t* g = cairo_pattern_create_linear(cx + (R - u) * std::cos(m), cy + (R - u) * std::sin(m),
+                                                         cx + (R + u) * std::cos(m), cy + (R + u) * std::sin(m));
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.05, 0.42 + 0.3 * flash, 0.24);
+        cairo_pattern_add_color_stop_rgb(g, 0.45, 0.3 + 0.5 * flash, 0.95, 0.52 + 0.4 * flash);
+        cairo_pattern_add_color_stop_rgb(g, 0.7, 0.75, 1, 0.82);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.1, 0.55, 0.36);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, R, a0, ae);
+        cairo_set_source(cr, g);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(g);
+        if (ae - 0.01 > a0 + 0.01) {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, R + 0.28 * u, a0 + 0.01, ae - 0.01);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+            cairo_set_line_width(cr, 0.9 * s);
+            cairo_stroke(cr);
+        }
+    }
+    for (double r : {R - u, R + u}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        goldStroke(cr, cx, cy, r, 1.7 * s);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const double x = cx + R * std::cos(k * kPi / 2), y = cy + R * std::sin(k * kPi / 2);
+        cairo_arc(cr, x, y, 3.4 * s, 0, 2 * kPi);
+        orn::gold(cr, x - 3.4 * s, y - 3.4 * s, x + 3.4 * s, y + 3.4 * s);
+        cairo_fill(cr);
+        fillCircle(cr, x - 0.9 * s, y - 0.9 * s, 1.1 * s, 0xFFF4C8, 0.9);
+    }
+}
+
+MemoKey ringKey(const Ring& r) {
+    MemoKey key;
+    key.add(r.cx).add(r.cy).add(r.R).add(r.u).add(r.s).add(r.f).add(r.flash);
+    return key;
+}
+
+// The device pixels of the ring's box with room for antialiasing, as the
+// memo takes them.
+ahead::Pixels ringPixels(cairo_t* cr, const ahead::Target& t, const Ring& r) {
+    cairo_save(cr);
+    cairo_set_matrix(cr, &t.m);
+    cairo_reset_clip(cr);
+    const Rect b = ringBox(r);
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_clip(cr);
+    ahead::Pixels px = ahead::clipPixels(cr, t);
+    cairo_restore(cr);
+    px.x0 = std::max(0, px.x0 - 3);
+    px.y0 = std::max(0, px.y0 - 3);
+    px.x1 = std::min(t.width, px.x1 + 3);
+    px.y1 = std::min(t.height, px.y1 + 3);
+    return px;
+}
+
+// While the level-up flash fades the ring is new every frame: painted ahead.
+std::string ringAheadKey(const ahead::Target& t, const Ring& r) {
+    if (t.width <= 0 || !(r.flash > 0)) return {};
+    MemoKey key = ringKey(r);
+    key.add(t.width).add(t.height).add(t.m);
+    return ahead::key("hud.ring", std::string(reinterpret_cast<const char*>(key.bytes().data()), key.bytes().size()));
+}
+
 void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
     cairo_t* cr = ctx.overlay;
-    const double s = L.scale;
-    const double cx = L.rightX + L.cx * s, cy = L.portraitY * s;
-    const double R = (L.portraitR + 9) * s;
-    const double u = 5.2 * s;
-    const double f = std::clamp(w.pilotXpFrac, 0.0, 1.0);
-    const double since = w.time - w.levelUpAt;
-    const double flash = (w.levelUpAt >= 0 && since < 1.2) ? 1 - since / 1.2 : 0;
+    const Ring ring = ringOf(L, w);
+    const double cx = ring.cx, cy = ring.cy, s = ring.s, R = ring.R, f = ring.f, flash = ring.flash;
+    const ahead::Target target = ahead::targetOf(cr);
+    const std::string aheadKey = ringAheadKey(target, ring);
     cairo_save(cr);
     cairo_new_path(cr);
     // The ring changes only with the XP and the level-up flash, but strokes
     // some thirty arcs: replay it while those stand still.
     static PixelMemo ringMemo(2);
-    MemoKey key;
-    key.add(cx).add(cy).add(R).add(u).add(s).add(f).add(flash);
-    const double reach = R + 1.6 * u + 2 * s;
-    ringMemo.draw(cr, Rect{cx - reach, cy - reach, 2 * reach, 2 * reach}, std::move(key), [&] {
-        cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
-        cairo_set_source_rgba(cr, 0.03, 0.04, 0.09, 0.92);
-        cairo_set_line_width(cr, 2 * u);
-        cairo_stroke(cr);
-        cairo_arc(cr, cx, cy, R - u + 1.2 * s, 0, 2 * kPi);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
-        cairo_set_line_width(cr, 1.6 * s);
-        cairo_stroke(cr);
-        if (f > 0.002) {
-            cairo_arc(cr, cx, cy, R, -kPi / 2, f * 2 * kPi - kPi / 2);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_source_rgba(cr, 0.3, 1, 0.6, 0.1 + 0.25 * flash);
-            cairo_set_line_width(cr, 3.2 * u);
-            cairo_stroke(cr);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        }
-        for (int j = 0; j < 24; ++j) {
-            const double a0 = j * kPi / 12 - kPi / 2 + 0.0275;
-            const double a1 = (j + 1) * kPi / 12 - kPi / 2 - 0.0275;
-            cairo_new_path(cr);
-            cairo_arc(cr, cx, cy, R, a0, a1);
-            cairo_set_source_rgba(cr, 0.1, 0.2, 0.18, 0.85);
-            cairo_set_line_width(cr, 1.25 * u);
-            cairo_stroke(cr);
-            const double v = 24 * f - j;
-            if (v <= 0) continue;
-            const double ae = a0 + (a1 - a0) * std::min(v, 1.0);
-            const double m = (a0 + ae) / 2;
-            cairo_pattern_t* g = cairo_pattern_create_linear(cx + (R - u) * std::cos(m), cy + (R - u) * std::sin(m),
-                                                             cx + (R + u) * std::cos(m), cy + (R + u) * std::sin(m));
-            cairo_pattern_add_color_stop_rgb(g, 0, 0.05, 0.42 + 0.3 * flash, 0.24);
-            cairo_pattern_add_color_stop_rgb(g, 0.45, 0.3 + 0.5 * flash, 0.95, 0.52 + 0.4 * flash);
-            cairo_pattern_add_color_stop_rgb(g, 0.7, 0.75, 1, 0.82);
-            cairo_pattern_add_color_stop_rgb(g, 1, 0.1, 0.55, 0.36);
-            cairo_new_path(cr);
-            cairo_arc(cr, cx, cy, R, a0, ae);
-            cairo_set_source(cr, g);
-            cairo_stroke(cr);
-            cairo_pattern_destroy(g);
-            if (ae - 0.01 > a0 + 0.01) {
-                cairo_new_path(cr);
-                cairo_arc(cr, cx, cy, R + 0.28 * u, a0 + 0.01, ae - 0.01);
-                cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-                cairo_set_line_width(cr, 0.9 * s);
-                cairo_stroke(cr);
-            }
-        }
-        for (double r : {R - u, R + u}) {
-            cairo_new_path(cr);
-            cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-            goldStroke(cr, cx, cy, r, 1.7 * s);
-        }
-        for (int k = 0; k < 4; ++k) {
-            const double x = cx + R * std::cos(k * kPi / 2), y = cy + R * std::sin(k * kPi / 2);
-            cairo_arc(cr, x, y, 3.4 * s, 0, 2 * kPi);
-            orn::gold(cr, x - 3.4 * s, y - 3.4 * s, x + 3.4 * s, y + 3.4 * s);
-            cairo_fill(cr);
-            fillCircle(cr, x - 0.9 * s, y - 0.9 * s, 1.1 * s, 0xFFF4C8, 0.9);
-        }
-    });
+    if (aheadKey.empty() || !ahead::copy(cr, aheadKey, ringPixels(cr, target, ring)))
+        ringMemo.draw(cr, ringBox(ring), ringKey(ring), [&] { strokeRing(cr, ring); });
     if (f > 0.002) {
         const double a = f * 2 * kPi - kPi / 2;
         const double hx = cx + R * std::cos(a), hy = cy + R * std::sin(a);
@@ -384,6 +442,20 @@ std::string stageWord(const char* format) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     while (!s.empty() && s.front() == ' ') s.erase(s.begin());
     return s;
+}
+
+void hudAhead(bool on) { ahead::enable(on); }
+
+void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
+    ahead::reset();
+    paintBannersAhead(ctx, view, world);
+    cairo_t* cr = ctx.overlay;
+    if (!cr || !panelsFit(ctx, view)) return;
+    const Ring ring = ringOf(layout(ctx, view), world);
+    const ahead::Target t = ahead::targetOf(cr);
+    const std::string key = ringAheadKey(t, ring);
+    if (key.empty()) return;
+    ahead::ask(key, t, ringPixels(cr, t, ring), [ring](cairo_t* c) { strokeRing(c, ring); });
 }
 
 void drawHud(UiFrame& ctx, const View& view, const game::World& world, const Fx& fx, const HudInfo& info) {

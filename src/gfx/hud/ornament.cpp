@@ -416,25 +416,6 @@ long& maskDraws() {
     return n;
 }
 
-// Whether anything was ever painted on an image surface: some pixel is not
-// clear. Cairo composites the first drawing on a surface it knows to be
-// clear by other arithmetic (as a copy), which the masks do not follow; a
-// surface with a painted pixel is not one. The scan stops at the first such
-// pixel, on the overlay within the first rows.
-bool paintedOn(cairo_surface_t* target) {
-    cairo_surface_flush(target);
-    const unsigned char* data = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    if (!data) return false;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < w; ++x)
-            if (row[x] != 0) return true;
-    }
-    return false;
-}
-
 // A fading text goes through its masks under the same conditions as a
 // picture, and where nothing but the masks themselves is in the way: no
 // gloss, no clip, cairo's default tolerance and fill rule.
@@ -497,6 +478,20 @@ void compositeMasks(cairo_t* cr, const cairo_matrix_t& m, const TextPicture& p, 
 }
 
 }  // namespace
+
+bool paintedOn(cairo_surface_t* target) {
+    cairo_surface_flush(target);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    if (!data) return false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            if (row[x] != 0) return true;
+    }
+    return false;
+}
 
 double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink) {
     if (s.empty()) return 0;

@@ -54,6 +54,10 @@ struct Ink {
 // and shadow live every call, which costs a large fraction of a millisecond.
 double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
             const Ink& ink);
+// Whether some pixel of an image surface is not clear: then cairo no longer
+// takes it for a cleared surface, whose first drawing it composites by
+// other arithmetic (as a copy). The scan stops at the first such pixel.
+bool paintedOn(cairo_surface_t* target);
 // The width text would draw with the same arguments (ink.alpha aside);
 // 0 for an empty text.
 double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink);

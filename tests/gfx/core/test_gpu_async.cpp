@@ -349,4 +349,64 @@ TEST_F(GpuTest, ClaimWithdrawsQueuedJobsAndWaitsForPaintingOnes) {
     EXPECT_EQ(log.get(), (std::vector<std::string>{"dropped"})) << "the withdrawn job never ran";
 }
 
+// A surface job comes back whole to whoever takes it, never as a texture,
+// before any texture job queued earlier, waited for while it is painted;
+// one left untaken is dropped by the second pump after it finished, and
+// its key is free again.
+TEST_F(GpuTest, SurfaceJobsAreTakenNotUploaded) {
+    Log log;
+    auto gates = holdAllThreads("gate");
+    Gate painting;
+    gfx::gpuPaintAsync("tex", 4, 4, logging(log, "tex"), false);
+    gfx::gpuPaintSurfaceAsync("halo", 6, 5, [&](cairo_t* cr) {
+        painting.pass();
+        logging(log, "halo")(cr);
+    });
+    gfx::gpuPaintSurfaceAsync("halo", 6, 5, logging(log, "halo-again"));  // pending: ignored
+    EXPECT_EQ(gfx::gpuTakeAsync("nobody"), nullptr);
+    gates[0]->release();
+    EXPECT_TRUE(waitFor([&] { return painting.entered.load(); }));
+    std::thread opener([&] {
+        std::this_thread::sleep_for(20ms);
+        painting.release();
+    });
+    cairo_surface_t* halo = gfx::gpuTakeAsync("halo");
+    opener.join();
+    for (auto& g : gates) g->release();
+    ASSERT_NE(halo, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(halo), 6);
+    EXPECT_EQ(cairo_image_surface_get_height(halo), 5);
+    cairo_surface_flush(halo);
+    EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(halo)), 0xFFFFFFFFu);
+    cairo_surface_destroy(halo);
+    EXPECT_EQ(log.get().front(), "halo");
+    EXPECT_FALSE(gfx::gpuAsyncBusy("halo"));
+
+    gfx::gpuPaintSurfaceAsync("left", 4, 4, logging(log, "left"));
+    ASSERT_TRUE(waitFor([] { return gfx::gpuAsyncQueued() == gfx::gpuAsyncFinished(); }));
+    gfx::gpuPumpAsync(100);
+    EXPECT_TRUE(gfx::gpuHas("tex", 4, 4));
+    EXPECT_FALSE(gfx::gpuHas("left", 4, 4));
+    EXPECT_TRUE(gfx::gpuAsyncBusy("left")) << "kept through the pump after it finished";
+    gfx::gpuPumpAsync(100);
+    EXPECT_FALSE(gfx::gpuAsyncBusy("left"));
+    EXPECT_EQ(gfx::gpuTakeAsync("left"), nullptr);
+}
+
+// Still queued behind busy threads, a surface job is withdrawn for the
+// caller to paint, and never painted.
+TEST_F(GpuTest, QueuedSurfaceJobIsWithdrawn) {
+    Log log;
+    auto gates = holdAllThreads("gate");
+    gfx::gpuPaintSurfaceAsync("halo", 4, 4, logging(log, "halo"));
+    const bool taken = gfx::gpuTakeAsync("halo") != nullptr;
+    const bool busy = gfx::gpuAsyncBusy("halo");
+    for (auto& g : gates) g->release();
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(busy);
+    ASSERT_TRUE(finished(static_cast<int>(gates.size())));
+    gfx::gpuPumpAsync(100);
+    for (const std::string& k : log.get()) EXPECT_NE(k, "halo");
+}
+
 }  // namespace

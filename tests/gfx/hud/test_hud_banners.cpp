@@ -1,15 +1,19 @@
 // The banners held to the boxes they draw in: the same bytes as drawing
 // their layers window-sized and the emblem's halo over the whole field, at
 // each banner's fades and full strength, at the window sizes the scale
-// steps through; the kept halo replayed gives those bytes too.
+// steps through; the kept halo replayed gives those bytes too. The fading
+// halo painted ahead on a painter thread gives the bytes painted in place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/ctx.h"
 #include "game/world.h"
+#include "gfx/core/gpu.h"
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/hud.h"
@@ -29,13 +33,18 @@ struct Case {
     const char* note;
 };
 
-std::vector<std::uint32_t> drawBanners(Canvas& canvas, const Case& c, const game::World& world) {
+app::Ctx bannerCtx(Canvas& canvas, const Case& c) {
     app::Ctx ctx;
     ctx.overlay = canvas.cr;
     ctx.w = c.w;
     ctx.h = c.h;
     ctx.uiScale = std::clamp(std::min(c.h / 720.0, c.w / 1280.0), 0.7, 2.0);
     ctx.time = 3;
+    return ctx;
+}
+
+std::vector<std::uint32_t> drawBanners(Canvas& canvas, const Case& c, const game::World& world) {
+    app::Ctx ctx = bannerCtx(canvas, c);
     const gfx::View view = gfx::fieldView(ctx);
     cairo_save(canvas.cr);
     cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
@@ -81,6 +90,79 @@ TEST(BannerBoxes, SameBytesAsWindowSizedLayers) {
         EXPECT_GT(inked, 0) << c.note;
         EXPECT_TRUE(boxed == whole) << c.note;
         EXPECT_TRUE(replayed == whole) << c.note;
+    }
+}
+
+struct AheadCase {
+    Case at;
+    double drawnAt;     // world time when the banners are drawn
+    bool underHalo;     // something drawn where the halo goes, after the request
+    bool asks;          // a job goes to the painter threads
+    const char* note;
+};
+
+// The overlay as a frame leaves it for the banners: cleared, then drawn on
+// (the status texts) away from the halo, with the halo asked for first.
+std::vector<std::uint32_t> drawAhead(Canvas& canvas, const AheadCase& c, game::World& world, bool ahead) {
+    gfx::hudAhead(ahead);
+    app::Ctx ctx = bannerCtx(canvas, c.at);
+    const gfx::View view = gfx::fieldView(ctx);
+    cairo_save(canvas.cr);
+    cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(canvas.cr);
+    cairo_restore(canvas.cr);
+    world.time = world.phaseTime = c.at.t;
+    gfx::paintHudAhead(ctx, view, world);
+    EXPECT_EQ(gfx::gpuAsyncQueued() > 0, ahead && c.asks) << c.note;
+    // The world's drawing gives the thread its time in a frame; here it is
+    // waited for, or a halo still queued would be painted in place.
+    for (int i = 0; i < 500 && gfx::gpuAsyncQueued() > gfx::gpuAsyncFinished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cairo_rectangle(canvas.cr, 0, c.at.h - 3, 40, 3);
+    cairo_set_source_rgb(canvas.cr, 0.8, 0.6, 0.2);
+    cairo_fill(canvas.cr);
+    if (c.underHalo) {
+        cairo_rectangle(canvas.cr, c.at.w / 2.0 - 20, 0.27 * c.at.h, 40, 40);
+        cairo_fill(canvas.cr);
+    }
+    world.time = world.phaseTime = c.drawnAt;
+    gfx::drawBanners(ctx, view, world);
+    // A halo asked for and not taken goes at the second pump.
+    gfx::gpuPumpAsync(1);
+    gfx::gpuPumpAsync(1);
+    EXPECT_EQ(gfx::gpuAsyncQueued(), 0) << c.note;
+    gfx::hudAhead(true);
+    return canvas.pixels();
+}
+
+TEST(BannerAhead, HaloSameBytesAsPaintedInPlace) {
+    i18n::setLanguage("en");
+    const AheadCase cases[] = {
+        {.at = {.stage = 0, .phase = game::Phase::Intro, .t = 0.2, .w = 1280, .h = 720, .note = ""}, .drawnAt = 0.2,
+         .underHalo = false, .asks = true, .note = "fading in"},
+        {.at = {.stage = 0, .phase = game::Phase::Script, .t = 4.5, .w = 1920, .h = 1080, .note = ""}, .drawnAt = 4.5,
+         .underHalo = false, .asks = true, .note = "fading out, 1080p"},
+        {.at = {.stage = 20, .phase = game::Phase::Script, .t = 4.3, .w = 1000, .h = 700, .note = ""}, .drawnAt = 4.3,
+         .underHalo = false, .asks = true, .note = "narrow window, halo over the whole width"},
+        {.at = {.stage = 90, .phase = game::Phase::Script, .t = 4.7, .w = 2560, .h = 1440, .note = ""}, .drawnAt = 4.7,
+         .underHalo = false, .asks = true, .note = "scale 2"},
+        {.at = {.stage = 0, .phase = game::Phase::Script, .t = 4.5, .w = 1920, .h = 1080, .note = ""}, .drawnAt = 4.5 + 1 / 120.0,
+         .underHalo = false, .asks = true, .note = "the world a tick further than asked"},
+        {.at = {.stage = 0, .phase = game::Phase::Script, .t = 4.5, .w = 1920, .h = 1080, .note = ""}, .drawnAt = 4.5,
+         .underHalo = true, .asks = true, .note = "drawn on under the halo"},
+        {.at = {.stage = 0, .phase = game::Phase::Intro, .t = 2, .w = 1920, .h = 1080, .note = ""}, .drawnAt = 2,
+         .underHalo = false, .asks = false, .note = "full strength: kept, not asked"},
+        {.at = {.stage = 34, .phase = game::Phase::Script, .t = 2, .w = 1920, .h = 1080, .note = ""}, .drawnAt = 2,
+         .underHalo = false, .asks = false, .note = "no emblem"},
+    };
+    for (const AheadCase& c : cases) {
+        game::World world(c.at.stage, game::Difficulty::Normal, game::Loadout{}, 3, 12345, 0,
+                          game::World::levelSeed(c.at.stage, 0));
+        world.phase = c.at.phase;
+        Canvas canvas(c.at.w, c.at.h);
+        const auto inPlace = drawAhead(canvas, c, world, false);
+        const auto ahead = drawAhead(canvas, c, world, true);
+        EXPECT_TRUE(ahead == inPlace) << c.note;
     }
 }
 

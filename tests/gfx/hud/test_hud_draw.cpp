@@ -1,16 +1,20 @@
 // The HUD over one snapshot of a level: deterministic pixels, the texts it
 // builds, the pilot ring's segments, popups' fading, the compact line and
-// the boss bar's place, the lag and the banners' timing.
+// the boss bar's place, the lag and the banners' timing; the ring painted
+// ahead gives the bytes painted in place.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <thread>
 
 #include "app/ctx.h"
 #include "game/field.h"
 #include "game/progress.h"
 #include "game/world.h"
+#include "gfx/core/gpu.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/panels.h"
@@ -137,6 +141,62 @@ TEST(HudDraw, PilotRingSegments) {
     };
     EXPECT_TRUE(same(none, sliver, -pi / 2 + 0.01));
     EXPECT_FALSE(same(none, some, head)) << "the head spark of 0.1";
+}
+
+// The ring while the level-up flash fades is painted ahead; asked for with
+// the frame's world, it must come out as drawn in place, and be drawn in
+// place wherever the frame differs from what was asked for.
+TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
+    i18n::setLanguage("en");
+    const struct Case {
+        int w, h;
+        double u;
+        double since;       // seconds since the level-up, when asked
+        double drawnSince;  // ... when drawn
+        bool underRing;     // something drawn where the ring goes after the request
+        bool asks;
+        const char* note;
+    } cases[] = {
+        {1280, 720, 1, 0.1, 0.1, false, true, "flash just begun"},
+        {1920, 1080, 1.5, 0.7, 0.7, false, true, "fading, 1080p"},
+        {2560, 1440, 2, 1.1, 1.1, false, true, "last of the flash, scale 2"},
+        {1920, 1080, 1.5, 0.7, 0.7 + 1 / 120.0, false, true, "the world a tick further than asked"},
+        {1920, 1080, 1.5, 0.7, 0.7, true, true, "drawn on under the ring"},
+        {1920, 1080, 1.5, 1.3, 1.3, false, false, "flash over: kept, not asked"},
+    };
+    for (const Case& c : cases) {
+        Snapshot s;
+        s.world->pilotXpFrac = 0.4;
+        Frame f(c.w, c.h, c.u);
+        const gfx::Lay L = gfx::layout(f.ctx, f.view);
+        auto draw = [&](bool ahead) {
+            gfx::hudAhead(ahead);
+            cairo_save(f.canvas.cr);
+            cairo_set_operator(f.canvas.cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(f.canvas.cr);
+            cairo_restore(f.canvas.cr);
+            s.world->levelUpAt = s.world->time - c.since;
+            gfx::paintHudAhead(f.ctx, f.view, *s.world);
+            EXPECT_EQ(gfx::gpuAsyncQueued() > 0, ahead && c.asks) << c.note;
+            for (int i = 0; i < 500 && gfx::gpuAsyncQueued() > gfx::gpuAsyncFinished(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (c.underRing) {
+                cairo_rectangle(f.canvas.cr, L.rightX + L.cx * L.scale, L.portraitY * L.scale, 8, 8);
+                cairo_set_source_rgb(f.canvas.cr, 0.2, 0.4, 0.9);
+                cairo_fill(f.canvas.cr);
+            }
+            s.world->levelUpAt = s.world->time - c.drawnSince;
+            gfx::drawHud(f.ctx, f.view, *s.world, s.fx, {});
+            gfx::gpuPumpAsync(1);  // one not taken goes at the second
+            gfx::gpuPumpAsync(1);
+            EXPECT_EQ(gfx::gpuAsyncQueued(), 0) << c.note;
+            gfx::hudAhead(true);
+            return f.canvas.pixels();
+        };
+        const auto inPlace = draw(false);
+        const auto ahead = draw(true);
+        EXPECT_TRUE(ahead == inPlace) << c.note;
+    }
 }
 
 TEST(HudDraw, PopupsFadeOutByTheirAge) {
