@@ -192,6 +192,33 @@ void applyDrops(Async& a, AsyncJob& job) {
         if (serial > job.serial && startsWith(job.key, prefix)) job.discard();
 }
 
+enum class Took { Nothing, Queued, Painted };
+
+// Takes key's job, with a.mutex held by lock: out of the queue when it has
+// not started, else out of the finished ones once it is painted. Waiting
+// for a job being painted is never slower than painting it again, and the
+// thread is already part way.
+Took takeJob(Async& a, std::unique_lock<std::mutex>& lock, const std::string& key, AsyncJob& job) {
+    if (!a.pending.count(key)) return Took::Nothing;
+    auto queued = std::find_if(a.queue.begin(), a.queue.end(), [&](const AsyncJob& j) { return j.key == key; });
+    if (queued != a.queue.end()) {
+        job = std::move(*queued);
+        a.queue.erase(queued);
+        a.pending.erase(key);
+        return Took::Queued;
+    }
+    auto painted = [&] {
+        return std::find_if(a.done.begin(), a.done.end(), [&](const AsyncJob& j) { return j.key == key; });
+    };
+    a.finished.wait(lock, [&] { return a.stop || painted() != a.done.end(); });
+    auto it = painted();
+    if (it == a.done.end()) return Took::Nothing;
+    job = std::move(*it);
+    a.done.erase(it);
+    a.pending.erase(key);
+    return Took::Painted;
+}
+
 }  // namespace
 
 namespace detail {
@@ -346,26 +373,7 @@ cairo_surface_t* gpuTakeAsync(const std::string& key) {
     AsyncJob job;
     {
         std::unique_lock lock(a.mutex);
-        if (!a.pending.count(key)) return nullptr;
-        auto queued = std::find_if(a.queue.begin(), a.queue.end(),
-                                   [&](const AsyncJob& j) { return j.key == key; });
-        if (queued != a.queue.end()) {
-            job = std::move(*queued);
-            a.queue.erase(queued);
-            a.pending.erase(key);
-            return nullptr;
-        }
-        auto ready = [&] {
-            return a.stop || std::any_of(a.done.begin(), a.done.end(),
-                                         [&](const AsyncJob& j) { return j.key == key; });
-        };
-        a.finished.wait(lock, ready);
-        auto it = std::find_if(a.done.begin(), a.done.end(),
-                               [&](const AsyncJob& j) { return j.key == key; });
-        if (it == a.done.end()) return nullptr;
-        job = std::move(*it);
-        a.done.erase(it);
-        a.pending.erase(key);
+        if (takeJob(a, lock, key, job) != Took::Painted) return nullptr;
     }
     return std::exchange(job.result, nullptr);
 }
@@ -376,30 +384,8 @@ bool gpuAsyncClaim(const std::string& key) {
     AsyncJob job;
     {
         std::unique_lock lock(a.mutex);
-        if (!a.pending.count(key)) return false;
-        auto queued = std::find_if(a.queue.begin(), a.queue.end(),
-                                   [&](const AsyncJob& j) { return j.key == key; });
-        if (queued != a.queue.end()) {
-            // Not started: the caller paints it now, nobody else will.
-            job = std::move(*queued);
-            a.queue.erase(queued);
-            a.pending.erase(key);
-            lock.unlock();
-            return false;
-        }
-        // Being painted: waiting for it is never slower than painting it
-        // again, and the thread is already part way.
-        auto ready = [&] {
-            return a.stop || std::any_of(a.done.begin(), a.done.end(),
-                                         [&](const AsyncJob& j) { return j.key == key; });
-        };
-        a.finished.wait(lock, ready);
-        auto it = std::find_if(a.done.begin(), a.done.end(),
-                               [&](const AsyncJob& j) { return j.key == key; });
-        if (it == a.done.end()) return false;
-        job = std::move(*it);
-        a.done.erase(it);
-        a.pending.erase(key);
+        // Not started: the caller paints it now, nobody else will.
+        if (takeJob(a, lock, key, job) != Took::Painted) return false;
         applyDrops(a, job);
     }
     return storeJob(job);
