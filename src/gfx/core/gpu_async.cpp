@@ -192,6 +192,14 @@ void applyDrops(Async& a, AsyncJob& job) {
         if (serial > job.serial && startsWith(job.key, prefix)) job.discard();
 }
 
+// The painter threads, started with the first job.
+void startThreads(Async& a) {
+    if (!a.threads.empty()) return;
+    a.stop = false;  // no thread runs yet, so no lock is needed
+    const int n = gpuPainterThreads(usableThreads());
+    for (int i = 0; i < n; ++i) a.threads.emplace_back(worker);
+}
+
 enum class Took { Nothing, Queued, Painted };
 
 // Takes key's job, with a.mutex held by lock: out of the queue when it has
@@ -266,11 +274,7 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
         return;
     }
     Async& a = async();
-    if (a.threads.empty()) {
-        a.stop = false;  // no thread runs yet, so no lock is needed
-        const int n = gpuPainterThreads(usableThreads());
-        for (int i = 0; i < n; ++i) a.threads.emplace_back(worker);
-    }
+    startThreads(a);
     AsyncPainter unused;  // a repeat's painter, released outside the lock
     bool added = false;
     {
@@ -341,11 +345,7 @@ int gpuPumpAsync(int n) {
 void gpuPaintSurfaceAsync(const std::string& key, int w, int h, AsyncPainter paint) {
     if (w <= 0 || h <= 0 || fake().on) return;
     Async& a = async();
-    if (a.threads.empty()) {
-        a.stop = false;  // no thread runs yet, so no lock is needed
-        const int n = gpuPainterThreads(usableThreads());
-        for (int i = 0; i < n; ++i) a.threads.emplace_back(worker);
-    }
+    startThreads(a);
     AsyncPainter unused;  // a repeat's painter, released outside the lock
     {
         std::lock_guard lock(a.mutex);
