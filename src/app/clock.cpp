@@ -10,4 +10,9 @@ double nowSeconds() {
     return std::chrono::duration<double>(Clock::now() - epoch).count();
 }
 
+double nextFrameDue(double due, double frameStart, double budget) {
+    if (due <= 0 || frameStart - due >= budget) return frameStart + budget;
+    return due + budget;
+}
+
 }  // namespace app

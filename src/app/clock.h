@@ -7,4 +7,10 @@ namespace app {
 // thread-safe).
 double nowSeconds();
 
+// When the next frame of a loop held to `budget` seconds a frame should
+// start, given when this one was due and when it started. Due times step by
+// whole budgets, so sleeps cut to the millisecond don't add up to a faster
+// rate; a frame a whole budget late (or the first, due 0) starts them afresh.
+double nextFrameDue(double due, double frameStart, double budget);
+
 }  // namespace app

@@ -80,6 +80,7 @@ struct Frames {
     // SDL's own renderer, drawing straight into the window, reports vsync
     // but waits for none: play would run at whatever the CPU allows.
     bool holdPlay = false;
+    double due = 0;  // when the next held frame should start; 0 when not held
     bool shotRequested = false, shotTaken = false, shotWritten = false;
 };
 
@@ -287,12 +288,17 @@ void saveGeometryIfDue(const Loop& loop) {
 }
 
 // Menus run at 60 frames a second, 30 without focus; play is held by the
-// renderer's vsync, and screenshot runs are not held back at all.
-void pace(const Loop& loop, const Frames& f, double frameStart) {
-    if (f.shotMode || (f.ctx.playing && !f.holdPlay)) return;
+// renderer's vsync (here, on SDL's own renderer, which waits for none), and
+// screenshot runs are not held back at all.
+void pace(const Loop& loop, Frames& f, double frameStart) {
+    if (f.shotMode || (f.ctx.playing && !f.holdPlay)) {
+        f.due = 0;
+        return;
+    }
     const bool focused = (SDL_GetWindowFlags(loop.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     const double budget = focused || f.ctx.playing ? 1.0 / 60 : 1.0 / 30;
-    const double remaining = budget - (app::nowSeconds() - frameStart);
+    f.due = app::nextFrameDue(f.due, frameStart, budget);
+    const double remaining = f.due - app::nowSeconds();
     if (remaining > 0.002) SDL_Delay(Uint32(remaining * 1000));
 }
 
