@@ -219,6 +219,9 @@ bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
 }
 
 // The painted boxes of the surface; the scan shared as markBands says.
+// A GPU renderer's main thread also feeds the driver every draw of the
+// frame, while the second core has no pixels of the game's to blend: the
+// scan, a read of the whole window, is shared there too.
 std::vector<Overlay::Box> boxesOf(const unsigned char* data, int stride, int w, int h, bool share) {
     std::vector<Overlay::Box> boxes;
     if (!data || w <= 0 || h <= 0) return boxes;
@@ -325,7 +328,9 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     // second core is free to share the scan and the straightening (asked
     // with nothing to blend, so a refusal costs nothing).
     const bool inPlace = o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0});
-    o.painted = boxesOf(data, stride, o.w, o.h, inPlace);
+    SDL_RendererInfo info;
+    const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+    o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);
     SDL_RenderSetViewport(r, nullptr);
     if (inPlace && compositeInPlace(o, r)) return;
     // All boxes go up before any is drawn: an upload into a texture that a
