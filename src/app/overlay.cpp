@@ -150,21 +150,61 @@ void uploadStraightened(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box
     SDL_UpdateTexture(tex, &rect, rowAt(data, stride, b.y) + b.x, stride);
 }
 
-// The rows of box into the texture with red and blue swapped. A GL driver
-// keeps an ARGB8888 texture red first and would swap each texel itself,
-// byte by byte, on the calling thread.
-void uploadSwapped(cairo_surface_t* s, SDL_Texture* tex, const Overlay::Box& b) {
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const SDL_Rect rect{b.x, b.y, b.w, b.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(tex, &rect, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < b.h; ++y)
-        gfx::swapRedBlue(rowAt(data, stride, b.y + y) + b.x,
-                    reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) + std::size_t(y) * pitch),
-                    b.w);
-    SDL_UnlockTexture(tex);
+// The boxes' rows laid end to end: box i's rows are rows first[i].. of
+// all, its pixels from at[i]; width is the mean row's.
+struct Packed {
+    std::vector<int> first;
+    std::vector<std::size_t> at;
+    int rows = 0, width = 0;
+};
+
+Packed pack(const std::vector<Overlay::Box>& boxes) {
+    const std::size_t n = boxes.size();
+    Packed p{std::vector<int>(n + 1, 0), std::vector<std::size_t>(n + 1, 0)};
+    for (std::size_t i = 0; i < n; ++i) {
+        p.first[i + 1] = p.first[i] + boxes[i].h;
+        p.at[i + 1] = p.at[i] + std::size_t(boxes[i].w) * boxes[i].h;
+    }
+    p.rows = p.first[n];
+    p.width = p.rows > 0 ? int(p.at[n] / std::size_t(p.rows)) : 0;
+    return p;
+}
+
+// fn(src, dst, n) for every row of the boxes, from the surface to its place
+// in out (as pack lays them out), the rows shared with the GPU layer's
+// second thread where it shares them.
+template <class F>
+void convertPacked(const Overlay& o, const Packed& p, std::uint32_t* out, F fn) {
+    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
+        std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
+        for (int row = a; row < b; ++row) {
+            while (p.first[i + 1] <= row) ++i;
+            const Overlay::Box& box = o.painted[i];
+            const int y = row - p.first[i];
+            fn(rowAt(data, stride, box.y + y) + box.x, out + p.at[i] + std::size_t(y) * box.w, box.w);
+        }
+    });
+}
+
+// Every box into the texture with red and blue swapped (a GL driver keeps
+// an ARGB8888 texture red first and would swap each texel itself, byte by
+// byte, on the calling thread). The rows are swapped into the overlay's
+// own buffer, warm from frame to frame, rather than into the texture's
+// window-sized staging copy, and on both threads where the GPU layer
+// shares rows; the driver copies each box from there.
+void uploadSwapped(Overlay& o) {
+    const Packed p = pack(o.painted);
+    if (o.swappedRows.size() < p.at.back()) o.swappedRows.resize(p.at.back());
+    convertPacked(o, p, o.swappedRows.data(), [](const std::uint32_t* src, std::uint32_t* dst, int n) {
+        gfx::swapRedBlue(src, dst, n);
+    });
+    for (std::size_t i = 0; i < o.painted.size(); ++i) {
+        const Overlay::Box& b = o.painted[i];
+        const SDL_Rect rect{b.x, b.y, b.w, b.h};
+        SDL_UpdateTexture(o.texture, &rect, o.swappedRows.data() + p.at[i], b.w * 4);
+    }
 }
 
 // The texture's pixel format: red first on a GPU renderer that offers it
@@ -181,33 +221,14 @@ Uint32 textureFormat(SDL_Renderer* r) {
 // straightened rows (made on both threads where the GPU layer shares its
 // rows); false (and nothing drawn) when the renderer leaves that to SDL.
 bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
-    const unsigned char* data = cairo_image_surface_get_data(o.surface);
-    const int stride = cairo_image_surface_get_stride(o.surface);
+    const Packed p = pack(o.painted);
     const std::size_t n = o.painted.size();
-    // Box i's rows are rows first[i].. of all boxes, its pixels from at[i].
-    std::vector<int> first(n + 1, 0);
-    std::vector<std::size_t> at(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        first[i + 1] = first[i] + o.painted[i].h;
-        at[i + 1] = at[i] + std::size_t(o.painted[i].w) * o.painted[i].h;
-    }
-    std::vector<std::uint32_t> straight(at[n]);
-    const int rows = first[n];
-    const int width = rows > 0 ? int(at[n] / std::size_t(rows)) : 0;
-    gfx::gpuShareRows(0, rows, width, [&](int a, int b) {
-        std::size_t i = std::size_t(std::upper_bound(first.begin(), first.end(), a) - first.begin()) - 1;
-        for (int row = a; row < b; ++row) {
-            while (first[i + 1] <= row) ++i;
-            const Overlay::Box& box = o.painted[i];
-            const int y = row - first[i];
-            straightenPixels(rowAt(data, stride, box.y + y) + box.x, straight.data() + at[i] + std::size_t(y) * box.w,
-                             box.w);
-        }
-    });
+    std::vector<std::uint32_t> straight(p.at[n]);
+    convertPacked(o, p, straight.data(), straightenPixels);
     for (std::size_t i = 0; i < n; ++i) {
         const Overlay::Box& b = o.painted[i];
         const SDL_Rect to{b.x, b.y, b.w, b.h};
-        const std::uint32_t* px = straight.data() + at[i];
+        const std::uint32_t* px = straight.data() + p.at[i];
         if (gfx::gpuBlendStraight(r, px, b.w * 4, to)) continue;
         if (i == 0) return false;
         // Refused after the first (nothing changes the answer within a
@@ -219,6 +240,9 @@ bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
 }
 
 // The painted boxes of the surface; the scan shared as markBands says.
+// A GPU renderer's main thread also feeds the driver every draw of the
+// frame, while the second core has no pixels of the game's to blend: the
+// scan, a read of the whole window, is shared there too.
 std::vector<Overlay::Box> boxesOf(const unsigned char* data, int stride, int w, int h, bool share) {
     std::vector<Overlay::Box> boxes;
     if (!data || w <= 0 || h <= 0) return boxes;
@@ -325,19 +349,20 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     // second core is free to share the scan and the straightening (asked
     // with nothing to blend, so a refusal costs nothing).
     const bool inPlace = o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0});
-    o.painted = boxesOf(data, stride, o.w, o.h, inPlace);
+    SDL_RendererInfo info;
+    const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+    o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);
     SDL_RenderSetViewport(r, nullptr);
     if (inPlace && compositeInPlace(o, r)) return;
     // All boxes go up before any is drawn: an upload into a texture that a
     // queued copy still reads makes a GL driver finish that copy first (on
     // a CPU driver, draw the whole frame so far), once per box.
+    if (o.swapped) uploadSwapped(o);
     for (const Overlay::Box& b : o.painted) {
         const SDL_Rect rect{b.x, b.y, b.w, b.h};
         if (o.straighten)
             uploadStraightened(o.surface, o.texture, b);
-        else if (o.swapped)
-            uploadSwapped(o.surface, o.texture, b);
-        else
+        else if (!o.swapped)
             SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
                               stride);
     }

@@ -33,6 +33,9 @@ struct Overlay {
         int x = 0, y = 0, w = 0, h = 0;
     };
     std::vector<Box> painted;
+    // The painted boxes' rows swapped red for blue, end to end, for the
+    // upload; kept for the next frame.
+    std::vector<std::uint32_t> swappedRows;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/overlay.h"
+#include "gfx/core/gpu.h"
 
 namespace {
 
@@ -91,36 +92,42 @@ TEST_F(OverlayGl, FrameIsTheSurfaceCopiedWithItsOwnWords) {
         {"ragged widths at the right edge", {{97, 20, 63, 3}, {150, 60, 10, 12}}},
     };
     std::uint32_t seed = 1;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.note);
-        ASSERT_TRUE(app::ensureOverlay(overlay, renderer, kW, kH));
-        scramble();
-        cairo_t* cr = app::beginOverlay(overlay, 1.0);
-        for (const SDL_Rect& b : c.boxes) paintSpeckles(cr, b, seed++);
-        cairo_surface_t* s = overlay.surface;
-        app::compositeOverlay(overlay, renderer, cr);
-        const std::vector<std::uint32_t> got = frame();
+    // The scan for painted boxes alone and shared with the second thread.
+    for (const gfx::RowSplit how : {gfx::RowSplit::Off, gfx::RowSplit::Halves}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.note);
+            SCOPED_TRACE(how == gfx::RowSplit::Off ? "scanned alone" : "scan shared");
+            gfx::gpuSplitRows(how);
+            ASSERT_TRUE(app::ensureOverlay(overlay, renderer, kW, kH));
+            scramble();
+            cairo_t* cr = app::beginOverlay(overlay, 1.0);
+            for (const SDL_Rect& b : c.boxes) paintSpeckles(cr, b, seed++);
+            cairo_surface_t* s = overlay.surface;
+            app::compositeOverlay(overlay, renderer, cr);
+            const std::vector<std::uint32_t> got = frame();
 
-        // The same words through an ARGB8888 texture, blended as the
-        // overlay blends them (premultiplied over), over the same frame.
-        scramble();
-        SDL_Texture* ref = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-        ASSERT_NE(ref, nullptr) << SDL_GetError();
-        ASSERT_EQ(SDL_SetTextureBlendMode(
-                      ref, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
-                  0);
-        SDL_SetTextureScaleMode(ref, SDL_ScaleModeNearest);
-        cairo_surface_flush(s);
-        SDL_UpdateTexture(ref, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
-        SDL_RenderCopy(renderer, ref, nullptr, nullptr);
-        const std::vector<std::uint32_t> want = frame();
-        SDL_DestroyTexture(ref);
+            // The same words through an ARGB8888 texture, blended as the
+            // overlay blends them (premultiplied over), over the same frame.
+            scramble();
+            SDL_Texture* ref = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+            ASSERT_NE(ref, nullptr) << SDL_GetError();
+            ASSERT_EQ(SDL_SetTextureBlendMode(
+                          ref, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+                      0);
+            SDL_SetTextureScaleMode(ref, SDL_ScaleModeNearest);
+            cairo_surface_flush(s);
+            SDL_UpdateTexture(ref, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+            SDL_RenderCopy(renderer, ref, nullptr, nullptr);
+            const std::vector<std::uint32_t> want = frame();
+            SDL_DestroyTexture(ref);
 
-        int wrong = 0, firstX = -1, firstY = -1;
-        for (int i = 0; i < kW * kH; ++i)
-            if (got[std::size_t(i)] != want[std::size_t(i)] && wrong++ == 0) firstX = i % kW, firstY = i / kW;
-        EXPECT_EQ(wrong, 0) << "first at " << firstX << "," << firstY;
+            int wrong = 0, firstX = -1, firstY = -1;
+            for (int i = 0; i < kW * kH; ++i)
+                if (got[std::size_t(i)] != want[std::size_t(i)] && wrong++ == 0) firstX = i % kW, firstY = i / kW;
+            EXPECT_EQ(wrong, 0) << "first at " << firstX << "," << firstY;
+        }
     }
+    gfx::gpuSplitRows(gfx::RowSplit::Shared);
 }

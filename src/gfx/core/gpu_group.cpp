@@ -13,6 +13,12 @@
 // moved back to join the last group of its picture and state as long as
 // it passes no copy that may touch one of its pixels. Copies that may
 // overlap keep their order, and within a group copies keep theirs.
+//
+// A group's copies may lie under different clips. A change of clip alone
+// costs SDL a draw but llvmpipe little: the shader state it copies into
+// the frame stays the same, which a change of picture or blend does not.
+// So copies of one picture cut into bands by clips (see copyLit in
+// gpu_blit.cpp) join the other copies of that picture.
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +66,6 @@ struct Held {
 struct Group {
     SDL_Texture* tex = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    int clip = 0;
     SDL_Rect box{0, 0, 0, 0};  // around every member's box
     int first = -1, last = -1;
 };
@@ -180,7 +185,7 @@ void place(Queue& q, int i) {
     const int n = static_cast<int>(q.groups.size());
     for (int j = n - 1; j >= 0 && j >= n - kLookBack; --j) {
         Group& g = q.groups[j];
-        if (g.tex == h.tex && g.blend == h.blend && g.clip == h.clip) {
+        if (g.tex == h.tex && g.blend == h.blend) {
             q.held[g.last].next = i;
             g.last = i;
             g.box = unite(g.box, h.box);
@@ -188,7 +193,7 @@ void place(Queue& q, int i) {
         }
         if (meets(q, g, h.box)) break;
     }
-    q.groups.push_back({h.tex, h.blend, h.clip, h.box, i, i});
+    q.groups.push_back({h.tex, h.blend, h.box, i, i});
 }
 
 void issue(SDL_Renderer* r, const Held& h) {
@@ -265,18 +270,21 @@ void flushGrouped() {
         const Clip now = currentClip(r);
         int clip = -1;
         for (const Group& g : q.groups) {
-            if (g.clip != clip) {
-                clip = g.clip;
-                const Clip& c = q.clips[clip];
-                SDL_RenderSetClipRect(r, c.on ? &c.rect : nullptr);
-            }
             // Each picture left with the state its callers gave it last.
             SDL_BlendMode blend;
             Uint8 cr, cg, cb, ca;
             SDL_GetTextureBlendMode(g.tex, &blend);
             SDL_GetTextureColorMod(g.tex, &cr, &cg, &cb);
             SDL_GetTextureAlphaMod(g.tex, &ca);
-            for (int k = g.first; k >= 0; k = q.held[k].next) issue(r, q.held[k]);
+            for (int k = g.first; k >= 0; k = q.held[k].next) {
+                const Held& h = q.held[k];
+                if (h.clip != clip) {
+                    clip = h.clip;
+                    const Clip& c = q.clips[clip];
+                    SDL_RenderSetClipRect(r, c.on ? &c.rect : nullptr);
+                }
+                issue(r, h);
+            }
             SDL_SetTextureBlendMode(g.tex, blend);
             SDL_SetTextureColorMod(g.tex, cr, cg, cb);
             SDL_SetTextureAlphaMod(g.tex, ca);

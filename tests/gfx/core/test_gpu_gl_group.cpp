@@ -160,6 +160,22 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
              gfx::gpuClearClip();
              gfx::gpuBlit(a, 0, 60, 30, 30, 1);
          }},
+        {"one picture under several clips, another picture between",
+         [&] {
+             gfx::gpuSetClip(0, 0, 40, 96);
+             gfx::gpuBlit(a, 10, 10, 50, 50, 1);
+             gfx::gpuSetClip(40, 0, 56, 96);
+             gfx::gpuBlit(b, 62, 62, 30, 30, 1);  // apart from both a
+             gfx::gpuBlit(a, 10, 10, 50, 50, 0.8);
+             gfx::gpuSetClip(0, 50, 96, 46);
+             gfx::gpuBlit(b, 0, 60, 30, 30, 1);  // apart from every a so far
+             gfx::gpuBlit(a, 50, 50, 40, 40, 1);  // over b
+             gfx::gpuSetClip(0, 0, 40, 96);
+             gfx::gpuBlit(a, 0, 30, 30, 30, 0.6);
+             gfx::gpuClearClip();
+             gfx::gpuBlit(b, 70, 0, 20, 20, 1);
+             gfx::gpuBlit(a, 0, 0, 96, 20, 0.5);
+         }},
         {"one to one, then the same picture stretched",
          [&] {
              gfx::gpuBlit(a, 0, 0, 16, 16, 1);
