@@ -357,14 +357,17 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     // All boxes go up before any is drawn: an upload into a texture that a
     // queued copy still reads makes a GL driver finish that copy first (on
     // a CPU driver, draw the whole frame so far), once per box.
-    if (o.swapped) uploadSwapped(o);
-    for (const Overlay::Box& b : o.painted) {
-        const SDL_Rect rect{b.x, b.y, b.w, b.h};
-        if (o.straighten)
-            uploadStraightened(o.surface, o.texture, b);
-        else if (!o.swapped)
-            SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
-                              stride);
+    if (o.swapped) {
+        uploadSwapped(o);
+    } else {
+        for (const Overlay::Box& b : o.painted) {
+            const SDL_Rect rect{b.x, b.y, b.w, b.h};
+            if (o.straighten)
+                uploadStraightened(o.surface, o.texture, b);
+            else
+                SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
+                                  stride);
+        }
     }
     // Each box over the frame one to one (they do not overlap), so every
     // pixel meets the frame exactly as in a copy of the whole window.
