@@ -41,6 +41,44 @@ void BM_OrnTextLive(benchmark::State& state) {
 }
 BENCHMARK(BM_OrnTextLive)->Arg(12)->Arg(18)->Arg(24)->Arg(36);
 
+// The next size of a swelling title: each size only once in the process
+// (Pango keeps every size it matched), 64 of them a Pango unit apart in
+// each whole pixel from 45 to 84 as a swell leaves about that many, then
+// the next round of them.
+double nextSwellSize() {
+    static int n = 0;
+    const int i = n++;
+    return 45 + (i / 64) % 40 + (i % 64 + 64 * (i / 2560)) / 1024.0;
+}
+
+// A swelling title as the level-up draws it: a new size every frame, glossy
+// and fading, so laid out, outlined and stroked live each time. Args: draw 0
+// only lays it out (measure), 1 draws it; families 1 names only the
+// families its glyphs come from after the first sizes, 0 the whole list.
+void BM_OrnTextNewSize(benchmark::State& state) {
+    orn::textFamilies(state.range(1) != 0);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 160);
+    cairo_t* cr = cairo_create(s);
+    orn::Ink ink = orn::inkGold(1.5);
+    ink.alpha = 0.9;
+    for (auto _ : state) {
+        const double size = nextSwellSize();
+        if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(orn::measure(cr, "LEVEL UP", size, 1200, ink));
+        } else {
+            benchmark::DoNotOptimize(orn::text(cr, 640, 80, "LEVEL UP", size, 1200, gfx::Align::Center, ink));
+        }
+    }
+    orn::textFamilies(true);
+    if (!kFontsRegistered) state.SkipWithError("bundled fonts not found");
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_OrnTextNewSize)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"draw", "families"})
+    ->Unit(benchmark::kMicrosecond);
+
 // A pulsing prompt as the HUD draws it: a plain ink whose alpha changes
 // every frame, on an overlay that already holds paint. Arg: 1 through its
 // kept layer masks, 0 stroked live (the same bytes).

@@ -31,11 +31,110 @@ struct HudLayout {
     PangoFontDescription* d = nullptr;
     double dpx = -1;  // pixel size of d; -1 when none
     bool dbold = false;
+    const char* dfamily = nullptr;  // family list of d
 };
 
 HudLayout& hud() {
     static HudLayout h;
     return h;
+}
+
+// -- The families a text uses -------------------------------------------------
+//
+// Pango matches a font description through fontconfig once per size, and
+// with kUiFamily's twenty names (which the config's rules lengthen further)
+// that costs milliseconds; a swelling title asks for a new size every frame.
+// Which family each glyph comes from does not depend on the size of these
+// scalable fonts, so once a text has been laid out with the whole list its
+// later sizes name only the families its runs came from, in the list's
+// order: every glyph still finds the same first family that has it.
+
+bool& familiesOn() {
+    static bool on = true;
+    return on;
+}
+
+// kUiFamily's names, in order.
+std::vector<std::string> uiFamilies() {
+    std::vector<std::string> names;
+    const std::string all = kUiFamily;
+    std::size_t from = 0;
+    while (from < all.size()) {
+        std::size_t to = all.find(',', from);
+        if (to == std::string::npos) to = all.size();
+        std::size_t a = all.find_first_not_of(' ', from);
+        if (a < to) names.push_back(all.substr(a, to - a));
+        from = to + 1;
+    }
+    return names;
+}
+
+// Per text and weight ('B' or 'R' before the text): the size it was first
+// laid out at, and once it came at another size, the family list to lay it
+// out with. A list is never changed once stored, so the layout may keep
+// pointing at it. A text drawn at one size only keeps the whole list: the
+// shorter one would only cost it one more match.
+struct Families {
+    double firstSize = 0;
+    std::string list;  // empty: the whole list
+};
+
+std::unordered_map<std::string, Families>& usedFamilies() {
+    static std::unordered_map<std::string, Families> m;
+    return m;
+}
+
+std::string familiesKey(const std::string& s, bool bold) { return (bold ? "B" : "R") + s; }
+
+// The family list a text is laid out with: the whole list until its runs
+// have been seen at a second size.
+const char* familiesFor(const std::string& s, bool bold) {
+    if (!familiesOn()) return kUiFamily;
+    const auto& m = usedFamilies();
+    const auto it = m.find(familiesKey(s, bold));
+    return it == m.end() || it->second.list.empty() ? kUiFamily : it->second.list.c_str();
+}
+
+// Notes which of kUiFamily's families the runs of layout (the text at px,
+// laid out with the whole list) came from, once the text comes at a second
+// size. A glyph from any other font (fontconfig's fallback for a character
+// no listed font has) keeps the whole list for that text.
+void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bold) {
+    auto& m = usedFamilies();
+    const std::string key = familiesKey(s, bold);
+    if (const auto it = m.find(key); it == m.end()) {
+        // Bounded, though the texts of a session are few: new ones start over.
+        if (m.size() >= 4096) {
+            m.clear();
+            hud().dfamily = nullptr;
+        }
+        m.emplace(key, Families{.firstSize = px, .list = {}});
+        return;
+    } else if (!it->second.list.empty() || it->second.firstSize == px) {
+        return;
+    }
+    static const std::vector<std::string> names = uiFamilies();
+    std::vector<bool> used(names.size(), false);
+    bool foreign = false;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+        const char* family = pango_font_description_get_family(d);
+        const auto at = std::find(names.begin(), names.end(), family ? family : "");
+        if (at == names.end()) {
+            foreign = true;
+        } else {
+            used[at - names.begin()] = true;
+        }
+        pango_font_description_free(d);
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (used[i]) list += (list.empty() ? "" : ", ") + names[i];
+    m[key].list = foreign || list.empty() ? std::string(kUiFamily) : list;
 }
 
 PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
@@ -52,15 +151,17 @@ PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) 
         // shaped for another scale and hinting.
         pango_cairo_update_layout(cr, c.l);
     }
-    if (!c.d || px != c.dpx || bold != c.dbold) {
+    const char* family = familiesFor(s, bold);
+    if (!c.d || px != c.dpx || bold != c.dbold || family != c.dfamily) {
         if (c.d) pango_font_description_free(c.d);
         c.d = pango_font_description_new();
-        pango_font_description_set_family(c.d, kUiFamily);
+        pango_font_description_set_family(c.d, family);
         pango_font_description_set_absolute_size(c.d, px * PANGO_SCALE);
         pango_font_description_set_weight(c.d, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_layout_set_font_description(c.l, c.d);
         c.dpx = px;
         c.dbold = bold;
+        c.dfamily = family;
     }
     pango_layout_set_text(c.l, s.data(), static_cast<int>(s.size()));
     return c.l;
@@ -84,6 +185,7 @@ Fitted fitted(cairo_t* cr, const std::string& s, double size, double maxWidth, b
     Fitted f{hud().l, final, 0, 0};
     if (laidOut != final) f.layout = hudLayout(cr, s, final, bold);
     pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
+    if (familiesOn() && hud().dfamily == kUiFamily) noteFamilies(f.layout, s, f.size, bold);
     return f;
 }
 
@@ -553,6 +655,13 @@ void dropTextPictures() {
 }
 
 void textMasks(bool on) { masksOn() = on; }
+
+void textFamilies(bool on) {
+    familiesOn() = on;
+    usedFamilies().clear();
+    // The layout's description may point into the table just cleared.
+    hud().dfamily = nullptr;
+}
 
 long textMaskDraws() { return maskDraws(); }
 

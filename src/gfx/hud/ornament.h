@@ -69,6 +69,12 @@ void dropTextPictures();
 // at each call's alpha, the same bytes as stroking it live; false strokes
 // it live every call (tests compare the two).
 void textMasks(bool on);
+// A text laid out once names only the families its glyphs came from when
+// it is laid out again (at another size: a new size is matched through
+// fontconfig anew, which costs milliseconds with the whole list); false
+// lays every text out with kUiFamily (tests compare the two). Either call
+// forgets the families noted so far.
+void textFamilies(bool on);
 // Texts composited through masks since the start (tests).
 long textMaskDraws();
 

@@ -14,6 +14,7 @@
 #include "gfx/core/paintkit.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/ornament.h"
+#include "i18n/i18n.h"
 #include "support/bundled_fonts.h"
 
 namespace {
@@ -272,6 +273,49 @@ TEST(OrnamentText, PicturesMatchLiveDrawing) {
     orn::text(clipped.cr, 470, 140, kLine, 24, 0, gfx::Align::Center, orn::inkGold(1));
     EXPECT_EQ(clipped.pixels(), unclipped);
     orn::dropTextPictures();
+}
+
+// A text laid out again at new sizes names only the families its glyphs
+// came from; in every language, and for texts that mix scripts or need a
+// font outside the list, each size must paint the bytes the whole list
+// paints, both live (a glossy fading ink) and through a picture (opaque).
+TEST(OrnamentText, NewSizesPaintAsTheWholeFamilyListDoes) {
+    // A swell from its first size down, then a size of the large screen.
+    const double sizes[] = {36.0, 33.2109375, 30.0009765625, 54.25};
+    orn::Ink live = orn::inkGold(1);
+    live.alpha = 0.9;
+    const orn::Ink opaque = orn::inkHeading(1);
+    auto paint = [&](const std::string& s, bool families) {
+        orn::textFamilies(families);
+        orn::dropTextPictures();
+        std::vector<std::vector<std::uint32_t>> shots;
+        for (double size : sizes)
+            for (const orn::Ink& ink : {live, opaque}) {
+                double w = 0;
+                shots.push_back(drawn(s, size, 600, gfx::Align::Center, ink, &w));
+                shots.back().push_back(static_cast<std::uint32_t>(w));
+            }
+        return shots;
+    };
+    auto check = [&](const std::string& s) {
+        SCOPED_TRACE(s);
+        const auto whole = paint(s, false);
+        const auto used = paint(s, true);
+        ASSERT_EQ(whole.size(), used.size());
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            EXPECT_TRUE(whole[i] == used[i]) << "size " << sizes[i / 2] << (i % 2 ? " opaque" : " live");
+    };
+    const std::string before = i18n::language();
+    for (const i18n::Language& lang : i18n::languages()) {
+        SCOPED_TRACE(lang.code);
+        i18n::setLanguage(lang.code);
+        for (const char* key : {"hud.level_up", "world.1", "world.7"}) check(i18n::T(key));
+    }
+    i18n::setLanguage(before);
+    // Latin, CJK, Hebrew and Thai in one text; a dingbat the list may lack.
+    check("LEVEL 7 \u2014 \u30EC\u30D9\u30EB \u05E9\u05DC\u05D5\u05DD \u0E44\u0E17\u0E22");
+    check("Ship \u2708 \u2603 \U0001F409 away");
+    orn::textFamilies(true);
 }
 
 TEST(OrnamentInks, Factories) {
