@@ -22,10 +22,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The one layout of all ornamental text. It lives until the process ends;
-// the font description is rebuilt only when the size or weight changes,
-// because text runs for every label of every frame.
-struct HudLayout {
+// A layout, the context it follows and the font description it was given
+// last: the description is rebuilt only when the size, weight or families
+// change, because text runs for every label of every frame.
+struct Slot {
     cairo_t* owner = nullptr;
     PangoLayout* l = nullptr;
     PangoFontDescription* d = nullptr;
@@ -33,6 +33,22 @@ struct HudLayout {
     bool dbold = false;
     const char* dfamily = nullptr;  // family list of d
 };
+
+// The layouts of all ornamental text; they live until the process ends.
+// Texts at their later sizes (see familiesFor) have a font map of their own:
+// Pango keeps every pattern it matched for as long as its font map lives,
+// in a table whose lookups compare each kept pattern of the same whole
+// pixel size, so a swelling title's many sizes would make every later new
+// size slower. This map is replaced after kSizesPerMap of them.
+struct HudLayout {
+    Slot whole;                   // the whole family list, Pango's shared map
+    Slot used;                    // a text's own families, on map
+    PangoFontMap* map = nullptr;  // used's font map
+    int sizes = 0;                // descriptions given to used on map
+    Slot* last = nullptr;         // the slot laid out last
+};
+
+constexpr int kSizesPerMap = 256;
 
 HudLayout& hud() {
     static HudLayout h;
@@ -106,7 +122,7 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
         // Bounded, though the texts of a session are few: new ones start over.
         if (m.size() >= 4096) {
             m.clear();
-            hud().dfamily = nullptr;
+            hud().used.dfamily = nullptr;
         }
         m.emplace(key, Families{.firstSize = px, .list = {}});
         return;
@@ -137,11 +153,29 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
     m[key].list = foreign || list.empty() ? std::string(kUiFamily) : list;
 }
 
+PangoLayout* layoutOn(PangoFontMap* map, cairo_t* cr) {
+    PangoContext* context = pango_font_map_create_context(map);
+    pango_cairo_update_context(cr, context);
+    PangoLayout* l = pango_layout_new(context);
+    g_object_unref(context);
+    return l;
+}
+
 PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
-    HudLayout& c = hud();
+    HudLayout& h = hud();
+    const char* family = familiesFor(s, bold);
+    const bool own = family != kUiFamily;
+    Slot& c = own ? h.used : h.whole;
+    if (own && (!h.map || h.sizes >= kSizesPerMap)) {
+        if (c.l) g_object_unref(c.l);
+        c.l = nullptr;
+        if (h.map) g_object_unref(h.map);
+        h.map = pango_cairo_font_map_new();
+        h.sizes = 0;
+    }
     if (!c.l || c.owner != cr) {
         if (c.l) g_object_unref(c.l);
-        c.l = pango_cairo_create_layout(cr);
+        c.l = own ? layoutOn(h.map, cr) : pango_cairo_create_layout(cr);
         c.owner = cr;
         c.dpx = -1;
     } else {
@@ -151,7 +185,6 @@ PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) 
         // shaped for another scale and hinting.
         pango_cairo_update_layout(cr, c.l);
     }
-    const char* family = familiesFor(s, bold);
     if (!c.d || px != c.dpx || bold != c.dbold || family != c.dfamily) {
         if (c.d) pango_font_description_free(c.d);
         c.d = pango_font_description_new();
@@ -162,8 +195,10 @@ PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) 
         c.dpx = px;
         c.dbold = bold;
         c.dfamily = family;
+        if (own) ++h.sizes;
     }
     pango_layout_set_text(c.l, s.data(), static_cast<int>(s.size()));
+    h.last = &c;
     return c.l;
 }
 
@@ -182,10 +217,10 @@ Fitted fitted(cairo_t* cr, const std::string& s, double size, double maxWidth, b
         laidOut = px;
         return w;
     });
-    Fitted f{hud().l, final, 0, 0};
+    Fitted f{hud().last ? hud().last->l : nullptr, final, 0, 0};
     if (laidOut != final) f.layout = hudLayout(cr, s, final, bold);
     pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
-    if (familiesOn() && hud().dfamily == kUiFamily) noteFamilies(f.layout, s, f.size, bold);
+    if (familiesOn() && hud().last->dfamily == kUiFamily) noteFamilies(f.layout, s, f.size, bold);
     return f;
 }
 
@@ -660,7 +695,7 @@ void textFamilies(bool on) {
     familiesOn() = on;
     usedFamilies().clear();
     // The layout's description may point into the table just cleared.
-    hud().dfamily = nullptr;
+    hud().used.dfamily = nullptr;
 }
 
 long textMaskDraws() { return maskDraws(); }

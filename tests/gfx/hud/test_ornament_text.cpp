@@ -290,9 +290,14 @@ TEST(OrnamentText, NewSizesPaintAsTheWholeFamilyListDoes) {
         orn::dropTextPictures();
         std::vector<std::vector<std::uint32_t>> shots;
         for (double size : sizes)
-            for (const orn::Ink& ink : {live, opaque}) {
-                double w = 0;
-                shots.push_back(drawn(s, size, 600, gfx::Align::Center, ink, &w));
+            for (bool isLive : {true, false}) {
+                // The live one on a scaled context, whose matrix the layout
+                // must follow; the opaque one on whole pixels, as a picture.
+                const orn::Ink& ink = isLive ? live : opaque;
+                Canvas cv(640, 120);
+                if (isLive) cairo_scale(cv.cr, 1.5, 1.5);
+                const double w = orn::text(cv.cr, 200, 40, s, size, 400, gfx::Align::Center, ink);
+                shots.push_back(cv.pixels());
                 shots.back().push_back(static_cast<std::uint32_t>(w));
             }
         return shots;
@@ -315,6 +320,27 @@ TEST(OrnamentText, NewSizesPaintAsTheWholeFamilyListDoes) {
     // Latin, CJK, Hebrew and Thai in one text; a dingbat the list may lack.
     check("LEVEL 7 \u2014 \u30EC\u30D9\u30EB \u05E9\u05DC\u05D5\u05DD \u0E44\u0E17\u0E22");
     check("Ship \u2708 \u2603 \U0001F409 away");
+    orn::textFamilies(true);
+}
+
+// A long swell: its sizes outlast the font map they are laid out on, which
+// is replaced on the way, and the sizes after that still paint as the whole
+// list paints them.
+TEST(OrnamentText, ALongSwellPaintsAsTheWholeFamilyListDoes) {
+    orn::Ink live = orn::inkGold(1);
+    live.alpha = 0.9;
+    const int checked[] = {1, 255, 256, 257, 400};
+    auto at = [](int i) { return 20 + i / 1024.0; };
+    std::vector<std::vector<std::uint32_t>> used;
+    orn::textFamilies(true);
+    for (int i = 0; i <= 400; ++i) {
+        const auto shot = drawn("Swell", at(i), 0, gfx::Align::Center, live);
+        if (std::find(std::begin(checked), std::end(checked), i) != std::end(checked)) used.push_back(shot);
+    }
+    orn::textFamilies(false);
+    for (std::size_t k = 0; k < used.size(); ++k)
+        EXPECT_TRUE(drawn("Swell", at(checked[k]), 0, gfx::Align::Center, live) == used[k])
+            << "size " << checked[k];
     orn::textFamilies(true);
 }
 
