@@ -132,9 +132,9 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
     static const std::vector<std::string> names = uiFamilies();
     std::vector<bool> used(names.size(), false);
     bool foreign = false;
-    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    PangoLayoutIter* runs = pango_layout_get_iter(layout);
     do {
-        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
         if (!run) continue;
         PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
         const char* family = pango_font_description_get_family(d);
@@ -145,8 +145,8 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
             used[at - names.begin()] = true;
         }
         pango_font_description_free(d);
-    } while (pango_layout_iter_next_run(it));
-    pango_layout_iter_free(it);
+    } while (pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (used[i]) list += (list.empty() ? "" : ", ") + names[i];
