@@ -263,20 +263,21 @@ TM_AVX2_FN void modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
     const short b = short(m.b), g = short(m.g), r = short(m.r), a = short(m.a);
     const __m256i mod = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
     const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), alphaByte = _mm256_set1_epi32(int(0xFF000000u));
-    // Blended at full alpha, an opaque source pixel keeps nothing of the
-    // window: 255 times the window over 255 is taken away whole, and the
-    // modulated colour times 255 over 255 is itself. Untinted, that is the
-    // source's own colour.
-    const bool solid = !Add && m.a == 255, untinted = solid && (m.r & m.g & m.b) == 255;
+    // At full alpha an opaque source pixel's modulated colour times its
+    // alpha over 255 is that colour again (the source's own, untinted);
+    // blended, it keeps nothing of the window (255 times it over 255 goes
+    // whole), added, it is added as it is.
+    const bool solid = m.a == 255, untinted = solid && (m.r & m.g & m.b) == 255;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         const __m256i a = _mm256_and_si256(s, alphaByte);
         if (solid && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaByte)) == -1) {
-            const __m256i o = untinted ? s
-                                       : _mm256_packus_epi16(
-                                             div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod)),
-                                             div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod)));
+            __m256i o = untinted ? s
+                                 : _mm256_packus_epi16(
+                                       div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod)),
+                                       div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod)));
+            if constexpr (Add) o = _mm256_adds_epu8(o, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(o, rgb));
             continue;
         }
