@@ -53,10 +53,17 @@ __m128i alphaLanes(__m128i v) {
 }
 #endif
 
+#if defined(TM_AVX2)
+int fillRowAvx2(Uint32* p, int n, unsigned inva, unsigned pr, unsigned pg, unsigned pb);
+#endif
+
 void fillRow(Uint32* p, int n, SDL_Color c) {
     const unsigned a = c.a, inva = 255 - a;
     const unsigned pr = c.r * a / 255, pg = c.g * a / 255, pb = c.b * a / 255;
     int i = 0;
+#if defined(TM_AVX2)
+    if (detail::hasAvx2()) i = fillRowAvx2(p, n, inva, pr, pg, pb);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(inva));
     const __m128i add = _mm_setr_epi16(short(pb), short(pg), short(pr), 0, short(pb), short(pg), short(pr), 0);
@@ -90,8 +97,12 @@ Uint32 blendPixel(Uint32 s, Uint32 d) {
 #if defined(TM_AVX2)
 // Eight pixels a step, lane for lane the four-pixel loops (every 256-bit
 // unpack and pack works within its halves).
+
+// x / 255 rounded down as the high half of x times 0x8081, over 2^7: exact
+// for every 16-bit x, so div255's value wherever that one is exact (up to
+// 255 * 255, all the loops ask), in half the instructions.
 TM_AVX2_FN inline __m256i div255x8(__m256i x) {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(short(0x8081))), 7);
 }
 
 TM_AVX2_FN inline __m256i alphaLanesx8(__m256i v) {
@@ -102,6 +113,23 @@ TM_AVX2_FN inline __m256i alphaLanesx8(__m256i v) {
 // the rest zero (a clear pixel) and stores leave them alone.
 TM_AVX2_FN inline __m256i tailMask(int left) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// fillRow's blocks of eight; returns where they end.
+TM_AVX2_FN int fillRowAvx2(Uint32* p, int n, unsigned inva, unsigned pr, unsigned pg, unsigned pb) {
+    const __m256i zero = _mm256_setzero_si256(), k = _mm256_set1_epi16(short(inva));
+    const short b = short(pb), g = short(pg), r = short(pr);
+    const __m256i add = _mm256_setr_epi16(b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0);
+    const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* q = reinterpret_cast<__m256i*>(p + i);
+        const __m256i d = _mm256_loadu_si256(q);
+        const __m256i lo = _mm256_add_epi16(div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k)), add);
+        const __m256i hi = _mm256_add_epi16(div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k)), add);
+        _mm256_storeu_si256(q, _mm256_and_si256(_mm256_packus_epi16(lo, hi), rgb));
+    }
+    return i;
 }
 
 // Eight window pixels d with eight source pixels s blended over them; the
@@ -235,11 +263,26 @@ TM_AVX2_FN void modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
     const short b = short(m.b), g = short(m.g), r = short(m.r), a = short(m.a);
     const __m256i mod = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
     const __m256i rgb = _mm256_set1_epi32(0x00FFFFFF), alphaByte = _mm256_set1_epi32(int(0xFF000000u));
+    // At full alpha an opaque source pixel's modulated colour times its
+    // alpha over 255 is that colour again (the source's own, untinted);
+    // blended, it keeps nothing of the window (255 times it over 255 goes
+    // whole), added, it is added as it is.
+    const bool solid = m.a == 255, untinted = solid && (m.r & m.g & m.b) == 255;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a = _mm256_and_si256(s, alphaByte);
+        if (solid && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaByte)) == -1) {
+            __m256i o = untinted ? s
+                                 : _mm256_packus_epi16(
+                                       div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod)),
+                                       div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod)));
+            if constexpr (Add) o = _mm256_adds_epu8(o, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(o, rgb));
+            continue;
+        }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaByte), zero)) == -1) {
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(d, rgb));
             continue;
         }

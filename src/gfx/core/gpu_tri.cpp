@@ -32,6 +32,7 @@
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
+#include "gfx/core/gpu_simd.h"
 
 namespace gfx {
 
@@ -223,6 +224,15 @@ struct Step {
     std::int64_t dq = 0, dr = 0;
 
     Step(std::int64_t step, std::int64_t area) : dq(floorDiv(step, area)), dr(step - dq * area) {}
+    // Two of these steps as one, without dividing again.
+    Step doubled(std::int64_t area) const {
+        Step two = *this;
+        two.dr += dr;
+        const bool wrap = two.dr >= area;
+        two.dq += dq + wrap;
+        two.dr -= wrap ? area : 0;
+        return two;
+    }
 };
 
 // Truncated n / area along a span, where n grows by a fixed step per
@@ -301,6 +311,116 @@ struct Texels {
     int w = 0, h = 0;
 };
 
+// A span's texels, n of them from the quotients u and t of its first
+// pixel on, stepping by the triangle's own steps, into out.
+struct Gather {
+    Step pairU, pairV;
+    const Uint32* px = nullptr;
+    std::size_t pitch = 0;
+
+    void scalar(Quotient u, Quotient t, std::int64_t n, Uint32* out) const {
+        // Even and odd pixels of a span step apart, two at a time: two short
+        // chains of sums instead of one long one.
+        Quotient uOdd = u, tOdd = t;
+        uOdd.next();
+        tOdd.next();
+        u.stride(pairU);
+        t.stride(pairV);
+        uOdd.stride(pairU);
+        tOdd.stride(pairV);
+        std::int64_t x = 0;
+        for (; x + 1 < n; x += 2, u.next(), t.next(), uOdd.next(), tOdd.next()) {
+            *out++ = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
+            *out++ = px[std::size_t(tOdd.q) * pitch + std::size_t(uOdd.q)];
+        }
+        if (x < n) *out = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
+    }
+};
+
+#if defined(TM_AVX2)
+// The same eight pixels at a time, each lane its own quotient and
+// remainder in 32 bits: lane k starts at the span's first quotient plus k
+// steps, and every lane then steps by eight. The remainders stay below the
+// area, so one carry a step keeps each lane the exact floor the scalar
+// chains hold. Only for triangles whose numbers fit (see Lanes::fit).
+struct Lanes {
+    std::int32_t dq[8] = {}, dr[8] = {};  // k steps, as whole texels and remainder
+    std::int32_t dq8 = 0, dr8 = 0;        // eight steps
+
+    // From one step (dr in [0, area)), each further one carried as the
+    // scalar chains carry; false when a lane's sums could leave 32 bits.
+    bool fit(const Step& one, std::int64_t area) {
+        constexpr std::int64_t kLimit = std::int64_t(1) << 20;
+        if (area <= 0 || area >= (std::int64_t(1) << 30) || one.dq <= -kLimit || one.dq >= kLimit) return false;
+        std::int64_t q = 0, r = 0;
+        for (int k = 0; k < 8; ++k) {
+            dq[k] = std::int32_t(q);
+            dr[k] = std::int32_t(r);
+            r += one.dr;
+            const bool wrap = r >= area;
+            q += one.dq + wrap;
+            r -= wrap ? area : 0;
+        }
+        dq8 = std::int32_t(q);
+        dr8 = std::int32_t(r);
+        return true;
+    }
+};
+
+// Lanes' quotients and remainders from a span's first (q, r), or one
+// step of eight further: remainders past area - 1 carry a texel.
+TM_AVX2_FN inline void carry(__m256i& q, __m256i& r, __m256i areaLess1, __m256i area) {
+    const __m256i wrap = _mm256_cmpgt_epi32(r, areaLess1);
+    q = _mm256_sub_epi32(q, wrap);
+    r = _mm256_sub_epi32(r, _mm256_and_si256(wrap, area));
+}
+
+TM_AVX2_FN inline __m256i lanes(const std::int32_t* v) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+}
+
+TM_AVX2_FN void gatherAvx2(const Gather& g, const Lanes& lu, const Lanes& lv, const Quotient& u, const Quotient& t,
+                           std::int64_t n, Uint32* out) {
+    const __m256i area = _mm256_set1_epi32(std::int32_t(u.area)), areaLess1 = _mm256_set1_epi32(std::int32_t(u.area - 1));
+    __m256i qu = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(u.q)), lanes(lu.dq));
+    __m256i ru = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(u.r)), lanes(lu.dr));
+    __m256i qv = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(t.q)), lanes(lv.dq));
+    __m256i rv = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(t.r)), lanes(lv.dr));
+    carry(qu, ru, areaLess1, area);
+    carry(qv, rv, areaLess1, area);
+    const __m256i dqu = _mm256_set1_epi32(lu.dq8), dru = _mm256_set1_epi32(lu.dr8);
+    const __m256i dqv = _mm256_set1_epi32(lv.dq8), drv = _mm256_set1_epi32(lv.dr8);
+    const __m256i pitch = _mm256_set1_epi32(std::int32_t(g.pitch));
+    const Uint32* px = g.px;
+    alignas(32) std::int32_t at[8];
+    for (std::int64_t x = 0; x < n; x += 8) {
+        // The texels one by one: a gather instruction costs several times
+        // more on processors patched against its leaks.
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_add_epi32(_mm256_mullo_epi32(qv, pitch), qu));
+        const int m = int(std::min<std::int64_t>(n - x, 8));
+        Uint32* o = out + x;
+        if (m == 8) {
+            o[0] = px[at[0]];
+            o[1] = px[at[1]];
+            o[2] = px[at[2]];
+            o[3] = px[at[3]];
+            o[4] = px[at[4]];
+            o[5] = px[at[5]];
+            o[6] = px[at[6]];
+            o[7] = px[at[7]];
+        } else {
+            for (int k = 0; k < m; ++k) o[k] = px[at[k]];
+        }
+        qu = _mm256_add_epi32(qu, dqu);
+        ru = _mm256_add_epi32(ru, dru);
+        qv = _mm256_add_epi32(qv, dqv);
+        rv = _mm256_add_epi32(rv, drv);
+        carry(qu, ru, areaLess1, area);
+        carry(qv, rv, areaLess1, area);
+    }
+}
+#endif
+
 // One textured triangle of one colour blended (or added) into the canvas
 // as SDL's CPU renderer does it.
 void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v[3], bool add) {
@@ -323,36 +443,28 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
     if (!scan.start(d, cv.area)) return;
     const std::int64_t du = scan.weighStep(s[0].x, s[1].x, s[2].x), dv = scan.weighStep(s[0].y, s[1].y, s[2].y);
     const Step stepU(du, scan.area), stepV(dv, scan.area);
-    // Even and odd pixels of a span step apart, two at a time: two short
-    // chains of sums instead of one long one.
-    const Step pairU(2 * du, scan.area), pairV(2 * dv, scan.area);
+    const Gather gather{stepU.doubled(scan.area), stepV.doubled(scan.area), tex.px, std::size_t(tex.pitch)};
     const SDL_Rect& out = scan.out;
     // A span's texels, gathered first, are then blended as a copy of them
     // modulated by the colour would be: SDL blends both alike.
     thread_local std::vector<Uint32> texelRow;
     texelRow.resize(std::size_t(std::max(out.w, 0)));
-    const Uint32* const px = tex.px;
-    const std::size_t pitch = std::size_t(tex.pitch);
+#if defined(TM_AVX2)
+    Lanes lanesU, lanesV;
+    const bool wide = detail::hasAvx2() && std::int64_t(tex.pitch) * tex.h < (std::int64_t(1) << 31) &&
+                      lanesU.fit(stepU, scan.area) && lanesV.fit(stepV, scan.area);
+#endif
     for (int y = 0; y < out.h; ++y, scan.nextRow()) {
         std::int64_t lo = 0, hi = 0;
         scan.span(lo, hi);
         if (lo > hi) continue;
-        Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
-        Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
-        Quotient uOdd = u, tOdd = t;
-        uOdd.next();
-        tOdd.next();
-        u.stride(pairU);
-        t.stride(pairV);
-        uOdd.stride(pairU);
-        tOdd.stride(pairV);
-        Uint32* row = texelRow.data();
-        std::int64_t x = lo;
-        for (; x < hi; x += 2, u.next(), t.next(), uOdd.next(), tOdd.next()) {
-            *row++ = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
-            *row++ = px[std::size_t(tOdd.q) * pitch + std::size_t(uOdd.q)];
-        }
-        if (x == hi) *row = px[std::size_t(t.q) * pitch + std::size_t(u.q)];
+        const Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
+        const Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
+#if defined(TM_AVX2)
+        if (wide) gatherAvx2(gather, lanesU, lanesV, u, t, hi - lo + 1, texelRow.data());
+        else
+#endif
+            gather.scalar(u, t, hi - lo + 1, texelRow.data());
         detail::modulatedRow(texelRow.data(), cv.px + std::size_t(out.y + y) * cv.pitch + out.x + lo, int(hi - lo + 1),
                              v[0]->color, add);
     }

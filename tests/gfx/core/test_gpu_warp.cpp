@@ -68,6 +68,13 @@ protected:
         ASSERT_TRUE(s && s->format->format == SDL_PIXELFORMAT_RGB888);
         creature_ = gfx::gpuTexture("warp/creature", 48, 48, paintCreature, nullptr);
         ASSERT_NE(creature_, nullptr);
+        // The same creature painted large: drawn small, a pixel's step
+        // crosses several texels and their remainders carry often.
+        big_ = gfx::gpuTexture("warp/big", 240, 200, [](cairo_t* cr, void*) {
+            cairo_scale(cr, 5, 4);
+            paintCreature(cr, nullptr);
+        }, nullptr);
+        ASSERT_NE(big_, nullptr);
     }
     void TearDown() override {
         gfx::gpuOwnBlending(true);
@@ -86,6 +93,7 @@ protected:
     }
 
     SDL_Texture* creature_ = nullptr;
+    SDL_Texture* big_ = nullptr;
 };
 
 TEST_F(Warp, MeshesLeaveSdlsPixels) {
@@ -99,6 +107,7 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
         int grid;
         SDL_Rect clip;      // empty: none
         SDL_Rect viewport;  // empty: the whole window
+        bool big = false;   // the large picture instead of the creature
     };
     const Case cases[] = {
         {"normal, opaque, bent and turned", WarpBlend::Normal, 0, 1, 23, 80, 60, 70, wave, 8, {}, {}},
@@ -121,12 +130,17 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
         {"half bent: rectangles among triangles", WarpBlend::Additive, 0x40A0FF, 0.7, 0, 80, 60, 64, halfWave, 8,
          {}, {}},
         {"a quarter turn: rectangles again", WarpBlend::Shadow, 0x202020, 0.5, 90, 80, 60, 64, nullptr, 4, {}, {}},
+        {"a large picture drawn small, long spans", WarpBlend::Normal, 0, 1, 29, 80, 60, 110, wave, 1, {}, {}, true},
+        {"a large picture drawn small, tinted", WarpBlend::Shadow, 0x40C0FF, 0.7, -61, 75, 62, 96, wave, 2, {}, {},
+         true},
+        {"a large picture, added, wider than the window", WarpBlend::Additive, 0xFFC080, 0.9, 11, 80, 60, 220, sway,
+         3, {}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         auto draw = [&] {
             within(c.viewport, c.clip, [&] {
-                gfx::gpuBlitWarped(creature_, c.cx, c.cy, c.size, c.size, c.angle, c.blend, c.rgb, c.alpha, c.warp,
+                gfx::gpuBlitWarped(c.big ? big_ : creature_, c.cx, c.cy, c.size, c.size, c.angle, c.blend, c.rgb, c.alpha, c.warp,
                                    nullptr, c.grid);
             });
         };
