@@ -170,6 +170,10 @@ Packed pack(const std::vector<Overlay::Box>& boxes) {
     return p;
 }
 
+bool sameBox(const Overlay::Box& a, const Overlay::Box& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 // fn(src, dst, n) for every row of the boxes, from the surface to its place
 // in out (as pack lays them out), the rows shared with the GPU layer's
 // second thread where it shares them.
@@ -194,17 +198,34 @@ void convertPacked(const Overlay& o, const Packed& p, std::uint32_t* out, F fn) 
 // own buffer, warm from frame to frame, rather than into the texture's
 // window-sized staging copy, and on both threads where the GPU layer
 // shares rows; the driver copies each box from there.
+//
+// Most of a frame's boxes (labels, frames, values that did not change) hold
+// the words the last frame sent for the same place, which the texture still
+// holds: those are not sent again, which spares the driver a copy on this
+// thread and a call per box. The rows of the last upload are kept for that.
 void uploadSwapped(Overlay& o) {
     const Packed p = pack(o.painted);
     if (o.swappedRows.size() < p.at.back()) o.swappedRows.resize(p.at.back());
     convertPacked(o, p, o.swappedRows.data(), [](const std::uint32_t* src, std::uint32_t* dst, int n) {
         gfx::swapRedBlue(src, dst, n);
     });
-    for (std::size_t i = 0; i < o.painted.size(); ++i) {
+    const Packed last = pack(o.sent);
+    for (std::size_t i = 0, j = 0; i < o.painted.size(); ++i) {
         const Overlay::Box& b = o.painted[i];
+        const std::uint32_t* rows = o.swappedRows.data() + p.at[i];
+        // Both lists run in the same order: a box of the last frame is
+        // looked for from where the last match left off.
+        std::size_t k = j;
+        while (k < o.sent.size() && !sameBox(o.sent[k], b)) ++k;
+        if (k < o.sent.size()) {
+            j = k + 1;
+            if (std::memcmp(o.sentRows.data() + last.at[k], rows, std::size_t(b.w) * b.h * 4) == 0) continue;
+        }
         const SDL_Rect rect{b.x, b.y, b.w, b.h};
-        SDL_UpdateTexture(o.texture, &rect, o.swappedRows.data() + p.at[i], b.w * 4);
+        SDL_UpdateTexture(o.texture, &rect, rows, b.w * 4);
     }
+    o.sent = o.painted;
+    std::swap(o.sentRows, o.swappedRows);
 }
 
 // The texture's pixel format: red first on a GPU renderer that offers it

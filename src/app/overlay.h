@@ -34,8 +34,13 @@ struct Overlay {
     };
     std::vector<Box> painted;
     // The painted boxes' rows swapped red for blue, end to end, for the
-    // upload; kept for the next frame.
+    // upload; a buffer kept from frame to frame.
     std::vector<std::uint32_t> swappedRows;
+    // The boxes last uploaded that way and their rows (as swappedRows lays
+    // them out): a box the texture already holds word for word is not sent
+    // again.
+    std::vector<Box> sent;
+    std::vector<std::uint32_t> sentRows;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.

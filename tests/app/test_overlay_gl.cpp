@@ -56,6 +56,27 @@ protected:
                 SDL_RenderFillRect(renderer, &cell);
             }
     }
+    // The frame the surface's words give through an ARGB8888 texture,
+    // blended as the overlay blends them (premultiplied over), over the
+    // scrambled background.
+    std::vector<std::uint32_t> viaOwnWords(cairo_surface_t* s) {
+        scramble();
+        SDL_Texture* ref = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        EXPECT_NE(ref, nullptr) << SDL_GetError();
+        if (!ref) return {};
+        EXPECT_EQ(SDL_SetTextureBlendMode(
+                      ref, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+                  0);
+        SDL_SetTextureScaleMode(ref, SDL_ScaleModeNearest);
+        cairo_surface_flush(s);
+        SDL_UpdateTexture(ref, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+        SDL_RenderCopy(renderer, ref, nullptr, nullptr);
+        std::vector<std::uint32_t> px = frame();
+        SDL_DestroyTexture(ref);
+        return px;
+    }
     std::vector<std::uint32_t> frame() {
         std::vector<std::uint32_t> px(std::size_t(kW) * kH);
         EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0);
@@ -77,6 +98,14 @@ void paintSpeckles(cairo_t* cr, const SDL_Rect& at, std::uint32_t seed) {
             cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0, a);
             cairo_fill(cr);
         }
+}
+
+void expectSame(const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    int wrong = 0, firstX = -1, firstY = -1;
+    for (int i = 0; i < kW * kH; ++i)
+        if (got[std::size_t(i)] != want[std::size_t(i)] && wrong++ == 0) firstX = i % kW, firstY = i / kW;
+    EXPECT_EQ(wrong, 0) << "first at " << firstX << "," << firstY;
 }
 
 }  // namespace
@@ -106,28 +135,52 @@ TEST_F(OverlayGl, FrameIsTheSurfaceCopiedWithItsOwnWords) {
             app::compositeOverlay(overlay, renderer, cr);
             const std::vector<std::uint32_t> got = frame();
 
-            // The same words through an ARGB8888 texture, blended as the
-            // overlay blends them (premultiplied over), over the same frame.
-            scramble();
-            SDL_Texture* ref = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-            ASSERT_NE(ref, nullptr) << SDL_GetError();
-            ASSERT_EQ(SDL_SetTextureBlendMode(
-                          ref, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
-                      0);
-            SDL_SetTextureScaleMode(ref, SDL_ScaleModeNearest);
-            cairo_surface_flush(s);
-            SDL_UpdateTexture(ref, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
-            SDL_RenderCopy(renderer, ref, nullptr, nullptr);
-            const std::vector<std::uint32_t> want = frame();
-            SDL_DestroyTexture(ref);
+            const std::vector<std::uint32_t> want = viaOwnWords(s);
 
-            int wrong = 0, firstX = -1, firstY = -1;
-            for (int i = 0; i < kW * kH; ++i)
-                if (got[std::size_t(i)] != want[std::size_t(i)] && wrong++ == 0) firstX = i % kW, firstY = i / kW;
-            EXPECT_EQ(wrong, 0) << "first at " << firstX << "," << firstY;
+            expectSame(got, want);
         }
     }
     gfx::gpuSplitRows(gfx::RowSplit::Shared);
+}
+
+// One overlay frame after frame: the texture keeps what earlier frames sent,
+// and each frame must still show its own paint, whichever boxes it shares
+// with the last.
+TEST_F(OverlayGl, EachFrameShowsItsOwnPaintWhateverEarlierFramesSent) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    struct Paint {
+        SDL_Rect at;
+        std::uint32_t seed;
+        bool dot = false;  // one last word of another colour
+    };
+    const SDL_Rect a{3, 2, 20, 9}, b{70, 40, 60, 20}, c{100, 2, 50, 12}, d{36, 20, 50, 12};
+    const struct {
+        const char* note;
+        std::vector<Paint> paint;
+    } frames[] = {
+        {"two boxes", {{a, 1}, {b, 2}}},
+        {"the first as it was, the second repainted", {{a, 1}, {b, 3}}},
+        {"the second back to what it held two frames ago", {{a, 1}, {b, 2}}},
+        {"one word of the second changed", {{a, 1}, {b, 2, true}}},
+        {"the first gone, the second as it was, one new", {{b, 2, true}, {c, 4}}},
+        {"the first back over its old place, the new one moved", {{a, 1}, {b, 2, true}, {d, 4}}},
+        {"nothing", {}},
+        {"all as before the empty frame", {{a, 1}, {b, 2, true}, {d, 4}}},
+    };
+    ASSERT_TRUE(app::ensureOverlay(overlay, renderer, kW, kH));
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.note);
+        scramble();
+        cairo_t* cr = app::beginOverlay(overlay, 1.0);
+        for (const Paint& p : f.paint) {
+            paintSpeckles(cr, p.at, p.seed);
+            if (!p.dot) continue;
+            cairo_rectangle(cr, p.at.x + p.at.w - 1, p.at.y + p.at.h - 1, 1, 1);
+            cairo_set_source_rgba(cr, 0.2, 0.9, 0.4, 1);
+            cairo_fill(cr);
+        }
+        app::compositeOverlay(overlay, renderer, cr);
+        const std::vector<std::uint32_t> got = frame();
+        expectSame(got, viaOwnWords(overlay.surface));
+    }
 }
