@@ -386,8 +386,7 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
             if (o.straighten)
                 uploadStraightened(o.surface, o.texture, b);
             else
-                SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4,
-                                  stride);
+                SDL_UpdateTexture(o.texture, &rect, data + std::size_t(b.y) * stride + std::size_t(b.x) * 4, stride);
         }
     }
     // Each box over the frame one to one (they do not overlap), so every

@@ -273,10 +273,10 @@ TM_AVX2_FN void modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         const __m256i a = _mm256_and_si256(s, alphaByte);
         if (solid && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaByte)) == -1) {
-            __m256i o = untinted ? s
-                                 : _mm256_packus_epi16(
-                                       div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod)),
-                                       div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod)));
+            __m256i o = untinted
+                            ? s
+                            : _mm256_packus_epi16(div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod)),
+                                                  div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod)));
             if constexpr (Add) o = _mm256_adds_epu8(o, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(o, rgb));
             continue;

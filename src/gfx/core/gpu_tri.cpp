@@ -381,7 +381,8 @@ TM_AVX2_FN inline __m256i lanes(const std::int32_t* v) {
 
 TM_AVX2_FN void gatherAvx2(const Gather& g, const Lanes& lu, const Lanes& lv, const Quotient& u, const Quotient& t,
                            std::int64_t n, Uint32* out) {
-    const __m256i area = _mm256_set1_epi32(std::int32_t(u.area)), areaLess1 = _mm256_set1_epi32(std::int32_t(u.area - 1));
+    const __m256i area = _mm256_set1_epi32(std::int32_t(u.area)),
+                  areaLess1 = _mm256_set1_epi32(std::int32_t(u.area - 1));
     __m256i qu = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(u.q)), lanes(lu.dq));
     __m256i ru = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(u.r)), lanes(lu.dr));
     __m256i qv = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(t.q)), lanes(lv.dq));
@@ -461,7 +462,8 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
         const Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
         const Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
 #if defined(TM_AVX2)
-        if (wide) gatherAvx2(gather, lanesU, lanesV, u, t, hi - lo + 1, texelRow.data());
+        if (wide)
+            gatherAvx2(gather, lanesU, lanesV, u, t, hi - lo + 1, texelRow.data());
         else
 #endif
             gather.scalar(u, t, hi - lo + 1, texelRow.data());

@@ -140,8 +140,8 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
         SCOPED_TRACE(c.note);
         auto draw = [&] {
             within(c.viewport, c.clip, [&] {
-                gfx::gpuBlitWarped(c.big ? big_ : creature_, c.cx, c.cy, c.size, c.size, c.angle, c.blend, c.rgb, c.alpha, c.warp,
-                                   nullptr, c.grid);
+                gfx::gpuBlitWarped(c.big ? big_ : creature_, c.cx, c.cy, c.size, c.size, c.angle, c.blend, c.rgb,
+                                   c.alpha, c.warp, nullptr, c.grid);
             });
         };
         const std::vector<std::uint8_t> sdl = after(false, draw);

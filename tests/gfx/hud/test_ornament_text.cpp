@@ -339,8 +339,7 @@ TEST(OrnamentText, ALongSwellPaintsAsTheWholeFamilyListDoes) {
     }
     orn::textFamilies(false);
     for (std::size_t k = 0; k < used.size(); ++k)
-        EXPECT_TRUE(drawn("Swell", at(checked[k]), 0, gfx::Align::Center, live) == used[k])
-            << "size " << checked[k];
+        EXPECT_TRUE(drawn("Swell", at(checked[k]), 0, gfx::Align::Center, live) == used[k]) << "size " << checked[k];
     orn::textFamilies(true);
 }
 
