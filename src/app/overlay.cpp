@@ -192,40 +192,111 @@ void convertPacked(const Overlay& o, const Packed& p, std::uint32_t* out, F fn) 
     });
 }
 
+}  // namespace
+
+// Blocks of a fixed count (vector operations), the last one ending at n and
+// overlapping the one before it, so that no word is left to a loop of its
+// own.
+bool swapRedBlueChanged(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int n) {
+    constexpr int kBlock = 16;
+    auto block = [&](int x) {
+        std::uint32_t t[kBlock];
+        std::uint32_t diff = 0;
+        for (int i = 0; i < kBlock; ++i) {
+            const std::uint32_t p = src[x + i];
+            t[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            diff |= t[i] ^ dst[x + i];
+        }
+        if (diff) std::memcpy(dst + x, t, sizeof t);
+        return diff != 0;
+    };
+    if (n < kBlock) {
+        std::uint32_t t[kBlock];
+        gfx::swapRedBlue(src, t, n);
+        if (std::memcmp(t, dst, std::size_t(n) * 4) == 0) return false;
+        std::memcpy(dst, t, std::size_t(n) * 4);
+        return true;
+    }
+    bool changed = false;
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock) changed |= block(x);
+    if (x < n) changed |= block(n - kBlock);
+    return changed;
+}
+
+namespace {
+
 // Every box into the texture with red and blue swapped (a GL driver keeps
 // an ARGB8888 texture red first and would swap each texel itself, byte by
-// byte, on the calling thread). The rows are swapped into the overlay's
-// own buffer, warm from frame to frame, rather than into the texture's
+// byte, on the calling thread). Each box's rows are swapped into a buffer
+// of its own, kept with it while it stays, rather than into the texture's
 // window-sized staging copy, and on both threads where the GPU layer
-// shares rows; the driver copies each box from there.
+// shares rows; the driver copies the box from there.
 //
-// Most of a frame's boxes (labels, frames, values that did not change) hold
-// the words the last frame sent for the same place, which the texture still
-// holds: those are not sent again, which spares the driver a copy on this
-// thread and a call per box. The rows of the last upload are kept for that.
+// Most of a frame's boxes (labels, frames, values that did not change) are
+// where the last frame's were and hold the same words, which the texture
+// still holds: a box in the same place is swapped over its kept rows,
+// writing only what differs, and only its rows from the first to the last
+// that changed are sent again. That spares the driver a copy on this
+// thread and a call per unchanged box.
 void uploadSwapped(Overlay& o) {
-    const Packed p = pack(o.painted);
-    if (o.swappedRows.size() < p.at.back()) o.swappedRows.resize(p.at.back());
-    convertPacked(o, p, o.swappedRows.data(), [](const std::uint32_t* src, std::uint32_t* dst, int n) {
-        gfx::swapRedBlue(src, dst, n);
-    });
-    const Packed last = pack(o.sent);
-    for (std::size_t i = 0, j = 0; i < o.painted.size(); ++i) {
-        const Overlay::Box& b = o.painted[i];
-        const std::uint32_t* rows = o.swappedRows.data() + p.at[i];
-        // Both lists run in the same order: a box of the last frame is
-        // looked for from where the last match left off.
+    const std::size_t n = o.painted.size();
+    std::vector<Overlay::Sent> next(n);
+    std::vector<char> kept(n, 0);
+    // Both lists run in the same order: a box of the last frame is looked
+    // for from where the last match left off.
+    for (std::size_t i = 0, j = 0; i < n; ++i) {
         std::size_t k = j;
-        while (k < o.sent.size() && !sameBox(o.sent[k], b)) ++k;
-        if (k < o.sent.size()) {
-            j = k + 1;
-            if (std::memcmp(o.sentRows.data() + last.at[k], rows, std::size_t(b.w) * b.h * 4) == 0) continue;
-        }
-        const SDL_Rect rect{b.x, b.y, b.w, b.h};
-        SDL_UpdateTexture(o.texture, &rect, rows, b.w * 4);
+        while (k < o.sent.size() && !sameBox(o.sent[k].box, o.painted[i])) ++k;
+        if (k == o.sent.size()) continue;
+        next[i].rows = std::move(o.sent[k].rows);
+        kept[i] = 1;
+        j = k + 1;
     }
-    o.sent = o.painted;
-    std::swap(o.sentRows, o.swappedRows);
+    // The buffers of boxes gone serve the new ones.
+    std::vector<std::vector<std::uint32_t>> spare;
+    for (Overlay::Sent& g : o.sent)
+        if (g.rows.capacity()) spare.push_back(std::move(g.rows));
+    for (std::size_t i = 0; i < n; ++i) {
+        const Overlay::Box& b = o.painted[i];
+        next[i].box = b;
+        if (!kept[i] && !spare.empty()) {
+            next[i].rows = std::move(spare.back());
+            spare.pop_back();
+        }
+        next[i].rows.resize(std::size_t(b.w) * b.h);
+    }
+    const Packed p = pack(o.painted);
+    std::vector<char> changed(std::size_t(p.rows), 0);
+    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
+        std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
+        for (int row = a; row < b; ++row) {
+            while (p.first[i + 1] <= row) ++i;
+            const Overlay::Box& box = o.painted[i];
+            const int y = row - p.first[i];
+            const std::uint32_t* src = rowAt(data, stride, box.y + y) + box.x;
+            std::uint32_t* dst = next[i].rows.data() + std::size_t(y) * box.w;
+            if (kept[i]) {
+                changed[std::size_t(row)] = swapRedBlueChanged(src, dst, box.w);
+            } else {
+                gfx::swapRedBlue(src, dst, box.w);
+                changed[std::size_t(row)] = 1;
+            }
+        }
+    });
+    for (std::size_t i = 0; i < n; ++i) {
+        const Overlay::Box& b = o.painted[i];
+        const char* rows = changed.data() + p.first[i];
+        int y0 = 0, y1 = b.h;
+        while (y0 < y1 && !rows[y0]) ++y0;
+        while (y1 > y0 && !rows[y1 - 1]) --y1;
+        if (y0 == y1) continue;
+        const SDL_Rect rect{b.x, b.y + y0, b.w, y1 - y0};
+        SDL_UpdateTexture(o.texture, &rect, next[i].rows.data() + std::size_t(y0) * b.w, b.w * 4);
+    }
+    o.sent = std::move(next);
 }
 
 // The texture's pixel format: red first on a GPU renderer that offers it

@@ -33,14 +33,14 @@ struct Overlay {
         int x = 0, y = 0, w = 0, h = 0;
     };
     std::vector<Box> painted;
-    // The painted boxes' rows swapped red for blue, end to end, for the
-    // upload; a buffer kept from frame to frame.
-    std::vector<std::uint32_t> swappedRows;
-    // The boxes last uploaded that way and their rows (as swappedRows lays
-    // them out): a box the texture already holds word for word is not sent
-    // again.
-    std::vector<Box> sent;
-    std::vector<std::uint32_t> sentRows;
+    // The boxes last uploaded with red and blue swapped, each with its rows
+    // as sent: the texture still holds them, so of a box in the same place
+    // only the rows that now differ are sent again.
+    struct Sent {
+        Box box;
+        std::vector<std::uint32_t> rows;
+    };
+    std::vector<Sent> sent;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.
@@ -68,6 +68,10 @@ void destroyOverlay(Overlay& o);
 // rounded to nearest and capped at 255: what a straight-alpha renderer
 // blends. Clear and opaque pixels pass unchanged.
 void straightenPixels(const std::uint32_t* src, std::uint32_t* dst, int n);
+
+// n words from src into dst with red and blue swapped, writing only the
+// words dst does not already hold so; true when any differed.
+bool swapRedBlueChanged(const std::uint32_t* src, std::uint32_t* dst, int n);
 
 // Reads the renderer's w x h pixels back and writes them as PNG. Prints
 // "[reel] shot <path>" or the reason it failed; true when the file was

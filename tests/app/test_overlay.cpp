@@ -157,6 +157,32 @@ TEST(OverlayStraighten, EveryPixelAsDividedAlone) {
     }
 }
 
+// A row swapped red for blue over what it held: every word ends swapped,
+// and the answer says whether any was not already, whichever block of the
+// pass (or the short last one laid over the block before it) it is in.
+TEST(OverlaySwap, OnlyChangedWordsAndEveryOneOfThem) {
+    const struct Case {
+        int n;
+        int changed;  // the word that differs from what dst held (-1: none)
+    } cases[] = {
+        {.n = 1, .changed = -1},  {.n = 1, .changed = 0},   {.n = 15, .changed = 14}, {.n = 16, .changed = -1},
+        {.n = 16, .changed = 15}, {.n = 17, .changed = 16}, {.n = 17, .changed = 0},  {.n = 40, .changed = -1},
+        {.n = 40, .changed = 20}, {.n = 40, .changed = 33}, {.n = 40, .changed = 39}, {.n = 96, .changed = 47},
+    };
+    auto swapped = [](std::uint32_t p) { return (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << ", changed " << c.changed);
+        std::vector<std::uint32_t> src(std::size_t(c.n)), held(std::size_t(c.n));
+        for (int i = 0; i < c.n; ++i) {
+            src[std::size_t(i)] = 0x80000000u | std::uint32_t(i) * 0x010203u;
+            held[std::size_t(i)] = swapped(src[std::size_t(i)]);
+        }
+        if (c.changed >= 0) src[std::size_t(c.changed)] ^= 0x00FF0000u;
+        EXPECT_EQ(app::swapRedBlueChanged(src.data(), held.data(), c.n), c.changed >= 0);
+        for (int i = 0; i < c.n; ++i) ASSERT_EQ(held[std::size_t(i)], swapped(src[std::size_t(i)])) << i;
+    }
+}
+
 // Only the painted tiles (64 x 16) are uploaded and copied: every non-zero
 // word must lie in a box, and runs that line up down the rows merge.
 TEST(OverlayBoxes, CoverWhatWasPaintedTileByTile) {

@@ -151,8 +151,10 @@ TEST_F(OverlayGl, EachFrameShowsItsOwnPaintWhateverEarlierFramesSent) {
     struct Paint {
         SDL_Rect at;
         std::uint32_t seed;
-        bool dot = false;  // one last word of another colour
+        // Words of another colour, as offsets inside the box.
+        std::vector<SDL_Point> dots = {};
     };
+    const SDL_Point last{59, 19};  // the last word of b
     const SDL_Rect a{3, 2, 20, 9}, b{70, 40, 60, 20}, c{100, 2, 50, 12}, d{36, 20, 50, 12};
     const struct {
         const char* note;
@@ -161,11 +163,15 @@ TEST_F(OverlayGl, EachFrameShowsItsOwnPaintWhateverEarlierFramesSent) {
         {"two boxes", {{a, 1}, {b, 2}}},
         {"the first as it was, the second repainted", {{a, 1}, {b, 3}}},
         {"the second back to what it held two frames ago", {{a, 1}, {b, 2}}},
-        {"one word of the second changed", {{a, 1}, {b, 2, true}}},
-        {"the first gone, the second as it was, one new", {{b, 2, true}, {c, 4}}},
-        {"the first back over its old place, the new one moved", {{a, 1}, {b, 2, true}, {d, 4}}},
+        {"one word of the second changed", {{a, 1}, {b, 2, {last}}}},
+        {"the first gone, the second as it was, one new", {{b, 2, {last}}, {c, 4}}},
+        {"the first back over its old place, the new one moved", {{a, 1}, {b, 2, {last}}, {d, 4}}},
+        {"a word in a middle row of the second changed", {{a, 1}, {b, 2, {last, {30, 9}}}, {d, 4}}},
+        {"words in its first and last rows changed, not between",
+         {{a, 1}, {b, 2, {{0, 0}, {30, 9}, {10, 19}}}, {d, 4}}},
+        {"a word near a row's start changed", {{a, 1}, {b, 2, {{1, 0}, {30, 9}, {10, 19}}}, {d, 4}}},
         {"nothing", {}},
-        {"all as before the empty frame", {{a, 1}, {b, 2, true}, {d, 4}}},
+        {"all as before the empty frame", {{a, 1}, {b, 2, {last}}, {d, 4}}},
     };
     ASSERT_TRUE(app::ensureOverlay(overlay, renderer, kW, kH));
     for (const auto& f : frames) {
@@ -174,10 +180,11 @@ TEST_F(OverlayGl, EachFrameShowsItsOwnPaintWhateverEarlierFramesSent) {
         cairo_t* cr = app::beginOverlay(overlay, 1.0);
         for (const Paint& p : f.paint) {
             paintSpeckles(cr, p.at, p.seed);
-            if (!p.dot) continue;
-            cairo_rectangle(cr, p.at.x + p.at.w - 1, p.at.y + p.at.h - 1, 1, 1);
-            cairo_set_source_rgba(cr, 0.2, 0.9, 0.4, 1);
-            cairo_fill(cr);
+            for (const SDL_Point& dot : p.dots) {
+                cairo_rectangle(cr, p.at.x + dot.x, p.at.y + dot.y, 1, 1);
+                cairo_set_source_rgba(cr, 0.2, 0.9, 0.4, 1);
+                cairo_fill(cr);
+            }
         }
         app::compositeOverlay(overlay, renderer, cr);
         const std::vector<std::uint32_t> got = frame();

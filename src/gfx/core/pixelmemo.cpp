@@ -115,18 +115,29 @@ bool sameRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector<
     return true;
 }
 
-// True when every pixel of the rectangle is *value (the first one).
+// True when every pixel of the rectangle is *value (the first one). The
+// first row is checked in blocks of a fixed count (a few vector
+// operations, leaving at the first block off), every other row is then
+// compared whole with it.
 bool uniformRows(cairo_surface_t* s, int x, int y, int w, int h, std::uint32_t* value) {
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    std::uint32_t first = 0;
-    std::memcpy(&first, data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x), 4);
-    for (int row = 0; row < h; ++row) {
-        const auto* p = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y + row) * stride) + x;
+    const auto* top = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride) + x;
+    const std::uint32_t first = top[0];
+    constexpr int kBlock = 16;
+    int i = 0;
+    for (; i + kBlock <= w; i += kBlock) {
         std::uint32_t off = 0;
-        for (int i = 0; i < w; ++i) off |= p[i] ^ first;
+        for (int k = 0; k < kBlock; ++k) off |= top[i + k] ^ first;
         if (off) return false;
     }
+    for (; i < w; ++i)
+        if (top[i] != first) return false;
+    const std::size_t bytes = 4 * static_cast<std::size_t>(w);
+    for (int row = 1; row < h; ++row)
+        if (std::memcmp(reinterpret_cast<const unsigned char*>(top) + static_cast<std::size_t>(row) * stride, top,
+                        bytes) != 0)
+            return false;
     *value = first;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "game/field.h"
 #include "game/world.h"
@@ -76,6 +77,50 @@ void badge(cairo_t* cr, double x, double y, double rb, double s, const double (&
     cairo_pattern_destroy(g);
     cairo_arc(cr, x, y, rb, 0, 2 * kPi);
     goldStroke(cr, x, y, rb, 1.6 * s);
+}
+
+// The badge's fills and stroke, replayed while its place, size and colours
+// stand still (the pilot badge grows only with the level-up flash).
+void memoBadge(cairo_t* cr, double x, double y, double rb, double s, const double (&stops)[3][3]) {
+    static PixelMemo badgeMemo(4);
+    const double reach = rb + 2.5 * s;
+    MemoKey key;
+    key.add(x).add(y).add(rb).add(s).add(stops);
+    badgeMemo.draw(cr, Rect{x - reach, y - reach, 2 * reach, 2 * reach}, std::move(key),
+                   [&] { badge(cr, x, y, rb, s, stops); });
+}
+
+// n armour hexagons in a row centred on (cx, cy), the first `left` of them lit.
+void armour(cairo_t* cr, double cx, double cy, double s, int n, int left) {
+    for (int i = 0; i < n; ++i) {
+        const double hx = cx - (n - 1) * 5.5 * s + 11 * s * i;
+        for (int k = 0; k < 6; ++k) {
+            const double a = kPi / 6 + k * kPi / 3;
+            const double x = hx + 4.6 * s * std::cos(a), y = cy + 4.6 * s * std::sin(a);
+            if (k == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
+        }
+        cairo_close_path(cr);
+        if (i < left) cairo_set_source_rgba(cr, 0.55, 0.85, 1, 0.95);
+        else cairo_set_source_rgba(cr, 0.12, 0.14, 0.2, 0.95);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.9, 0.8, 0.5, 0.9);
+        cairo_set_line_width(cr, 1 * s);
+        cairo_stroke(cr);
+    }
+}
+
+// The armour row changes only with the armour, but strokes its hexagons
+// one by one: replayed while it stands still.
+void memoArmour(cairo_t* cr, double cx, double cy, double s, int n, int left) {
+    if (n <= 0) return;
+    static PixelMemo armourMemo(2);
+    // The hexagons' corners with their mitred outline.
+    const double reachX = (n - 1) * 5.5 * s + 5.6 * s, reachY = 5.6 * s;
+    MemoKey key;
+    key.add(cx).add(cy).add(s).add(n).add(left);
+    armourMemo.draw(cr, Rect{cx - reachX, cy - reachY, 2 * reachX, 2 * reachY}, std::move(key),
+                    [&] { armour(cr, cx, cy, s, n, left); });
 }
 
 // What the ring's strokes draw from: its place and size, the XP and the
@@ -240,7 +285,7 @@ void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
     const double rb = 17 * s * (1 + 0.25 * flash);
     const double px = cx + d, py = cy - d;
     const double pilotStops[3][3] = {{0.7, 1, 0.75}, {0.12, 0.55, 0.3}, {0.04, 0.25, 0.14}};
-    badge(cr, px, py, rb, s, pilotStops);
+    memoBadge(cr, px, py, rb, s, pilotStops);
     std::snprintf(buf, sizeof buf, "%d", w.pilotLevel);
     orn::text(cr, px, py + 0.5 * s, buf, (w.pilotLevel > 99 ? 12 : 15) * s * (1 + 0.25 * flash), 1.8 * rb,
               Align::Center, number);
@@ -248,29 +293,13 @@ void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
 
     const double lx = cx - d, ly = cy - d, lr = 17 * s;
     const double levelStops[3][3] = {{0.72, 0.82, 1}, {0.16, 0.3, 0.7}, {0.06, 0.1, 0.32}};
-    badge(cr, lx, ly, lr, s, levelStops);
+    memoBadge(cr, lx, ly, lr, s, levelStops);
     const int level = w.stage + 100 * w.loop + 1;
     std::snprintf(buf, sizeof buf, "%d", level);
     orn::text(cr, lx, ly + 0.5 * s, buf, (level > 99 ? 12 : 15) * s, 30.6 * s, Align::Center, number);
     orn::text(cr, lx, ly - lr - 6 * s, stageWord(i18n::T("hud.stage_n")), 9.5 * s, 70 * s, Align::Center, caption);
 
-    const int n = w.pilotArmorMax;
-    for (int i = 0; i < n; ++i) {
-        const double hx = px - (n - 1) * 5.5 * s + 11 * s * i, hy = py + rb + 9 * s;
-        for (int k = 0; k < 6; ++k) {
-            const double a = kPi / 6 + k * kPi / 3;
-            const double x = hx + 4.6 * s * std::cos(a), y = hy + 4.6 * s * std::sin(a);
-            if (k == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
-        }
-        cairo_close_path(cr);
-        if (i < w.pilotArmorLeft) cairo_set_source_rgba(cr, 0.55, 0.85, 1, 0.95);
-        else cairo_set_source_rgba(cr, 0.12, 0.14, 0.2, 0.95);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, 0.9, 0.8, 0.5, 0.9);
-        cairo_set_line_width(cr, 1 * s);
-        cairo_stroke(cr);
-    }
+    memoArmour(cr, px, py + rb + 9 * s, s, w.pilotArmorMax, w.pilotArmorLeft);
     cairo_restore(cr);
 }
 

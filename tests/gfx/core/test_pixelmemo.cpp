@@ -69,6 +69,7 @@ TEST(PixelMemo, ThePixelsUnderItAreMatchedEveryOne) {
         unsigned under;   // then over this colour at half opacity (0: clear)
         bool halfOnly;    // only on the left half
         int offX, offY;   // and this pixel of the box set (-1: none)
+        int offH = 1;     // and as many below it (a column alike in every row)
         bool replays;
     };
     const Case cases[] = {
@@ -78,6 +79,13 @@ TEST(PixelMemo, ThePixelsUnderItAreMatchedEveryOne) {
          .replays = false},
         {.note = "clear, one pixel set", .firstHalf = false, .under = 0, .halfOnly = false, .offX = 49, .offY = 49,
          .replays = false},
+        // The box's device pixels run from (7, 7) to (52, 52).
+        {.note = "clear, the last column set", .firstHalf = false, .under = 0, .halfOnly = false, .offX = 52,
+         .offY = 0, .offH = 64, .replays = false},
+        {.note = "clear, a column near the left set", .firstHalf = false, .under = 0, .halfOnly = false, .offX = 9,
+         .offY = 0, .offH = 64, .replays = false},
+        {.note = "clear, first pixel of a middle row set", .firstHalf = false, .under = 0, .halfOnly = false,
+         .offX = 7, .offY = 30, .replays = false},
         {.note = "half filled again", .firstHalf = true, .under = kFill, .halfOnly = true, .offX = -1, .offY = -1,
          .replays = true},
         {.note = "half filled, one pixel set", .firstHalf = true, .under = kFill, .halfOnly = true, .offX = 40,
@@ -93,7 +101,7 @@ TEST(PixelMemo, ThePixelsUnderItAreMatchedEveryOne) {
         memo.draw(first.cr, kBox, key(1), [&] { ring(first.cr); });
         auto start = [&](testcanvas::Canvas& on) {
             if (c.under) gfx::fillRect(on.cr, {0, 0, c.halfOnly ? 30.0 : 64.0, 64}, c.under, 0.5);
-            if (c.offX >= 0) gfx::fillRect(on.cr, {double(c.offX), double(c.offY), 1, 1}, 0xFFFFFF, 1);
+            if (c.offX >= 0) gfx::fillRect(on.cr, {double(c.offX), double(c.offY), 1, double(c.offH)}, 0xFFFFFF, 1);
         };
         start(again);
         memo.draw(again.cr, kBox, key(1), [&] { ring(again.cr); });

@@ -9,12 +9,14 @@
 #include <memory>
 #include <numbers>
 #include <thread>
+#include <vector>
 
 #include "app/ctx.h"
 #include "game/field.h"
 #include "game/progress.h"
 #include "game/world.h"
 #include "gfx/core/gpu.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/panels.h"
@@ -196,6 +198,59 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
         const auto inPlace = draw(false);
         const auto ahead = draw(true);
         EXPECT_TRUE(ahead == inPlace) << c.note;
+    }
+}
+
+// The pilot's badges and armour row are copied back while they and the
+// pixels under them stand still: every frame of a run, memos on, must give
+// the bytes the same frame drawn from scratch gives.
+TEST(HudDraw, BadgesAndArmourReplayAsDrawn) {
+    i18n::setLanguage("en");
+    struct State {
+        int w = 1280, h = 720;
+        double u = 1;
+        int armourMax = 5, armourLeft = 3;
+        double since = -1;  // seconds since a level-up (-1: none)
+        double xp = 0.4;
+        double time = 20;
+    };
+    // The XP head at the pilot badge (up and right of the ring's centre).
+    constexpr double kHeadAtBadge = 0.125;
+    const struct Case {
+        const char* note;
+        std::vector<State> frames;
+    } cases[] = {
+        {"unchanged", {{}, {}, {}}},
+        {"one armour lost", {{}, {.armourLeft = 2}}},
+        {"armour regained", {{.armourLeft = 0}, {.armourLeft = 1}}},
+        {"a longer armour row", {{}, {.armourMax = 6}}},
+        {"no armour at all", {{.armourMax = 0, .armourLeft = 0}, {.armourMax = 0, .armourLeft = 0}}},
+        {"level-up flash grows the pilot badge", {{}, {.since = 0.3}, {.since = 0.3}}},
+        {"XP head pulsing under the badge",
+         {{.xp = kHeadAtBadge}, {.xp = kHeadAtBadge, .time = 20.05}, {.xp = kHeadAtBadge, .time = 20.1}}},
+        {"moved: a wider window", {{}, {.w = 1400}}},
+        {"moved by half a pixel", {{}, {.w = 1281}}},
+        {"resized", {{}, {.w = 1920, .h = 1080, .u = 1.5}}},
+        {"after a window resize and back", {{}, {.w = 1920, .h = 1080, .u = 1.5}, {}}},
+    };
+    auto draw = [](const State& st) {
+        Snapshot s;
+        s.world->pilotArmorMax = st.armourMax;
+        s.world->pilotArmorLeft = st.armourLeft;
+        s.world->pilotXpFrac = st.xp;
+        s.world->time = st.time;
+        s.world->levelUpAt = st.since < 0 ? -1 : st.time - st.since;
+        Frame f(st.w, st.h, st.u);
+        return f.draw(s);
+    };
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            const auto memo = draw(c.frames[i]);
+            gfx::pixelMemos(false);
+            const auto drawn = draw(c.frames[i]);
+            gfx::pixelMemos(true);
+            EXPECT_TRUE(memo == drawn) << c.note << ", frame " << i;
+        }
     }
 }
 
