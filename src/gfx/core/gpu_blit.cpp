@@ -1,7 +1,6 @@
 // Blits, rectangles, clipping and meshes of the GPU layer.
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
