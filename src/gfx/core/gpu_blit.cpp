@@ -1,8 +1,9 @@
 // Blits, rectangles, clipping and meshes of the GPU layer.
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -639,18 +640,51 @@ bool bound(SDL_Texture* tex) { return tex && state().renderer; }
 
 namespace detail {
 
+namespace {
+
+// A word of a key mixed into h.
+std::size_t mixIn(std::size_t h, std::uint64_t v) {
+    v *= 0x9E3779B97F4A7C15ull;
+    v ^= v >> 32;
+    return h ^ (std::size_t(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+
+}  // namespace
+
+std::size_t StretchKeyHash::operator()(const StretchKey& k) const noexcept {
+    const auto [tex, w, h] = k;
+    std::size_t v = mixIn(0, reinterpret_cast<std::uintptr_t>(tex));
+    return mixIn(v, std::uint64_t(std::uint32_t(w)) << 32 | std::uint32_t(h));
+}
+
+std::size_t TurnKeyHash::operator()(const TurnKey& k) const noexcept {
+    const auto [tex, w, h, angle, flip] = k;
+    std::size_t v = StretchKeyHash{}({tex, w, h});
+    const double a = angle == 0 ? 0.0 : angle;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    return mixIn(mixIn(v, bits), flip);
+}
+
 void dropStretched(SDL_Texture* tex) {
     State& s = state();
-    for (auto it = s.turned.lower_bound({tex, INT_MIN, INT_MIN, -HUGE_VAL, false});
-         it != s.turned.end() && std::get<0>(it->first) == tex;) {
+    // Rare (a picture painted anew or destroyed): a walk over all of them.
+    for (auto it = s.turned.begin(); it != s.turned.end();) {
+        if (std::get<0>(it->first) != tex) {
+            ++it;
+            continue;
+        }
         if (it->second.texture) {
             SDL_DestroyTexture(it->second.texture);
             s.stretchedPixels -= long(it->second.w) * it->second.h;
         }
         it = s.turned.erase(it);
     }
-    auto it = s.stretched.lower_bound({tex, INT_MIN, INT_MIN});
-    while (it != s.stretched.end() && std::get<0>(it->first) == tex) {
+    for (auto it = s.stretched.begin(); it != s.stretched.end();) {
+        if (std::get<0>(it->first) != tex) {
+            ++it;
+            continue;
+        }
         if (it->second.texture) {
             SDL_DestroyTexture(it->second.texture);
             s.stretchedPixels -= long(std::get<1>(it->first)) * std::get<2>(it->first);

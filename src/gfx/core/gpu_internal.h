@@ -3,6 +3,7 @@
 
 #include "gfx/core/gpu.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -43,6 +44,17 @@ struct Turned {
 // Source texture, device width and height, angle, mirrored.
 using TurnKey = std::tuple<SDL_Texture*, int, int, double, bool>;
 
+// Hashes for the kept copies' tables: a frame asks for hundreds of copies
+// and sweeps them all, which a hashed table serves with fewer cache misses
+// than a tree.
+struct StretchKeyHash {
+    std::size_t operator()(const StretchKey& k) const noexcept;
+};
+// Angles that compare equal hash alike: 0 and -0 are one key.
+struct TurnKeyHash {
+    std::size_t operator()(const TurnKey& k) const noexcept;
+};
+
 // The columns [first, end) of a texel row outside which it is clear;
 // first == end for a clear row.
 struct LitSpan {
@@ -69,8 +81,8 @@ struct State {
     // drivers keep textures, which they then only copy (an ARGB8888 upload
     // they swap texel by texel on the main thread).
     bool redFirst = false;
-    std::map<StretchKey, Stretched> stretched;
-    std::map<TurnKey, Turned> turned;
+    std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched;
+    std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
     long stretchedPixels = 0;  // held by the stretched and turned copies
     bool stretchOn = true;
     bool ownBlend = true;  // blends on the CPU renderer done by the layer itself

@@ -197,4 +197,83 @@ TEST_F(GpuTest, ThinStripsTurnedSteeplyDrawTheSamePixels) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
+// A turned copy is kept only for the very copy asked for again: its
+// picture, size, angle and mirroring. Each row draws frame f's copy (at the
+// picture's own size unless it grows, so no stretch is kept beside it),
+// the picture painted anew before each frame where it says so; every frame
+// must come out as SDL draws it, and by the third a copy is kept or not.
+void paintRed(cairo_t* cr, void*) {
+    cairo_set_source_rgba(cr, 0.9, 0.1, 0.2, 0.8);
+    cairo_paint(cr);
+}
+
+TEST_F(GpuTest, TurnedCopiesAreKeptPerPictureSizeAngleAndMirror) {
+    struct Copy {
+        int w = 23, h = 17;
+        double angle = 40;
+        bool flip = false;
+    };
+    const struct {
+        const char* note;
+        Copy (*at)(int f);
+        bool repaint;
+        bool kept;
+    } cases[] = {
+        {.note = "the same copy each frame", .at = [](int) { return Copy{}; }, .repaint = false, .kept = true},
+        {.note = "a new size each frame",
+         .at = [](int f) { return Copy{.w = 30 + f, .h = 20 + f}; },
+         .repaint = false,
+         .kept = false},
+        {.note = "a new angle each frame",
+         .at = [](int f) { return Copy{.angle = 40.0 + f}; },
+         .repaint = false,
+         .kept = false},
+        {.note = "mirrored every other frame",
+         .at = [](int f) { return Copy{.flip = f % 2 == 1}; },
+         .repaint = false,
+         .kept = false},
+        {.note = "mirrored unturned, at 0 and -0 degrees by turns",
+         .at = [](int f) { return Copy{.angle = f % 2 ? -0.0 : 0.0, .flip = true}; },
+         .repaint = false,
+         .kept = true},
+        {.note = "its picture destroyed and painted anew each frame",
+         .at = [](int) { return Copy{}; },
+         .repaint = true,
+         .kept = false},
+    };
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    gfx::gpuOwnBlending(true);
+    for (const auto& c : cases) {
+        // The frames drawn with kept copies on or off, the picture painted
+        // alike either way.
+        auto run = [&](bool keep) {
+            gfx::gpuStretchedCopies(keep);
+            gfx::gpuDrop("pic");
+            SDL_Texture* tex = gfx::gpuTexture("pic", 23, 17, paintBusy, nullptr);
+            std::vector<std::vector<Uint32>> frames;
+            for (int f = 0; f < 4 && tex; ++f) {
+                if (c.repaint) {
+                    // Painted the other way each time, at what may be the same address.
+                    gfx::gpuDrop("pic");
+                    tex = gfx::gpuTexture("pic", 23, 17, f % 2 ? paintRed : paintBusy, nullptr);
+                    if (!tex) break;
+                }
+                const Copy k = c.at(f);
+                gfx::gpuBeginFrame();
+                backdrop(renderer_);
+                gfx::gpuBlitMirrored(tex, 32, 31, k.w, k.h, k.angle, k.flip, 0.9);
+                frames.push_back(frame());
+            }
+            return frames;
+        };
+        const std::vector<std::vector<Uint32>> want = run(false);
+        const std::vector<std::vector<Uint32>> got = run(true);
+        ASSERT_EQ(want.size(), 4u) << c.note;
+        ASSERT_EQ(got.size(), want.size()) << c.note;
+        for (std::size_t f = 0; f < want.size(); ++f) EXPECT_TRUE(got[f] == want[f]) << c.note << ", frame " << f;
+        EXPECT_EQ(gfx::gpuStretchedCount() > 0, c.kept) << c.note;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
+}
+
 }  // namespace
