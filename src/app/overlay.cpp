@@ -238,18 +238,63 @@ Uint32 textureFormat(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// The kept box for every painted one: the last frame's where it covered
+// the same place (both lists run in the same order, so the search goes on
+// from the last match), else a new one; known[i] says which.
+std::vector<Overlay::Kept> keepFor(std::vector<Overlay::Kept>& last, const std::vector<Overlay::Box>& boxes,
+                                   std::vector<char>& known) {
+    std::vector<Overlay::Kept> next(boxes.size());
+    known.assign(boxes.size(), 0);
+    for (std::size_t i = 0, j = 0; i < boxes.size(); ++i) {
+        const Overlay::Box& b = boxes[i];
+        std::size_t k = j;
+        while (k < last.size() && !sameBox(last[k].box, b)) ++k;
+        if (k < last.size()) {
+            next[i] = std::move(last[k]);
+            known[i] = 1;
+            j = k + 1;
+            continue;
+        }
+        const std::size_t size = std::size_t(b.w) * b.h;
+        next[i] = Overlay::Kept{b, std::vector<std::uint32_t>(size), std::vector<std::uint32_t>(size)};
+    }
+    return next;
+}
+
+// A surface row into its kept copy and straightened form, unless the copy
+// already holds it word for word (then so does the straightened form).
+void refreshRow(const std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n, bool known) {
+    const std::size_t bytes = std::size_t(n) * sizeof *src;
+    if (known && std::memcmp(src, rows, bytes) == 0) return;
+    std::memcpy(rows, src, bytes);
+    straightenPixels(src, straight, n);
+}
+
 // Blends every painted box straight from the surface, through their
-// straightened rows (made on both threads where the GPU layer shares its
-// rows); false (and nothing drawn) when the renderer leaves that to SDL.
+// straightened rows (brought up to date on both threads where the GPU layer
+// shares its rows); false (and nothing drawn) when the renderer leaves that
+// to SDL.
 bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
     const Packed p = pack(o.painted);
     const std::size_t n = o.painted.size();
-    std::vector<std::uint32_t> straight(p.at[n]);
-    convertPacked(o, p, straight.data(), straightenPixels);
+    std::vector<char> known;
+    o.kept = keepFor(o.kept, o.painted, known);
+    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
+        std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
+        for (int row = a; row < b; ++row) {
+            while (p.first[i + 1] <= row) ++i;
+            Overlay::Kept& k = o.kept[i];
+            const std::size_t y = std::size_t(row - p.first[i]), at = y * std::size_t(k.box.w);
+            refreshRow(rowAt(data, stride, k.box.y + int(y)) + k.box.x, k.rows.data() + at, k.straight.data() + at,
+                       k.box.w, known[i]);
+        }
+    });
     for (std::size_t i = 0; i < n; ++i) {
         const Overlay::Box& b = o.painted[i];
         const SDL_Rect to{b.x, b.y, b.w, b.h};
-        const std::uint32_t* px = straight.data() + p.at[i];
+        const std::uint32_t* px = o.kept[i].straight.data();
         if (gfx::gpuBlendStraight(r, px, b.w * 4, to)) continue;
         if (i == 0) return false;
         // Refused after the first (nothing changes the answer within a

@@ -41,6 +41,15 @@ struct Overlay {
     // again.
     std::vector<Box> sent;
     std::vector<std::uint32_t> sentRows;
+    // Blended in place: each box of the last frame with the surface's rows
+    // as they were then and those rows straightened. A row the surface
+    // holds again word for word (most of the HUD from frame to frame) is
+    // not straightened again.
+    struct Kept {
+        Box box;
+        std::vector<std::uint32_t> rows, straight;  // box.w x box.h each
+    };
+    std::vector<Kept> kept;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.
