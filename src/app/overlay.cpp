@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "gfx/core/gpu.h"
+#include "gfx/core/gpu_simd.h"
 #include "platform/log.h"
 
 namespace app {
@@ -92,9 +93,33 @@ std::uint32_t orTileRow(const std::uint32_t* p) {
     return any;
 }
 
+#ifdef TM_AVX2
+TM_AVX2_FN bool anyInTileRowAvx2(const std::uint32_t* p) {
+    const auto* v = reinterpret_cast<const __m256i*>(p);
+    const __m256i a = _mm256_or_si256(_mm256_loadu_si256(v), _mm256_loadu_si256(v + 1));
+    const __m256i b = _mm256_or_si256(_mm256_loadu_si256(v + 2), _mm256_loadu_si256(v + 3));
+    const __m256i c = _mm256_or_si256(_mm256_loadu_si256(v + 4), _mm256_loadu_si256(v + 5));
+    const __m256i d = _mm256_or_si256(_mm256_loadu_si256(v + 6), _mm256_loadu_si256(v + 7));
+    const __m256i all = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+    return !_mm256_testz_si256(all, all);
+}
+#endif
+
+bool anyInTileRow(const std::uint32_t* p, [[maybe_unused]] bool wide) {
+#ifdef TM_AVX2
+    if (wide) return anyInTileRowAvx2(p);
+#endif
+    return orTileRow(p) != 0;
+}
+
 // Which tiles of the band of rows y0..y1 hold a non-zero word.
 void markBand(const unsigned char* data, int stride, int w, int y0, int y1, char* hit, int tiles) {
     std::fill(hit, hit + tiles, 0);
+#ifdef TM_AVX2
+    const bool wide = gfx::detail::hasAvx2();
+#else
+    const bool wide = false;
+#endif
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* row = rowAt(data, stride, y);
         for (int t = 0; t < tiles; ++t) {
@@ -102,7 +127,7 @@ void markBand(const unsigned char* data, int stride, int w, int y0, int y1, char
             const int x0 = t * kTileW, n = std::min(kTileW, w - x0);
             std::uint32_t any = 0;
             if (n == kTileW) {
-                any = orTileRow(row + x0);
+                any = anyInTileRow(row + x0, wide);
             } else {
                 for (int i = 0; i < n; ++i) any |= row[x0 + i];
             }

@@ -13,6 +13,7 @@
 
 #include "app/overlay.h"
 #include "gfx/core/gpu.h"
+#include "gfx/core/gpu_simd.h"
 #include "support/tmpdir.h"
 
 namespace {
@@ -176,17 +177,32 @@ TEST(OverlayBoxes, CoverWhatWasPaintedTileByTile) {
         {.note = "last rows", .dots = {{199, 49}}, .boxes = {{192, 48, 8, 2}}},
     };
     constexpr int w = 200, h = 50;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.note);
-        std::vector<std::uint32_t> px(std::size_t(w) * h, 0);
-        for (auto [x, y] : c.dots) px[std::size_t(y) * w + x] = 0x00000001;
-        const auto got =
-            app::paintedBoxes(reinterpret_cast<const unsigned char*>(px.data()), w * 4, w, h);
+    auto boxesOf = [&](const std::vector<std::uint32_t>& px) {
+        const auto got = app::paintedBoxes(reinterpret_cast<const unsigned char*>(px.data()), w * 4, w, h);
         std::vector<std::array<int, 4>> boxes;
         for (const auto& b : got) boxes.push_back({b.x, b.y, b.w, b.h});
         std::sort(boxes.begin(), boxes.end());
-        EXPECT_EQ(boxes, c.boxes);
+        return boxes;
+    };
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain loops" : "wide where the processor has them");
+        gfx::detail::forcePlainLoops(plain);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.note);
+            std::vector<std::uint32_t> px(std::size_t(w) * h, 0);
+            for (auto [x, y] : c.dots) px[std::size_t(y) * w + x] = 0x00000001;
+            EXPECT_EQ(boxesOf(px), c.boxes);
+        }
+        // A lone word at every place of a whole tile's row, its lowest or
+        // its highest bit set, on the tile's last row.
+        for (int x = 64; x < 128; ++x)
+            for (const std::uint32_t word : {0x00000001u, 0x80000000u}) {
+                std::vector<std::uint32_t> px(std::size_t(w) * h, 0);
+                px[std::size_t(31) * w + x] = word;
+                EXPECT_EQ(boxesOf(px), (std::vector<std::array<int, 4>>{{64, 16, 64, 16}})) << x << " " << word;
+            }
     }
+    gfx::detail::forcePlainLoops(false);
 }
 
 // A frame painted in one corner and then one painted in another: the
