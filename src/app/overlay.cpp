@@ -287,24 +287,27 @@ std::vector<Overlay::Kept> keepFor(std::vector<Overlay::Kept>& last, const std::
 }
 
 // A surface row into its kept copy and straightened form, unless the copy
-// already holds it word for word (then so does the straightened form).
-void refreshRow(const std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n, bool known) {
+// already holds it word for word (then so does the straightened form); the
+// row is then cleared for the next frame while it is still in the cache.
+void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n, bool known) {
     const std::size_t bytes = std::size_t(n) * sizeof *src;
-    if (known && std::memcmp(src, rows, bytes) == 0) return;
-    std::memcpy(rows, src, bytes);
-    straightenPixels(src, straight, n);
+    if (!known || std::memcmp(src, rows, bytes) != 0) {
+        std::memcpy(rows, src, bytes);
+        straightenPixels(src, straight, n);
+    }
+    std::memset(src, 0, bytes);
 }
 
 // Blends every painted box straight from the surface, through their
 // straightened rows (brought up to date on both threads where the GPU layer
-// shares its rows); false (and nothing drawn) when the renderer leaves that
-// to SDL.
-bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
+// shares its rows), and leaves the surface clear. A box the renderer
+// refuses to blend that way (nothing changes the answer within a frame,
+// but if it did) goes through the texture.
+void compositeInPlace(Overlay& o, SDL_Renderer* r) {
     const Packed p = pack(o.painted);
-    const std::size_t n = o.painted.size();
     std::vector<char> known;
     o.kept = keepFor(o.kept, o.painted, known);
-    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+    unsigned char* data = cairo_image_surface_get_data(o.surface);
     const int stride = cairo_image_surface_get_stride(o.surface);
     gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
         std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
@@ -312,22 +315,17 @@ bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
             while (p.first[i + 1] <= row) ++i;
             Overlay::Kept& k = o.kept[i];
             const std::size_t y = std::size_t(row - p.first[i]), at = y * std::size_t(k.box.w);
-            refreshRow(rowAt(data, stride, k.box.y + int(y)) + k.box.x, k.rows.data() + at, k.straight.data() + at,
-                       k.box.w, known[i]);
+            auto* src = reinterpret_cast<std::uint32_t*>(data + std::size_t(k.box.y) * stride + y * stride) + k.box.x;
+            refreshRow(src, k.rows.data() + at, k.straight.data() + at, k.box.w, known[i]);
         }
     });
-    for (std::size_t i = 0; i < n; ++i) {
-        const Overlay::Box& b = o.painted[i];
-        const SDL_Rect to{b.x, b.y, b.w, b.h};
-        const std::uint32_t* px = o.kept[i].straight.data();
-        if (gfx::gpuBlendStraight(r, px, b.w * 4, to)) continue;
-        if (i == 0) return false;
-        // Refused after the first (nothing changes the answer within a
-        // frame, but if it did): this box the usual way.
-        SDL_UpdateTexture(o.texture, &to, px, b.w * 4);
+    o.cleared = true;
+    for (const Overlay::Kept& k : o.kept) {
+        const SDL_Rect to{k.box.x, k.box.y, k.box.w, k.box.h};
+        if (gfx::gpuBlendStraight(r, k.straight.data(), k.box.w * 4, to)) continue;
+        SDL_UpdateTexture(o.texture, &to, k.straight.data(), k.box.w * 4);
         SDL_RenderCopy(r, o.texture, &to, &to);
     }
-    return true;
 }
 
 // The painted boxes of the surface; the scan shared as markBands says.
@@ -418,9 +416,11 @@ cairo_t* beginOverlay(Overlay& o, double ratio) {
     cairo_surface_flush(o.surface);
     unsigned char* data = cairo_image_surface_get_data(o.surface);
     const int stride = cairo_image_surface_get_stride(o.surface);
-    for (const Overlay::Box& b : o.painted)
-        for (int y = b.y; y < b.y + b.h; ++y)
-            std::memset(data + std::size_t(y) * stride + std::size_t(b.x) * 4, 0, std::size_t(b.w) * 4);
+    if (!o.cleared)
+        for (const Overlay::Box& b : o.painted)
+            for (int y = b.y; y < b.y + b.h; ++y)
+                std::memset(data + std::size_t(y) * stride + std::size_t(b.x) * 4, 0, std::size_t(b.w) * 4);
+    o.cleared = false;
     o.painted.clear();
     cairo_surface_mark_dirty(o.surface);
     cairo_t* cr = cairo_create(o.surface);
@@ -444,7 +444,10 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);
     SDL_RenderSetViewport(r, nullptr);
-    if (inPlace && compositeInPlace(o, r)) return;
+    if (inPlace) {
+        compositeInPlace(o, r);
+        return;
+    }
     // All boxes go up before any is drawn: an upload into a texture that a
     // queued copy still reads makes a GL driver finish that copy first (on
     // a CPU driver, draw the whole frame so far), once per box.

@@ -33,6 +33,8 @@ struct Overlay {
         int x = 0, y = 0, w = 0, h = 0;
     };
     std::vector<Box> painted;
+    // The painted boxes were cleared already, as soon as they were read.
+    bool cleared = false;
     // The painted boxes' rows swapped red for blue, end to end, for the
     // upload; a buffer kept from frame to frame.
     std::vector<std::uint32_t> swappedRows;
