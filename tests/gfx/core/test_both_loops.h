@@ -36,6 +36,6 @@ inline std::string loopsName(const ::testing::TestParamInfo<Loops>& info) {
 }  // namespace gputest
 
 // Instantiates the TEST_Ps of Fixture (a BothLoops) for both ways.
-#define TM_BOTH_LOOPS(Fixture) \
+#define TM_BOTH_LOOPS(Fixture)                                                                               \
     INSTANTIATE_TEST_SUITE_P(Loops, Fixture, ::testing::Values(gputest::Loops::Wide, gputest::Loops::Plain), \
                              gputest::loopsName)
