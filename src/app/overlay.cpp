@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "gfx/core/gpu.h"
+#include "gfx/core/gpu_simd.h"
 #include "platform/log.h"
 
 namespace app {
@@ -92,9 +93,33 @@ std::uint32_t orTileRow(const std::uint32_t* p) {
     return any;
 }
 
+#ifdef TM_AVX2
+TM_AVX2_FN bool anyInTileRowAvx2(const std::uint32_t* p) {
+    const auto* v = reinterpret_cast<const __m256i*>(p);
+    const __m256i a = _mm256_or_si256(_mm256_loadu_si256(v), _mm256_loadu_si256(v + 1));
+    const __m256i b = _mm256_or_si256(_mm256_loadu_si256(v + 2), _mm256_loadu_si256(v + 3));
+    const __m256i c = _mm256_or_si256(_mm256_loadu_si256(v + 4), _mm256_loadu_si256(v + 5));
+    const __m256i d = _mm256_or_si256(_mm256_loadu_si256(v + 6), _mm256_loadu_si256(v + 7));
+    const __m256i all = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+    return !_mm256_testz_si256(all, all);
+}
+#endif
+
+bool anyInTileRow(const std::uint32_t* p, [[maybe_unused]] bool wide) {
+#ifdef TM_AVX2
+    if (wide) return anyInTileRowAvx2(p);
+#endif
+    return orTileRow(p) != 0;
+}
+
 // Which tiles of the band of rows y0..y1 hold a non-zero word.
 void markBand(const unsigned char* data, int stride, int w, int y0, int y1, char* hit, int tiles) {
     std::fill(hit, hit + tiles, 0);
+#ifdef TM_AVX2
+    const bool wide = gfx::detail::hasAvx2();
+#else
+    const bool wide = false;
+#endif
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* row = rowAt(data, stride, y);
         for (int t = 0; t < tiles; ++t) {
@@ -102,7 +127,7 @@ void markBand(const unsigned char* data, int stride, int w, int y0, int y1, char
             const int x0 = t * kTileW, n = std::min(kTileW, w - x0);
             std::uint32_t any = 0;
             if (n == kTileW) {
-                any = orTileRow(row + x0);
+                any = anyInTileRow(row + x0, wide);
             } else {
                 for (int i = 0; i < n; ++i) any |= row[x0 + i];
             }
@@ -309,26 +334,69 @@ Uint32 textureFormat(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// The kept box for every painted one: the last frame's where it covered
+// the same place (both lists run in the same order, so the search goes on
+// from the last match), else a new one; known[i] says which.
+std::vector<Overlay::Kept> keepFor(std::vector<Overlay::Kept>& last, const std::vector<Overlay::Box>& boxes,
+                                   std::vector<char>& known) {
+    std::vector<Overlay::Kept> next(boxes.size());
+    known.assign(boxes.size(), 0);
+    for (std::size_t i = 0, j = 0; i < boxes.size(); ++i) {
+        const Overlay::Box& b = boxes[i];
+        std::size_t k = j;
+        while (k < last.size() && !sameBox(last[k].box, b)) ++k;
+        if (k < last.size()) {
+            next[i] = std::move(last[k]);
+            known[i] = 1;
+            j = k + 1;
+            continue;
+        }
+        const std::size_t size = std::size_t(b.w) * b.h;
+        next[i] = Overlay::Kept{b, std::vector<std::uint32_t>(size), std::vector<std::uint32_t>(size)};
+    }
+    return next;
+}
+
+// A surface row into its kept copy and straightened form, unless the copy
+// already holds it word for word (then so does the straightened form); the
+// row is then cleared for the next frame while it is still in the cache.
+void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n, bool known) {
+    const std::size_t bytes = std::size_t(n) * sizeof *src;
+    if (!known || std::memcmp(src, rows, bytes) != 0) {
+        std::memcpy(rows, src, bytes);
+        straightenPixels(src, straight, n);
+    }
+    std::memset(src, 0, bytes);
+}
+
 // Blends every painted box straight from the surface, through their
-// straightened rows (made on both threads where the GPU layer shares its
-// rows); false (and nothing drawn) when the renderer leaves that to SDL.
-bool compositeInPlace(Overlay& o, SDL_Renderer* r) {
+// straightened rows (brought up to date on both threads where the GPU layer
+// shares its rows), and leaves the surface clear. A box the renderer
+// refuses to blend that way (nothing changes the answer within a frame,
+// but if it did) goes through the texture.
+void compositeInPlace(Overlay& o, SDL_Renderer* r) {
     const Packed p = pack(o.painted);
-    const std::size_t n = o.painted.size();
-    std::vector<std::uint32_t> straight(p.at[n]);
-    convertPacked(o, p, straight.data(), straightenPixels);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Overlay::Box& b = o.painted[i];
-        const SDL_Rect to{b.x, b.y, b.w, b.h};
-        const std::uint32_t* px = straight.data() + p.at[i];
-        if (gfx::gpuBlendStraight(r, px, b.w * 4, to)) continue;
-        if (i == 0) return false;
-        // Refused after the first (nothing changes the answer within a
-        // frame, but if it did): this box the usual way.
-        SDL_UpdateTexture(o.texture, &to, px, b.w * 4);
+    std::vector<char> known;
+    o.kept = keepFor(o.kept, o.painted, known);
+    unsigned char* data = cairo_image_surface_get_data(o.surface);
+    const int stride = cairo_image_surface_get_stride(o.surface);
+    gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
+        std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
+        for (int row = a; row < b; ++row) {
+            while (p.first[i + 1] <= row) ++i;
+            Overlay::Kept& k = o.kept[i];
+            const std::size_t y = std::size_t(row - p.first[i]), at = y * std::size_t(k.box.w);
+            auto* src = reinterpret_cast<std::uint32_t*>(data + std::size_t(k.box.y) * stride + y * stride) + k.box.x;
+            refreshRow(src, k.rows.data() + at, k.straight.data() + at, k.box.w, known[i]);
+        }
+    });
+    o.cleared = true;
+    for (const Overlay::Kept& k : o.kept) {
+        const SDL_Rect to{k.box.x, k.box.y, k.box.w, k.box.h};
+        if (gfx::gpuBlendStraight(r, k.straight.data(), k.box.w * 4, to)) continue;
+        SDL_UpdateTexture(o.texture, &to, k.straight.data(), k.box.w * 4);
         SDL_RenderCopy(r, o.texture, &to, &to);
     }
-    return true;
 }
 
 // The painted boxes of the surface; the scan shared as markBands says.
@@ -419,9 +487,11 @@ cairo_t* beginOverlay(Overlay& o, double ratio) {
     cairo_surface_flush(o.surface);
     unsigned char* data = cairo_image_surface_get_data(o.surface);
     const int stride = cairo_image_surface_get_stride(o.surface);
-    for (const Overlay::Box& b : o.painted)
-        for (int y = b.y; y < b.y + b.h; ++y)
-            std::memset(data + std::size_t(y) * stride + std::size_t(b.x) * 4, 0, std::size_t(b.w) * 4);
+    if (!o.cleared)
+        for (const Overlay::Box& b : o.painted)
+            for (int y = b.y; y < b.y + b.h; ++y)
+                std::memset(data + std::size_t(y) * stride + std::size_t(b.x) * 4, 0, std::size_t(b.w) * 4);
+    o.cleared = false;
     o.painted.clear();
     cairo_surface_mark_dirty(o.surface);
     cairo_t* cr = cairo_create(o.surface);
@@ -445,7 +515,10 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);
     SDL_RenderSetViewport(r, nullptr);
-    if (inPlace && compositeInPlace(o, r)) return;
+    if (inPlace) {
+        compositeInPlace(o, r);
+        return;
+    }
     // All boxes go up before any is drawn: an upload into a texture that a
     // queued copy still reads makes a GL driver finish that copy first (on
     // a CPU driver, draw the whole frame so far), once per box.

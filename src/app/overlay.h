@@ -33,6 +33,8 @@ struct Overlay {
         int x = 0, y = 0, w = 0, h = 0;
     };
     std::vector<Box> painted;
+    // The painted boxes were cleared already, as soon as they were read.
+    bool cleared = false;
     // The boxes last uploaded with red and blue swapped, each with its rows
     // as sent: the texture still holds them, so of a box in the same place
     // only the rows that now differ are sent again.
@@ -41,6 +43,15 @@ struct Overlay {
         std::vector<std::uint32_t> rows;
     };
     std::vector<Sent> sent;
+    // Blended in place: each box of the last frame with the surface's rows
+    // as they were then and those rows straightened. A row the surface
+    // holds again word for word (most of the HUD from frame to frame) is
+    // not straightened again.
+    struct Kept {
+        Box box;
+        std::vector<std::uint32_t> rows, straight;  // box.w x box.h each
+    };
+    std::vector<Kept> kept;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.

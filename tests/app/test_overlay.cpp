@@ -13,6 +13,7 @@
 
 #include "app/overlay.h"
 #include "gfx/core/gpu.h"
+#include "gfx/core/gpu_simd.h"
 #include "support/tmpdir.h"
 
 namespace {
@@ -21,7 +22,7 @@ class Overlay : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = SDL_CreateWindow("t", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+        window = SDL_CreateWindow("t", 0, 0, winW, winH, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -38,6 +39,7 @@ protected:
         EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0);
         return p;
     }
+    int winW = 64, winH = 48;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     app::Overlay overlay;
@@ -201,17 +203,32 @@ TEST(OverlayBoxes, CoverWhatWasPaintedTileByTile) {
         {.note = "last rows", .dots = {{199, 49}}, .boxes = {{192, 48, 8, 2}}},
     };
     constexpr int w = 200, h = 50;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.note);
-        std::vector<std::uint32_t> px(std::size_t(w) * h, 0);
-        for (auto [x, y] : c.dots) px[std::size_t(y) * w + x] = 0x00000001;
-        const auto got =
-            app::paintedBoxes(reinterpret_cast<const unsigned char*>(px.data()), w * 4, w, h);
+    auto boxesOf = [&](const std::vector<std::uint32_t>& px) {
+        const auto got = app::paintedBoxes(reinterpret_cast<const unsigned char*>(px.data()), w * 4, w, h);
         std::vector<std::array<int, 4>> boxes;
         for (const auto& b : got) boxes.push_back({b.x, b.y, b.w, b.h});
         std::sort(boxes.begin(), boxes.end());
-        EXPECT_EQ(boxes, c.boxes);
+        return boxes;
+    };
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain loops" : "wide where the processor has them");
+        gfx::detail::forcePlainLoops(plain);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.note);
+            std::vector<std::uint32_t> px(std::size_t(w) * h, 0);
+            for (auto [x, y] : c.dots) px[std::size_t(y) * w + x] = 0x00000001;
+            EXPECT_EQ(boxesOf(px), c.boxes);
+        }
+        // A lone word at every place of a whole tile's row, its lowest or
+        // its highest bit set, on the tile's last row.
+        for (int x = 64; x < 128; ++x)
+            for (const std::uint32_t word : {0x00000001u, 0x80000000u}) {
+                std::vector<std::uint32_t> px(std::size_t(w) * h, 0);
+                px[std::size_t(31) * w + x] = word;
+                EXPECT_EQ(boxesOf(px), (std::vector<std::array<int, 4>>{{64, 16, 64, 16}})) << x << " " << word;
+            }
     }
+    gfx::detail::forcePlainLoops(false);
 }
 
 // A frame painted in one corner and then one painted in another: the
@@ -309,5 +326,103 @@ TEST_F(Overlay, SharedWithTheSecondThreadAsOnOne) {
         EXPECT_TRUE(frame(gfx::RowSplit::Halves, y) == alone) << "from row " << y;
     }
     gfx::gpuSplitRows(gfx::RowSplit::Shared);
+    gfx::gpuShutdown();
+}
+
+namespace {
+
+// Four columns of tiles, the last 5 pixels wide, and a last band of 8 rows.
+class OverlayFrames : public Overlay {
+protected:
+    OverlayFrames() {
+        winW = 197;
+        winH = 40;
+    }
+};
+
+struct Rect {
+    int x, y, w, h;
+    double r, g, b, a;
+};
+
+struct KeptCase {
+    const char* what;
+    std::vector<Rect> first, second;
+};
+
+// A translucent label, a half-covered gauge and an opaque mark: the HUD's
+// kinds of paint, in three tiles.
+const std::vector<Rect> kHud = {
+    {.x = 3, .y = 2, .w = 50, .h = 11, .r = 0.9, .g = 0.6, .b = 0.1, .a = 0.45},
+    {.x = 70, .y = 18, .w = 41, .h = 9, .r = 0.1, .g = 0.8, .b = 1.0, .a = 0.7},
+    {.x = 140, .y = 30, .w = 7, .h = 7, .r = 1, .g = 1, .b = 1, .a = 1},
+};
+
+std::vector<Rect> with(std::vector<Rect> v, const Rect& extra) {
+    v.push_back(extra);
+    return v;
+}
+
+}  // namespace
+
+// A frame blended in place after another reuses the straightened rows of
+// what did not change: every frame has the bytes of SDL's copy of its own
+// straightened texture, whatever the frame before held.
+TEST_F(OverlayFrames, EachBlendedAsIfAlone) {
+    gfx::gpuInit(renderer);
+    const std::vector<KeptCase> cases = {
+        {.what = "unchanged", .first = kHud, .second = kHud},
+        {.what = "one word changed",
+         .first = kHud,
+         .second = with(kHud, {.x = 20, .y = 5, .w = 1, .h = 1, .r = 0.2, .g = 0.3, .b = 0.9, .a = 0.6})},
+        {.what = "the last word of a box cleared",  // the box of x 64..191, y 16..31
+         .first = with(kHud, {.x = 191, .y = 31, .w = 1, .h = 1, .r = 0.5, .g = 0, .b = 0.5, .a = 0.5}),
+         .second = kHud},
+        {.what = "moved a tile along",
+         .first = {kHud[0]},
+         .second = {{.x = 67, .y = 2, .w = 50, .h = 11, .r = 0.9, .g = 0.6, .b = 0.1, .a = 0.45}}},
+        {.what = "new", .first = {kHud[0]}, .second = kHud},
+        {.what = "gone before an unchanged one", .first = kHud, .second = {kHud[1], kHud[2]}},
+        {.what = "grown over its old box and a neighbour's",
+         .first = kHud,
+         .second = with(kHud, {.x = 50, .y = 10, .w = 30, .h = 10, .r = 0.3, .g = 0.9, .b = 0.3, .a = 0.3})},
+        {.what = "in the odd last tile",
+         .first = with(kHud, {.x = 192, .y = 33, .w = 5, .h = 7, .r = 0.8, .g = 0.2, .b = 0.4, .a = 0.55}),
+         .second = with(kHud, {.x = 194, .y = 33, .w = 3, .h = 7, .r = 0.8, .g = 0.2, .b = 0.4, .a = 0.55})},
+        {.what = "all gone, then back", .first = {}, .second = kHud},
+    };
+    auto frame = [&](app::Overlay& o, const std::vector<Rect>& rects, bool own) {
+        gfx::gpuOwnBlending(own);
+        EXPECT_TRUE(app::ensureOverlay(o, renderer, winW, winH));
+        for (int y = 0; y < winH; y += 4)
+            for (int x = 0; x < winW; x += 4) {
+                SDL_SetRenderDrawColor(renderer, Uint8(x), Uint8(y * 6), Uint8(255 - x), 255);
+                const SDL_Rect cell{x, y, 4, 4};
+                SDL_RenderFillRect(renderer, &cell);
+            }
+        cairo_t* cr = app::beginOverlay(o, 1.0);
+        for (const Rect& r : rects) {
+            cairo_set_source_rgba(cr, r.r, r.g, r.b, r.a);
+            cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+            cairo_fill(cr);
+        }
+        app::compositeOverlay(o, renderer, cr);
+        std::vector<std::uint32_t> px(std::size_t(winW) * winH);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), winW * 4), 0);
+        return px;
+    };
+    for (const KeptCase& c : cases) {
+        app::Overlay fresh;
+        const std::vector<std::uint32_t> want = frame(fresh, c.second, false);
+        app::destroyOverlay(fresh);
+        frame(overlay, c.first, true);
+        EXPECT_TRUE(frame(overlay, c.second, true) == want) << c.what;
+        // And back: the first frame's boxes were kept no longer.
+        app::Overlay again;
+        const std::vector<std::uint32_t> back = frame(again, c.first, false);
+        app::destroyOverlay(again);
+        EXPECT_TRUE(frame(overlay, c.first, true) == back) << c.what << ", back";
+    }
+    gfx::gpuOwnBlending(true);
     gfx::gpuShutdown();
 }

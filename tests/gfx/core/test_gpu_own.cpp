@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gfx/core/gpu.h"
+#include "test_both_loops.h"
 #include "test_gpu_fixture.h"
 
 namespace {
@@ -60,8 +61,13 @@ protected:
     SDL_Texture* backdrop_ = nullptr;
 };
 
+// The blends, turns and stretches below have wide paths: those cases run
+// both ways.
+using OwnBlendLoops = gputest::BothLoops<OwnBlend>;
+TM_BOTH_LOOPS(OwnBlendLoops);
+
 // Every alpha byte against every colour value and every window value.
-TEST_F(OwnBlend, FillsOfEveryAlphaColourAndBackgroundAsSdl) {
+TEST_P(OwnBlendLoops, FillsOfEveryAlphaColourAndBackgroundAsSdl) {
     constexpr int kBands = kWinH / 4;  // four rows hold all 256 window values
     for (int a = 0; a < 256; ++a)
         for (int c0 = 0; c0 < 256; c0 += kBands) {
@@ -76,7 +82,7 @@ TEST_F(OwnBlend, FillsOfEveryAlphaColourAndBackgroundAsSdl) {
         }
 }
 
-TEST_F(OwnBlend, FillsPlacedAndCutAsSdl) {
+TEST_P(OwnBlendLoops, FillsPlacedAndCutAsSdl) {
     const struct {
         const char* note;
         double x, y, w, h;
@@ -124,7 +130,7 @@ void paintAllAlphas(cairo_t* cr, void*) {
     cairo_surface_mark_dirty(s);
 }
 
-TEST_F(OwnBlend, CopiesAsSdl) {
+TEST_P(OwnBlendLoops, CopiesAsSdl) {
     using Call = std::function<void(SDL_Texture*)>;
     const struct {
         const char* note;
@@ -172,7 +178,7 @@ TEST_F(OwnBlend, CopiesAsSdl) {
 // Turned copies drawn at the picture's own size are turned by the layer
 // itself: every size parity, plain and quarter angles, mirrored, both
 // samplings, all three blends, inside the window and past its edges.
-TEST_F(OwnBlend, TurnedCopiesAsSdl) {
+TEST_P(OwnBlendLoops, TurnedCopiesAsSdl) {
     using Call = std::function<void(SDL_Texture*, double, double, double, double, double, bool)>;
     const struct {
         const char* note;
@@ -246,7 +252,7 @@ TEST_F(OwnBlend, TurnedCopiesAsSdl) {
 // stretch but cut, turned and blended by the layer: grown and shrunk, both
 // samplings, cut by clips, viewports and the window's edges, plain and
 // turned, all three blends. Nothing is kept, so every call goes that way.
-TEST_F(OwnBlend, StretchedCopiesAsSdl) {
+TEST_P(OwnBlendLoops, StretchedCopiesAsSdl) {
     using Call = std::function<void(SDL_Texture*, double, double, double, double)>;
     const struct {
         const char* note;

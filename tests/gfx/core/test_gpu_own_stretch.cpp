@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gfx/core/gpu_internal.h"
+#include "test_both_loops.h"
 
 namespace {
 
@@ -38,7 +39,11 @@ std::vector<Uint32> sdlStretch(std::vector<Uint32>& px, int w, int h, SDL_Rect p
     return out;
 }
 
-TEST(OwnStretch, GivesSdlsBytes) {
+// The stretch's wide path and its plain loops.
+using OwnStretch = gputest::BothLoops<::testing::Test>;
+TM_BOTH_LOOPS(OwnStretch);
+
+TEST_P(OwnStretch, GivesSdlsBytes) {
     const struct {
         const char* note;
         int w, h;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/core/gpu.h"
+#include "test_both_loops.h"
 #include "test_gpu_fixture.h"
 
 namespace {
@@ -96,7 +97,11 @@ protected:
     SDL_Texture* big_ = nullptr;
 };
 
-TEST_F(Warp, MeshesLeaveSdlsPixels) {
+// The layer's meshes gather texels on a wide path: both ways.
+using WarpLoops = gputest::BothLoops<Warp>;
+TM_BOTH_LOOPS(WarpLoops);
+
+TEST_P(WarpLoops, MeshesLeaveSdlsPixels) {
     using gfx::WarpBlend;
     struct Case {
         const char* note;
@@ -151,7 +156,7 @@ TEST_F(Warp, MeshesLeaveSdlsPixels) {
 
 // Who draws a mesh: the layer where SDL's bytes can be had without SDL,
 // SDL everywhere else.
-TEST_F(Warp, OursOnlyWhereSdlWouldDrawTheSame) {
+TEST_P(WarpLoops, OursOnlyWhereSdlWouldDrawTheSame) {
     std::vector<SDL_Vertex> mesh;
     std::vector<int> idx;
     gfx::buildWarpMesh(80, 60, 64, 64, 25, 1, SDL_Color{200, 200, 200, 200}, wave, nullptr, 6, mesh, idx);
