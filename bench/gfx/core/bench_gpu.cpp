@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <sched.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -127,5 +130,62 @@ void BM_TileJob(benchmark::State& state) {
     gfx::gpuSetScale(1);
 }
 BENCHMARK(BM_TileJob)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame's worth of main-thread painting (a few milliseconds) while a long
+// job keeps a second thread busy on the same core, as on a two-core machine
+// whose other core is taken. Arg 1: the job on a painter thread; 0: on a
+// plain thread of the main thread's priority, as painters ran before.
+// Wall time per frame over the frame's own CPU time is what the other
+// thread takes from it (the counter "wall_per_cpu": 1 when it takes nothing).
+void BM_FrameBesideAPainter(benchmark::State& state) {
+    cpu_set_t all;
+    sched_getaffinity(0, sizeof all, &all);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    sched_setaffinity(0, sizeof one, &one);  // the threads started below inherit it
+    {
+        Sdl sdl;
+        std::atomic<bool> stop{false};
+        auto busy = [&stop](cairo_t* cr) {
+            while (!stop.load()) paintTile(cr);
+        };
+        cairo_surface_t* job = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 400);
+        std::thread plain;
+        if (state.range(0) == 1) {
+            gfx::gpuPaintAsync("bg:busy", 600, 400, busy, true);
+        } else {
+            plain = std::thread([&] {
+                cairo_t* cr = cairo_create(job);
+                busy(cr);
+                cairo_destroy(cr);
+            });
+        }
+        cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 400);
+        cairo_t* cr = cairo_create(frame);
+        double cpu = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            timespec c0{}, c1{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+            for (int i = 0; i < 4; ++i) paintTile(cr);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+            cpu += (c1.tv_sec - c0.tv_sec) + (c1.tv_nsec - c0.tv_nsec) / 1e9;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stop = true;
+        if (plain.joinable()) plain.join();
+        while (state.range(0) == 1 && gfx::gpuAsyncFinished() == 0) std::this_thread::yield();
+        gfx::gpuPumpAsync(1);
+        cairo_destroy(cr);
+        cairo_surface_destroy(frame);
+        cairo_surface_destroy(job);
+        state.counters["wall_per_cpu"] = cpu > 0 ? wall / cpu : 0;
+    }
+    sched_setaffinity(0, sizeof all, &all);
+}
+BENCHMARK(BM_FrameBesideAPainter)->Arg(0)->Arg(1)->ArgNames({"painter"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

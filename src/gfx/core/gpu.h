@@ -118,7 +118,8 @@ void gpuPaintSurfaceAsync(const std::string& key, int w, int h, AsyncPainter pai
 // failed, and when it is still queued (withdrawn: the caller paints it).
 cairo_surface_t* gpuTakeAsync(const std::string& key);
 // Painter threads for a machine reporting this many hardware threads: 2 above
-// two, else 1.
+// two, else 1. They run nicer than the thread that starts them (by 10), so
+// a busy machine gives the frame its time first.
 int gpuPainterThreads(unsigned hardwareThreads);
 // Painter threads running now (0 before the first request and after shutdown).
 int gpuAsyncThreads();

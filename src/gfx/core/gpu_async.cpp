@@ -2,8 +2,11 @@
 // uploaded into the texture cache by gpuPumpAsync.
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -155,7 +158,17 @@ cairo_surface_t* paintSurface(const std::string& key, int w, int h, double scale
 
 void paintJob(AsyncJob& job) { job.result = paintSurface(job.key, job.w, job.h, job.scale, job.paint); }
 
-void worker() {
+// A painter runs this much nicer than the thread that started it. With as
+// many runnable threads as cores (two cores, a painter, Pango's font
+// matching threads, llvmpipe's), an equal share let a long job halve the
+// main thread's time and its frames came late; the painter loses no time
+// when a core is idle.
+constexpr int kPainterNice = 10;
+
+void worker(int nice) {
+    // Linux takes a thread id for PRIO_PROCESS and sets that thread alone;
+    // where that fails the painter keeps the main thread's share.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
     Async& a = async();
     for (;;) {
         AsyncJob job;
@@ -197,7 +210,10 @@ void startThreads(Async& a) {
     if (!a.threads.empty()) return;
     a.stop = false;  // no thread runs yet, so no lock is needed
     const int n = gpuPainterThreads(usableThreads());
-    for (int i = 0; i < n; ++i) a.threads.emplace_back(worker);
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    const int nice = std::min((errno == 0 ? own : 0) + kPainterNice, 19);
+    for (int i = 0; i < n; ++i) a.threads.emplace_back(worker, nice);
 }
 
 enum class Took { Nothing, Queued, Painted };

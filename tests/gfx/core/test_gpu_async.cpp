@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -130,6 +133,23 @@ TEST_F(GpuTest, PaintersCountTheCoresTheProcessMayUse) {
     const int threads = gfx::gpuAsyncThreads();
     sched_setaffinity(0, sizeof all, &all);
     EXPECT_EQ(threads, 1);
+}
+
+// A painter gives way to the frame when the cores are all busy: it runs
+// nicer than the thread that started it.
+TEST_F(GpuTest, PaintersRunNicerThanTheMainThread) {
+    std::atomic<int> painterNice{-100};
+    gfx::gpuPaintAsync("nice", 4, 4, [&](cairo_t*) {
+        errno = 0;
+        const int n = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        painterNice = errno == 0 ? n : -99;
+    }, false);
+    ASSERT_TRUE(finished(1));
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    ASSERT_EQ(errno, 0);
+    if (own >= 19) GTEST_SKIP() << "already the nicest";
+    EXPECT_GT(painterNice.load(), own);
 }
 
 TEST_F(GpuTest, SameKeyAskedTwicePaintsOnce) {
