@@ -97,12 +97,16 @@ void armour(cairo_t* cr, double cx, double cy, double s, int n, int left) {
         for (int k = 0; k < 6; ++k) {
             const double a = kPi / 6 + k * kPi / 3;
             const double x = hx + 4.6 * s * std::cos(a), y = cy + 4.6 * s * std::sin(a);
-            if (k == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
+            if (k == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
         }
         cairo_close_path(cr);
-        if (i < left) cairo_set_source_rgba(cr, 0.55, 0.85, 1, 0.95);
-        else cairo_set_source_rgba(cr, 0.12, 0.14, 0.2, 0.95);
+        if (i < left)
+            cairo_set_source_rgba(cr, 0.55, 0.85, 1, 0.95);
+        else
+            cairo_set_source_rgba(cr, 0.12, 0.14, 0.2, 0.95);
         cairo_fill_preserve(cr);
         cairo_set_source_rgba(cr, 0.9, 0.8, 0.5, 0.9);
         cairo_set_line_width(cr, 1 * s);

@@ -139,11 +139,14 @@ TEST_F(GpuTest, PaintersCountTheCoresTheProcessMayUse) {
 // nicer than the thread that started it.
 TEST_F(GpuTest, PaintersRunNicerThanTheMainThread) {
     std::atomic<int> painterNice{-100};
-    gfx::gpuPaintAsync("nice", 4, 4, [&](cairo_t*) {
-        errno = 0;
-        const int n = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        painterNice = errno == 0 ? n : -99;
-    }, false);
+    gfx::gpuPaintAsync(
+        "nice", 4, 4,
+        [&](cairo_t*) {
+            errno = 0;
+            const int n = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+            painterNice = errno == 0 ? n : -99;
+        },
+        false);
     ASSERT_TRUE(finished(1));
     errno = 0;
     const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
