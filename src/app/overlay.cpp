@@ -199,12 +199,30 @@ bool sameBox(const Overlay::Box& a, const Overlay::Box& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// fn(src, dst, n) for every row of the boxes, from the surface to its place
-// in out (as pack lays them out), the rows shared with the GPU layer's
-// second thread where it shares them.
+// The entries of the last frame's boxes (each with a .box) moved to the
+// painted boxes in the same place; known[i] says which found one. Both
+// lists run in the same order, so the search goes on from the last match.
+template <class T>
+std::vector<T> carryOver(std::vector<T>& last, const std::vector<Overlay::Box>& boxes, std::vector<char>& known) {
+    std::vector<T> next(boxes.size());
+    known.assign(boxes.size(), 0);
+    for (std::size_t i = 0, j = 0; i < boxes.size(); ++i) {
+        std::size_t k = j;
+        while (k < last.size() && !sameBox(last[k].box, boxes[i])) ++k;
+        if (k == last.size()) continue;
+        next[i] = std::move(last[k]);
+        known[i] = 1;
+        j = k + 1;
+    }
+    return next;
+}
+
+// fn(i, row, y, src) for every row of the boxes: box i's row y, row in
+// pack's order, src its words in the surface (the caller may clear them); the rows shared with the GPU
+// layer's second thread where it shares them.
 template <class F>
-void convertPacked(const Overlay& o, const Packed& p, std::uint32_t* out, F fn) {
-    const unsigned char* data = cairo_image_surface_get_data(o.surface);
+void eachPackedRow(const Overlay& o, const Packed& p, F fn) {
+    unsigned char* data = cairo_image_surface_get_data(o.surface);
     const int stride = cairo_image_surface_get_stride(o.surface);
     gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
         std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
@@ -212,7 +230,7 @@ void convertPacked(const Overlay& o, const Packed& p, std::uint32_t* out, F fn) 
             while (p.first[i + 1] <= row) ++i;
             const Overlay::Box& box = o.painted[i];
             const int y = row - p.first[i];
-            fn(rowAt(data, stride, box.y + y) + box.x, out + p.at[i] + std::size_t(y) * box.w, box.w);
+            fn(i, row, y, reinterpret_cast<std::uint32_t*>(data + std::size_t(box.y + y) * stride) + box.x);
         }
     });
 }
@@ -266,18 +284,8 @@ namespace {
 // thread and a call per unchanged box.
 void uploadSwapped(Overlay& o) {
     const std::size_t n = o.painted.size();
-    std::vector<Overlay::Sent> next(n);
-    std::vector<char> kept(n, 0);
-    // Both lists run in the same order: a box of the last frame is looked
-    // for from where the last match left off.
-    for (std::size_t i = 0, j = 0; i < n; ++i) {
-        std::size_t k = j;
-        while (k < o.sent.size() && !sameBox(o.sent[k].box, o.painted[i])) ++k;
-        if (k == o.sent.size()) continue;
-        next[i].rows = std::move(o.sent[k].rows);
-        kept[i] = 1;
-        j = k + 1;
-    }
+    std::vector<char> kept;
+    std::vector<Overlay::Sent> next = carryOver(o.sent, o.painted, kept);
     // The buffers of boxes gone serve the new ones.
     std::vector<std::vector<std::uint32_t>> spare;
     for (Overlay::Sent& g : o.sent)
@@ -293,22 +301,14 @@ void uploadSwapped(Overlay& o) {
     }
     const Packed p = pack(o.painted);
     std::vector<char> changed(std::size_t(p.rows), 0);
-    const unsigned char* data = cairo_image_surface_get_data(o.surface);
-    const int stride = cairo_image_surface_get_stride(o.surface);
-    gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
-        std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
-        for (int row = a; row < b; ++row) {
-            while (p.first[i + 1] <= row) ++i;
-            const Overlay::Box& box = o.painted[i];
-            const int y = row - p.first[i];
-            const std::uint32_t* src = rowAt(data, stride, box.y + y) + box.x;
-            std::uint32_t* dst = next[i].rows.data() + std::size_t(y) * box.w;
-            if (kept[i]) {
-                changed[std::size_t(row)] = swapRedBlueChanged(src, dst, box.w);
-            } else {
-                gfx::swapRedBlue(src, dst, box.w);
-                changed[std::size_t(row)] = 1;
-            }
+    eachPackedRow(o, p, [&](std::size_t i, int row, int y, std::uint32_t* src) {
+        const int w = o.painted[i].w;
+        std::uint32_t* dst = next[i].rows.data() + std::size_t(y) * w;
+        if (kept[i]) {
+            changed[std::size_t(row)] = swapRedBlueChanged(src, dst, w);
+        } else {
+            gfx::swapRedBlue(src, dst, w);
+            changed[std::size_t(row)] = 1;
         }
     });
     for (std::size_t i = 0; i < n; ++i) {
@@ -335,24 +335,14 @@ Uint32 textureFormat(SDL_Renderer* r) {
 }
 
 // The kept box for every painted one: the last frame's where it covered
-// the same place (both lists run in the same order, so the search goes on
-// from the last match), else a new one; known[i] says which.
+// the same place, else a new one; known[i] says which.
 std::vector<Overlay::Kept> keepFor(std::vector<Overlay::Kept>& last, const std::vector<Overlay::Box>& boxes,
                                    std::vector<char>& known) {
-    std::vector<Overlay::Kept> next(boxes.size());
-    known.assign(boxes.size(), 0);
-    for (std::size_t i = 0, j = 0; i < boxes.size(); ++i) {
-        const Overlay::Box& b = boxes[i];
-        std::size_t k = j;
-        while (k < last.size() && !sameBox(last[k].box, b)) ++k;
-        if (k < last.size()) {
-            next[i] = std::move(last[k]);
-            known[i] = 1;
-            j = k + 1;
-            continue;
-        }
-        const std::size_t size = std::size_t(b.w) * b.h;
-        next[i] = Overlay::Kept{b, std::vector<std::uint32_t>(size), std::vector<std::uint32_t>(size)};
+    std::vector<Overlay::Kept> next = carryOver(last, boxes, known);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (known[i]) continue;
+        const std::size_t size = std::size_t(boxes[i].w) * boxes[i].h;
+        next[i] = Overlay::Kept{boxes[i], std::vector<std::uint32_t>(size), std::vector<std::uint32_t>(size)};
     }
     return next;
 }
@@ -378,17 +368,10 @@ void compositeInPlace(Overlay& o, SDL_Renderer* r) {
     const Packed p = pack(o.painted);
     std::vector<char> known;
     o.kept = keepFor(o.kept, o.painted, known);
-    unsigned char* data = cairo_image_surface_get_data(o.surface);
-    const int stride = cairo_image_surface_get_stride(o.surface);
-    gfx::gpuShareRows(0, p.rows, p.width, [&](int a, int b) {
-        std::size_t i = std::size_t(std::upper_bound(p.first.begin(), p.first.end(), a) - p.first.begin()) - 1;
-        for (int row = a; row < b; ++row) {
-            while (p.first[i + 1] <= row) ++i;
-            Overlay::Kept& k = o.kept[i];
-            const std::size_t y = std::size_t(row - p.first[i]), at = y * std::size_t(k.box.w);
-            auto* src = reinterpret_cast<std::uint32_t*>(data + std::size_t(k.box.y) * stride + y * stride) + k.box.x;
-            refreshRow(src, k.rows.data() + at, k.straight.data() + at, k.box.w, known[i]);
-        }
+    eachPackedRow(o, p, [&](std::size_t i, int, int y, std::uint32_t* src) {
+        Overlay::Kept& k = o.kept[i];
+        const std::size_t at = std::size_t(y) * std::size_t(k.box.w);
+        refreshRow(src, k.rows.data() + at, k.straight.data() + at, k.box.w, known[i]);
     });
     o.cleared = true;
     for (const Overlay::Kept& k : o.kept) {
