@@ -164,13 +164,12 @@ inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int
 #endif
 
 #if defined(TM_AVX2)
-// lerp's lanes sixteen at a time.
-TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e) {
-    const __m256i sign = _mm256_set1_epi16(short(0x8000));
-    const __m256i aLo = _mm256_mullo_epi16(a, e), bLo = _mm256_mullo_epi16(b, e);
-    const __m256i borrow = _mm256_cmpgt_epi16(_mm256_xor_si256(aLo, sign), _mm256_xor_si256(bLo, sign));
-    const __m256i hi = _mm256_sub_epi16(_mm256_mulhi_epu16(b, e), _mm256_mulhi_epu16(a, e));
-    return _mm256_add_epi16(_mm256_add_epi16(hi, borrow), a);
+// lerp's lanes sixteen at a time, with one multiply: e read as a signed word
+// is e - 65536 from 32768 up, so the signed high half of (b - a) * e falls
+// short by exactly b - a there (high, e's top bit spread over its word).
+TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e, __m256i high) {
+    const __m256i d = _mm256_sub_epi16(b, a);
+    return _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(d, e), _mm256_and_si256(d, high)), a);
 }
 
 // Each lane's fraction (below 65536) in all four channel words of its
@@ -250,12 +249,15 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
                       exHi = fractionWords(_mm256_unpackhi_epi32(ex, ex));
         const __m256i eyLo = fractionWords(_mm256_unpacklo_epi32(ey, ey)),
                       eyHi = fractionWords(_mm256_unpackhi_epi32(ey, ey));
-        const __m256i mixLo =
-            lerpx16(lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo),
-                    lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo), eyLo);
-        const __m256i mixHi =
-            lerpx16(lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi),
-                    lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi), eyHi);
+        const __m256i exLoHigh = _mm256_srai_epi16(exLo, 15), exHiHigh = _mm256_srai_epi16(exHi, 15);
+        const __m256i mixLo = lerpx16(
+            lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo, exLoHigh),
+            lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo, exLoHigh), eyLo,
+            _mm256_srai_epi16(eyLo, 15));
+        const __m256i mixHi = lerpx16(
+            lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi, exHiHigh),
+            lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi, exHiHigh), eyHi,
+            _mm256_srai_epi16(eyHi, 15));
         const __m256i mixed = _mm256_and_si256(_mm256_packus_epi16(mixLo, mixHi), in);
         if (left8 >= 8)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixed);
