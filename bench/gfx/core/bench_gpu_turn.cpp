@@ -11,7 +11,7 @@
 // Time per frame.
 // BM_TurnRows: the smooth turn alone, without SDL or a blend: a picture of
 // the given side turned whole at 64 angles, half of them mirrored. Time per
-// 64 pictures.
+// 64 pictures. Arg 1: 1 with the plain loops forced (machines without AVX2).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -22,6 +22,7 @@
 
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
+#include "gfx/core/gpu_simd.h"
 #include "gfx/play/sdl_bench.h"
 
 namespace {
@@ -114,6 +115,7 @@ BENCHMARK(BM_HeldTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TurnRows(benchmark::State& state) {
     const int side = int(state.range(0));
+    gfx::detail::forcePlainLoops(state.range(1) == 1);
     std::vector<Uint32> px(std::size_t(side) * side);
     std::uint32_t h = 1;
     for (Uint32& v : px) v = h = h * 1664525u + 1013904223u;
@@ -127,7 +129,8 @@ void BM_TurnRows(benchmark::State& state) {
                 gfx::detail::turnRow(p, px.data(), side, y, 0, row.data(), p.box.w, &first, &end);
                 benchmark::DoNotOptimize(row.data());
             }
+    gfx::detail::forcePlainLoops(false);
 }
-BENCHMARK(BM_TurnRows)->Arg(24)->Arg(64)->Arg(160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnRows)->ArgsProduct({{24, 64, 160}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -111,13 +111,12 @@ void spanOf(std::int64_t s, std::int64_t inc, std::int64_t lo, std::int64_t hi, 
 
 #if defined(__SSE2__)
 // Per 16-bit lane: ((b - a) * e >> 16) + a, the shift rounding down, for
-// bytes a and b and e in 0..65535; from the halves of the unsigned products.
+// bytes a and b and e in 0..65535. Read as a signed word e is e - 65536
+// from 32768 up, so the signed high half of (b - a) * e falls short by
+// exactly b - a there.
 inline __m128i lerp(__m128i a, __m128i b, __m128i e) {
-    const __m128i sign = _mm_set1_epi16(short(0x8000));
-    const __m128i aLo = _mm_mullo_epi16(a, e), bLo = _mm_mullo_epi16(b, e);
-    const __m128i borrow = _mm_cmplt_epi16(_mm_xor_si128(bLo, sign), _mm_xor_si128(aLo, sign));
-    const __m128i hi = _mm_sub_epi16(_mm_mulhi_epu16(b, e), _mm_mulhi_epu16(a, e));
-    return _mm_add_epi16(_mm_add_epi16(hi, borrow), a);
+    const __m128i d = _mm_sub_epi16(b, a);
+    return _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(d, e), _mm_and_si128(d, _mm_srai_epi16(e, 15))), a);
 }
 
 // The smooth sample: each row's pair mixed by ex, then the two rows by ey.
@@ -164,9 +163,7 @@ inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int
 #endif
 
 #if defined(TM_AVX2)
-// lerp's lanes sixteen at a time, with one multiply: e read as a signed word
-// is e - 65536 from 32768 up, so the signed high half of (b - a) * e falls
-// short by exactly b - a there (high, e's top bit spread over its word).
+// lerp's lanes sixteen at a time; high is e's top bit spread over its word.
 TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e, __m256i high) {
     const __m256i d = _mm256_sub_epi16(b, a);
     return _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(d, e), _mm256_and_si256(d, high)), a);
