@@ -173,8 +173,8 @@ TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e, __m256i high)
 // 6, 7 (hi), each in all four channel words of its pixel: the order
 // unpacking bytes to words leaves pixels in.
 TM_AVX2_FN inline __m256i fractionsLo(__m256i v) {
-    return _mm256_shuffle_epi8(v, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1,
-                                                   0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
+    return _mm256_shuffle_epi8(v, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0,
+                                                   1, 4, 5, 4, 5, 4, 5, 4, 5));
 }
 TM_AVX2_FN inline __m256i fractionsHi(__m256i v) {
     return _mm256_shuffle_epi8(v, _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9,
@@ -239,7 +239,8 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
         }
         __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(dy, rows), dx);
         if (bits != 0xFF) {
-            // Without a branch per lane: those fall where the picture's edge does.
+            // A blend, not a branch per lane: which lanes lie outside follows
+            // the picture's edge and predicts badly.
             const __m256i some = _mm256_permutevar8x32_epi32(offsets, _mm256_set1_epi32(__builtin_ctz(unsigned(bits))));
             offsets = _mm256_blendv_epi8(some, offsets, in);
         }
@@ -259,14 +260,14 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
         const __m256i exLo = fractionsLo(vx), exHi = fractionsHi(vx);
         const __m256i eyLo = fractionsLo(vy), eyHi = fractionsHi(vy);
         const __m256i exLoHigh = _mm256_srai_epi16(exLo, 15), exHiHigh = _mm256_srai_epi16(exHi, 15);
-        const __m256i mixLo = lerpx16(
-            lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo, exLoHigh),
-            lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo, exLoHigh), eyLo,
-            _mm256_srai_epi16(eyLo, 15));
-        const __m256i mixHi = lerpx16(
-            lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi, exHiHigh),
-            lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi, exHiHigh), eyHi,
-            _mm256_srai_epi16(eyHi, 15));
+        const __m256i mixLo =
+            lerpx16(lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo, exLoHigh),
+                    lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo, exLoHigh), eyLo,
+                    _mm256_srai_epi16(eyLo, 15));
+        const __m256i mixHi =
+            lerpx16(lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi, exHiHigh),
+                    lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi, exHiHigh), eyHi,
+                    _mm256_srai_epi16(eyHi, 15));
         const __m256i mixed = _mm256_and_si256(_mm256_packus_epi16(mixLo, mixHi), in);
         if (left8 >= 8)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixed);
@@ -291,8 +292,10 @@ void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy
     sdy += *first * p.isin;
 #if defined(TM_AVX2)
     if (hasAvx2()) {
-        if (p.flip) smoothAvx2<true>(p, src, pitch, sdx, sdy, out, *first, *end);
-        else smoothAvx2<false>(p, src, pitch, sdx, sdy, out, *first, *end);
+        if (p.flip)
+            smoothAvx2<true>(p, src, pitch, sdx, sdy, out, *first, *end);
+        else
+            smoothAvx2<false>(p, src, pitch, sdx, sdy, out, *first, *end);
         return;
     }
 #endif
