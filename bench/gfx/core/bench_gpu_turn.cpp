@@ -9,12 +9,20 @@
 // clouds), 1 a beam's warning line across the field (a 64-pixel picture
 // drawn 4 x 1700 pixels at -19 degrees), whose turned box is mostly clear.
 // Time per frame.
+// BM_TurnRows: the smooth turn alone, without SDL or a blend: a picture of
+// the given side turned whole at 64 angles, half of them mirrored. Time per
+// 64 pictures. Arg 1: 1 with the plain loops forced (machines without AVX2).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+#include "gfx/core/gpu_simd.h"
 #include "gfx/play/sdl_bench.h"
 
 namespace {
@@ -104,5 +112,25 @@ void BM_HeldTurns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeldTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_TurnRows(benchmark::State& state) {
+    const int side = int(state.range(0));
+    gfx::detail::forcePlainLoops(state.range(1) == 1);
+    std::vector<Uint32> px(std::size_t(side) * side);
+    std::uint32_t h = 1;
+    for (Uint32& v : px) v = h = h * 1664525u + 1013904223u;
+    std::vector<gfx::detail::TurnPlan> plans;
+    for (int k = 0; k < 64; ++k) plans.push_back(gfx::detail::planTurn(side, side, 3.7 + k * 5.53, k % 2 == 1, true));
+    std::vector<Uint32> row(std::size_t(side) * 2);
+    for (auto _ : state)
+        for (const auto& p : plans)
+            for (int y = 0; y < p.box.h; ++y) {
+                int first = 0, end = 0;
+                gfx::detail::turnRow(p, px.data(), side, y, 0, row.data(), p.box.w, &first, &end);
+                benchmark::DoNotOptimize(row.data());
+            }
+    gfx::detail::forcePlainLoops(false);
+}
+BENCHMARK(BM_TurnRows)->ArgsProduct({{24, 64, 160}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

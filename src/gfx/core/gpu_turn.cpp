@@ -111,13 +111,12 @@ void spanOf(std::int64_t s, std::int64_t inc, std::int64_t lo, std::int64_t hi, 
 
 #if defined(__SSE2__)
 // Per 16-bit lane: ((b - a) * e >> 16) + a, the shift rounding down, for
-// bytes a and b and e in 0..65535; from the halves of the unsigned products.
+// bytes a and b and e in 0..65535. Read as a signed word e is e - 65536
+// from 32768 up, so the signed high half of (b - a) * e falls short by
+// exactly b - a there.
 inline __m128i lerp(__m128i a, __m128i b, __m128i e) {
-    const __m128i sign = _mm_set1_epi16(short(0x8000));
-    const __m128i aLo = _mm_mullo_epi16(a, e), bLo = _mm_mullo_epi16(b, e);
-    const __m128i borrow = _mm_cmplt_epi16(_mm_xor_si128(bLo, sign), _mm_xor_si128(aLo, sign));
-    const __m128i hi = _mm_sub_epi16(_mm_mulhi_epu16(b, e), _mm_mulhi_epu16(a, e));
-    return _mm_add_epi16(_mm_add_epi16(hi, borrow), a);
+    const __m128i d = _mm_sub_epi16(b, a);
+    return _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epi16(d, e), _mm_and_si128(d, _mm_srai_epi16(e, 15))), a);
 }
 
 // The smooth sample: each row's pair mixed by ex, then the two rows by ey.
@@ -164,18 +163,23 @@ inline Uint32 sample(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int
 #endif
 
 #if defined(TM_AVX2)
-// lerp's lanes sixteen at a time.
-TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e) {
-    const __m256i sign = _mm256_set1_epi16(short(0x8000));
-    const __m256i aLo = _mm256_mullo_epi16(a, e), bLo = _mm256_mullo_epi16(b, e);
-    const __m256i borrow = _mm256_cmpgt_epi16(_mm256_xor_si256(aLo, sign), _mm256_xor_si256(bLo, sign));
-    const __m256i hi = _mm256_sub_epi16(_mm256_mulhi_epu16(b, e), _mm256_mulhi_epu16(a, e));
-    return _mm256_add_epi16(_mm256_add_epi16(hi, borrow), a);
+// lerp's lanes sixteen at a time; high is e's top bit spread over its word.
+TM_AVX2_FN inline __m256i lerpx16(__m256i a, __m256i b, __m256i e, __m256i high) {
+    const __m256i d = _mm256_sub_epi16(b, a);
+    return _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(d, e), _mm256_and_si256(d, high)), a);
 }
 
-// Each lane's fraction (below 65536) in all four channel words of its
-// pixel, in the order unpacking bytes to words leaves pixels in.
-TM_AVX2_FN inline __m256i fractionWords(__m256i pair) { return _mm256_or_si256(pair, _mm256_slli_epi32(pair, 16)); }
+// The fractions (low words) of lanes 0, 1 and 4, 5 of v (lo) or 2, 3 and
+// 6, 7 (hi), each in all four channel words of its pixel: the order
+// unpacking bytes to words leaves pixels in.
+TM_AVX2_FN inline __m256i fractionsLo(__m256i v) {
+    return _mm256_shuffle_epi8(v, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0,
+                                                   1, 4, 5, 4, 5, 4, 5, 4, 5));
+}
+TM_AVX2_FN inline __m256i fractionsHi(__m256i v) {
+    return _mm256_shuffle_epi8(v, _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9,
+                                                   8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13));
+}
 
 // The pixel pairs at offsets i, j (low half) and k, l (high half) of base.
 TM_AVX2_FN inline __m256i pairs(const Uint32* base, int i, int j, int k, int l) {
@@ -197,6 +201,9 @@ TM_AVX2_FN inline __m256i seconds(__m256i a, __m256i b) {
 // smoothRow's samples x .. end-1, eight at a time: the four neighbours of
 // each read and mixed with the same lanes as sample's; samples outside the
 // picture come out clear.
+// Mirrored or not as Flip; the plan's numbers are taken once, before the
+// stores to out (which could alias them).
+template <bool Flip>
 TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int x,
                            int end) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -205,14 +212,14 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
     const __m256i stepX = _mm256_set1_epi32(int(unsigned(p.icos) * 8u)),
                   stepY = _mm256_set1_epi32(int(unsigned(p.isin) * 8u));
     const __m256i lastX = _mm256_set1_epi32(p.sw - 1), lastY = _mm256_set1_epi32(p.sh - 1);
-    const __m256i none = _mm256_set1_epi32(-1), rows = _mm256_set1_epi32(pitch), low = _mm256_set1_epi32(0xFFFF);
+    const __m256i none = _mm256_set1_epi32(-1), rows = _mm256_set1_epi32(pitch);
     const __m256i zero = _mm256_setzero_si256();
     const Uint32* top = src;
     const Uint32* bottom = src + pitch;
     for (; x < end; x += 8, vx = _mm256_add_epi32(vx, stepX), vy = _mm256_add_epi32(vy, stepY)) {
         __m256i dx = _mm256_srai_epi32(vx, 16);
         const __m256i dy = _mm256_srai_epi32(vy, 16);
-        if (p.flip) dx = _mm256_sub_epi32(lastX, dx);
+        if constexpr (Flip) dx = _mm256_sub_epi32(lastX, dx);
         __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(dx, none), _mm256_cmpgt_epi32(dy, none));
         in = _mm256_and_si256(in, _mm256_and_si256(_mm256_cmpgt_epi32(lastX, dx), _mm256_cmpgt_epi32(lastY, dy)));
         const int left8 = end - x;
@@ -230,32 +237,37 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
                 _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), tail, zero);
             continue;
         }
-        alignas(32) int at[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_add_epi32(_mm256_mullo_epi32(dy, rows), dx));
+        __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(dy, rows), dx);
         if (bits != 0xFF) {
-            const int some = at[__builtin_ctz(unsigned(bits))];
-            for (int k = 0; k < 8; ++k)
-                if (!(bits >> k & 1)) at[k] = some;
+            // A blend, not a branch per lane: which lanes lie outside follows
+            // the picture's edge and predicts badly.
+            const __m256i some = _mm256_permutevar8x32_epi32(offsets, _mm256_set1_epi32(__builtin_ctz(unsigned(bits))));
+            offsets = _mm256_blendv_epi8(some, offsets, in);
         }
-        const __m256i topA = pairs(top, at[0], at[1], at[4], at[5]), topB = pairs(top, at[2], at[3], at[6], at[7]);
-        const __m256i bottomA = pairs(bottom, at[0], at[1], at[4], at[5]);
-        const __m256i bottomB = pairs(bottom, at[2], at[3], at[6], at[7]);
+        const __m128i offLo = _mm256_castsi256_si128(offsets), offHi = _mm256_extracti128_si256(offsets, 1);
+        const long long q0 = _mm_cvtsi128_si64(offLo), q1 = _mm_extract_epi64(offLo, 1);
+        const long long q2 = _mm_cvtsi128_si64(offHi), q3 = _mm_extract_epi64(offHi, 1);
+        const int at0 = int(q0), at1 = int(q0 >> 32), at2 = int(q1), at3 = int(q1 >> 32);
+        const int at4 = int(q2), at5 = int(q2 >> 32), at6 = int(q3), at7 = int(q3 >> 32);
+        const __m256i topA = pairs(top, at0, at1, at4, at5), topB = pairs(top, at2, at3, at6, at7);
+        const __m256i bottomA = pairs(bottom, at0, at1, at4, at5);
+        const __m256i bottomB = pairs(bottom, at2, at3, at6, at7);
         // Mirrored, the right one of a pair is the sample's first.
-        const __m256i c00 = p.flip ? seconds(topA, topB) : firsts(topA, topB);
-        const __m256i c01 = p.flip ? firsts(topA, topB) : seconds(topA, topB);
-        const __m256i c10 = p.flip ? seconds(bottomA, bottomB) : firsts(bottomA, bottomB);
-        const __m256i c11 = p.flip ? firsts(bottomA, bottomB) : seconds(bottomA, bottomB);
-        const __m256i ex = _mm256_and_si256(vx, low), ey = _mm256_and_si256(vy, low);
-        const __m256i exLo = fractionWords(_mm256_unpacklo_epi32(ex, ex)),
-                      exHi = fractionWords(_mm256_unpackhi_epi32(ex, ex));
-        const __m256i eyLo = fractionWords(_mm256_unpacklo_epi32(ey, ey)),
-                      eyHi = fractionWords(_mm256_unpackhi_epi32(ey, ey));
+        const __m256i c00 = Flip ? seconds(topA, topB) : firsts(topA, topB);
+        const __m256i c01 = Flip ? firsts(topA, topB) : seconds(topA, topB);
+        const __m256i c10 = Flip ? seconds(bottomA, bottomB) : firsts(bottomA, bottomB);
+        const __m256i c11 = Flip ? firsts(bottomA, bottomB) : seconds(bottomA, bottomB);
+        const __m256i exLo = fractionsLo(vx), exHi = fractionsHi(vx);
+        const __m256i eyLo = fractionsLo(vy), eyHi = fractionsHi(vy);
+        const __m256i exLoHigh = _mm256_srai_epi16(exLo, 15), exHiHigh = _mm256_srai_epi16(exHi, 15);
         const __m256i mixLo =
-            lerpx16(lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo),
-                    lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo), eyLo);
+            lerpx16(lerpx16(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c01, zero), exLo, exLoHigh),
+                    lerpx16(_mm256_unpacklo_epi8(c10, zero), _mm256_unpacklo_epi8(c11, zero), exLo, exLoHigh), eyLo,
+                    _mm256_srai_epi16(eyLo, 15));
         const __m256i mixHi =
-            lerpx16(lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi),
-                    lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi), eyHi);
+            lerpx16(lerpx16(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c01, zero), exHi, exHiHigh),
+                    lerpx16(_mm256_unpackhi_epi8(c10, zero), _mm256_unpackhi_epi8(c11, zero), exHi, exHiHigh), eyHi,
+                    _mm256_srai_epi16(eyHi, 15));
         const __m256i mixed = _mm256_and_si256(_mm256_packus_epi16(mixLo, mixHi), in);
         if (left8 >= 8)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixed);
@@ -280,7 +292,10 @@ void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy
     sdy += *first * p.isin;
 #if defined(TM_AVX2)
     if (hasAvx2()) {
-        smoothAvx2(p, src, pitch, sdx, sdy, out, *first, *end);
+        if (p.flip)
+            smoothAvx2<true>(p, src, pitch, sdx, sdy, out, *first, *end);
+        else
+            smoothAvx2<false>(p, src, pitch, sdx, sdy, out, *first, *end);
         return;
     }
 #endif

@@ -197,15 +197,18 @@ TEST_P(OwnBlendLoops, TurnedCopiesAsSdl) {
              gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFFA040, 0.9, f);
          }},
     };
+    // The last two a hair off a quarter turn: one fraction creeps through
+    // every value, the other sits at the top of its range.
     const struct {
         double angle;
         bool flip;
     } turns[] = {
-        {.angle = 33.5, .flip = false},   {.angle = -71.25, .flip = true}, {.angle = 118, .flip = false},
+        {.angle = 33.5, .flip = false},   {.angle = -71.25, .flip = true},  {.angle = 118, .flip = false},
         {.angle = 200.7, .flip = true},   {.angle = 359.99, .flip = false}, {.angle = 0.01, .flip = false},
-        {.angle = 90, .flip = false},     {.angle = -90, .flip = true},    {.angle = 180, .flip = false},
-        {.angle = 270, .flip = true},     {.angle = 0, .flip = true},      {.angle = 450, .flip = false},
-        {.angle = -180, .flip = true},    {.angle = 44.999, .flip = false},
+        {.angle = 90, .flip = false},     {.angle = -90, .flip = true},     {.angle = 180, .flip = false},
+        {.angle = 270, .flip = true},     {.angle = 0, .flip = true},       {.angle = 450, .flip = false},
+        {.angle = -180, .flip = true},    {.angle = 44.999, .flip = false}, {.angle = 89.99, .flip = true},
+        {.angle = 179.99, .flip = false},
     };
     const struct {
         const char* note;
