@@ -255,15 +255,17 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
         std::fprintf(stderr, "  overlay boxes n=%zu area=%.2fM\n", stage.overlay.painted.size(), overlayArea / 1e6);
     }
 
-    int copies = 0;
+    int copies = 0, changes = 0;
     const double main0 = mainThreadMs();
     for (auto _ : state) {
         cues.clear();
         stage.frame(*screen, ctx);
         SDL_RenderPresent(stage.renderer);
         copies = gfx::gpuDrawCalls();
+        changes = gfx::gpuPictureChanges();
     }
     state.counters["copies"] = copies;
+    state.counters["changes"] = changes;
     // The main thread alone: what holds a frame rate when the row helper
     // and the painters have a core of their own.
     state.counters["main_ms"] = (mainThreadMs() - main0) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));

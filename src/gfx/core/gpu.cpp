@@ -322,6 +322,7 @@ void gpuInit(SDL_Renderer* renderer) {
 
 void gpuShutdown() {
     detail::dropGrouped();
+    detail::clearSheets();
     detail::asyncShutdown();
     detail::splitShutdown();
     detail::State& s = state();
@@ -346,6 +347,8 @@ double gpuScale() { return state().scale; }
 void gpuBeginFrame() {
     detail::State& s = state();
     detail::flushGrouped();
+    detail::countChangesAnew();
+    detail::sweepSheets();
     s.drawCalls = 0;
     s.paintMs = 0;
     ++s.frame;

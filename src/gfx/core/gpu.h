@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -289,6 +290,20 @@ void swapRedBlue(const std::uint32_t* src, std::uint32_t* dst, int n);
 void gpuGroupCopies(bool on);
 bool gpuGroupingCopies();
 void gpuFlush();
+// On a GPU renderer while copies are grouped: the pictures (nulls and
+// repeats skipped) are kept side by side in one texture, a sheet, and
+// their smoothly sampled copies are taken from it from now on, so that
+// pictures drawn in turn with one blend (a shot's glow and core, smoke's
+// puffs) are drawn as one. Made on the first call with these pictures and
+// kept while they live and are asked for; a picture in several sheets is
+// taken from the one asked for last. Only for pictures whose pixels do not
+// change in place (not render targets). Rounding of the smooth samples may
+// differ from a copy of the picture itself by a unit or two. Nothing
+// elsewhere or for fewer than two pictures.
+void gpuSheet(std::initializer_list<SDL_Texture*> pictures);
+// Changes of picture or blend between consecutive grouped copies handed to
+// the renderer in this frame so far (each costs a GPU driver a state change).
+int gpuPictureChanges();
 
 // Always true: the renderer draws geometry.
 bool hasGeometry();

@@ -695,6 +695,7 @@ void dropStretched(SDL_Texture* tex) {
 
 void destroyTexture(SDL_Texture* tex) {
     flushGrouped();
+    dropSheetsOf(tex);
     dropStretched(tex);
     state().opaqueCore.erase(tex);
     state().litRows.erase(tex);

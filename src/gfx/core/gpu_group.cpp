@@ -75,6 +75,11 @@ struct Queue {
     std::vector<Held> held;
     std::vector<Clip> clips;  // clip states met while holding, in order
     std::vector<Group> groups;
+    // The picture and blend of the copy handed to SDL last, and how many
+    // times they changed from copy to copy since the frame began.
+    SDL_Texture* lastTex = nullptr;
+    SDL_BlendMode lastBlend = SDL_BLENDMODE_NONE;
+    int changes = 0;
 };
 
 Queue& queue() {
@@ -207,6 +212,21 @@ void issue(SDL_Renderer* r, const Held& h) {
         SDL_RenderCopy(r, h.tex, src, &h.dst);
 }
 
+// A smoothly sampled picture kept in a sheet (gpu_sheet.cpp) is copied
+// from there, so that it joins the groups of the sheet's other pictures.
+// A picture sampled nearest for a one-to-one copy keeps its own texture:
+// the sheet is smooth. Its box is the picture's own, taken before.
+void fromSheet(Held& h) {
+    SDL_Texture* page = nullptr;
+    SDL_Rect slot;
+    if (h.hasSrc || !sheetSlot(h.tex, page, slot)) return;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(h.tex, &mode) != 0 || mode != SDL_ScaleModeLinear) return;
+    h.tex = page;
+    h.src = slot;
+    h.hasSrc = true;
+}
+
 void hold(Held h) {
     Queue& q = queue();
     SDL_Renderer* r = state().renderer;
@@ -217,6 +237,7 @@ void hold(Held h) {
     if (q.clips.empty() || !(q.clips.back() == clip)) q.clips.push_back(clip);
     h.clip = static_cast<int>(q.clips.size()) - 1;
     h.box = boxOf(h, clip);
+    fromSheet(h);
     q.held.push_back(h);
     place(q, static_cast<int>(q.held.size()) - 1);
 }
@@ -278,6 +299,11 @@ void flushGrouped() {
             SDL_GetTextureAlphaMod(g.tex, &ca);
             for (int k = g.first; k >= 0; k = q.held[k].next) {
                 const Held& h = q.held[k];
+                if (h.tex != q.lastTex || h.blend != q.lastBlend) {
+                    q.lastTex = h.tex;
+                    q.lastBlend = h.blend;
+                    ++q.changes;
+                }
                 if (h.clip != clip) {
                     clip = h.clip;
                     const Clip& c = q.clips[clip];
@@ -303,7 +329,15 @@ void dropGrouped() {
     q.groups.clear();
 }
 
+void countChangesAnew() {
+    Queue& q = queue();
+    q.lastTex = nullptr;
+    q.changes = 0;
+}
+
 }  // namespace detail
+
+int gpuPictureChanges() { return detail::queue().changes; }
 
 void gpuGroupCopies(bool on) {
     detail::flushGrouped();

@@ -168,6 +168,19 @@ void groupCopyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_
 void flushGrouped();
 // Forgets the held copies unissued (the renderer is going).
 void dropGrouped();
+// Starts gpuPictureChanges' count of the frame at zero.
+void countChangesAnew();
+
+// Sheets of pictures (gpu_sheet.cpp): where tex's copies are to be taken
+// from now, the sheet's page and tex's texels in it; false when tex is in
+// no sheet.
+bool sheetSlot(SDL_Texture* tex, SDL_Texture*& page, SDL_Rect& rect);
+// Gives back every sheet tex is in (tex is going or changing).
+void dropSheetsOf(SDL_Texture* tex);
+// Gives back the sheets no frame has asked for in a while.
+void sweepSheets();
+// Gives back every sheet (the renderer is going).
+void clearSheets();
 
 // Turns a painted surface into the cached texture of key (replacing any
 // entry of that key), stamped with the current frame. Takes the surface.

@@ -223,6 +223,8 @@ void drawBullets(const game::World& w, const View& v) {
     SDL_Texture* beam = painted("beam", paintBeam, 0, 0, 64, v.scale);
     SDL_Texture* smoke[4];
     for (int i = 0; i < 4; ++i) smoke[i] = sized("smoke", paintSmoke, i, 60, v);
+    // Puffs, streaks, lights and glows are drawn in turn, bullet by bullet.
+    gpuSheet({smoke[0], smoke[1], smoke[2], smoke[3], glow, light, beam});
     auto live = [](const Bullet& b) { return b.alive; };
     for (const Bullet& b : w.bullets)
         if (live(b) && b.shape == BulletShape::Gas) gasCloud(b, v, smoke, glow);

@@ -153,6 +153,8 @@ void drawShots(const game::World& w, const View& v) {
     t.shot4 = t.variant(4, 32);
     t.wave = painted("wave", paintWaveArc, 0, 0, 128, 120 * v.scale / 128);
     t.glow = glowTex(v, 40);
+    // A shot's glow and body are drawn in turn, overlapping the next shot's.
+    gpuSheet({t.shot0, t.shot1, t.shot3, t.shot4, t.glow});
     for (const game::Shot& s : w.shots)
         if (s.alive) shot(s, v, t);
 }

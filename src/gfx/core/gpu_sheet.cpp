@@ -1,0 +1,194 @@
+// Pictures kept side by side in one texture on a GPU renderer (see
+// gpuSheet in gpu.h).
+//
+// Under Mesa's llvmpipe every change of picture between two draws copies
+// the whole shader state into the frame on the calling thread, and copies
+// that overlap must keep their order: a shot's glow, streak and core drawn
+// in turn, shot after shot, change picture at every copy however they are
+// grouped. Taken from one texture they stay one picture, and copies with
+// one blend become one draw.
+//
+// A sheet is a render target the members are copied into one to one,
+// unblended and unfiltered (the same texels), each with a gutter of its own
+// edge texels around it: a smooth sample at a member's rim then reads what
+// the member's own texture, clamped at its edge, would give.
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
+
+namespace gfx {
+
+namespace detail {
+
+namespace {
+
+// Texels of edge repeated around each member: a smooth sample reads one
+// texel beyond the rim at most; one more against rounding.
+constexpr int kGutter = 2;
+// A sheet not asked for in this many frames is given back.
+constexpr std::int64_t kUnusedFrames = 120;
+
+struct Sheet {
+    std::vector<SDL_Texture*> members;
+    std::vector<SDL_Rect> slots;  // texels of each member in the page
+    SDL_Texture* page = nullptr;
+    std::int64_t lastUsed = 0;
+};
+
+struct Slot {
+    SDL_Texture* page = nullptr;
+    SDL_Rect rect{0, 0, 0, 0};
+};
+
+struct Sheets {
+    std::vector<Sheet> sheets;
+    // Where each member's copies are taken from now: the sheet asked for last.
+    std::unordered_map<SDL_Texture*, Slot> slot;
+};
+
+Sheets& sheets() {
+    static Sheets s;
+    return s;
+}
+
+void forget(Sheets& all, std::size_t i) {
+    flushGrouped();
+    for (auto it = all.slot.begin(); it != all.slot.end();)
+        it = it->second.page == all.sheets[i].page ? all.slot.erase(it) : std::next(it);
+    SDL_DestroyTexture(all.sheets[i].page);
+    all.sheets.erase(all.sheets.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// Copies src's texels (x, y, w, h) stretched to dst in the page, unblended;
+// the caller has set the member's filter to nearest.
+void put(SDL_Renderer* r, SDL_Texture* tex, SDL_Rect src, SDL_Rect dst) {
+    SDL_RenderCopy(r, tex, &src, &dst);
+}
+
+// The member's texels, and its edges and corners stretched into the gutter.
+void copyMember(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& at) {
+    const int w = at.w, h = at.h, g = kGutter;
+    const int x0 = at.x, y0 = at.y, x1 = at.x + w, y1 = at.y + h;
+    put(r, tex, {0, 0, w, h}, at);
+    put(r, tex, {0, 0, w, 1}, {x0, y0 - g, w, g});
+    put(r, tex, {0, h - 1, w, 1}, {x0, y1, w, g});
+    put(r, tex, {0, 0, 1, h}, {x0 - g, y0, g, h});
+    put(r, tex, {w - 1, 0, 1, h}, {x1, y0, g, h});
+    put(r, tex, {0, 0, 1, 1}, {x0 - g, y0 - g, g, g});
+    put(r, tex, {w - 1, 0, 1, 1}, {x1, y0 - g, g, g});
+    put(r, tex, {0, h - 1, 1, 1}, {x0 - g, y1, g, g});
+    put(r, tex, {w - 1, h - 1, 1, 1}, {x1, y1, g, g});
+}
+
+// The page of members laid out in a row; false when SDL could not make it.
+bool build(Sheet& sh) {
+    SDL_Renderer* r = state().renderer;
+    int W = 0, H = 0;
+    for (SDL_Texture* tex : sh.members) {
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        sh.slots.push_back({W + kGutter, kGutter, w, h});
+        W += w + 2 * kGutter;
+        H = std::max(H, h + 2 * kGutter);
+    }
+    sh.page = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+    if (!sh.page) return false;
+    gpuSetFilter(sh.page, SDL_ScaleModeLinear);
+    flushGrouped();
+    // Back on a render target SDL would forget its clip.
+    const bool clipped = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+    SDL_Rect clip{0, 0, 0, 0};
+    if (clipped) SDL_RenderGetClipRect(r, &clip);
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, sh.page);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    for (std::size_t i = 0; i < sh.members.size(); ++i) {
+        SDL_Texture* tex = sh.members[i];
+        SDL_BlendMode blend;
+        Uint8 cr, cg, cb, ca;
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureBlendMode(tex, &blend);
+        SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+        SDL_GetTextureAlphaMod(tex, &ca);
+        SDL_GetTextureScaleMode(tex, &mode);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        if (mode != SDL_ScaleModeNearest) gpuSetFilter(tex, SDL_ScaleModeNearest);
+        copyMember(r, tex, sh.slots[i]);
+        if (mode != SDL_ScaleModeNearest) gpuSetFilter(tex, mode);
+        SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureColorMod(tex, cr, cg, cb);
+        SDL_SetTextureAlphaMod(tex, ca);
+    }
+    SDL_SetRenderTarget(r, previous);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool sheetSlot(SDL_Texture* tex, SDL_Texture*& page, SDL_Rect& rect) {
+    const Sheets& all = sheets();
+    if (all.slot.empty()) return false;
+    const auto it = all.slot.find(tex);
+    if (it == all.slot.end()) return false;
+    page = it->second.page;
+    rect = it->second.rect;
+    return true;
+}
+
+void dropSheetsOf(SDL_Texture* tex) {
+    Sheets& all = sheets();
+    for (std::size_t i = all.sheets.size(); i-- > 0;) {
+        const auto& m = all.sheets[i].members;
+        if (std::find(m.begin(), m.end(), tex) != m.end()) forget(all, i);
+    }
+}
+
+void sweepSheets() {
+    Sheets& all = sheets();
+    for (std::size_t i = all.sheets.size(); i-- > 0;)
+        if (all.sheets[i].lastUsed < state().frame - kUnusedFrames) forget(all, i);
+}
+
+void clearSheets() {
+    Sheets& all = sheets();
+    for (Sheet& sh : all.sheets) SDL_DestroyTexture(sh.page);
+    all.sheets.clear();
+    all.slot.clear();
+}
+
+}  // namespace detail
+
+void gpuSheet(std::initializer_list<SDL_Texture*> pictures) {
+    const detail::State& s = detail::state();
+    if (!s.renderer || s.software || !gpuGroupingCopies()) return;
+    std::vector<SDL_Texture*> members;
+    for (SDL_Texture* tex : pictures)
+        if (tex && std::find(members.begin(), members.end(), tex) == members.end()) members.push_back(tex);
+    if (members.size() < 2) return;
+    detail::Sheets& all = detail::sheets();
+    auto it = std::find_if(all.sheets.begin(), all.sheets.end(),
+                           [&](const detail::Sheet& sh) { return sh.members == members; });
+    if (it == all.sheets.end()) {
+        detail::Sheet sh;
+        sh.members = std::move(members);
+        if (!detail::build(sh)) {
+            if (sh.page) SDL_DestroyTexture(sh.page);
+            return;
+        }
+        all.sheets.push_back(std::move(sh));
+        it = all.sheets.end() - 1;
+    }
+    it->lastUsed = s.frame;
+    for (std::size_t i = 0; i < it->members.size(); ++i) all.slot[it->members[i]] = {it->page, it->slots[i]};
+}
+
+}  // namespace gfx

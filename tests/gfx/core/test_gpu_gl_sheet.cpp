@@ -1,0 +1,211 @@
+// Pictures kept in a sheet on a GL renderer (offscreen driver, Mesa): the
+// frame is that of drawing each picture from its own texture, but for
+// rounding of smooth samples by a unit or two, and pictures drawn in turn
+// change picture no more.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "gfx/core/gpu.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gputest::GpuTest;
+
+constexpr int kSide = 96;
+// A smooth sample taken at another place in a bigger texture may round
+// its last bit the other way.
+constexpr int kRounding = 2;
+
+// Every texel its own colour and alpha up to the very rim, so that a copy
+// sampling a neighbour's texels or a clear gutter at its edge shows.
+void paintSpeckled(cairo_t* cr, void* ctx) {
+    const unsigned seed = *static_cast<const unsigned*>(ctx);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t c = gputest::mixBits(seed * 977 + std::uint32_t(y * 16 + x));
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                                  0.35 + (c >> 24) / 400.0);
+            cairo_fill(cr);
+        }
+}
+
+// A soft round glow, clear at its rim, of another size than the others.
+void paintGlow(cairo_t* cr, void*) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(12, 12, 0, 12, 12, 12);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.6, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.4, 0.1, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+class GlSheetTest : public GpuTest {
+protected:
+    GlSheetTest() : GpuTest(kSide, kSide, 0) {}
+
+    void SetUp() override {
+        GpuTest::SetUp();
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        makePictures();
+    }
+
+    // The frame after draw() on a scrambled background, copies grouped, the
+    // pictures in a sheet or not; changes: the frame's picture changes.
+    std::vector<Uint32> frameAfter(const std::function<void()>& draw, bool sheet, int& changes) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (int y = 0; y < kSide; y += 4)
+            for (int x = 0; x < kSide; x += 4) {
+                const std::uint32_t c = gputest::mixBits(std::uint32_t(y * kSide + x));
+                SDL_SetRenderDrawColor(renderer_, c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF, 255);
+                const SDL_Rect cell{x, y, 4, 4};
+                SDL_RenderFillRect(renderer_, &cell);
+            }
+        gfx::gpuGroupCopies(true);
+        gfx::gpuBeginFrame();
+        if (sheet) gfx::gpuSheet({a_, b_, glow_});
+        draw();
+        gfx::gpuFlush();
+        changes = gfx::gpuPictureChanges();
+        gfx::gpuGroupCopies(false);
+        const std::vector<Uint32> px = frame();
+        // A sheet stays in use until given back: each frame starts afresh.
+        gfx::gpuShutdown();
+        gfx::gpuInit(renderer_);
+        makePictures();
+        return px;
+    }
+
+    void makePictures() {
+        a_ = gfx::gpuTexture("a", 16, 16, paintSpeckled, const_cast<unsigned*>(&kSeeds[0]));
+        b_ = gfx::gpuTexture("b", 16, 16, paintSpeckled, const_cast<unsigned*>(&kSeeds[1]));
+        glow_ = gfx::gpuTexture("glow", 24, 24, paintGlow, nullptr);
+    }
+
+    static constexpr unsigned kSeeds[2] = {1, 2};
+    SDL_Texture* a_ = nullptr;
+    SDL_Texture* b_ = nullptr;
+    SDL_Texture* glow_ = nullptr;
+};
+
+// The largest difference of any channel, and how many pixels differ.
+struct Difference {
+    int most = 0, pixels = 0;
+};
+
+Difference compare(const std::vector<Uint32>& x, const std::vector<Uint32>& y) {
+    Difference d;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        if (x[i] == y[i]) continue;
+        ++d.pixels;
+        for (int s = 0; s < 32; s += 8)
+            d.most = std::max(d.most, std::abs(int(x[i] >> s & 0xFF) - int(y[i] >> s & 0xFF)));
+    }
+    return d;
+}
+
+TEST_F(GlSheetTest, CopiesFromTheSheetGiveThePixelsOfTheirOwnPictures) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    ASSERT_TRUE(a_ && b_ && glow_);
+    using Draw = std::function<void()>;
+    const struct {
+        const char* note;
+        Draw draw;
+        bool fewerChanges;  // pictures drawn in turn that the sheet joins
+    } cases[] = {
+        {"glow and body in turn, overlapping, added then blended",
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 gfx::gpuBlitAdditive(glow_, 6 + 14 * i, 4 + 16 * i, 30, 30, 0xFF8030, 0.6);
+                 gfx::gpuBlitAdditiveRotated(a_, 14 + 14 * i, 14 + 16 * i, 20, 34, 12 * i, 0xFF9040, 0.5, false);
+                 gfx::gpuBlitAdditiveRotated(b_, 18 + 14 * i, 18 + 16 * i, 18, 26, -7 * i, 0x80D0FF, 1, i % 2);
+             }
+         },
+         true},
+        {"puffs of two pictures tinted in turn, turned and stretched",
+         [&] {
+             for (int i = 0; i < 8; ++i)
+                 gfx::gpuBlitTintedRotated(i % 2 ? b_ : a_, 20 + 8 * i, 30 + 5 * i, 35, 35, 40 * i,
+                                           i % 2 ? 0x4AA832 : 0x6AD848, 0.42, false);
+         },
+         true},
+        {"stretched to the rim, plain and faded, mirrored and about a corner",
+         [&] {
+             gfx::gpuBlit(a_, 0, 0, 50, 50, 1);
+             gfx::gpuBlit(b_, 30, 30, 60, 40, 0.7);
+             gfx::gpuBlitMirrored(a_, 60, 20, 40, 40, 30, true, 1);
+             gfx::gpuBlitTinted(glow_, 10, 50, 40, 40, 0, 0.5);
+             gfx::gpuBlitPivot(b_, 40, 60, 40, 12, 0, 0, 120, false, 1);
+             gfx::gpuBlit(a_, 3, 70, 23, 17, 1);
+         },
+         true},
+        {"shrunk below their size",
+         [&] {
+             for (int i = 0; i < 6; ++i) gfx::gpuBlitRotated(i % 2 ? a_ : b_, 10 + 12 * i, 40, 9, 11, 17 * i, 1);
+         },
+         true},
+        {"one to one at whole pixels: their own textures",
+         [&] {
+             gfx::gpuBlit(a_, 10, 10, 16, 16, 1);
+             gfx::gpuBlit(b_, 18, 12, 16, 16, 1);
+             gfx::gpuBlit(a_, 26, 14, 16, 16, 1);
+         },
+         false},
+        {"under clips",
+         [&] {
+             gfx::gpuSetClip(0, 0, 50, 60);
+             gfx::gpuBlit(a_, 10, 10, 60, 60, 1);
+             gfx::gpuBlitAdditive(glow_, 20, 20, 40, 40, 0xFFFFFF, 1);
+             gfx::gpuSetClip(30, 30, 60, 60);
+             gfx::gpuBlit(b_, 10, 10, 60, 60, 0.9);
+             gfx::gpuClearClip();
+             gfx::gpuBlit(a_, 40, 40, 30, 30, 1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        int own = 0, sheet = 0;
+        const std::vector<Uint32> want = frameAfter(c.draw, false, own);
+        const std::vector<Uint32> got = frameAfter(c.draw, true, sheet);
+        const Difference d = compare(got, want);
+        EXPECT_LE(d.most, kRounding) << c.note << ": " << d.pixels << " pixels differ";
+        if (c.fewerChanges)
+            EXPECT_LT(sheet, own) << c.note;
+        else
+            EXPECT_EQ(sheet, own) << c.note;
+    }
+}
+
+// A sheet goes with any of its pictures: a new picture could take the
+// gone one's address, and must not be drawn from the old sheet. Its other
+// pictures are then drawn from their own textures again.
+TEST_F(GlSheetTest, ASheetGoesWithItsPictures) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    gputest::Fill red{0xFF0000, 1};
+    SDL_Texture* one = gfx::gpuTexture("one", 16, 16, gputest::paintFill, &red);
+    ASSERT_TRUE(one && a_ && b_);
+    const auto changesInTurn = [&] {
+        gfx::gpuBeginFrame();
+        for (int i = 0; i < 4; ++i) gfx::gpuBlitRotated(i % 2 ? a_ : b_, 30 + 6 * i, 30, 30, 30, 10, 1);
+        gfx::gpuFlush();
+        return gfx::gpuPictureChanges();
+    };
+    gfx::gpuGroupCopies(true);
+    gfx::gpuSheet({one, a_, b_});
+    EXPECT_EQ(changesInTurn(), 1);
+    gfx::gpuDrop("one");
+    EXPECT_EQ(changesInTurn(), 4);
+    gfx::gpuGroupCopies(false);
+}
+
+}  // namespace
