@@ -5,7 +5,9 @@
 // 10 (at its beast, full gear, firing, unhittable), the bonus tunnel, the
 // menu, the map and the nest, each at 1280x720 and 1920x1080.
 //
-// Time is the process's CPU time per frame, painter threads included.
+// Time is the process's CPU time per frame, painter threads included;
+// main_ms is the main thread's alone, changes the frame's changes of
+// picture or blend between grouped copies (each a GPU driver's state change).
 // Frames step a fixed 1/60 s. With TM_SCENE_SHOTS=<dir> each scene's frame
 // after its warm-up is kept as <dir>/<scene>-<w>x<h>.png, so two builds
 // can be held against each other pixel for pixel; TM_SCENE_FRAMES=<n> draws
