@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,7 +51,9 @@ struct Slot {
 struct SizesMap {
     Slot slot;
     PangoFontMap* map = nullptr;
-    int sizes = 0;          // descriptions given to slot on map
+    // The descriptions given to slot on map, each matched once: texts
+    // drawn by turns come back to ones the map has kept.
+    std::set<std::tuple<double, bool, const char*>> sizes;
     std::size_t fonts = 0;  // picked fonts when map was made
 };
 
@@ -61,7 +65,7 @@ struct HudLayout {
     Slot* last = nullptr;  // the slot laid out last
 };
 
-constexpr int kSizesPerMap = 32;
+constexpr std::size_t kSizesPerMap = 32;
 
 HudLayout& hud() {
     static HudLayout h;
@@ -287,13 +291,13 @@ PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) 
     Slot& c = own ? own->slot : h.whole;
     FcConfig* config = own == &h.used ? pickedFonts().config : nullptr;
     const std::size_t picked = config ? pickedFonts().fonts.size() : 0;
-    if (own && (!own->map || own->sizes >= kSizesPerMap || own->fonts != picked)) {
+    if (own && (!own->map || own->sizes.size() >= kSizesPerMap || own->fonts != picked)) {
         if (c.l) g_object_unref(c.l);
         c.l = nullptr;
         if (own->map) g_object_unref(own->map);
         own->map = pango_cairo_font_map_new();
         if (config && PANGO_IS_FC_FONT_MAP(own->map)) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(own->map), config);
-        own->sizes = 0;
+        own->sizes.clear();
         own->fonts = picked;
     }
     if (!c.l || c.owner != cr) {
@@ -318,7 +322,7 @@ PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) 
         c.dpx = px;
         c.dbold = bold;
         c.dfamily = family;
-        if (own) ++own->sizes;
+        if (own) own->sizes.emplace(px, bold, family);
     }
     pango_layout_set_text(c.l, s.data(), static_cast<int>(s.size()));
     h.last = &c;
