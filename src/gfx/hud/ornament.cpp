@@ -2,14 +2,20 @@
 // surface cache are in wood.cpp.
 #include "gfx/hud/ornament.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,21 +40,32 @@ struct Slot {
     const char* dfamily = nullptr;  // family list of d
 };
 
-// The layouts of all ornamental text; they live until the process ends.
-// Texts at their later sizes (see familiesFor) have a font map of their own:
-// Pango keeps every pattern it matched for as long as its font map lives,
-// in a table whose lookups compare each kept pattern of the same whole
-// pixel size, so a swelling title's many sizes would make every later new
-// size slower. This map is replaced after kSizesPerMap of them.
-struct HudLayout {
-    Slot whole;                   // the whole family list, Pango's shared map
-    Slot used;                    // a text's own families, on map
-    PangoFontMap* map = nullptr;  // used's font map
-    int sizes = 0;                // descriptions given to used on map
-    Slot* last = nullptr;         // the slot laid out last
+// A font map for texts at their later sizes (see familiesFor): Pango keeps
+// every pattern it matched for as long as its font map lives, in tables
+// whose lookups compare each kept pattern of the same whole pixel size, so
+// on the shared map a swelling title's many sizes would make every later
+// new size slower. This map is replaced after kSizesPerMap of them, and
+// when the fonts it sorts among (see pickedFonts) grow. A new map costs
+// about a millisecond; a kept size of the same pixel, some 10 us at each
+// new one (a swell's last second stays within one pixel).
+struct SizesMap {
+    Slot slot;
+    PangoFontMap* map = nullptr;
+    // The descriptions given to slot on map, each matched once: texts
+    // drawn by turns come back to ones the map has kept.
+    std::set<std::tuple<double, bool, const char*>> sizes;
+    std::size_t fonts = 0;  // picked fonts when map was made
 };
 
-constexpr int kSizesPerMap = 256;
+// The layouts of all ornamental text; they live until the process ends.
+struct HudLayout {
+    Slot whole;            // the whole family list, Pango's shared map
+    SizesMap used;         // a text's own families, among the picked fonts
+    SizesMap foreign;      // the whole list again for a text with a glyph from outside it
+    Slot* last = nullptr;  // the slot laid out last
+};
+
+constexpr std::size_t kSizesPerMap = 32;
 
 HudLayout& hud() {
     static HudLayout h;
@@ -85,6 +102,96 @@ std::vector<std::string> uiFamilies() {
     return names;
 }
 
+// -- The fonts a text's later sizes are sorted among ---------------------------
+//
+// Each new size also has Pango match and sort the description against every
+// installed font, on two threads it starts for that size. So the map of the
+// texts' later sizes has a fontconfig configuration of its own: the system's
+// configuration files, whose rules set hinting, antialiasing and the like,
+// but as its fonts only those the texts' glyphs came from: the system set's
+// own patterns, in the order that set has them. Fontconfig scores each font
+// against a description on its own, so these sort as they do among all
+// fonts; a glyph takes the first font in that order that has it, and no
+// font left out can come before that one (the whole set would have given
+// the glyph to it). The sort's language step only reorders fonts the family
+// list ranks alike, which fonts of two listed families never are.
+
+struct PickedFonts {
+    FcConfig* config = nullptr;  // null: not loaded, or fontconfig failed
+    bool loaded = false;         // loading was tried
+    // The patterns in config's application set (which owns them), each
+    // with its place in the whole set, in that order.
+    std::vector<std::pair<long, FcPattern*>> fonts;
+};
+
+PickedFonts& pickedFonts() {
+    static PickedFonts p;
+    return p;
+}
+
+// The configuration, loaded on the first call (some 10 ms: called with a
+// text's first size, long before any swell).
+FcConfig* pickedConfig() {
+    PickedFonts& p = pickedFonts();
+    if (p.loaded) return p.config;
+    p.loaded = true;
+    FcConfig* config = FcInitLoadConfig();
+    if (!config) return nullptr;
+    // A path that is no font still gives the configuration its set of
+    // application fonts, empty, for the patterns to go in as they are:
+    // scanning their files again would cost tens of milliseconds.
+    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(""));
+    if (!FcConfigGetFonts(config, FcSetApplication) || FcConfigGetFonts(config, FcSetSystem)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    p.config = config;
+    return config;
+}
+
+// Adds the font a run of the shared map came from to the picked ones;
+// false when it is not in the system's set (then the text keeps the whole
+// list).
+bool pickFont(PangoFont* font) {
+    FcConfig* config = pickedConfig();
+    PangoFontMap* shared = pango_cairo_font_map_get_default();
+    if (!config || !PANGO_IS_FC_FONT(font) || !PANGO_IS_FC_FONT_MAP(shared)) return false;
+    const FcPattern* used = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(used, FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetInteger(used, FC_INDEX, 0, &index) != FcResultMatch)
+        return false;
+    // Pango sorts the system's fonts, then the application's.
+    FcConfig* whole = pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(shared));
+    long place = 0;
+    for (FcSetName name : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet* set = FcConfigGetFonts(whole, name);
+        for (int i = 0; set && i < set->nfont; ++i, ++place) {
+            FcPattern* candidate = set->fonts[i];
+            FcChar8* f = nullptr;
+            int n = 0;
+            if (FcPatternGetString(candidate, FC_FILE, 0, &f) != FcResultMatch ||
+                FcPatternGetInteger(candidate, FC_INDEX, 0, &n) != FcResultMatch || n != index ||
+                std::strcmp(reinterpret_cast<const char*>(f), reinterpret_cast<const char*>(file)) != 0)
+                continue;
+            auto& fonts = pickedFonts().fonts;
+            const auto at = std::lower_bound(fonts.begin(), fonts.end(), std::make_pair(place, candidate));
+            if (at != fonts.end() && at->first == place) return true;
+            FcFontSet* own = FcConfigGetFonts(config, FcSetApplication);
+            FcPatternReference(candidate);
+            if (!FcFontSetAdd(own, candidate)) {
+                FcPatternDestroy(candidate);
+                return false;
+            }
+            fonts.insert(at, {place, candidate});
+            for (std::size_t k = 0; k < fonts.size(); ++k) own->fonts[k] = fonts[k].second;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Per text and weight ('B' or 'R' before the text): the size it was first
 // laid out at, and once it came at another size, the family list to lay it
 // out with. A list is never changed once stored, so the layout may keep
@@ -111,10 +218,16 @@ const char* familiesFor(const std::string& s, bool bold) {
     return it == m.end() || it->second.list.empty() ? kUiFamily : it->second.list.c_str();
 }
 
+// The layouts' descriptions may point into the table of lists.
+void forgetLists() {
+    hud().used.slot.dfamily = nullptr;
+    hud().foreign.slot.dfamily = nullptr;
+}
+
 // Notes which of kUiFamily's families the runs of layout (the text at px,
 // laid out with the whole list) came from, once the text comes at a second
 // size. A glyph from any other font (fontconfig's fallback for a character
-// no listed font has) keeps the whole list for that text.
+// no listed font has), or from none, keeps the whole list for that text.
 void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bold) {
     auto& m = usedFamilies();
     const std::string key = familiesKey(s, bold);
@@ -122,9 +235,10 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
         // Bounded, though the texts of a session are few: new ones start over.
         if (m.size() >= 4096) {
             m.clear();
-            hud().used.dfamily = nullptr;
+            forgetLists();
         }
         m.emplace(key, Families{.firstSize = px, .list = {}});
+        pickedConfig();
         return;
     } else if (!it->second.list.empty() || it->second.firstSize == px) {
         return;
@@ -132,10 +246,16 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
     static const std::vector<std::string> names = uiFamilies();
     std::vector<bool> used(names.size(), false);
     bool foreign = false;
+    std::vector<PangoFont*> fonts;
     PangoLayoutIter* runs = pango_layout_get_iter(layout);
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
         if (!run) continue;
+        fonts.push_back(run->item->analysis.font);
+        // A character no font has is drawn as a box of hex digits in a
+        // small font the map finds for "monospace", outside the list.
+        for (int g = 0; g < run->glyphs->num_glyphs; ++g)
+            foreign = foreign || (run->glyphs->glyphs[g].glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
         PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
         const char* family = pango_font_description_get_family(d);
         const auto at = std::find(names.begin(), names.end(), family ? family : "");
@@ -150,6 +270,7 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (used[i]) list += (list.empty() ? "" : ", ") + names[i];
+    for (PangoFont* font : fonts) foreign = foreign || !pickFont(font);
     m[key].list = foreign || list.empty() ? std::string(kUiFamily) : list;
 }
 
@@ -164,18 +285,24 @@ PangoLayout* layoutOn(PangoFontMap* map, cairo_t* cr) {
 PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
     HudLayout& h = hud();
     const char* family = familiesFor(s, bold);
-    const bool own = family != kUiFamily;
-    Slot& c = own ? h.used : h.whole;
-    if (own && (!h.map || h.sizes >= kSizesPerMap)) {
+    // A text whose glyphs are not all the listed families' keeps the whole
+    // list at its later sizes too, sorted among all fonts.
+    SizesMap* own = family == kUiFamily ? nullptr : std::strcmp(family, kUiFamily) == 0 ? &h.foreign : &h.used;
+    Slot& c = own ? own->slot : h.whole;
+    FcConfig* config = own == &h.used ? pickedFonts().config : nullptr;
+    const std::size_t picked = config ? pickedFonts().fonts.size() : 0;
+    if (own && (!own->map || own->sizes.size() >= kSizesPerMap || own->fonts != picked)) {
         if (c.l) g_object_unref(c.l);
         c.l = nullptr;
-        if (h.map) g_object_unref(h.map);
-        h.map = pango_cairo_font_map_new();
-        h.sizes = 0;
+        if (own->map) g_object_unref(own->map);
+        own->map = pango_cairo_font_map_new();
+        if (config && PANGO_IS_FC_FONT_MAP(own->map)) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(own->map), config);
+        own->sizes.clear();
+        own->fonts = picked;
     }
     if (!c.l || c.owner != cr) {
         if (c.l) g_object_unref(c.l);
-        c.l = own ? layoutOn(h.map, cr) : pango_cairo_create_layout(cr);
+        c.l = own ? layoutOn(own->map, cr) : pango_cairo_create_layout(cr);
         c.owner = cr;
         c.dpx = -1;
     } else {
@@ -195,7 +322,7 @@ PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) 
         c.dpx = px;
         c.dbold = bold;
         c.dfamily = family;
-        if (own) ++h.sizes;
+        if (own) own->sizes.emplace(px, bold, family);
     }
     pango_layout_set_text(c.l, s.data(), static_cast<int>(s.size()));
     h.last = &c;
@@ -694,8 +821,7 @@ void textMasks(bool on) { masksOn() = on; }
 void textFamilies(bool on) {
     familiesOn() = on;
     usedFamilies().clear();
-    // The layout's description may point into the table just cleared.
-    hud().used.dfamily = nullptr;
+    forgetLists();
 }
 
 long textMaskDraws() { return maskDraws(); }

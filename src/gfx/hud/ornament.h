@@ -71,8 +71,9 @@ void dropTextPictures();
 void textMasks(bool on);
 // A text laid out once names only the families its glyphs came from when
 // it is laid out again (at another size: a new size is matched through
-// fontconfig anew, which costs milliseconds with the whole list); false
-// lays every text out with kUiFamily (tests compare the two). Either call
+// fontconfig anew, which costs milliseconds with the whole list), and is
+// matched among only the fonts its glyphs came from; false lays every text
+// out with kUiFamily among all fonts (tests compare the two). Either call
 // forgets the families noted so far.
 void textFamilies(bool on);
 // Texts composited through masks since the start (tests).

@@ -323,13 +323,14 @@ TEST(OrnamentText, NewSizesPaintAsTheWholeFamilyListDoes) {
     orn::textFamilies(true);
 }
 
-// A long swell: its sizes outlast the font map they are laid out on, which
-// is replaced on the way, and the sizes after that still paint as the whole
+// A long swell: its sizes outlast the font maps they are laid out on, which
+// are replaced on the way, and the sizes after that still paint as the whole
 // list paints them.
 TEST(OrnamentText, ALongSwellPaintsAsTheWholeFamilyListDoes) {
     orn::Ink live = orn::inkGold(1);
     live.alpha = 0.9;
-    const int checked[] = {1, 255, 256, 257, 400};
+    // The first size on a map of its own, either side of its replacements.
+    const int checked[] = {1, 2, 32, 33, 34, 255, 256, 257, 400};
     auto at = [](int i) { return 20 + i / 1024.0; };
     std::vector<std::vector<std::uint32_t>> used;
     orn::textFamilies(true);
