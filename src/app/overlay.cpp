@@ -281,7 +281,7 @@ namespace {
 // still holds: a box in the same place is swapped over its kept rows,
 // writing only what differs, and only its rows from the first to the last
 // that changed are sent again. That spares the driver a copy on this
-// thread and a call per unchanged box.
+// thread and a call per unchanged box. The surface is left clear.
 void uploadSwapped(Overlay& o) {
     const std::size_t n = o.painted.size();
     std::vector<char> kept;
@@ -310,7 +310,10 @@ void uploadSwapped(Overlay& o) {
             gfx::swapRedBlue(src, dst, w);
             changed[std::size_t(row)] = 1;
         }
+        // Cleared for the next frame while the row is still in the cache.
+        std::memset(src, 0, std::size_t(w) * sizeof *src);
     });
+    o.cleared = true;
     for (std::size_t i = 0; i < n; ++i) {
         const Overlay::Box& b = o.painted[i];
         const char* rows = changed.data() + p.first[i];
