@@ -6,6 +6,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "app/overlay.h"
 #include "gfx/core/gpu_simd.h"
 
@@ -46,7 +49,33 @@ void boxes(benchmark::State& state, bool plain) {
 void BM_PaintedBoxes(benchmark::State& state) { boxes(state, false); }
 void BM_PaintedBoxesPlain(benchmark::State& state) { boxes(state, true); }
 
+// A fight's overlay boxes as they stay from frame to frame (about 0.3 M
+// words at 1920x1080, a third of them painted): each row swapped over what
+// the texture already holds, none changed; the wide pass and the plain one.
+void swapKept(benchmark::State& state, bool plain) {
+    gfx::detail::forcePlainLoops(plain);
+    constexpr int kRowW = 320, kRows = 1000;
+    std::vector<std::uint32_t> src(std::size_t(kRowW) * kRows), held(src.size());
+    for (std::size_t i = 0; i < src.size(); ++i) src[i] = (i % 3 == 0) ? 0xC0000000u | std::uint32_t(i * 2654435761u >> 8) : 0;
+    for (int y = 0; y < kRows; ++y)
+        app::swapRedBlueChanged(src.data() + std::size_t(y) * kRowW, held.data() + std::size_t(y) * kRowW, kRowW);
+    for (auto _ : state) {
+        bool changed = false;
+        for (int y = 0; y < kRows; ++y)
+            changed |= app::swapRedBlueChanged(src.data() + std::size_t(y) * kRowW, held.data() + std::size_t(y) * kRowW,
+                                               kRowW);
+        benchmark::DoNotOptimize(changed);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(src.size()) * 4);
+    gfx::detail::forcePlainLoops(false);
+}
+
+void BM_SwapRedBlueChanged(benchmark::State& state) { swapKept(state, false); }
+void BM_SwapRedBlueChangedPlain(benchmark::State& state) { swapKept(state, true); }
+
 }  // namespace
 
+BENCHMARK(BM_SwapRedBlueChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwapRedBlueChangedPlain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintedBoxes)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintedBoxesPlain)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);

@@ -237,11 +237,47 @@ void eachPackedRow(const Overlay& o, const Packed& p, F fn) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kSwapBlock = 16;
+
+#ifdef TM_AVX2
+// One block of swapRedBlueChanged: one byte shuffle per eight words does
+// the swap the plain loop makes of shifts and masks.
+TM_AVX2_FN bool swapBlockAvx2(const std::uint32_t* src, std::uint32_t* dst) {
+    const __m256i redBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
+                                             2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    auto* to = reinterpret_cast<__m256i*>(dst);
+    const auto* from = reinterpret_cast<const __m256i*>(src);
+    const __m256i a = _mm256_shuffle_epi8(_mm256_loadu_si256(from), redBlue);
+    const __m256i b = _mm256_shuffle_epi8(_mm256_loadu_si256(from + 1), redBlue);
+    const __m256i diff =
+        _mm256_or_si256(_mm256_xor_si256(a, _mm256_loadu_si256(to)), _mm256_xor_si256(b, _mm256_loadu_si256(to + 1)));
+    if (_mm256_testz_si256(diff, diff)) return false;
+    _mm256_storeu_si256(to, a);
+    _mm256_storeu_si256(to + 1, b);
+    return true;
+}
+
+TM_AVX2_FN bool swapRedBlueChangedAvx2(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    bool changed = false;
+    int x = 0;
+    for (; x + kSwapBlock <= n; x += kSwapBlock) changed |= swapBlockAvx2(src + x, dst + x);
+    if (x < n) changed |= swapBlockAvx2(src + n - kSwapBlock, dst + n - kSwapBlock);
+    return changed;
+}
+#endif
+
+}  // namespace
+
 // Blocks of a fixed count (vector operations), the last one ending at n and
 // overlapping the one before it, so that no word is left to a loop of its
 // own.
 bool swapRedBlueChanged(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int n) {
-    constexpr int kBlock = 16;
+    constexpr int kBlock = kSwapBlock;
+#ifdef TM_AVX2
+    if (n >= kBlock && gfx::detail::hasAvx2()) return swapRedBlueChangedAvx2(src, dst, n);
+#endif
     auto block = [&](int x) {
         std::uint32_t t[kBlock];
         std::uint32_t diff = 0;
@@ -281,7 +317,7 @@ namespace {
 // still holds: a box in the same place is swapped over its kept rows,
 // writing only what differs, and only its rows from the first to the last
 // that changed are sent again. That spares the driver a copy on this
-// thread and a call per unchanged box.
+// thread and a call per unchanged box. The surface is left clear.
 void uploadSwapped(Overlay& o) {
     const std::size_t n = o.painted.size();
     std::vector<char> kept;
@@ -310,7 +346,10 @@ void uploadSwapped(Overlay& o) {
             gfx::swapRedBlue(src, dst, w);
             changed[std::size_t(row)] = 1;
         }
+        // Cleared for the next frame while the row is still in the cache.
+        std::memset(src, 0, std::size_t(w) * sizeof *src);
     });
+    o.cleared = true;
     for (std::size_t i = 0; i < n; ++i) {
         const Overlay::Box& b = o.painted[i];
         const char* rows = changed.data() + p.first[i];

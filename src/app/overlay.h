@@ -64,7 +64,8 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h);
 cairo_t* beginOverlay(Overlay& o, double ratio);
 
 // Destroys cr, then uploads the painted parts of the surface and copies
-// them over the same place of the render target.
+// them over the same place of the render target. The surface may be left
+// clear already (see cleared): what it held is gone once this returns.
 void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr);
 
 // The w x h ARGB32 rows (stride in bytes) cut into tiles; the tiles holding

@@ -170,18 +170,25 @@ TEST(OverlaySwap, OnlyChangedWordsAndEveryOneOfThem) {
         {.n = 1, .changed = -1},  {.n = 1, .changed = 0},   {.n = 15, .changed = 14}, {.n = 16, .changed = -1},
         {.n = 16, .changed = 15}, {.n = 17, .changed = 16}, {.n = 17, .changed = 0},  {.n = 40, .changed = -1},
         {.n = 40, .changed = 20}, {.n = 40, .changed = 33}, {.n = 40, .changed = 39}, {.n = 96, .changed = 47},
+        {.n = 24, .changed = 9},  {.n = 32, .changed = 24},
     };
     auto swapped = [](std::uint32_t p) { return (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16; };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n " << c.n << ", changed " << c.changed);
-        std::vector<std::uint32_t> src(std::size_t(c.n)), held(std::size_t(c.n));
-        for (int i = 0; i < c.n; ++i) {
-            src[std::size_t(i)] = 0x80000000u | std::uint32_t(i) * 0x010203u;
-            held[std::size_t(i)] = swapped(src[std::size_t(i)]);
+    // The wide path and the plain one.
+    for (const bool plain : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "n " << c.n << ", changed " << c.changed << (plain ? ", plain" : ""));
+            gfx::detail::forcePlainLoops(plain);
+            std::vector<std::uint32_t> src(std::size_t(c.n)), held(std::size_t(c.n));
+            for (int i = 0; i < c.n; ++i) {
+                src[std::size_t(i)] = 0x80000000u | std::uint32_t(i) * 0x010203u;
+                held[std::size_t(i)] = swapped(src[std::size_t(i)]);
+            }
+            if (c.changed >= 0) src[std::size_t(c.changed)] ^= 0x00FF0000u;
+            const bool changed = app::swapRedBlueChanged(src.data(), held.data(), c.n);
+            gfx::detail::forcePlainLoops(false);
+            EXPECT_EQ(changed, c.changed >= 0);
+            for (int i = 0; i < c.n; ++i) ASSERT_EQ(held[std::size_t(i)], swapped(src[std::size_t(i)])) << i;
         }
-        if (c.changed >= 0) src[std::size_t(c.changed)] ^= 0x00FF0000u;
-        EXPECT_EQ(app::swapRedBlueChanged(src.data(), held.data(), c.n), c.changed >= 0);
-        for (int i = 0; i < c.n; ++i) ASSERT_EQ(held[std::size_t(i)], swapped(src[std::size_t(i)])) << i;
     }
 }
 

@@ -100,6 +100,19 @@ void paintSpeckles(cairo_t* cr, const SDL_Rect& at, std::uint32_t seed) {
         }
 }
 
+// A surface of its own with paint(cr) on it, as the overlay's would hold
+// it: what a frame must show, whatever the overlay kept or cleared.
+template <class F>
+cairo_surface_t* paintedAlone(F paint) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    // Taken for painted over, as the overlay's reused surface is.
+    cairo_surface_mark_dirty(s);
+    cairo_t* cr = cairo_create(s);
+    paint(cr);
+    cairo_destroy(cr);
+    return s;
+}
+
 void expectSame(const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& want) {
     ASSERT_EQ(got.size(), want.size());
     int wrong = 0, firstX = -1, firstY = -1;
@@ -129,13 +142,19 @@ TEST_F(OverlayGl, FrameIsTheSurfaceCopiedWithItsOwnWords) {
             gfx::gpuSplitRows(how);
             ASSERT_TRUE(app::ensureOverlay(overlay, renderer, kW, kH));
             scramble();
+            const std::uint32_t first = seed;
+            auto paint = [&](cairo_t* cr) {
+                seed = first;
+                for (const SDL_Rect& b : c.boxes) paintSpeckles(cr, b, seed++);
+            };
             cairo_t* cr = app::beginOverlay(overlay, 1.0);
-            for (const SDL_Rect& b : c.boxes) paintSpeckles(cr, b, seed++);
-            cairo_surface_t* s = overlay.surface;
+            paint(cr);
             app::compositeOverlay(overlay, renderer, cr);
             const std::vector<std::uint32_t> got = frame();
 
-            const std::vector<std::uint32_t> want = viaOwnWords(s);
+            cairo_surface_t* alone = paintedAlone(paint);
+            const std::vector<std::uint32_t> want = viaOwnWords(alone);
+            cairo_surface_destroy(alone);
 
             expectSame(got, want);
         }
@@ -176,18 +195,23 @@ TEST_F(OverlayGl, EachFrameShowsItsOwnPaintWhateverEarlierFramesSent) {
     ASSERT_TRUE(app::ensureOverlay(overlay, renderer, kW, kH));
     for (const auto& f : frames) {
         SCOPED_TRACE(f.note);
+        auto paint = [&](cairo_t* cr) {
+            for (const Paint& p : f.paint) {
+                paintSpeckles(cr, p.at, p.seed);
+                for (const SDL_Point& dot : p.dots) {
+                    cairo_rectangle(cr, p.at.x + dot.x, p.at.y + dot.y, 1, 1);
+                    cairo_set_source_rgba(cr, 0.2, 0.9, 0.4, 1);
+                    cairo_fill(cr);
+                }
+            }
+        };
         scramble();
         cairo_t* cr = app::beginOverlay(overlay, 1.0);
-        for (const Paint& p : f.paint) {
-            paintSpeckles(cr, p.at, p.seed);
-            for (const SDL_Point& dot : p.dots) {
-                cairo_rectangle(cr, p.at.x + dot.x, p.at.y + dot.y, 1, 1);
-                cairo_set_source_rgba(cr, 0.2, 0.9, 0.4, 1);
-                cairo_fill(cr);
-            }
-        }
+        paint(cr);
         app::compositeOverlay(overlay, renderer, cr);
         const std::vector<std::uint32_t> got = frame();
-        expectSame(got, viaOwnWords(overlay.surface));
+        cairo_surface_t* alone = paintedAlone(paint);
+        expectSame(got, viaOwnWords(alone));
+        cairo_surface_destroy(alone);
     }
 }
