@@ -56,14 +56,15 @@ void swapKept(benchmark::State& state, bool plain) {
     gfx::detail::forcePlainLoops(plain);
     constexpr int kRowW = 320, kRows = 1000;
     std::vector<std::uint32_t> src(std::size_t(kRowW) * kRows), held(src.size());
-    for (std::size_t i = 0; i < src.size(); ++i) src[i] = (i % 3 == 0) ? 0xC0000000u | std::uint32_t(i * 2654435761u >> 8) : 0;
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = (i % 3 == 0) ? 0xC0000000u | std::uint32_t(i * 2654435761u >> 8) : 0;
     for (int y = 0; y < kRows; ++y)
         app::swapRedBlueChanged(src.data() + std::size_t(y) * kRowW, held.data() + std::size_t(y) * kRowW, kRowW);
     for (auto _ : state) {
         bool changed = false;
         for (int y = 0; y < kRows; ++y)
-            changed |= app::swapRedBlueChanged(src.data() + std::size_t(y) * kRowW, held.data() + std::size_t(y) * kRowW,
-                                               kRowW);
+            changed |= app::swapRedBlueChanged(src.data() + std::size_t(y) * kRowW,
+                                               held.data() + std::size_t(y) * kRowW, kRowW);
         benchmark::DoNotOptimize(changed);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(src.size()) * 4);

@@ -66,9 +66,7 @@ void forget(Sheets& all, std::size_t i) {
 
 // Copies src's texels (x, y, w, h) stretched to dst in the page, unblended;
 // the caller has set the member's filter to nearest.
-void put(SDL_Renderer* r, SDL_Texture* tex, SDL_Rect src, SDL_Rect dst) {
-    SDL_RenderCopy(r, tex, &src, &dst);
-}
+void put(SDL_Renderer* r, SDL_Texture* tex, SDL_Rect src, SDL_Rect dst) { SDL_RenderCopy(r, tex, &src, &dst); }
 
 // The member's texels, and its edges and corners stretched into the gutter.
 void copyMember(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& at) {

@@ -22,9 +22,7 @@ constexpr Uint32 kUnwritten = 0x12345678;
 // An opaque picture: a pixel of the turned row is lit exactly where it maps
 // inside the picture, its neighbours too when sampled smoothly.
 TEST_P(TurnSpans, HoldWhatMapsInsideWidenedByOne) {
-    const struct {
-        int w, h;
-    } sizes[] = {{37, 45}, {20, 13}, {1, 9}, {64, 5}, {300, 7}};
+    const struct { int w, h; } sizes[] = {{37, 45}, {20, 13}, {1, 9}, {64, 5}, {300, 7}};
     // Steep and shallow, both signs of both steps, and a hair off a quarter
     // turn where one step is a few units of 1/65536.
     const double angles[] = {33.5, -71.25, 118, 200.7, 301, 0.01, 44.999, 89.99, 179.99, 269.999};
