@@ -122,6 +122,21 @@ inline std::uint32_t mixBits(std::uint32_t x) {
     return x ^ (x >> 16);
 }
 
+// A 16 x 16 picture, every texel its own colour and alpha up to the rim
+// (ctx: an unsigned seed), so that a copy drawn out of turn, with another's
+// state or sampling a neighbour's texels shows.
+inline void paintSpeckled(cairo_t* cr, void* ctx) {
+    const unsigned seed = *static_cast<const unsigned*>(ctx);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t c = mixBits(seed * 977 + std::uint32_t(y * 16 + x));
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                                  0.35 + (c >> 24) / 400.0);
+            cairo_fill(cr);
+        }
+}
+
 // The first differing byte, or -1.
 inline long firstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
     if (a.size() != b.size()) return 0;

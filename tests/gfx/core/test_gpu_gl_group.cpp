@@ -42,19 +42,6 @@ protected:
     }
 };
 
-// Every texel its own colour, translucent in places, so that a copy drawn
-// out of turn or with another's state shows.
-void paintSpeckled(cairo_t* cr, void* ctx) {
-    const unsigned seed = *static_cast<const unsigned*>(ctx);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const std::uint32_t c = gputest::mixBits(seed * 977 + std::uint32_t(y * 16 + x));
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0,
-                                  0.35 + (c >> 24) / 400.0);
-            cairo_fill(cr);
-        }
-}
 
 // Clear but for a lit 4 x 4 corner at the top right.
 void paintCorner(cairo_t* cr, void*) {
@@ -69,8 +56,8 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
     if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     static const unsigned seeds[] = {1, 2};
-    SDL_Texture* a = gfx::gpuTexture("a", 16, 16, paintSpeckled, const_cast<unsigned*>(&seeds[0]));
-    SDL_Texture* b = gfx::gpuTexture("b", 16, 16, paintSpeckled, const_cast<unsigned*>(&seeds[1]));
+    SDL_Texture* a = gfx::gpuTexture("a", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&seeds[0]));
+    SDL_Texture* b = gfx::gpuTexture("b", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&seeds[1]));
     SDL_Texture* corner = gfx::gpuTexture("corner", 16, 16, paintCorner, nullptr);
     SDL_Texture* clear = gfx::gpuTexture("clear", 16, 16, paintClear, nullptr);
     SDL_Texture* opaque = gputest::solid("opaque", 0x3080C0);
@@ -220,7 +207,7 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
 TEST_F(GroupTest, FlushLeavesPicturesAndClipAsTheCallersSetThem) {
     if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     static const unsigned seed = 3;
-    SDL_Texture* a = gfx::gpuTexture("a", 16, 16, paintSpeckled, const_cast<unsigned*>(&seed));
+    SDL_Texture* a = gfx::gpuTexture("a", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&seed));
     ASSERT_NE(a, nullptr);
     gfx::gpuGroupCopies(true);
     gfx::gpuBlit(a, 0, 0, 16, 16, 1);

@@ -25,20 +25,6 @@ constexpr int kSide = 96;
 // its last bit the other way.
 constexpr int kRounding = 2;
 
-// Every texel its own colour and alpha up to the very rim, so that a copy
-// sampling a neighbour's texels or a clear gutter at its edge shows.
-void paintSpeckled(cairo_t* cr, void* ctx) {
-    const unsigned seed = *static_cast<const unsigned*>(ctx);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const std::uint32_t c = gputest::mixBits(seed * 977 + std::uint32_t(y * 16 + x));
-            cairo_rectangle(cr, x, y, 1, 1);
-            cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0,
-                                  0.35 + (c >> 24) / 400.0);
-            cairo_fill(cr);
-        }
-}
-
 // A soft round glow, clear at its rim, of another size than the others.
 void paintGlow(cairo_t* cr, void*) {
     cairo_pattern_t* p = cairo_pattern_create_radial(12, 12, 0, 12, 12, 12);
@@ -87,8 +73,8 @@ protected:
     }
 
     void makePictures() {
-        a_ = gfx::gpuTexture("a", 16, 16, paintSpeckled, const_cast<unsigned*>(&kSeeds[0]));
-        b_ = gfx::gpuTexture("b", 16, 16, paintSpeckled, const_cast<unsigned*>(&kSeeds[1]));
+        a_ = gfx::gpuTexture("a", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&kSeeds[0]));
+        b_ = gfx::gpuTexture("b", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&kSeeds[1]));
         glow_ = gfx::gpuTexture("glow", 24, 24, paintGlow, nullptr);
     }
 
