@@ -122,6 +122,20 @@ inline std::uint32_t mixBits(std::uint32_t x) {
     return x ^ (x >> 16);
 }
 
+// The whole of a side x side target in 4 x 4 cells of scrambled opaque
+// colours, clip off, so that no blend passes by accident.
+inline void fillScrambled(SDL_Renderer* r, int side) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < side; y += 4)
+        for (int x = 0; x < side; x += 4) {
+            const std::uint32_t c = mixBits(std::uint32_t(y * side + x));
+            SDL_SetRenderDrawColor(r, c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF, 255);
+            const SDL_Rect cell{x, y, 4, 4};
+            SDL_RenderFillRect(r, &cell);
+        }
+}
+
 // A 16 x 16 picture, every texel its own colour and alpha up to the rim
 // (ctx: an unsigned seed), so that a copy drawn out of turn, with another's
 // state or sampling a neighbour's texels shows.

@@ -24,15 +24,7 @@ protected:
 
     // The frame after draw() on a scrambled background, copies grouped or not.
     std::vector<Uint32> frameAfter(const std::function<void()>& draw, bool grouped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        for (int y = 0; y < kSide; y += 4)
-            for (int x = 0; x < kSide; x += 4) {
-                const std::uint32_t c = gputest::mixBits(std::uint32_t(y * kSide + x));
-                SDL_SetRenderDrawColor(renderer_, c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF, 255);
-                const SDL_Rect cell{x, y, 4, 4};
-                SDL_RenderFillRect(renderer_, &cell);
-            }
+        gputest::fillScrambled(renderer_, kSide);
         gfx::gpuGroupCopies(grouped);
         gfx::gpuBeginFrame();
         draw();
