@@ -235,10 +235,6 @@ void eachPackedRow(const Overlay& o, const Packed& p, F fn) {
     });
 }
 
-}  // namespace
-
-namespace {
-
 constexpr int kSwapBlock = 16;
 
 #ifdef TM_AVX2

@@ -33,6 +33,9 @@ TEST_P(TurnSpans, HoldWhatMapsInsideWidenedByOne) {
                 for (const bool smooth : {true, false}) {
                     const gfx::detail::TurnPlan p = gfx::detail::planTurn(size.w, size.h, angle, flip, smooth);
                     for (const int x0 : {0, 3}) {
+                        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " angle " << angle
+                                                        << (flip ? " mirrored" : "") << (smooth ? " smooth" : " nearest")
+                                                        << " x0 " << x0);
                         const int n = p.box.w - x0;
                         if (n <= 0) continue;
                         std::vector<Uint32> row(static_cast<std::size_t>(n));
@@ -53,12 +56,8 @@ TEST_P(TurnSpans, HoldWhatMapsInsideWidenedByOne) {
                                 }
                             }
                             if (last < 0) continue;
-                            EXPECT_EQ(first, std::max(0, lit - 1))
-                                << size.w << "x" << size.h << " angle " << angle << (flip ? " mirrored" : "")
-                                << (smooth ? " smooth" : " nearest") << " x0 " << x0 << " row " << y;
-                            EXPECT_EQ(end, std::min(n, last + 2))
-                                << size.w << "x" << size.h << " angle " << angle << (flip ? " mirrored" : "")
-                                << (smooth ? " smooth" : " nearest") << " x0 " << x0 << " row " << y;
+                            EXPECT_EQ(first, std::max(0, lit - 1)) << "row " << y;
+                            EXPECT_EQ(end, std::min(n, last + 2)) << "row " << y;
                         }
                     }
                 }
