@@ -70,7 +70,7 @@ struct Held {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     int clip = 0;      // index into Queue::clips
     SDL_Rect box{0, 0, 0, 0};  // device pixels it may touch; empty when none
-    Turn turn;         // a turned copy's lit part (see boxOf)
+    Turn turn;                 // a turned copy's lit part (see boxOf)
     int next = -1;     // the next copy of its group
 };
 
@@ -175,8 +175,14 @@ SDL_Rect boxOf(Held& h, const Clip& clip) {
         box.h = static_cast<int>(std::ceil(y1)) + 2 - box.y;
         if (turned) {
             const double mu = (u0 + u1) / 2 * h.dst.w - cx, mv = (v0 + v1) / 2 * h.dst.h - cy;
-            h.turn = {true, h.dst.x + cx + mu * cs - mv * sn, h.dst.y + cy + mu * sn + mv * cs, cs, sn,
-                      (u1 - u0) * h.dst.w / 2 + 2, (v1 - v0) * h.dst.h / 2 + 2};
+            Turn& t = h.turn;
+            t.on = true;
+            t.cx = h.dst.x + cx + mu * cs - mv * sn;
+            t.cy = h.dst.y + cy + mu * sn + mv * cs;
+            t.c = cs;
+            t.s = sn;
+            t.hw = (u1 - u0) * h.dst.w / 2 + 2;
+            t.hh = (v1 - v0) * h.dst.h / 2 + 2;
         } else {
             SDL_Rect cut;
             if (!SDL_IntersectRect(&box, &h.dst, &cut)) return {0, 0, 0, 0};

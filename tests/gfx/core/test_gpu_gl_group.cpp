@@ -214,7 +214,7 @@ TEST_F(GroupTest, TurnedCopiesApartJoinTheirGroups) {
     ASSERT_TRUE(a && b);
     const struct {
         const char* note;
-        double step;  // between centres, along the diagonal
+        double step;   // between centres, along the diagonal
         double angle;  // of the b copies; the a copies turn by 45
         int changes;
     } cases[] = {
