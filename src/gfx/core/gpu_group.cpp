@@ -48,6 +48,16 @@ struct Clip {
     }
 };
 
+// A turned copy's lit part as the rectangle it is on screen, widened like
+// its box: centre, the direction of its width (cosine and sine of the
+// turn), half width and half height, in device pixels. A turned thin
+// streak's box is mostly empty corners, which would keep copies apart
+// that never meet.
+struct Turn {
+    bool on = false;
+    double cx = 0, cy = 0, c = 1, s = 0, hw = 0, hh = 0;
+};
+
 // A copy as SDL was to be given it, with the texture state it had then.
 struct Held {
     SDL_Texture* tex = nullptr;
@@ -60,6 +70,7 @@ struct Held {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     int clip = 0;      // index into Queue::clips
     SDL_Rect box{0, 0, 0, 0};  // device pixels it may touch; empty when none
+    Turn turn;                 // a turned copy's lit part (see boxOf)
     int next = -1;     // the next copy of its group
 };
 
@@ -139,8 +150,9 @@ bool litPart(const Held& h, double& u0, double& v0, double& u1, double& v1) {
 // show a lit texel, turned about the copy's centre, widened by two pixels
 // against the rasteriser's rounding (an unturned whole rectangle shades
 // exactly its own pixels), and cut by the clip.
-SDL_Rect boxOf(const Held& h, const Clip& clip) {
+SDL_Rect boxOf(Held& h, const Clip& clip) {
     double u0, v0, u1, v1;
+    h.turn.on = false;
     if (!litPart(h, u0, v0, u1, v1)) return {0, 0, 0, 0};
     const bool turned = h.turned && std::fmod(h.angle, 360.0) != 0;
     SDL_Rect box = h.dst;
@@ -161,7 +173,17 @@ SDL_Rect boxOf(const Held& h, const Clip& clip) {
         box = {static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
         box.w = static_cast<int>(std::ceil(x1)) + 2 - box.x;
         box.h = static_cast<int>(std::ceil(y1)) + 2 - box.y;
-        if (!turned) {
+        if (turned) {
+            const double mu = (u0 + u1) / 2 * h.dst.w - cx, mv = (v0 + v1) / 2 * h.dst.h - cy;
+            Turn& t = h.turn;
+            t.on = true;
+            t.cx = h.dst.x + cx + mu * cs - mv * sn;
+            t.cy = h.dst.y + cy + mu * sn + mv * cs;
+            t.c = cs;
+            t.s = sn;
+            t.hw = (u1 - u0) * h.dst.w / 2 + 2;
+            t.hh = (v1 - v0) * h.dst.h / 2 + 2;
+        } else {
             SDL_Rect cut;
             if (!SDL_IntersectRect(&box, &h.dst, &cut)) return {0, 0, 0, 0};
             box = cut;
@@ -175,11 +197,38 @@ SDL_Rect boxOf(const Held& h, const Clip& clip) {
     return box;
 }
 
-// True when copy i may touch a pixel some member of g touches.
-bool meets(const Queue& q, const Group& g, const SDL_Rect& box) {
-    if (!overlaps(g.box, box)) return false;
+// A copy's turned rectangle, or its box as one unturned.
+Turn turnOf(const Held& h) {
+    if (h.turn.on) return h.turn;
+    return {true, h.box.x + h.box.w / 2.0, h.box.y + h.box.h / 2.0, 1, 0, h.box.w / 2.0, h.box.h / 2.0};
+}
+
+// Half the extent of t along the direction (x, y).
+double reach(const Turn& t, double x, double y) {
+    return t.hw * std::fabs(t.c * x + t.s * y) + t.hh * std::fabs(t.c * y - t.s * x);
+}
+
+// True unless a side of either rectangle separates them.
+bool turnsMeet(const Turn& a, const Turn& b) {
+    const double dx = b.cx - a.cx, dy = b.cy - a.cy;
+    for (const Turn* t : {&a, &b})
+        for (const auto& [x, y] : {std::pair(t->c, t->s), std::pair(-t->s, t->c)})
+            if (std::fabs(dx * x + dy * y) > reach(a, x, y) + reach(b, x, y)) return false;
+    return true;
+}
+
+// True when two copies may touch a common pixel: their boxes meet and,
+// when either is turned, their turned rectangles too.
+bool copiesMeet(const Held& a, const Held& b) {
+    if (!overlaps(a.box, b.box)) return false;
+    return !(a.turn.on || b.turn.on) || turnsMeet(turnOf(a), turnOf(b));
+}
+
+// True when copy h may touch a pixel some member of g touches.
+bool meets(const Queue& q, const Group& g, const Held& h) {
+    if (!overlaps(g.box, h.box)) return false;
     for (int k = g.first; k >= 0; k = q.held[k].next)
-        if (overlaps(q.held[k].box, box)) return true;
+        if (copiesMeet(q.held[k], h)) return true;
     return false;
 }
 
@@ -196,7 +245,7 @@ void place(Queue& q, int i) {
             g.box = unite(g.box, h.box);
             return;
         }
-        if (meets(q, g, h.box)) break;
+        if (meets(q, g, h)) break;
     }
     q.groups.push_back({h.tex, h.blend, h.box, i, i});
 }

@@ -72,6 +72,16 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
          [&] {
              for (int i = 0; i < 4; ++i) gfx::gpuBlitRotated(i % 2 ? b : a, 20 + 17 * i, 40, 16, 30, 40, 1);
          }},
+        {"turned streaks side by side, their boxes overlapping",
+         [&] {
+             for (int i = 0; i < 4; ++i) gfx::gpuBlitRotated(i % 2 ? b : a, 20 + 10 * i, 20 + 10 * i, 6, 40, 45, 1);
+         }},
+        {"a turned streak crossing the end of another",
+         [&] {
+             gfx::gpuBlitRotated(a, 30, 40, 6, 40, 45, 1);
+             gfx::gpuBlitRotated(b, 30, 40, 6, 40, -45, 1);
+             gfx::gpuBlitRotated(a, 48, 50, 6, 40, 45, 1);  // over b's end, apart from the first a
+         }},
         {"turned about a corner",
          [&] {
              gfx::gpuBlitPivot(a, 30, 30, 30, 10, 0, 0, 120, false, 1);
@@ -191,6 +201,37 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
         int differing = 0;
         for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
         EXPECT_EQ(differing, 0) << c.note;
+    }
+}
+
+// Turned copies whose boxes overlap but whose turned rectangles do not
+// are grouped; those that cross keep their order.
+TEST_F(GroupTest, TurnedCopiesApartJoinTheirGroups) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    static const unsigned seeds[] = {1, 2};
+    SDL_Texture* a = gfx::gpuTexture("a", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&seeds[0]));
+    SDL_Texture* b = gfx::gpuTexture("b", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&seeds[1]));
+    ASSERT_TRUE(a && b);
+    const struct {
+        const char* note;
+        double step;   // between centres, along the diagonal
+        double angle;  // of the b copies; the a copies turn by 45
+        int changes;
+    } cases[] = {
+        {.note = "side by side, parallel", .step = 10, .angle = 45, .changes = 2},
+        {.note = "side by side, overlapping", .step = 4, .angle = 45, .changes = 4},
+        {.note = "crossing", .step = 10, .angle = -45, .changes = 4},
+    };
+    for (const auto& c : cases) {
+        gfx::gpuGroupCopies(true);
+        gfx::gpuBeginFrame();
+        for (int i = 0; i < 4; ++i) {
+            const double at = 20 + c.step * i;
+            gfx::gpuBlitRotated(i % 2 ? b : a, at, at, 6, 40, i % 2 ? c.angle : 45, 1);
+        }
+        gfx::gpuFlush();
+        EXPECT_EQ(gfx::gpuPictureChanges(), c.changes) << c.note;
+        gfx::gpuGroupCopies(false);
     }
 }
 
