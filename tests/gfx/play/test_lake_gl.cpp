@@ -41,11 +41,10 @@ TEST_F(LakeGlTest, WaterItHidesReplacesWhatLiesUnder) {
         const char* note;
         double offset, camX, camY, scale, fieldW;
     };
-    for (const Case& c : {Case{.note = "at rest", .offset = 100, .camX = 0, .camY = 0, .scale = 0.25, .fieldW = 600},
-                          Case{.note = "shaken, half in", .offset = -300, .camX = 3.3, .camY = -2.6, .scale = 0.25,
-                               .fieldW = 600},
-                          Case{.note = "wide field", .offset = 40, .camX = -1.7, .camY = 1.2, .scale = 0.23,
-                               .fieldW = 780}}) {
+    for (const Case& c :
+         {Case{.note = "at rest", .offset = 100, .camX = 0, .camY = 0, .scale = 0.25, .fieldW = 600},
+          Case{.note = "shaken, half in", .offset = -300, .camX = 3.3, .camY = -2.6, .scale = 0.25, .fieldW = 600},
+          Case{.note = "wide field", .offset = 40, .camX = -1.7, .camY = 1.2, .scale = 0.23, .fieldW = 780}}) {
         SCOPED_TRACE(c.note);
         gfx::View v;
         v.ox = 7.4;
