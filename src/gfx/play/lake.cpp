@@ -402,6 +402,34 @@ void drawLake(const View& v, double offset, double t) {
     rippleRings(v, ring, W, offset, t);
 }
 
+bool lakeHides(const View& v, double offset, double& x, double& y, double& w, double& h) {
+    if (offset <= kDrawFrom || offset > kDrawTo) return false;
+    SDL_RendererInfo info;
+    if (!gpuRenderer() || SDL_GetRendererInfo(gpuRenderer(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+        return false;
+    const double W = v.fieldW;
+    const int pw = static_cast<int>(std::lround(gpuScale() * W * v.scale));
+    const int ph = static_cast<int>(std::lround(gpuScale() * kLakeH * v.scale));
+    if (!gpuHas(lakeKey(pw, ph), pw, ph)) return false;
+    // The water is painted opaque from above the picture down to the shore
+    // polyline, whose highest corner bounds it.
+    double water = kLakeBottom;
+    for (double sx = -8; sx <= W + 8; sx += 4) water = std::min(water, shore(sx));
+    // Kept two units above the shore (its smoothed edge, and the samples of
+    // the stretched picture reaching a row down) and a pixel inside the
+    // other edges (the copy's rounding to whole pixels), then cut to whole
+    // device pixels inside that.
+    const double g = gpuScale();
+    const double x0 = (v.ox + v.camX * v.scale + 1) * g, x1 = x0 + (W * v.scale - 2) * g;
+    const double y0 = (v.oy + (offset + kLakeTop + v.camY) * v.scale + 1) * g;
+    const double y1 = (v.oy + (offset + water - 2 + v.camY) * v.scale) * g;
+    x = std::ceil(x0) / g;
+    y = std::ceil(y0) / g;
+    w = (std::floor(x1) - std::ceil(x0)) / g;
+    h = (std::floor(y1) - std::ceil(y0)) / g;
+    return w > 0 && h > 0;
+}
+
 void dropLakePictures() { gpuDropPrefix("lake-"); }
 
 }  // namespace gfx

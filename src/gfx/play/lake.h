@@ -29,6 +29,11 @@ AsyncPainter lakeJob(double width, double scale);
 // picture is asked for from offset -1500 (urgently above -1455) and drawn,
 // with its animation, from just above -1455 to 920 once it is painted.
 void drawLake(const View& v, double offset, double t);
+// On a GPU renderer, where drawLake(v, offset, t) draws the picture: the
+// window rectangle (logical pixels, whole device pixels) its water covers
+// opaquely, so that what is drawn under it there is replaced pixel for
+// pixel. False when nothing is drawn, and on SDL's CPU renderer.
+bool lakeHides(const View& v, double offset, double& x, double& y, double& w, double& h);
 // Forgets every lake picture and queued lake job (the play screen drops
 // them with the stage tiles when the View scale changes).
 void dropLakePictures();

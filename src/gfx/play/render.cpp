@@ -225,6 +225,35 @@ void drawFoes(const game::World& w, const View& v, bool shadow, Pick pick) {
         if (e.alive && e.age >= 0 && pick(e)) drawEnemyBody(e, v, shadow, shadow);
 }
 
+// The ground, on a GPU only where the lake's water drawn next leaves it
+// showing: each part of the field around the water under its own clip,
+// in whole device pixels as the clips land.
+void drawGround(const View& v, int world, int level, double scroll, bool lake, double lakeOffset) {
+    double lx = 0, ly = 0, lw = 0, lh = 0;
+    if (!lake || !lakeHides(v, lakeOffset, lx, ly, lw, lh)) {
+        drawStageGround(v, world, level, scroll);
+        return;
+    }
+    const double g = gpuScale();
+    auto px = [g](double at) { return static_cast<double>(std::lround(at * g)); };
+    const double fx = px(v.ox), fy = px(v.oy);
+    const double fr = fx + px(v.fieldW * v.scale), fb = fy + px(game::kFieldH * v.scale);
+    const double x0 = std::max(px(lx), fx), x1 = std::min(px(lx) + px(lw), fr);
+    const double y0 = std::max(px(ly), fy), y1 = std::min(px(ly) + px(lh), fb);
+    if (x0 >= x1 || y0 >= y1) {
+        drawStageGround(v, world, level, scroll);
+        return;
+    }
+    const double parts[4][4] = {
+        {fx, fy, fr - fx, y0 - fy}, {fx, y1, fr - fx, fb - y1}, {fx, y0, x0 - fx, y1 - y0}, {x1, y0, fr - x1, y1 - y0}};
+    for (const auto& p : parts) {
+        if (p[2] <= 0 || p[3] <= 0) continue;
+        gpuSetClip(p[0] / g, p[1] / g, p[2] / g, p[3] / g);
+        drawStageGround(v, world, level, scroll);
+    }
+    gpuSetClip(v.ox, v.oy, v.fieldW * v.scale, game::kFieldH * v.scale);
+}
+
 bool isBig(const game::Enemy& e) {
     return e.type == EnemyType::MidBoss || e.type == EnemyType::Boss ||
            e.type == EnemyType::Satellite;
@@ -312,9 +341,10 @@ void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, cons
     const int S = o.world >= 0 ? o.world : w.stage / 10;
     const int level = o.world >= 0 ? 10 * S : w.stage;
     gpuSetClip(v.ox, v.oy, v.fieldW * v.scale, game::kFieldH * v.scale);
-    if (o.stage) drawStageGround(v, S, level, w.scroll);
-    if (o.stage && o.world < 0 && game::beastFor(w.stage).bmove == game::BMove::Lake)
-        drawLake(v, w.stopScroll < 0 ? -1e9 : w.scroll - w.stopScroll, t);
+    const bool lake = o.stage && o.world < 0 && game::beastFor(w.stage).bmove == game::BMove::Lake;
+    const double lakeOffset = w.stopScroll < 0 ? -1e9 : w.scroll - w.stopScroll;
+    if (o.stage) drawGround(v, S, level, w.scroll, lake, lakeOffset);
+    if (lake) drawLake(v, lakeOffset, t);
     fx.drawGround(v, t);
     drawBurrowHoles(w, v);
 

@@ -179,6 +179,13 @@ TEST_F(LakeTest, ANewScaleAsksANewPictureAndDroppingForgetsTheOld) {
     EXPECT_TRUE(gfx::gpuAsyncBusy("lake-72x79")) << "asked again at once";
 }
 
+TEST_F(LakeTest, TheCpuRendererDrawsTheGroundUnderTheWaterToo) {
+    const gfx::View v = view();
+    paintPicture(v);
+    double x = 0, y = 0, w = 0, h = 0;
+    EXPECT_FALSE(gfx::lakeHides(v, 0, x, y, w, h)) << "its blends stay the reference pixels";
+}
+
 TEST_F(LakeTest, DrawWorldShowsTheLakeOnlyForTheOttersLevel) {
     struct Case {
         int stage;
