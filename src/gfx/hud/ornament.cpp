@@ -8,10 +8,12 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx::orn {
@@ -653,6 +656,128 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
     return p;
 }
 
+// -- Pictures painted ahead on the painter threads ----------------------------
+//
+// A swelling title wants a new size every frame, and shaping and stroking
+// it costs a few milliseconds there. Its coming sizes are known, so the
+// painter threads paint them first, each on its own font map (Pango's maps
+// are not to be shared between threads) with the whole family list, which
+// gives the glyphs the main thread's lists give.
+
+// One picture on its way; the painter fills p, then sets done.
+struct AheadPicture {
+    std::atomic<bool> done{false};
+    TextPicture p;
+    std::int64_t asked = 0;  // textAhead call that asked for it
+    ~AheadPicture() {
+        if (done.load(std::memory_order_acquire)) release(p);
+    }
+};
+
+struct Ahead {
+    std::unordered_map<std::string, std::shared_ptr<AheadPicture>> map;
+    std::int64_t calls = 0;
+    std::int64_t jobs = 0;  // names the painter jobs apart
+    long taken = 0;
+};
+
+Ahead& ahead() {
+    static Ahead a;
+    return a;
+}
+
+// A painter thread's layouts: a map of its own, replaced as the main
+// thread's are (see SizesMap) so its lookups stay short.
+PangoLayout* painterLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
+    struct Fonts {
+        PangoFontMap* map = nullptr;
+        std::size_t sizes = 0;
+        ~Fonts() {
+            if (map) g_object_unref(map);
+        }
+    };
+    thread_local Fonts f;
+    if (!f.map || f.sizes >= kSizesPerMap) {
+        if (f.map) g_object_unref(f.map);
+        f.map = pango_cairo_font_map_new();
+        f.sizes = 0;
+    }
+    ++f.sizes;
+    PangoLayout* l = layoutOn(f.map, cr);
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, kUiFamily);
+    pango_font_description_set_absolute_size(d, px * PANGO_SCALE);
+    pango_font_description_set_weight(d, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(l, d);
+    pango_font_description_free(d);
+    pango_layout_set_text(l, s.data(), static_cast<int>(s.size()));
+    return l;
+}
+
+// What a picture painted ahead is painted from: the overlay's scale, font
+// options and size, and text's arguments.
+struct AheadText {
+    cairo_matrix_t m;
+    std::shared_ptr<cairo_font_options_t> fo;
+    int width = 0, height = 0;
+    std::string s;
+    double size = 0, maxWidth = 0;
+    Ink ink;
+};
+
+// paintPicture on a painter thread: on a scratch context like the overlay
+// instead of the overlay. As large as the overlay, never drawn on: Pango
+// leaves out the glyphs of a path that fall outside the target.
+TextPicture paintPictureAhead(const AheadText& a) {
+    const cairo_matrix_t& m = a.m;
+    const std::string& s = a.s;
+    const double size = a.size, maxWidth = a.maxWidth;
+    const Ink& ink = a.ink;
+    TextPicture p;
+    cairo_surface_t* scratch = newSurface(a.width, a.height);
+    if (!scratch) return p;
+    cairo_t* cr = cairo_create(scratch);
+    cairo_set_font_options(cr, a.fo.get());
+    cairo_set_matrix(cr, &m);
+    const double final = fitSize(size, maxWidth, [&](double px) {
+        int w = 0;
+        PangoLayout* l = painterLayout(cr, s, px, ink.bold);
+        pango_layout_get_pixel_size(l, &w, nullptr);
+        g_object_unref(l);
+        return w;
+    });
+    Fitted f{painterLayout(cr, s, final, ink.bold), final, 0, 0};
+    pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
+    p = placePicture(cr, m, f, ink);
+    g_object_unref(f.layout);
+    if (p.width > 0 && (p.surface = newSurface(p.width, p.height))) {
+        cairo_t* pc = pictureContext(cr, p.surface, p, m.xx, m.yy);
+        PangoLayout* l = painterLayout(pc, s, final, ink.bold);
+        cairo_path_t* glyphs = glyphPath(pc, l, 0, 0);
+        g_object_unref(l);
+        paintLayers(pc, glyphs, 0, 0, f.w, f.h, final, ink);
+        cairo_path_destroy(glyphs);
+        cairo_destroy(pc);
+        cairo_surface_flush(p.surface);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return p;
+}
+
+// The picture painted ahead as key, now the caller's; empty when none is
+// finished (one still being painted is left to finish: waiting for it
+// could cost the frame more than painting it here).
+TextPicture takeAhead(const std::string& key) {
+    Ahead& a = ahead();
+    const auto it = a.map.find(key);
+    if (it == a.map.end() || !it->second->done.load(std::memory_order_acquire)) return {};
+    TextPicture p = std::exchange(it->second->p, TextPicture{});
+    a.map.erase(it);
+    if (p.surface) ++a.taken;
+    return p;
+}
+
 // The picture (or, faded, the layer masks) of a text, painted on first use.
 const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                            const Ink& ink, bool faded) {
@@ -661,7 +786,9 @@ const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::stri
     auto it = c.map.find(key);
     if (it == c.map.end()) {
         if (c.map.size() >= kMaxTexts || c.bytes > kMaxTextBytes) evictOlderTexts(c);
-        TextPicture p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
+        TextPicture p = faded ? TextPicture{} : takeAhead(key);
+        if (!p.surface)
+            p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
         if (!p.surface && !p.masks[Body]) return nullptr;
         c.bytes += static_cast<std::size_t>(p.width) * p.height * 4;
         it = c.map.emplace(key, p).first;
@@ -808,6 +935,47 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     cairo_path_destroy(glyphs);
     return f.w;
 }
+
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth,
+               const Ink& ink) {
+    Ahead& a = ahead();
+    ++a.calls;
+    // Sizes the swell stepped past are never drawn.
+    std::erase_if(a.map, [&](const auto& kv) {
+        return kv.second->asked + 60 < a.calls && kv.second->done.load(std::memory_order_acquire);
+    });
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    Ink opaque = ink;
+    opaque.alpha = 1;
+    if (s.empty() || !pictureFits(cr, m, 0, 0, opaque) ||
+        cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE)
+        return;
+    const TextCache& c = textCache();
+    for (double size : sizes) {
+        std::string key = pictureKey(cr, m, s, size, maxWidth, opaque);
+        if (c.map.count(key) || a.map.count(key)) continue;
+        auto job = std::make_shared<AheadPicture>();
+        job->asked = a.calls;
+        a.map.emplace(key, job);
+        AheadText text{.m = m,
+                       .fo = std::shared_ptr<cairo_font_options_t>(fontOptionsOf(cr), cairo_font_options_destroy),
+                       .width = cairo_image_surface_get_width(cairo_get_target(cr)),
+                       .height = cairo_image_surface_get_height(cairo_get_target(cr)),
+                       .s = s,
+                       .size = size,
+                       .maxWidth = maxWidth,
+                       .ink = opaque};
+        // The surface handed to the job is not used: the picture's size is
+        // known only once the text is laid out.
+        gpuPaintSurfaceAsync("orn.text " + std::to_string(++a.jobs), 1, 1, [job, text](cairo_t*) {
+            job->p = paintPictureAhead(text);
+            job->done.store(true, std::memory_order_release);
+        });
+    }
+}
+
+long textAheadTaken() { return ahead().taken; }
 
 void dropTextPictures() {
     TextCache& c = textCache();

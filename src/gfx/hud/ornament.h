@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "gfx/core/draw.h"
 
@@ -78,6 +79,16 @@ void textMasks(bool on);
 void textFamilies(bool on);
 // Texts composited through masks since the start (tests).
 long textMaskDraws();
+
+// Has the painter threads paint, ahead of the calls that draw them, the
+// pictures text paints for s at each of sizes (opaque, on cr's scale and
+// font options); text then copies a finished one instead of painting it.
+// Sizes kept or asked for already are skipped; nothing is asked where text
+// would not keep a picture. Main thread.
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth,
+               const Ink& ink);
+// Pictures text took from the painter threads since the start (tests).
+long textAheadTaken();
 
 // Ink factories; k is the UI scale (UiFrame::uiScale).
 Ink inkHeading(double k);                // cream to amber, dark red rim
