@@ -146,8 +146,8 @@ void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
     if (a <= 0) return;
     auto size = [&](double since) { return 30 * F.ui * (1 + 0.2 * std::exp(-6 * since)); };
     const orn::Ink ink = rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), a);
-    orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), size(e), F.fw - 40 * F.ui,
-              Align::Center, ink);
+    orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), size(e), F.fw - 40 * F.ui, Align::Center,
+              ink);
     // Every step swells it to a new size, each a fresh picture: the painter
     // threads paint the next steps' opaque ones while this frame goes on.
     // The world's clock moves by kTick a step, added as the world adds it.

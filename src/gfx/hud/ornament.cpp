@@ -936,8 +936,7 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     return f.w;
 }
 
-void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth,
-               const Ink& ink) {
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink) {
     Ahead& a = ahead();
     ++a.calls;
     // Sizes the swell stepped past are never drawn.

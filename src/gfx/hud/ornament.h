@@ -85,8 +85,7 @@ long textMaskDraws();
 // font options); text then copies a finished one instead of painting it.
 // Sizes kept or asked for already are skipped; nothing is asked where text
 // would not keep a picture. Main thread.
-void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth,
-               const Ink& ink);
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink);
 // Pictures text took from the painter threads since the start (tests).
 long textAheadTaken();
 
