@@ -83,7 +83,7 @@ BENCHMARK(BM_OrnTextNewSize)
     ->Unit(benchmark::kMicrosecond);
 
 // The level-up's swell while it stands opaque: a new size every frame,
-// each a fresh picture. Arg: ahead 1 has the painter threads paint the next
+// each a fresh picture. Arg: ahead 1 has textAhead's thread paint the next
 // ten sizes as the level-up does, given time (not timed) to finish them as
 // a frame's length would; 0 paints each on this thread. The time is this
 // thread's.

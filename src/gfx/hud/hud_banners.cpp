@@ -135,8 +135,8 @@ std::string worldText(const char* suffix, int world) {
 std::string worldName(int world) { return worldText("", world); }
 std::string worldMotto(int world) { return worldText("_sub", world); }
 
-// Steps of the level-up's swell painted ahead: a few frames' worth, so a
-// painter has a frame or two to finish each.
+// Steps of the level-up's swell painted ahead: a few frames' worth, so
+// its thread has a frame or two to finish each.
 constexpr int kSwellAhead = 10;
 
 void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
@@ -148,8 +148,8 @@ void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
     const orn::Ink ink = rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), a);
     orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), size(e), F.fw - 40 * F.ui, Align::Center,
               ink);
-    // Every step swells it to a new size, each a fresh picture: the painter
-    // threads paint the next steps' opaque ones while this frame goes on.
+    // Every step swells it to a new size, each a fresh picture: a thread of
+    // their own paints the next steps' opaque ones while this frame goes on.
     // The world's clock moves by kTick a step, added as the world adds it.
     std::vector<double> next;
     double t = F.t;

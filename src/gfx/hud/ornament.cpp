@@ -6,23 +6,30 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-font.h>
 #include <pango/pangofc-fontmap.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 
 namespace gfx::orn {
@@ -656,11 +663,11 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
     return p;
 }
 
-// -- Pictures painted ahead on the painter threads ----------------------------
+// -- Pictures painted ahead on a thread of their own -------------------------
 //
 // A swelling title wants a new size every frame, and shaping and stroking
-// it costs a few milliseconds there. Its coming sizes are known, so the
-// painter threads paint them first, each on its own font map (Pango's maps
+// it costs a few milliseconds there. Its coming sizes are known, so a
+// thread of their own paints them first, each on its own font map (Pango's maps
 // are not to be shared between threads) with the whole family list, which
 // gives the glyphs the main thread's lists give.
 
@@ -677,16 +684,67 @@ struct AheadPicture {
 struct Ahead {
     std::unordered_map<std::string, std::shared_ptr<AheadPicture>> map;
     std::int64_t calls = 0;
-    std::int64_t jobs = 0;  // names the painter jobs apart
     long taken = 0;
 };
+
+// The thread that paints them, started with the first. Its own, not the
+// sprite painters': their queue is counted and drained as the frame's
+// sprites. It runs as much nicer as those do, so it takes no time the
+// main thread wants.
+class AheadThread {
+public:
+    void post(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            jobs_.push_back(std::move(job));
+        }
+        cv_.notify_one();
+    }
+    ~AheadThread() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void run() {
+        errno = 0;
+        const int own = getpriority(PRIO_PROCESS, 0);
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min((errno == 0 ? own : 0) + 10, 19));
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                cv_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+                if (stop_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> jobs_;
+    std::thread thread_;
+    bool stop_ = false;
+};
+
+AheadThread& aheadThread() {
+    static AheadThread t;
+    return t;
+}
 
 Ahead& ahead() {
     static Ahead a;
     return a;
 }
 
-// A painter thread's layouts: a map of its own, replaced as the main
+// The painting thread's layouts: a map of its own, replaced as the main
 // thread's are (see SizesMap) so its lookups stay short.
 PangoLayout* painterLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
     struct Fonts {
@@ -725,7 +783,7 @@ struct AheadText {
     Ink ink;
 };
 
-// paintPicture on a painter thread: on a scratch context like the overlay
+// paintPicture on the painting thread: on a scratch context like the overlay
 // instead of the overlay. As large as the overlay, never drawn on: Pango
 // leaves out the glyphs of a path that fall outside the target.
 TextPicture paintPictureAhead(const AheadText& a) {
@@ -965,9 +1023,7 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
                        .size = size,
                        .maxWidth = maxWidth,
                        .ink = opaque};
-        // The surface handed to the job is not used: the picture's size is
-        // known only once the text is laid out.
-        gpuPaintSurfaceAsync("orn.text " + std::to_string(++a.jobs), 1, 1, [job, text](cairo_t*) {
+        aheadThread().post([job, text] {
             job->p = paintPictureAhead(text);
             job->done.store(true, std::memory_order_release);
         });
@@ -975,6 +1031,12 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
 }
 
 long textAheadTaken() { return ahead().taken; }
+
+int textAheadPending() {
+    int n = 0;
+    for (const auto& [key, job] : ahead().map) n += job->done.load(std::memory_order_acquire) ? 0 : 1;
+    return n;
+}
 
 void dropTextPictures() {
     TextCache& c = textCache();

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "gfx/core/draw.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/ornament.h"
@@ -347,8 +346,8 @@ TEST(OrnamentText, ALongSwellPaintsAsTheWholeFamilyListDoes) {
     orn::textFamilies(true);
 }
 
-// A swell's sizes painted ahead on the painter threads, each on a font map
-// of its own with the whole family list, must copy the bytes the main
+// A swell's sizes painted ahead on a thread of their own, on font maps
+// of that thread's with the whole family list, must copy the bytes the main
 // thread paints them with, in every language and on a doubled scale.
 TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
     const double sizes[] = {36.0, 33.2109375, 30.0009765625};
@@ -358,9 +357,8 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
         Canvas cv(640, 160);
         cairo_scale(cv.cr, scale, scale);
         if (ahead) {
-            const int before = gfx::gpuAsyncFinished();
             orn::textAhead(cv.cr, s, {std::begin(sizes), std::end(sizes)}, 300, ink);
-            for (int i = 0; i < 2000 && gfx::gpuAsyncFinished() < before + 3; ++i)
+            for (int i = 0; i < 2000 && orn::textAheadPending() > 0; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         std::vector<std::vector<std::uint32_t>> shots;
