@@ -5,7 +5,10 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "gfx/hud/ornament.h"
 
@@ -78,6 +81,38 @@ BENCHMARK(BM_OrnTextNewSize)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"draw", "families"})
     ->Unit(benchmark::kMicrosecond);
+
+// The level-up's swell while it stands opaque: a new size every frame,
+// each a fresh picture. Arg: ahead 1 has textAhead's thread paint the next
+// ten sizes as the level-up does, given time (not timed) to finish them as
+// a frame's length would; 0 paints each on this thread. The time is this
+// thread's.
+void BM_OrnTextSwellOpaque(benchmark::State& state) {
+    const bool ahead = state.range(0) != 0;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 160);
+    cairo_t* cr = cairo_create(s);
+    const orn::Ink ink = orn::inkGold(1.5);
+    // Sizes of their own, apart from nextSwellSize's.
+    static int n = 0;
+    auto sizeAt = [](int i) { return 30 + (i / 64) % 40 + (i % 64 + 64 * (i / 2560)) / 1024.0; };
+    for (auto _ : state) {
+        const int i = n++;
+        benchmark::DoNotOptimize(orn::text(cr, 640, 80, "LEVEL UP", sizeAt(i), 1200, gfx::Align::Center, ink));
+        if (ahead) {
+            std::vector<double> next;
+            for (int k = 1; k <= 10; ++k) next.push_back(sizeAt(i + k));
+            orn::textAhead(cr, "LEVEL UP", next, 1200, ink);
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            state.ResumeTiming();
+        }
+    }
+    state.counters["taken"] = static_cast<double>(orn::textAheadTaken());
+    if (!kFontsRegistered) state.SkipWithError("bundled fonts not found");
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_OrnTextSwellOpaque)->Arg(0)->Arg(1)->ArgNames({"ahead"})->Unit(benchmark::kMicrosecond);
 
 // A pulsing prompt as the HUD draws it: a plain ink whose alpha changes
 // every frame, on an overlay that already holds paint. Arg: 1 through its

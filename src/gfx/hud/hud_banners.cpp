@@ -135,13 +135,29 @@ std::string worldText(const char* suffix, int world) {
 std::string worldName(int world) { return worldText("", world); }
 std::string worldMotto(int world) { return worldText("_sub", world); }
 
+// Steps of the level-up's swell painted ahead: a few frames' worth, so
+// its thread has a frame or two to finish each.
+constexpr int kSwellAhead = 10;
+
 void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
     if (w.levelUpAt < 0) return;
     const double e = F.t - w.levelUpAt;
     const double a = banner::levelUp(e);
     if (a <= 0) return;
-    orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), 30 * F.ui * (1 + 0.2 * std::exp(-6 * e)),
-              F.fw - 40 * F.ui, Align::Center, rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), a));
+    auto size = [&](double since) { return 30 * F.ui * (1 + 0.2 * std::exp(-6 * since)); };
+    const orn::Ink ink = rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), a);
+    orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), size(e), F.fw - 40 * F.ui, Align::Center,
+              ink);
+    // Every step swells it to a new size, each a fresh picture: a thread of
+    // their own paints the next steps' opaque ones while this frame goes on.
+    // The world's clock moves by kTick a step, added as the world adds it.
+    std::vector<double> next;
+    double t = F.t;
+    for (int k = 0; k < kSwellAhead; ++k) {
+        t += game::kTick;
+        if (banner::levelUp(t - w.levelUpAt) >= 1) next.push_back(size(t - w.levelUpAt));
+    }
+    if (!next.empty()) orn::textAhead(cr, i18n::T("hud.level_up"), next, F.fw - 40 * F.ui, ink);
 }
 
 // -- The emblem's halo, painted ahead -------------------------------------------

@@ -6,15 +6,25 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-font.h>
 #include <pango/pangofc-fontmap.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -653,6 +663,179 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
     return p;
 }
 
+// -- Pictures painted ahead on a thread of their own -------------------------
+//
+// A swelling title wants a new size every frame, and shaping and stroking
+// it costs a few milliseconds there. Its coming sizes are known, so a
+// thread of their own paints them first, each on its own font map (Pango's maps
+// are not to be shared between threads) with the whole family list, which
+// gives the glyphs the main thread's lists give.
+
+// One picture on its way; the painter fills p, then sets done.
+struct AheadPicture {
+    std::atomic<bool> done{false};
+    TextPicture p;
+    std::int64_t asked = 0;  // textAhead call that asked for it
+    ~AheadPicture() {
+        if (done.load(std::memory_order_acquire)) release(p);
+    }
+};
+
+struct Ahead {
+    std::unordered_map<std::string, std::shared_ptr<AheadPicture>> map;
+    std::int64_t calls = 0;
+    long taken = 0;
+};
+
+// The thread that paints them, started with the first. Its own, not the
+// sprite painters': their queue is counted and drained as the frame's
+// sprites. It runs as much nicer as those do, so it takes no time the
+// main thread wants.
+class AheadThread {
+public:
+    void post(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            jobs_.push_back(std::move(job));
+        }
+        cv_.notify_one();
+    }
+    ~AheadThread() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void run() {
+        errno = 0;
+        const int own = getpriority(PRIO_PROCESS, 0);
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min((errno == 0 ? own : 0) + 10, 19));
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                cv_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+                if (stop_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> jobs_;
+    std::thread thread_;
+    bool stop_ = false;
+};
+
+AheadThread& aheadThread() {
+    static AheadThread t;
+    return t;
+}
+
+Ahead& ahead() {
+    static Ahead a;
+    return a;
+}
+
+// The painting thread's layouts: a map of its own, replaced as the main
+// thread's are (see SizesMap) so its lookups stay short.
+PangoLayout* painterLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
+    struct Fonts {
+        PangoFontMap* map = nullptr;
+        std::size_t sizes = 0;
+        ~Fonts() {
+            if (map) g_object_unref(map);
+        }
+    };
+    thread_local Fonts f;
+    if (!f.map || f.sizes >= kSizesPerMap) {
+        if (f.map) g_object_unref(f.map);
+        f.map = pango_cairo_font_map_new();
+        f.sizes = 0;
+    }
+    ++f.sizes;
+    PangoLayout* l = layoutOn(f.map, cr);
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, kUiFamily);
+    pango_font_description_set_absolute_size(d, px * PANGO_SCALE);
+    pango_font_description_set_weight(d, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(l, d);
+    pango_font_description_free(d);
+    pango_layout_set_text(l, s.data(), static_cast<int>(s.size()));
+    return l;
+}
+
+// What a picture painted ahead is painted from: the overlay's scale, font
+// options and size, and text's arguments.
+struct AheadText {
+    cairo_matrix_t m;
+    std::shared_ptr<cairo_font_options_t> fo;
+    int width = 0, height = 0;
+    std::string s;
+    double size = 0, maxWidth = 0;
+    Ink ink;
+};
+
+// paintPicture on the painting thread: on a scratch context like the overlay
+// instead of the overlay. As large as the overlay, never drawn on: Pango
+// leaves out the glyphs of a path that fall outside the target.
+TextPicture paintPictureAhead(const AheadText& a) {
+    const cairo_matrix_t& m = a.m;
+    const std::string& s = a.s;
+    const double size = a.size, maxWidth = a.maxWidth;
+    const Ink& ink = a.ink;
+    TextPicture p;
+    cairo_surface_t* scratch = newSurface(a.width, a.height);
+    if (!scratch) return p;
+    cairo_t* cr = cairo_create(scratch);
+    cairo_set_font_options(cr, a.fo.get());
+    cairo_set_matrix(cr, &m);
+    const double final = fitSize(size, maxWidth, [&](double px) {
+        int w = 0;
+        PangoLayout* l = painterLayout(cr, s, px, ink.bold);
+        pango_layout_get_pixel_size(l, &w, nullptr);
+        g_object_unref(l);
+        return w;
+    });
+    Fitted f{painterLayout(cr, s, final, ink.bold), final, 0, 0};
+    pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
+    p = placePicture(cr, m, f, ink);
+    g_object_unref(f.layout);
+    if (p.width > 0 && (p.surface = newSurface(p.width, p.height))) {
+        cairo_t* pc = pictureContext(cr, p.surface, p, m.xx, m.yy);
+        PangoLayout* l = painterLayout(pc, s, final, ink.bold);
+        cairo_path_t* glyphs = glyphPath(pc, l, 0, 0);
+        g_object_unref(l);
+        paintLayers(pc, glyphs, 0, 0, f.w, f.h, final, ink);
+        cairo_path_destroy(glyphs);
+        cairo_destroy(pc);
+        cairo_surface_flush(p.surface);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return p;
+}
+
+// The picture painted ahead as key, now the caller's; empty when none is
+// finished (one still being painted is left to finish: waiting for it
+// could cost the frame more than painting it here).
+TextPicture takeAhead(const std::string& key) {
+    Ahead& a = ahead();
+    const auto it = a.map.find(key);
+    if (it == a.map.end() || !it->second->done.load(std::memory_order_acquire)) return {};
+    TextPicture p = std::exchange(it->second->p, TextPicture{});
+    a.map.erase(it);
+    if (p.surface) ++a.taken;
+    return p;
+}
+
 // The picture (or, faded, the layer masks) of a text, painted on first use.
 const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                            const Ink& ink, bool faded) {
@@ -661,7 +844,9 @@ const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::stri
     auto it = c.map.find(key);
     if (it == c.map.end()) {
         if (c.map.size() >= kMaxTexts || c.bytes > kMaxTextBytes) evictOlderTexts(c);
-        TextPicture p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
+        TextPicture p = faded ? TextPicture{} : takeAhead(key);
+        if (!p.surface)
+            p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
         if (!p.surface && !p.masks[Body]) return nullptr;
         c.bytes += static_cast<std::size_t>(p.width) * p.height * 4;
         it = c.map.emplace(key, p).first;
@@ -807,6 +992,50 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     paintLayers(cr, glyphs, left, top, f.w, f.h, f.size, ink);
     cairo_path_destroy(glyphs);
     return f.w;
+}
+
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink) {
+    Ahead& a = ahead();
+    ++a.calls;
+    // Sizes the swell stepped past are never drawn.
+    std::erase_if(a.map, [&](const auto& kv) {
+        return kv.second->asked + 60 < a.calls && kv.second->done.load(std::memory_order_acquire);
+    });
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    Ink opaque = ink;
+    opaque.alpha = 1;
+    if (s.empty() || !pictureFits(cr, m, 0, 0, opaque) ||
+        cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE)
+        return;
+    const TextCache& c = textCache();
+    for (double size : sizes) {
+        std::string key = pictureKey(cr, m, s, size, maxWidth, opaque);
+        if (c.map.count(key) || a.map.count(key)) continue;
+        auto job = std::make_shared<AheadPicture>();
+        job->asked = a.calls;
+        a.map.emplace(key, job);
+        AheadText text{.m = m,
+                       .fo = std::shared_ptr<cairo_font_options_t>(fontOptionsOf(cr), cairo_font_options_destroy),
+                       .width = cairo_image_surface_get_width(cairo_get_target(cr)),
+                       .height = cairo_image_surface_get_height(cairo_get_target(cr)),
+                       .s = s,
+                       .size = size,
+                       .maxWidth = maxWidth,
+                       .ink = opaque};
+        aheadThread().post([job, text] {
+            job->p = paintPictureAhead(text);
+            job->done.store(true, std::memory_order_release);
+        });
+    }
+}
+
+long textAheadTaken() { return ahead().taken; }
+
+int textAheadPending() {
+    int n = 0;
+    for (const auto& [key, job] : ahead().map) n += job->done.load(std::memory_order_acquire) ? 0 : 1;
+    return n;
 }
 
 void dropTextPictures() {

@@ -4,7 +4,8 @@
 // of cairo image surfaces for pictures that are drawn every frame.
 //
 // Main thread only: the text layout and the surface cache are unlocked
-// process-wide state (the painter threads never draw text). Colours are
+// process-wide state (the painter threads never draw text; textAhead's
+// thread lays out on font maps of its own). Colours are
 // packed 0xRRGGBB. Everything draws in the caller's current user units
 // (callers translate and scale first). The shape functions set the source,
 // line width and path as they draw and leave them set; vine also leaves the
@@ -20,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "gfx/core/draw.h"
 
@@ -78,6 +80,17 @@ void textMasks(bool on);
 void textFamilies(bool on);
 // Texts composited through masks since the start (tests).
 long textMaskDraws();
+
+// Has a thread of its own paint, ahead of the calls that draw them, the
+// pictures text paints for s at each of sizes (opaque, on cr's scale and
+// font options); text then copies a finished one instead of painting it.
+// Sizes kept or asked for already are skipped; nothing is asked where text
+// would not keep a picture. Main thread.
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink);
+// Pictures text took from that thread since the start, and those asked
+// for and not yet finished (tests).
+long textAheadTaken();
+int textAheadPending();
 
 // Ink factories; k is the UI scale (UiFrame::uiScale).
 Ink inkHeading(double k);                // cream to amber, dark red rim

@@ -5,9 +5,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gfx/core/draw.h"
@@ -342,6 +344,56 @@ TEST(OrnamentText, ALongSwellPaintsAsTheWholeFamilyListDoes) {
     for (std::size_t k = 0; k < used.size(); ++k)
         EXPECT_TRUE(drawn("Swell", at(checked[k]), 0, gfx::Align::Center, live) == used[k]) << "size " << checked[k];
     orn::textFamilies(true);
+}
+
+// A swell's sizes painted ahead on a thread of their own, on font maps
+// of that thread's with the whole family list, must copy the bytes the main
+// thread paints them with, in every language and on a doubled scale.
+TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
+    const double sizes[] = {36.0, 33.2109375, 30.0009765625};
+    const orn::Ink ink = orn::inkGold(1.5);
+    auto paint = [&](const std::string& s, double scale, bool ahead) {
+        orn::dropTextPictures();
+        Canvas cv(640, 160);
+        cairo_scale(cv.cr, scale, scale);
+        if (ahead) {
+            orn::textAhead(cv.cr, s, {std::begin(sizes), std::end(sizes)}, 300, ink);
+            for (int i = 0; i < 2000 && orn::textAheadPending() > 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::vector<std::vector<std::uint32_t>> shots;
+        for (double size : sizes) {
+            cairo_save(cv.cr);
+            cairo_set_operator(cv.cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cv.cr);
+            cairo_restore(cv.cr);
+            const double w = orn::text(cv.cr, 100, 30, s, size, 300, gfx::Align::Center, ink);
+            shots.push_back(cv.pixels());
+            shots.back().push_back(static_cast<std::uint32_t>(w));
+        }
+        return shots;
+    };
+    auto check = [&](const std::string& s) {
+        SCOPED_TRACE(s);
+        for (double scale : {1.0, 2.0}) {
+            const auto here = paint(s, scale, false);
+            const long taken = orn::textAheadTaken();
+            const auto ahead = paint(s, scale, true);
+            EXPECT_EQ(orn::textAheadTaken() - taken, 3) << "scale " << scale;
+            for (std::size_t i = 0; i < here.size(); ++i)
+                EXPECT_TRUE(here[i] == ahead[i]) << "size " << sizes[i] << " scale " << scale;
+        }
+    };
+    const std::string before = i18n::language();
+    for (const i18n::Language& lang : i18n::languages()) {
+        SCOPED_TRACE(lang.code);
+        i18n::setLanguage(lang.code);
+        check(i18n::T("hud.level_up"));
+    }
+    i18n::setLanguage(before);
+    check("LEVEL 7 \u2014 \u30EC\u30D9\u30EB \u05E9\u05DC\u05D5\u05DD \u0E44\u0E17\u0E22");
+
+    orn::dropTextPictures();
 }
 
 TEST(OrnamentInks, Factories) {
