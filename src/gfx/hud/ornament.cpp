@@ -589,20 +589,27 @@ TextPicture placePicture(cairo_t* cr, const cairo_matrix_t& m, const Fitted& f, 
     return p;
 }
 
-// Paints the text at the origin into a fresh surface at cr's scale; an
-// empty picture when cairo cannot make one.
-TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                         const Ink& ink) {
-    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+// Paints the fitted text f at the origin into a fresh surface at cr's
+// scale, its outline from glyphsOn(the picture's context); an empty picture
+// when cairo cannot make one.
+template <class GlyphsOn>
+TextPicture paintFitted(cairo_t* cr, const cairo_matrix_t& m, const Fitted& f, const Ink& ink, GlyphsOn&& glyphsOn) {
     TextPicture p = placePicture(cr, m, f, ink);
     if (p.width == 0 || !(p.surface = newSurface(p.width, p.height))) return p;
     cairo_t* pc = pictureContext(cr, p.surface, p, m.xx, m.yy);
-    cairo_path_t* glyphs = glyphPath(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0);
+    cairo_path_t* glyphs = glyphsOn(pc);
     paintLayers(pc, glyphs, 0, 0, f.w, f.h, f.size, ink);
     cairo_path_destroy(glyphs);
     cairo_destroy(pc);
     cairo_surface_flush(p.surface);
     return p;
+}
+
+TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                         const Ink& ink) {
+    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+    return paintFitted(cr, m, f, ink,
+                       [&](cairo_t* pc) { return glyphPath(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0); });
 }
 
 // The coverage each layer of paintLayers leaves, painted once in white on
@@ -791,9 +798,8 @@ TextPicture paintPictureAhead(const AheadText& a) {
     const std::string& s = a.s;
     const double size = a.size, maxWidth = a.maxWidth;
     const Ink& ink = a.ink;
-    TextPicture p;
     cairo_surface_t* scratch = newSurface(a.width, a.height);
-    if (!scratch) return p;
+    if (!scratch) return {};
     cairo_t* cr = cairo_create(scratch);
     cairo_set_font_options(cr, a.fo.get());
     cairo_set_matrix(cr, &m);
@@ -806,18 +812,13 @@ TextPicture paintPictureAhead(const AheadText& a) {
     });
     Fitted f{painterLayout(cr, s, final, ink.bold), final, 0, 0};
     pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
-    p = placePicture(cr, m, f, ink);
-    g_object_unref(f.layout);
-    if (p.width > 0 && (p.surface = newSurface(p.width, p.height))) {
-        cairo_t* pc = pictureContext(cr, p.surface, p, m.xx, m.yy);
+    const TextPicture p = paintFitted(cr, m, f, ink, [&](cairo_t* pc) {
         PangoLayout* l = painterLayout(pc, s, final, ink.bold);
         cairo_path_t* glyphs = glyphPath(pc, l, 0, 0);
         g_object_unref(l);
-        paintLayers(pc, glyphs, 0, 0, f.w, f.h, final, ink);
-        cairo_path_destroy(glyphs);
-        cairo_destroy(pc);
-        cairo_surface_flush(p.surface);
-    }
+        return glyphs;
+    });
+    g_object_unref(f.layout);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
     return p;

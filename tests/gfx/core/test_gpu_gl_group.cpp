@@ -34,7 +34,6 @@ protected:
     }
 };
 
-
 // Clear but for a lit 4 x 4 corner at the top right.
 void paintCorner(cairo_t* cr, void*) {
     cairo_rectangle(cr, 12, 0, 4, 4);
