@@ -26,6 +26,7 @@
 #include "i18n/i18n.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "screens/nest.h"
 #include "screens/planets.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -421,6 +422,7 @@ void Map::update(app::Ctx& ctx) {
         return;
     }
     ui::end(focus);
+    if (mode == StarFlight) drawNestAhead(ctx);
     leaveWhenDue(ctx);
 }
 
@@ -448,7 +450,17 @@ void Map::leave() {
     else if (mode == WorldCleared)
         nav::replace(nav::Tunnel, tunnelCode({.world = world, .loop = loop != 0}));
     else if (mode == StarFlight)
-        nav::replace(nav::Hangar, 10 * world + 10);
+        nav::replace(nav::Hangar, nestNext());
+}
+
+// From the flight's second frame on: its first paints the map's own
+// pictures. What is left undrawn when the flight ends the nest paints.
+void Map::drawNestAhead(const app::Ctx& ctx) {
+    if (!nestAhead) {
+        nestAhead = std::make_shared<NestAhead>(nestNext());
+        return;
+    }
+    nestAhead->step(ctx);
 }
 
 bool Map::worldChoosable(int k, const MapReach& r) const {
