@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/ctx.h"
 #include "app/nav.h"
@@ -389,6 +390,9 @@ void Hangar::launch(app::Ctx& ctx, const NestLayout& l) {
 
 NestAhead::NestAhead(int nextLevel) : nest(nextLevel, Hangar::Preview{}) {}
 
+NestAhead::NestAhead(int nextLevel, const game::Progress& w)
+    : nest(nextLevel, Hangar::Preview{}), will(std::make_unique<game::Progress>(w)) {}
+
 NestAhead::~NestAhead() {
     if (scratch) cairo_surface_destroy(scratch);
 }
@@ -429,7 +433,10 @@ bool NestAhead::step(const app::Ctx& frame) {
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     c.overlay = cr;
+    // The nest reads the stored progress; nothing else runs meanwhile.
+    if (will) std::swap(store::progress(), *will);
     done = !nest.drawAhead(c);
+    if (will) std::swap(store::progress(), *will);
     cairo_destroy(cr);
     if (done) {
         cairo_surface_destroy(scratch);

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,9 @@ private:
 class NestAhead {
 public:
     explicit NestAhead(int nextLevel);
+    // Drawn on `will` in place of the stored progress: what the nest will
+    // find there when it opens (a level's end pays and carries the gear).
+    NestAhead(int nextLevel, const game::Progress& will);
     ~NestAhead();
     NestAhead(const NestAhead&) = delete;
     NestAhead& operator=(const NestAhead&) = delete;
@@ -142,6 +146,7 @@ public:
 
 private:
     Hangar nest;
+    std::unique_ptr<game::Progress> will;
     cairo_surface_t* scratch = nullptr;
     bool done = false;
 };
