@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/clock.h"
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "app/switches.h"
@@ -123,7 +124,7 @@ void Hangar::allClear(app::Ctx& ctx, const NestLayout& l) {
 }
 
 // The parts in the order update draws them, each small enough to ride on
-// another screen's frame (the largest, a card, costs a few milliseconds at
+// another screen's frame (the largest, a wood panel, costs some 15 ms at
 // full HD). The background and the medallion are left out: they are painted
 // on the painter threads when the nest asks, and the first frames show
 // plain wood until then. No part may act: nothing is clicked or keyed.
@@ -163,6 +164,12 @@ bool Hangar::drawAhead(app::Ctx& ctx) {
     }
     if ((k -= kNestTabs) == 0) {
         tabHeading(ctx, l);
+        return true;
+    }
+    // The cards share one size: the first card's panel, the costliest
+    // picture of all, is a part of its own.
+    if (--k == 0) {
+        cardArea(ctx, l, 0, 1, true);
         return true;
     }
     if (--k < cards) {
@@ -433,14 +440,21 @@ bool NestAhead::step(const app::Ctx& frame) {
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     c.overlay = cr;
+    const double t0 = app::nowSeconds();
     // The nest reads the stored progress; nothing else runs meanwhile.
     if (will) std::swap(store::progress(), *will);
     done = !nest.drawAhead(c);
     if (will) std::swap(store::progress(), *will);
     cairo_destroy(cr);
+    const double ms = 1000 * (app::nowSeconds() - t0);
+    ++parts;
+    totalMs += ms;
+    longestMs = std::max(longestMs, ms);
     if (done) {
         cairo_surface_destroy(scratch);
         scratch = nullptr;
+        platform::logInfo("ahead", "nest: %d parts on as many frames (%.1f ms, longest %.1f ms)", parts, totalMs,
+                          longestMs);
     }
     return !done;
 }

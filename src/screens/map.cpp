@@ -381,6 +381,7 @@ int paintAheadMap(const app::Ctx& ctx, int code) {
 }
 
 void Map::update(app::Ctx& ctx) {
+    const double start = app::nowSeconds();
     // Before the first frame's own requests: what the frame asks for first
     // is then already in the painter threads' hands, and the flight's later
     // sizes follow.
@@ -422,7 +423,7 @@ void Map::update(app::Ctx& ctx) {
         return;
     }
     ui::end(focus);
-    if (mode == StarFlight) drawNestAhead(ctx);
+    if (mode == StarFlight) drawNestAhead(ctx, app::nowSeconds() - start);
     leaveWhenDue(ctx);
 }
 
@@ -454,13 +455,15 @@ void Map::leave() {
 }
 
 // From the flight's second frame on: its first paints the map's own
-// pictures. What is left undrawn when the flight ends the nest paints.
-void Map::drawNestAhead(const app::Ctx& ctx) {
+// pictures. A frame that has taken long already draws no part, so that it
+// stays within two vsyncs; what is left undrawn when the flight ends the
+// nest paints.
+void Map::drawNestAhead(const app::Ctx& ctx, double spent) {
     if (!nestAhead) {
         nestAhead = std::make_shared<NestAhead>(nestNext());
         return;
     }
-    nestAhead->step(ctx);
+    if (1000 * spent < kNestAheadAfterMs) nestAhead->step(ctx);
 }
 
 bool Map::worldChoosable(int k, const MapReach& r) const {

@@ -102,7 +102,8 @@ private:
     void leave();
     // The level the nest a star flight lands in opens on.
     int nestNext() const { return 10 * world + 10; }
-    void drawNestAhead(const app::Ctx& ctx);
+    // spent: seconds this frame's update has taken so far.
+    void drawNestAhead(const app::Ctx& ctx, double spent);
     void moreSoonPanel(app::Ctx& ctx);
     // Browsing by keys: after the back button, every world or station a
     // click could choose takes a focus index in route order, and Ok on the

@@ -117,8 +117,9 @@ private:
     void tabs(app::Ctx& ctx, const NestLayout& l);
     void tabButton(app::Ctx& ctx, const NestLayout& l, int i);
     void tabHeading(app::Ctx& ctx, const NestLayout& l);
-    // The open tab's cards first <= k < last, in its scroll area.
-    void cardArea(app::Ctx& ctx, const NestLayout& l, int first = 0, int last = INT_MAX);
+    // The open tab's cards first <= k < last, in its scroll area; only
+    // their panels when panelsOnly.
+    void cardArea(app::Ctx& ctx, const NestLayout& l, int first = 0, int last = INT_MAX, bool panelsOnly = false);
     void card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r);
     bool autoplayer(app::Ctx& ctx);
     void launch(app::Ctx& ctx, const NestLayout& l);
@@ -130,6 +131,11 @@ private:
 // pictures its first frame would paint (panels, plaques, icons, texts)
 // cached and its dragonfly's sprites queued. Main thread; the pixels the
 // nest shows are those it would draw itself.
+// A frame whose screen has taken this many milliseconds already draws no
+// part of the nest ahead: a part costs up to some 15 ms at full HD, and the
+// frame must stay within two vsyncs.
+inline constexpr double kNestAheadAfterMs = 10;
+
 class NestAhead {
 public:
     explicit NestAhead(int nextLevel);
@@ -149,6 +155,8 @@ private:
     std::unique_ptr<game::Progress> will;
     cairo_surface_t* scratch = nullptr;
     bool done = false;
+    int parts = 0;                            // drawn so far, for the log
+    double totalMs = 0, longestMs = 0;        // their main-thread time
 };
 
 }  // namespace screens

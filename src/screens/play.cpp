@@ -58,11 +58,6 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 // in a second or two, long before the beast comes.
 constexpr double kFightAheadMs = 2;
 
-// A tally frame that has taken this many main-thread milliseconds draws no
-// part of the nest ahead: a part costs up to some 15 ms at full HD, and the
-// frame must stay within two vsyncs.
-constexpr double kNestAheadAfterMs = 10;
-
 }  // namespace
 
 // -- construction -------------------------------------------------------------
