@@ -295,8 +295,8 @@ void Hangar::statRow(app::Ctx& ctx, const NestLayout& l, int k) {
     orn::text(cr, 54 * u, y, i18n::T(rows[k].key), 14 * u, 0.66 * l.left, gfx::Align::Left, label);
     orn::Ink ink = orn::inkPlain(u, rows[k].colour);
     ink.gloss = true;
-    orn::text(cr, 30 * u + l.left - 24 * u, y, std::to_string(rows[k].value), 16 * u, 0.25 * l.left,
-              gfx::Align::Right, ink);
+    orn::text(cr, 30 * u + l.left - 24 * u, y, std::to_string(rows[k].value), 16 * u, 0.25 * l.left, gfx::Align::Right,
+              ink);
 }
 
 void Hangar::tabs(app::Ctx& ctx, const NestLayout& l) {
@@ -318,8 +318,9 @@ void Hangar::tabButton(app::Ctx& ctx, const NestLayout& l, int i) {
     char key[24];
     std::snprintf(key, sizeof key, "nest.tab:%d", i);
     const double side = 0.78 * l.tab;
-    orn::blitCached(cr, key, r.x + 0.5 * (l.tab - side), r.y + 0.5 * (l.tab - side), side, side,
-                    [i](cairo_t* c, double w, double h) { paintTabIcon(c, w, h, i); }, 1);
+    orn::blitCached(
+        cr, key, r.x + 0.5 * (l.tab - side), r.y + 0.5 * (l.tab - side), side, side,
+        [i](cairo_t* c, double w, double h) { paintTabIcon(c, w, h, i); }, 1);
     if (i != tab && tabOffers(p, i)) facetGem(cr, r.x + l.tab - 7 * u, 76 * u + 7 * u, 4.5 * u, 0xFFD040, blink);
 }
 

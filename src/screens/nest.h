@@ -155,8 +155,8 @@ private:
     std::unique_ptr<game::Progress> will;
     cairo_surface_t* scratch = nullptr;
     bool done = false;
-    int parts = 0;                            // drawn so far, for the log
-    double totalMs = 0, longestMs = 0;        // their main-thread time
+    int parts = 0;                      // drawn so far, for the log
+    double totalMs = 0, longestMs = 0;  // their main-thread time
 };
 
 }  // namespace screens

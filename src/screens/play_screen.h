@@ -64,7 +64,7 @@ public:
     // The nest a cleared level leads to, drawn ahead while the tally shows
     // (null before, and where the level leads elsewhere).
     std::unique_ptr<NestAhead> nestAhead;
-    bool nestAheadAsked = false;  // where the level leads has been worked out
+    bool nestAheadAsked = false;                       // where the level leads has been worked out
     std::chrono::steady_clock::time_point frameStart;  // of this frame's update
     int pilotLevel = 1;        // pilot level the screen has acknowledged
     std::int64_t levelXp = 0;  // pilot experience earned in this level
