@@ -58,6 +58,10 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 // in a second or two, long before the beast comes.
 constexpr double kFightAheadMs = 2;
 
+// Seconds of tally before the nest is drawn ahead: it lasts some five, and
+// the nest takes about thirty frames.
+constexpr double kNestAheadFromS = 1;
+
 }  // namespace
 
 // -- construction -------------------------------------------------------------
@@ -376,8 +380,10 @@ void Play::draw(app::Ctx& ctx) {
 }
 
 // The level's end is worked out on a copy of the progress: only where it
-// leads to the nest is the nest drawn ahead, from the tally's second frame.
+// leads to the nest is the nest drawn ahead, once the tally has shown for a
+// second (its first frames bring in the panel and are long already).
 void Play::drawNestAhead(app::Ctx& ctx) {
+    if (!tally || tally->time < kNestAheadFromS) return;
     if (!nestAhead) {
         if (nestAheadAsked) return;
         nestAheadAsked = true;
