@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "app/clock.h"
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "app/switches.h"
@@ -73,9 +75,12 @@ int nestStartTab(const char* env, bool bot) {
     return static_cast<int>(std::clamp(v, 0L, static_cast<long>(kNestTabs - 1)));
 }
 
-Hangar::Hangar(int next) : nextLevel(next) {
-    song(audio::Song::Hangar);
+Hangar::Hangar(int next, Preview) : nextLevel(next) {
     tab = nestStartTab(std::getenv("OVMOLTAVEN_NEST_TAB"), app::testSwitches().bot);
+}
+
+Hangar::Hangar(int next) : Hangar(next, Preview{}) {
+    song(audio::Song::Hangar);
     platform::logInfo("screen", "hangar");
 }
 
@@ -107,10 +112,76 @@ void Hangar::update(app::Ctx& ctx) {
         return;
     }
     if (store::progress().runActive) launch(ctx, l);
+    allClear(ctx, l);
+    ui::end(focus);
+}
+
+void Hangar::allClear(app::Ctx& ctx, const NestLayout& l) {
+    const double u = ctx.uiScale;
     if (nextLevel > 99)
         orn::text(ctx.overlay, l.areaX + 0.5 * l.areaW, ctx.h - 112 * u, i18n::T("hangar.all_clear"), 16 * u,
                   l.areaW - 20 * u, gfx::Align::Center, orn::inkGold(u));
-    ui::end(focus);
+}
+
+// The parts in the order update draws them, each small enough to ride on
+// another screen's frame (the largest, a wood panel, costs some 15 ms at
+// full HD). The background and the medallion are left out: they are painted
+// on the painter threads when the nest asks, and the first frames show
+// plain wood until then. No part may act: nothing is clicked or keyed.
+bool Hangar::drawAhead(app::Ctx& ctx) {
+    const game::Progress& p = store::progress();
+    const NestLayout l = nestLayout(ctx.w, ctx.h, ctx.uiScale, p.runActive);
+    const int rows = statRows(p), cards = static_cast<int>(nestCards(tab).size());
+    int k = aheadPart++;
+    if (k == 0) {
+        {
+            gfx::PaintAhead sprites;
+            dragonfly(ctx, l);
+        }
+        ui::begin(ctx, focus);
+        ui::backButton(ctx, focus);
+        return true;
+    }
+    if (--k == 0) {
+        ui::screenTitle(ctx, i18n::T("hangar.title"));
+        return true;
+    }
+    if (--k == 0) {
+        credits(ctx);
+        return true;
+    }
+    if (--k == 0) {
+        ui::panel(ctx.overlay, l.statsPanel, 14 * ctx.uiScale, 1);
+        return true;
+    }
+    if (--k < rows) {
+        statRow(ctx, l, k);
+        return true;
+    }
+    if ((k -= rows) < kNestTabs) {
+        tabButton(ctx, l, k);
+        return true;
+    }
+    if ((k -= kNestTabs) == 0) {
+        tabHeading(ctx, l);
+        return true;
+    }
+    // The cards share one size: the first card's panel, the costliest
+    // picture of all, is a part of its own.
+    if (--k == 0) {
+        cardArea(ctx, l, 0, 1, true);
+        return true;
+    }
+    if (--k < cards) {
+        cardArea(ctx, l, k, k + 1);
+        return true;
+    }
+    if ((k -= cards) == 0) {
+        if (p.runActive) launch(ctx, l);
+        allClear(ctx, l);
+        ui::end(focus);
+    }
+    return false;
 }
 
 // The wood behind everything is per-pixel work and the medallion takes
@@ -195,12 +266,18 @@ void Hangar::credits(app::Ctx& ctx) {
               thinInk(u, 0xE8D8B0, std::max(u, 1.0)));
 }
 
+int Hangar::statRows(const game::Progress& p) { return p.runActive ? 5 : 4; }
+
 void Hangar::statistics(app::Ctx& ctx, const NestLayout& l) {
+    ui::panel(ctx.overlay, l.statsPanel, 14 * ctx.uiScale, 1);
+    for (int k = 0; k < statRows(store::progress()); ++k) statRow(ctx, l, k);
+}
+
+void Hangar::statRow(app::Ctx& ctx, const NestLayout& l, int k) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale;
     const game::Progress& p = store::progress();
     const game::Perks perks = game::perks(p);
-    ui::panel(cr, l.statsPanel, 14 * u, 1);
     struct Row {
         const char* key;
         long value;
@@ -213,37 +290,42 @@ void Hangar::statistics(app::Ctx& ctx, const NestLayout& l) {
         {"hangar.stat_magnet", static_cast<int>(perks.magnetRadius), 0x60F0FF},
         {"hud.score", static_cast<long>(p.runScore), 0xFFFFFF},
     };
-    const int n = p.runActive ? 5 : 4;
     const orn::Ink label = thinInk(u, 0xE8DCC0, std::max(1.1 * u, 1.0));
-    for (int k = 0; k < n; ++k) {
-        const double y = l.statsPanel.y + 36 * u + 26 * u * k;
-        orn::text(cr, 54 * u, y, i18n::T(rows[k].key), 14 * u, 0.66 * l.left, gfx::Align::Left, label);
-        orn::Ink ink = orn::inkPlain(u, rows[k].colour);
-        ink.gloss = true;
-        orn::text(cr, 30 * u + l.left - 24 * u, y, std::to_string(rows[k].value), 16 * u, 0.25 * l.left,
-                  gfx::Align::Right, ink);
-    }
+    const double y = l.statsPanel.y + 36 * u + 26 * u * k;
+    orn::text(cr, 54 * u, y, i18n::T(rows[k].key), 14 * u, 0.66 * l.left, gfx::Align::Left, label);
+    orn::Ink ink = orn::inkPlain(u, rows[k].colour);
+    ink.gloss = true;
+    orn::text(cr, 30 * u + l.left - 24 * u, y, std::to_string(rows[k].value), 16 * u, 0.25 * l.left, gfx::Align::Right,
+              ink);
 }
 
 void Hangar::tabs(app::Ctx& ctx, const NestLayout& l) {
+    for (int i = 0; i < kNestTabs; ++i) tabButton(ctx, l, i);
+    tabHeading(ctx, l);
+}
+
+void Hangar::tabButton(app::Ctx& ctx, const NestLayout& l, int i) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale;
     const game::Progress& p = store::progress();
     const bool blink = 0.5 * std::sin(4 * ctx.time) + 0.5 > 0.3;
-    for (int i = 0; i < kNestTabs; ++i) {
-        const gfx::Rect r = tabRect(l, i, u);
-        if (ui::button(ctx, focus, r, {}, i == tab ? ui::Style::Primary : ui::Style::Quiet)) {
-            if (i != tab) cue(Cue::Tick);
-            tab = i;
-            scroll = ui::Scroll{};
-        }
-        char key[24];
-        std::snprintf(key, sizeof key, "nest.tab:%d", i);
-        const double side = 0.78 * l.tab;
-        orn::blitCached(cr, key, r.x + 0.5 * (l.tab - side), r.y + 0.5 * (l.tab - side), side, side,
-                        [i](cairo_t* c, double w, double h) { paintTabIcon(c, w, h, i); }, 1);
-        if (i != tab && tabOffers(p, i)) facetGem(cr, r.x + l.tab - 7 * u, 76 * u + 7 * u, 4.5 * u, 0xFFD040, blink);
+    const gfx::Rect r = tabRect(l, i, u);
+    if (ui::button(ctx, focus, r, {}, i == tab ? ui::Style::Primary : ui::Style::Quiet)) {
+        if (i != tab) cue(Cue::Tick);
+        tab = i;
+        scroll = ui::Scroll{};
     }
+    char key[24];
+    std::snprintf(key, sizeof key, "nest.tab:%d", i);
+    const double side = 0.78 * l.tab;
+    orn::blitCached(
+        cr, key, r.x + 0.5 * (l.tab - side), r.y + 0.5 * (l.tab - side), side, side,
+        [i](cairo_t* c, double w, double h) { paintTabIcon(c, w, h, i); }, 1);
+    if (i != tab && tabOffers(p, i)) facetGem(cr, r.x + l.tab - 7 * u, 76 * u + 7 * u, 4.5 * u, 0xFFD040, blink);
+}
+
+void Hangar::tabHeading(app::Ctx& ctx, const NestLayout& l) {
+    const double u = ctx.uiScale;
     std::string heading;
     orn::Ink ink = orn::inkHeading(u);
     if (tab == 0) {
@@ -254,7 +336,7 @@ void Hangar::tabs(app::Ctx& ctx, const NestLayout& l) {
     } else {
         heading = i18n::T(tab == 9 ? "nest.tab_sub" : "nest.tab_options");
     }
-    orn::text(cr, l.areaX, 76 * u + l.tab + 22 * u, heading, 19 * u, l.areaW, gfx::Align::Left, ink);
+    orn::text(ctx.overlay, l.areaX, 76 * u + l.tab + 22 * u, heading, 19 * u, l.areaW, gfx::Align::Left, ink);
 }
 
 // Every 1.8 s without a purchase the autoplayer opens the next tab; past
@@ -312,6 +394,70 @@ void Hangar::launch(app::Ctx& ctx, const NestLayout& l) {
     if (ui::button(ctx, focus, r, i18n::T("hangar.launch"), ui::Style::Primary,
                    ui::fmt("hangar.next_sub", p.runStage + 100 * p.runLoop + 1)))
         nav::replace(nav::Map, 0);
+}
+
+NestAhead::NestAhead(int nextLevel) : nest(nextLevel, Hangar::Preview{}) {}
+
+NestAhead::NestAhead(int nextLevel, const game::Progress& w)
+    : nest(nextLevel, Hangar::Preview{}), will(std::make_unique<game::Progress>(w)) {}
+
+NestAhead::~NestAhead() {
+    if (scratch) cairo_surface_destroy(scratch);
+}
+
+bool NestAhead::step(const app::Ctx& frame) {
+    if (done || !frame.overlay) return false;
+    cairo_surface_t* target = cairo_get_target(frame.overlay);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    // The caches key their pictures by device size, so the scratch takes
+    // the overlay's size and scale; a new window size starts a new one.
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    if (scratch && (cairo_image_surface_get_width(scratch) != w || cairo_image_surface_get_height(scratch) != h)) {
+        cairo_surface_destroy(scratch);
+        scratch = nullptr;
+    }
+    if (!scratch) scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+        done = true;
+        return false;
+    }
+    app::Ctx c;
+    c.w = frame.w;
+    c.h = frame.h;
+    c.uiScale = frame.uiScale;
+    c.textScale = frame.textScale;
+    c.time = frame.time;
+    c.dt = frame.dt;
+    // Where the pointer is, the nest's first frame will light a control.
+    c.mouseX = frame.mouseX;
+    c.mouseY = frame.mouseY;
+    c.clickTaken = true;
+    cairo_t* cr = cairo_create(scratch);
+    cairo_matrix_t m;
+    cairo_get_matrix(frame.overlay, &m);
+    cairo_set_matrix(cr, &m);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_get_font_options(frame.overlay, options);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    c.overlay = cr;
+    const double t0 = app::nowSeconds();
+    // The nest reads the stored progress; nothing else runs meanwhile.
+    if (will) std::swap(store::progress(), *will);
+    done = !nest.drawAhead(c);
+    if (will) std::swap(store::progress(), *will);
+    cairo_destroy(cr);
+    const double ms = 1000 * (app::nowSeconds() - t0);
+    ++parts;
+    totalMs += ms;
+    longestMs = std::max(longestMs, ms);
+    if (done) {
+        cairo_surface_destroy(scratch);
+        scratch = nullptr;
+        platform::logInfo("ahead", "nest: %d parts on as many frames (%.1f ms, longest %.1f ms)", parts, totalMs,
+                          longestMs);
+    }
+    return !done;
 }
 
 std::unique_ptr<app::Screen> makeHangar(int nextLevel) { return std::make_unique<Hangar>(nextLevel); }

@@ -26,6 +26,7 @@
 #include "i18n/i18n.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "screens/nest.h"
 #include "screens/planets.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -380,6 +381,7 @@ int paintAheadMap(const app::Ctx& ctx, int code) {
 }
 
 void Map::update(app::Ctx& ctx) {
+    const double start = app::nowSeconds();
     // Before the first frame's own requests: what the frame asks for first
     // is then already in the painter threads' hands, and the flight's later
     // sizes follow.
@@ -421,6 +423,7 @@ void Map::update(app::Ctx& ctx) {
         return;
     }
     ui::end(focus);
+    if (mode == StarFlight) drawNestAhead(ctx, app::nowSeconds() - start);
     leaveWhenDue(ctx);
 }
 
@@ -448,7 +451,19 @@ void Map::leave() {
     else if (mode == WorldCleared)
         nav::replace(nav::Tunnel, tunnelCode({.world = world, .loop = loop != 0}));
     else if (mode == StarFlight)
-        nav::replace(nav::Hangar, 10 * world + 10);
+        nav::replace(nav::Hangar, nestNext());
+}
+
+// From the flight's second frame on: its first paints the map's own
+// pictures. A frame that has taken long already draws no part, so that it
+// stays within two vsyncs; what is left undrawn when the flight ends the
+// nest paints.
+void Map::drawNestAhead(const app::Ctx& ctx, double spent) {
+    if (!nestAhead) {
+        nestAhead = std::make_shared<NestAhead>(nestNext());
+        return;
+    }
+    if (1000 * spent < kNestAheadAfterMs) nestAhead->step(ctx);
 }
 
 bool Map::worldChoosable(int k, const MapReach& r) const {

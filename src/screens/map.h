@@ -21,6 +21,8 @@ struct Progress;
 
 namespace screens {
 
+class NestAhead;
+
 // How far the stored progress reaches, computed afresh every frame.
 struct MapReach {
     int reached = 0;     // R: the first level not cleared (100 after a loop)
@@ -90,12 +92,18 @@ public:
     ui::Focus focus;
     int scoreRank = -1;    // mode 5: where the ended run's score entered the high scores
     bool aheadQueued = false;  // paintAhead has run for this screen
+    // A flight to the nest draws it ahead, a part a frame (see NestAhead).
+    std::shared_ptr<NestAhead> nestAhead;
 
 private:
     void drawMaps(app::Ctx& ctx);
     double flightSeconds() const;
     void leaveWhenDue(app::Ctx& ctx);
     void leave();
+    // The level the nest a star flight lands in opens on.
+    int nestNext() const { return 10 * world + 10; }
+    // spent: seconds this frame's update has taken so far.
+    void drawNestAhead(const app::Ctx& ctx, double spent);
     void moreSoonPanel(app::Ctx& ctx);
     // Browsing by keys: after the back button, every world or station a
     // click could choose takes a focus index in route order, and Ok on the

@@ -5,7 +5,11 @@
 // and writes the stored progress.
 #pragma once
 
+#include <cairo.h>
+
+#include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,8 +82,18 @@ void toggleStyle(int skill);
 class Hangar : public app::Screen {
 public:
     explicit Hangar(int nextLevel);
+    // The nest only as it will look: no song, nothing logged.
+    struct Preview {};
+    Hangar(int nextLevel, Preview);
     void update(app::Ctx& ctx) override;
     void resumed() override;
+
+    // Draws the next part of what update draws over the background (the
+    // dragonfly only as sprites queued on the painter threads, see
+    // gfx::PaintAhead) on ctx's overlay; false once the last is drawn.
+    // Fills the picture caches the nest's first frame would fill, a part at
+    // a time. ctx must carry no input.
+    bool drawAhead(app::Ctx& ctx);
 
     int nextLevel = 0;     // the level that comes next; above 99: all cleared
     double botTime = 0;    // seconds since the autoplayer's last action
@@ -89,6 +103,7 @@ public:
     ui::Scroll scroll;     // the card area's
     std::string lastBg;    // texture keys of the last frame, released once
     std::string lastMedal; // a new size takes their place
+    int aheadPart = 0;     // the part drawAhead draws next
 
 private:
     SDL_Texture* layer(const std::string& key, std::string& last, double w, double h,
@@ -97,11 +112,51 @@ private:
     void dragonfly(app::Ctx& ctx, const NestLayout& l);
     void credits(app::Ctx& ctx);
     void statistics(app::Ctx& ctx, const NestLayout& l);
+    static int statRows(const game::Progress& p);
+    void statRow(app::Ctx& ctx, const NestLayout& l, int k);
     void tabs(app::Ctx& ctx, const NestLayout& l);
-    void cardArea(app::Ctx& ctx, const NestLayout& l);
+    void tabButton(app::Ctx& ctx, const NestLayout& l, int i);
+    void tabHeading(app::Ctx& ctx, const NestLayout& l);
+    // The open tab's cards first <= k < last, in its scroll area; only
+    // their panels when panelsOnly.
+    void cardArea(app::Ctx& ctx, const NestLayout& l, int first = 0, int last = INT_MAX, bool panelsOnly = false);
     void card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r);
     bool autoplayer(app::Ctx& ctx);
     void launch(app::Ctx& ctx, const NestLayout& l);
+    void allClear(app::Ctx& ctx, const NestLayout& l);
+};
+
+// The nest drawn ahead while another screen is shown, one part a frame on
+// a scratch overlay as large as the window's, so that it opens with the
+// pictures its first frame would paint (panels, plaques, icons, texts)
+// cached and its dragonfly's sprites queued. Main thread; the pixels the
+// nest shows are those it would draw itself.
+// A frame whose screen has taken this many milliseconds already draws no
+// part of the nest ahead: a part costs up to some 15 ms at full HD, and the
+// frame must stay within two vsyncs.
+inline constexpr double kNestAheadAfterMs = 10;
+
+class NestAhead {
+public:
+    explicit NestAhead(int nextLevel);
+    // Drawn on `will` in place of the stored progress: what the nest will
+    // find there when it opens (a level's end pays and carries the gear).
+    NestAhead(int nextLevel, const game::Progress& will);
+    ~NestAhead();
+    NestAhead(const NestAhead&) = delete;
+    NestAhead& operator=(const NestAhead&) = delete;
+    // Draws the next part for a frame like frame (its size, scale, time
+    // and pointer; none of its input); false once all are drawn, and then
+    // the scratch overlay is freed.
+    bool step(const app::Ctx& frame);
+
+private:
+    Hangar nest;
+    std::unique_ptr<game::Progress> will;
+    cairo_surface_t* scratch = nullptr;
+    bool done = false;
+    int parts = 0;                      // drawn so far, for the log
+    double totalMs = 0, longestMs = 0;  // their main-thread time
 };
 
 }  // namespace screens

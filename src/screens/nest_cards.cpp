@@ -130,7 +130,7 @@ void toggleStyle(int skill) {
     platform::logInfo("hangar", "weapon %d style %d", game::skills()[skill].group, chosen);
 }
 
-void Hangar::cardArea(app::Ctx& ctx, const NestLayout& l) {
+void Hangar::cardArea(app::Ctx& ctx, const NestLayout& l, int first, int last, bool panelsOnly) {
     const double u = ctx.uiScale, a = l.areaW, g = 12 * u;
     const int columns = a > 760 * u ? 3 : 2;
     const std::vector<NestCard> cards = nestCards(tab);
@@ -140,9 +140,13 @@ void Hangar::cardArea(app::Ctx& ctx, const NestLayout& l) {
     const double v = (l.cards.h - 16 * u - (rows - 1) * g) / rows;
     const double h = v < 158 * u ? 158 * u : std::min(v, 210 * u);
     ui::scrollBegin(ctx, scroll, l.cards);
-    for (int k = 0; k < n; ++k) {
+    for (int k = std::max(first, 0); k < std::min(last, n); ++k) {
         const int col = k % columns, row = k / columns;
-        card(ctx, cards[k], {l.areaX + col * (w + g), l.cards.y + 8 * u + row * (h + g), w, h});
+        const gfx::Rect r{l.areaX + col * (w + g), l.cards.y + 8 * u + row * (h + g), w, h};
+        if (panelsOnly)
+            ui::panel(ctx.overlay, r, 14 * u, 1);
+        else
+            card(ctx, cards[k], r);
     }
     ui::scrollEnd(ctx, scroll, l.cards, 16 * u + rows * (h + g));
 }

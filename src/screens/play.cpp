@@ -58,6 +58,10 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 // in a second or two, long before the beast comes.
 constexpr double kFightAheadMs = 2;
 
+// Seconds of tally before the nest is drawn ahead: it lasts some five, and
+// the nest takes about thirty frames.
+constexpr double kNestAheadFromS = 1;
+
 }  // namespace
 
 // -- construction -------------------------------------------------------------
@@ -149,6 +153,7 @@ void Play::begin() {
 // -- one frame ------------------------------------------------------------------
 
 void Play::update(app::Ctx& ctx) {
+    frameStart = std::chrono::steady_clock::now();
     ctx.playing = true;
     if (!world) return;
     leaving = false;
@@ -371,6 +376,23 @@ void Play::draw(app::Ctx& ctx) {
     if (state == Tallying && tally) drawTallyPanel(ctx, view);
     if (state == Over) drawGameOver(ctx, view);
     if (paused) drawPause(ctx);
+    if (state == Tallying && !leaving) drawNestAhead(ctx);
+}
+
+// The level's end is worked out on a copy of the progress: only where it
+// leads to the nest is the nest drawn ahead, once the tally has shown for a
+// second (its first frames bring in the panel and are long already).
+void Play::drawNestAhead(app::Ctx& ctx) {
+    if (!tally || tally->time < kNestAheadFromS) return;
+    if (!nestAhead) {
+        if (nestAheadAsked) return;
+        nestAheadAsked = true;
+        game::Progress after = store::progress();
+        const game::LevelEnd end = game::endLevel(after, *world);
+        if (end.next == game::AfterLevel::Hangar) nestAhead = std::make_unique<NestAhead>(end.cleared + 1, after);
+        return;
+    }
+    if (msSince(frameStart) < kNestAheadAfterMs) nestAhead->step(ctx);
 }
 
 void Play::playFightAhead() {

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "gfx/hud/hud.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/render.h"
+#include "screens/nest.h"
 #include "screens/tally.h"
 #include "screens/widgets.h"
 
@@ -59,6 +61,11 @@ public:
     double tileScale = 0;      // view scale of the cached ground tiles; 0 none
     double hitCooldown = 0, shotCooldown = 0, enemyShotCooldown = 0, grazeCooldown = 0;
     std::unique_ptr<Tally> tally;
+    // The nest a cleared level leads to, drawn ahead while the tally shows
+    // (null before, and where the level leads elsewhere).
+    std::unique_ptr<NestAhead> nestAhead;
+    bool nestAheadAsked = false;                       // where the level leads has been worked out
+    std::chrono::steady_clock::time_point frameStart;  // of this frame's update
     int pilotLevel = 1;        // pilot level the screen has acknowledged
     std::int64_t levelXp = 0;  // pilot experience earned in this level
     bool fireLatch = false;    // fire held into the tally acts only after a release
@@ -83,6 +90,7 @@ private:
     void draw(app::Ctx& ctx);
     gfx::HudInfo hudInfo() const;
     void playFightAhead();
+    void drawNestAhead(app::Ctx& ctx);
 
     // play_events.cpp: one function per group of event kinds
     void onEvent(const game::Event& e);

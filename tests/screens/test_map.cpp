@@ -13,9 +13,11 @@
 #include "app/nav.h"
 #include "game/progress.h"
 #include "gfx/hud/hud.h"
+#include "gfx/hud/ornament.h"
 #include "platform/input.h"
 #include "screens/map.h"
 #include "screens/nav_record.h"
+#include "screens/nest.h"
 #include "store/store.h"
 #include "support/bundled_fonts.h"
 #include "ui_frame.h"
@@ -156,6 +158,24 @@ TEST_F(MapTest, AutomaticModesLeaveOnceOnTime) {
         run.frame([](UiFrame& f) { f.ctx.keys = {UiKey::Ok}; });
         EXPECT_TRUE(g_made.empty()) << c.code;
     }
+}
+
+// The nest a star flight lands in is drawn ahead on the flight's frames:
+// its first frame paints no panel, plaque or icon anew.
+TEST_F(MapTest, AStarFlightLandsInANestAlreadyPainted) {
+    store::progress().runActive = true;
+    store::progress().runStage = 20;
+    gfx::orn::dropCachedSurfaces();
+    MapRun run(1 << 4 | 1);
+    ASSERT_GT(run.runUntilLeaving(10), 0);
+    ASSERT_EQ(g_made, std::vector<std::string>{"Hangar 20"});
+    const std::size_t cached = gfx::orn::cachedSurfaces();
+    testing::internal::CaptureStdout();
+    screens::Hangar nest(20);
+    testing::internal::GetCapturedStdout();
+    run.f.next();
+    nest.update(run.f.ctx);
+    EXPECT_EQ(gfx::orn::cachedSurfaces(), cached);
 }
 
 TEST_F(MapTest, SkipsOnlyAfterTheFirstMomentAndOnlyOnANewFirePress) {

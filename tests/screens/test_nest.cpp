@@ -12,6 +12,7 @@
 #include "app/switches.h"
 #include "game/progress.h"
 #include "game/skills.h"
+#include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "platform/paths.h"
 #include "screens/nav_record.h"
@@ -478,6 +479,72 @@ TEST_F(Nest, WithoutARunTheAutoplayerStays) {
 // The menu's first Ok on a fresh save, through the map's flight, the
 // first level (unhittable, won at once, flown by the autoplayer), its
 // tally, the nest and the next flight, to the start of level 2.
+// Drawn ahead on another screen's frames, the nest opens with every panel,
+// plaque and icon of its first frame cached, and draws that frame as it
+// would have cold. Nothing drawn ahead acts, whatever the frames carry.
+TEST_F(Nest, DrawnAheadItOpensPaintedAndTheSame) {
+    struct Case {
+        int w, h;
+        double u;
+        bool run;  // a run in progress adds the score row and the launch
+    };
+    const Case cases[] = {
+        {.w = 1280, .h = 720, .u = 1.0, .run = false},
+        {.w = 1920, .h = 1080, .u = 1.5, .run = true},
+    };
+    for (const Case& c : cases) {
+        game::Progress& p = store::progress();
+        p = game::Progress{};
+        p.credits = 5000;
+        p.runActive = c.run;
+        app::testSwitches().bot = true;  // the autoplayer buys where it may act
+        const screens::NestLayout l = screens::nestLayout(c.w, c.h, c.u, c.run);
+        const double tabX = l.areaX + 3 * (l.tab + 5 * c.u) + 0.5 * l.tab, tabY = 76 * c.u + 0.5 * l.tab;
+        auto firstFrame = [&] {
+            uitest::UiFrame f(c.w, c.h, c.u);
+            f.next();
+            f.moveTo(tabX, tabY);
+            testing::internal::CaptureStdout();
+            screens::Hangar nest(1);
+            testing::internal::GetCapturedStdout();
+            nest.update(f.ctx);
+            cairo_surface_flush(f.canvas.surface);
+            const unsigned char* data = cairo_image_surface_get_data(f.canvas.surface);
+            return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(f.canvas.surface) * c.h);
+        };
+        gfx::orn::dropCachedSurfaces();
+        gfx::orn::dropTextPictures();
+        const std::vector<unsigned char> cold = firstFrame();
+
+        gfx::orn::dropCachedSurfaces();
+        gfx::orn::dropTextPictures();
+        cues.clear();
+        screens::NestAhead ahead(1);
+        uitest::UiFrame other(c.w, c.h, c.u);
+        int parts = 0;
+        bool more = true;
+        while (more) {
+            other.next({UiKey::Ok, UiKey::Right});
+            other.click(tabX, tabY);
+            other.ctx.mouseDown = true;
+            more = ahead.step(other.ctx);
+            nav::update(other.ctx);
+            ++parts;
+            ASSERT_LT(parts, 100) << "drawing ahead never ends";
+        }
+        EXPECT_GT(parts, 2 * screens::kNestTabs) << "a part per frame, not all at once";
+        EXPECT_FALSE(ahead.step(other.ctx));
+        EXPECT_TRUE(cues.empty()) << c.w;
+        EXPECT_TRUE(g_made.empty()) << c.w;
+        EXPECT_EQ(p.credits, 5000) << c.w;
+
+        const std::size_t cached = gfx::orn::cachedSurfaces();
+        const std::vector<unsigned char> warm = firstFrame();
+        EXPECT_EQ(gfx::orn::cachedSurfaces(), cached) << c.w << ": the first frame painted a picture anew";
+        EXPECT_TRUE(warm == cold) << c.w;
+    }
+}
+
 TEST_F(Nest, FromTheMenuToTheSecondLevel) {
     app::TestSwitches& ts = app::testSwitches();
     ts.god = ts.autowin = ts.bot = true;

@@ -17,10 +17,12 @@
 #include "game/run.h"
 #include "game/world.h"
 #include "gfx/hud/hud.h"
+#include "gfx/hud/ornament.h"
 #include "gfx/play/fx.h"
 #include "i18n/i18n.h"
 #include "platform/input.h"
 #include "screens/nav_record.h"
+#include "screens/nest.h"
 #include "screens/play.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -178,6 +180,15 @@ TEST_F(Play, ClearedLevelCountsUpAndGoesToTheNest) {
     EXPECT_NE(out.find("[boss] down stage 1"), std::string::npos);
     EXPECT_NE(out.find("[stage] cleared stage 1: credits +" + std::to_string(reward)), std::string::npos);
     EXPECT_GT(count(Cue::Buy), 0) << "the credit row's chime";
+
+    // The nest was drawn ahead during the tally: it opens painted.
+    const std::size_t cached = gfx::orn::cachedSurfaces();
+    testing::internal::CaptureStdout();
+    screens::Hangar nest(1);
+    testing::internal::GetCapturedStdout();
+    frame.next();
+    nest.update(frame.ctx);
+    EXPECT_EQ(gfx::orn::cachedSurfaces(), cached);
 }
 
 TEST_F(Play, LevelEndLeadsToTheNextScreen) {
