@@ -107,10 +107,12 @@ TEST_F(KeptStretch, GivesTheSmoothCopysPixels) {
         double x, y, w, h;
         int frames;
         bool kept;  // a stretched copy is held afterwards
+        SDL_Rect clip = {0, 0, 0, 0};  // none when empty
     } cases[] = {
         {"light tinted, as the fog", light, Way::Tinted, 20.4, 13.6, 300, 230, 3, true},
         {"light added, past the left and top edges", light, Way::Added, -41, -22.5, 300, 260, 4, true},
         {"light faded, past the right edge", light, Way::Faded, 101, 30, 280, 240, 3, true},
+        {"light tinted under a clip", light, Way::Tinted, 20.4, 13.6, 300, 230, 3, true, {50, 40, 190, 130}},
         {"light tinted after a copy at its own size", light, Way::TintedAfterOwnSize, 9.7, 20.2, 301, 229, 3, true},
         {"opaque, a row more than its picture", noise, Way::Whole, 7, 3, 290, 231, 3, true},
         {"opaque, faded", noise, Way::Faded, 15, 9, 261, 252, 3, true},
@@ -119,6 +121,7 @@ TEST_F(KeptStretch, GivesTheSmoothCopysPixels) {
     };
     for (const auto& c : cases) {
         const auto draw = [&] {
+            if (c.clip.w > 0) gfx::gpuSetClip(c.clip.x, c.clip.y, c.clip.w, c.clip.h);
             switch (c.way) {
                 case Way::Faded: gfx::gpuBlit(c.tex, c.x, c.y, c.w, c.h, 0.6); break;
                 case Way::Whole: gfx::gpuBlit(c.tex, c.x, c.y, c.w, c.h, 1); break;
@@ -129,6 +132,7 @@ TEST_F(KeptStretch, GivesTheSmoothCopysPixels) {
                     gfx::gpuBlitTinted(c.tex, c.x, c.y, c.w, c.h, 0xe8f0f8, 0.22);
                     break;
             }
+            gfx::gpuClearClip();
         };
         gfx::gpuStretchedCopies(false);
         const std::vector<Uint32> want = after(1, draw);
@@ -138,7 +142,7 @@ TEST_F(KeptStretch, GivesTheSmoothCopysPixels) {
         EXPECT_LE(largestDifference(got, want), 1) << c.note;
         // Drawn again, the held copy gives the same frame.
         if (c.kept) {
-            EXPECT_EQ(after(1, draw), got) << c.note;
+            EXPECT_TRUE(after(1, draw) == got) << c.note;
         }
         gfx::gpuStretchedCopies(false);
     }
