@@ -106,7 +106,7 @@ TEST_F(KeptStretch, GivesTheSmoothCopysPixels) {
         Way way;
         double x, y, w, h;
         int frames;
-        bool kept;  // a stretched copy is held afterwards
+        bool kept;                     // a stretched copy is held afterwards
         SDL_Rect clip = {0, 0, 0, 0};  // none when empty
     } cases[] = {
         {"light tinted, as the fog", light, Way::Tinted, 20.4, 13.6, 300, 230, 3, true},
