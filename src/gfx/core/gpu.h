@@ -231,8 +231,11 @@ bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, in
 // On SDL's CPU renderer a picture drawn again at a size not its own is
 // stretched once to that size, and one turned again at the same size and
 // angle is turned once; the copies are kept while they are drawn (the
-// pixels are the same as stretching and turning on every call). Test seam:
-// off drops every kept copy and stretches and turns on each call again.
+// pixels are the same as stretching and turning on every call). On a GPU
+// renderer a big unturned smooth copy drawn at one size in three frames
+// running is stretched once the same way and then drawn one to one, its
+// pixels within a unit of the smooth copy's. Test seam: off drops every
+// kept copy and stretches and turns on each call again.
 void gpuStretchedCopies(bool on);
 // Stretched and turned copies held now.
 int gpuStretchedCount();

@@ -437,12 +437,94 @@ SDL_Texture* dressedAs(SDL_Texture* kept, SDL_Texture* tex) {
     return kept;
 }
 
+// ---- stretched copies on a GPU ------------------------------------------
+//
+// A GPU shades a smoothly stretched copy at about one and a half times the
+// cost of a one-to-one copy per pixel (llvmpipe fetches and mixes four
+// texels for each). A big plain copy drawn again and again at one size (the
+// fog's lights, a ground tile one row taller than its picture) is stretched
+// once into a target the same way, unblended, and then drawn one to one
+// with nearest sampling: each pixel takes the texel holding its smooth
+// sample, rounded to a byte once more at most.
+
+// Smaller copies keep the picture: the savings would not pay for breaking
+// the runs of one picture the renderer draws as one.
+constexpr long kGpuStretchMinPixels = 1L << 16;
+
+// The stretched copy as a target texture, sampled nearest; with the lit
+// rows of a picture with clear margins read back from it. Null when SDL
+// cannot.
+SDL_Texture* makeStretchedOnGpu(SDL_Texture* tex, int w, int h) {
+    SDL_Renderer* r = state().renderer;
+    // Held copies go first: they were drawn before the target is bound.
+    detail::flushGrouped();
+    SDL_Texture* out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    SDL_BlendMode blend;
+    Uint8 cr, cg, cb, ca;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    bool ok = SDL_SetRenderTarget(r, out) == 0;
+    const SDL_Rect all{0, 0, w, h};
+    ok = ok && SDL_RenderCopy(r, tex, nullptr, &all) == 0;
+    std::vector<Uint32> px;
+    if (ok && state().litRows.count(tex)) {
+        px.resize(static_cast<std::size_t>(w) * h);
+        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) px.clear();
+    }
+    ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_SetTextureColorMod(tex, cr, cg, cb);
+    SDL_SetTextureAlphaMod(tex, ca);
+    if (!ok) {
+        SDL_DestroyTexture(out);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
+    if (!px.empty()) detail::noteLitRows(out, px.data(), w, w, h);
+    return out;
+}
+
+// stretchedFor on a GPU, for an unturned copy.
+SDL_Texture* gpuStretchedFor(SDL_Texture* tex, const SDL_Rect& dst) {
+    detail::State& s = state();
+    if (long(dst.w) * dst.h < kGpuStretchMinPixels) return tex;
+    SDL_Renderer* r = s.renderer;
+    if (SDL_GetRenderTarget(r)) return tex;  // switching targets would lose the clip
+    int tw = 0, th = 0, access = 0;
+    if (SDL_QueryTexture(tex, nullptr, &access, &tw, &th) != 0 || (tw == dst.w && th == dst.h)) return tex;
+    // A target's pixels change in place.
+    if (access == SDL_TEXTUREACCESS_TARGET) return tex;
+    detail::sampleOneToOne(tex, false);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex, &mode);
+    if (mode == SDL_ScaleModeNearest) return tex;  // as cheap as a copy one to one
+    const auto [it, fresh] = s.stretched.try_emplace({tex, dst.w, dst.h});
+    detail::Stretched& e = it->second;
+    if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
+    e.lastUsed = s.frame;
+    if (!e.texture && e.framesAsked < kFramesBeforeKept) return tex;
+    if (!e.texture) {
+        const long px = long(dst.w) * dst.h;
+        if (s.stretchedPixels + px > stretchBudget()) return tex;
+        e.texture = makeStretchedOnGpu(tex, dst.w, dst.h);
+        if (!e.texture) return tex;
+        s.stretchedPixels += px;
+    }
+    return dressedAs(e.texture, tex);
+}
+
 // What to hand SDL for tex drawn at dst: a stretched copy carrying tex's
 // blend and modulation when one is held or worth making (its size asked
 // for before), else tex. turned: the copy is turned or mirrored.
 SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
     detail::State& s = state();
-    if (!s.software || !s.stretchOn || dst.w <= 0 || dst.h <= 0) return tex;
+    if (!s.stretchOn || dst.w <= 0 || dst.h <= 0) return tex;
+    if (!s.software) return turned ? tex : gpuStretchedFor(tex, dst);
     SDL_Renderer* r = s.renderer;
     if (SDL_GetRenderTarget(r)) return tex;  // switching targets would lose the clip
     int tw = 0, th = 0;
@@ -666,6 +748,19 @@ std::size_t TurnKeyHash::operator()(const TurnKey& k) const noexcept {
     return mixIn(mixIn(v, bits), flip);
 }
 
+namespace {
+
+// Ends a kept stretched copy; on a GPU held copies may still take it.
+void destroyKept(SDL_Texture* kept) {
+    if (!state().software) {
+        flushGrouped();
+        state().litRows.erase(kept);
+    }
+    SDL_DestroyTexture(kept);
+}
+
+}  // namespace
+
 void dropStretched(SDL_Texture* tex) {
     State& s = state();
     // Rare (a picture painted anew or destroyed): a walk over all of them.
@@ -686,7 +781,7 @@ void dropStretched(SDL_Texture* tex) {
             continue;
         }
         if (it->second.texture) {
-            SDL_DestroyTexture(it->second.texture);
+            destroyKept(it->second.texture);
             s.stretchedPixels -= long(std::get<1>(it->first)) * std::get<2>(it->first);
         }
         it = s.stretched.erase(it);
@@ -709,7 +804,7 @@ void clearStretched() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     s.turned.clear();
     for (auto& [key, e] : s.stretched)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.texture) destroyKept(e.texture);
     s.stretched.clear();
     s.stretchedPixels = 0;
 }
@@ -733,7 +828,7 @@ void sweepStretched() {
             continue;
         }
         if (it->second.texture) {
-            SDL_DestroyTexture(it->second.texture);
+            destroyKept(it->second.texture);
             s.stretchedPixels -= long(std::get<1>(it->first)) * std::get<2>(it->first);
         }
         it = s.stretched.erase(it);
@@ -761,7 +856,7 @@ void gpuBlit(SDL_Texture* tex, double x, double y, double w, double h, double al
     const SDL_Rect d = place(x, y, w, h);
     if (a == 255 && !state().software && detail::isOpaque(tex)) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        plainCopy(tex, d);
+        plainCopy(stretchedFor(tex, d, false), d);
         SDL_SetTextureBlendMode(tex, state().blend);
         return;
     }
