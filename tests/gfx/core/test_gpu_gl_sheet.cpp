@@ -64,8 +64,10 @@ protected:
         gputest::fillScrambled(renderer_, kSide);
         gfx::gpuGroupCopies(true);
         gfx::gpuBeginFrame();
-        if (sheet && joinAdded) gfx::gpuSheet({a_, b_, glow_, soft_}, true);
-        else if (sheet) gfx::gpuSheet({a_, b_, glow_});
+        if (sheet && joinAdded)
+            gfx::gpuSheet({a_, b_, glow_, soft_}, true);
+        else if (sheet)
+            gfx::gpuSheet({a_, b_, glow_});
         draw();
         gfx::gpuFlush();
         changes = gfx::gpuPictureChanges();
