@@ -304,6 +304,12 @@ void gpuFlush();
 // differ from a copy of the picture itself by a unit or two. Nothing
 // elsewhere or for fewer than two pictures.
 void gpuSheet(std::initializer_list<SDL_Texture*> pictures);
+// The same; with joinAdded the added copies (gpuBlitAdditive and its turned
+// kin) of its soft pictures join the blended ones too: a glow added under
+// each icon, icon after icon; their one-to-one copies are then sampled
+// smoothly too. Not for a glow drawn between the added and the blended
+// copies of a sharper picture: its copies would then change blend twice.
+void gpuSheet(const std::vector<SDL_Texture*>& pictures, bool joinAdded);
 // Changes of picture or blend between consecutive grouped copies handed to
 // the renderer in this frame so far (each costs a GPU driver a state change).
 int gpuPictureChanges();

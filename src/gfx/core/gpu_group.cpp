@@ -265,12 +265,21 @@ void issue(SDL_Renderer* r, const Held& h) {
 // from there, so that it joins the groups of the sheet's other pictures.
 // A picture sampled nearest for a one-to-one copy keeps its own texture:
 // the sheet is smooth. Its box is the picture's own, taken before.
+// In a sheet that joins added copies, an added copy of full alpha takes
+// the picture's added texels with the layer's blend, joining the blended
+// copies of the sheet: the same sums but for the rounding of colour times
+// alpha, done once on the page. There one-to-one copies come from the
+// sheet too (a smooth sample at a texel's centre is that texel): they
+// are the icons drawn over their glows.
 void fromSheet(Held& h) {
     SDL_Texture* page = nullptr;
     SDL_Rect slot;
-    if (h.hasSrc || !sheetSlot(h.tex, page, slot)) return;
+    bool joins = false;
+    if (h.hasSrc || !sheetSlot(h.tex, false, page, slot, &joins)) return;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(h.tex, &mode) != 0 || mode != SDL_ScaleModeLinear) return;
+    if (SDL_GetTextureScaleMode(h.tex, &mode) != 0 || (mode != SDL_ScaleModeLinear && !joins)) return;
+    const bool added = h.blend == SDL_BLENDMODE_ADD && h.a == 255 && state().blend != SDL_BLENDMODE_BLEND;
+    if (added && sheetSlot(h.tex, true, page, slot)) h.blend = state().blend;
     h.tex = page;
     h.src = slot;
     h.hasSrc = true;

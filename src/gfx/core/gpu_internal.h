@@ -172,9 +172,11 @@ void dropGrouped();
 void countChangesAnew();
 
 // Sheets of pictures (gpu_sheet.cpp): where tex's copies are to be taken
-// from now, the sheet's page and tex's texels in it; false when tex is in
-// no sheet.
-bool sheetSlot(SDL_Texture* tex, SDL_Texture*& page, SDL_Rect& rect);
+// from now, the sheet's page and tex's texels in it, or with added its
+// texels as an added copy adds them (colour times alpha, alpha clear);
+// false when tex is in no sheet or the page holds no such texels.
+// joinsAdded, when given, tells whether the sheet joins added copies.
+bool sheetSlot(SDL_Texture* tex, bool added, SDL_Texture*& page, SDL_Rect& rect, bool* joinsAdded = nullptr);
 // Gives back every sheet tex is in (tex is going or changing).
 void dropSheetsOf(SDL_Texture* tex);
 // Gives back the sheets no frame has asked for in a while.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "game/field.h"
 #include "game/world.h"
@@ -338,6 +339,8 @@ struct Panel {
     const Lay& L;
     double x;     // the panel's pixel x
     bool rtl;
+    // The icons and glows drawn at steady sizes, for one sheet of them.
+    std::vector<SDL_Texture*>* steady;
     // Pixels of a panel-unit position.
     double px(double u) const { return x + u * L.scale; }
     double py(double u) const { return u * L.scale; }
@@ -358,14 +361,17 @@ void drawIcon(const Panel& P, const char* name, SpritePainter painter, int a, do
               double alpha = 1, unsigned tint = 0xFFFFFF) {
     const double s = size * P.L.scale;
     SDL_Texture* t = icon(name, painter, a, s);
+    P.steady->push_back(t);
     if (tint == 0xFFFFFF) gpuBlit(t, P.px(ux) - s / 2, P.py(uy) - s / 2, s, s, alpha);
     else gpuBlitTinted(t, P.px(ux) - s / 2, P.py(uy) - s / 2, s, s, tint, alpha);
 }
 
-// An additive glow w x h units centred on (ux, uy).
-void glow(const Panel& P, double ux, double uy, double w, double h, unsigned rgb, double alpha) {
+// An additive glow w x h units centred on (ux, uy); steady when its size
+// stays from frame to frame.
+void glow(const Panel& P, double ux, double uy, double w, double h, unsigned rgb, double alpha, bool steady = true) {
     const double sw = w * P.L.scale, sh = h * P.L.scale;
     SDL_Texture* t = icon("ico:glow", hudicons::paintHudGlow, 0, std::max(sw, sh));
+    if (steady) P.steady->push_back(t);
     gpuBlitAdditive(t, P.px(ux) - sw / 2, P.py(uy) - sh / 2, sw, sh, rgb, alpha);
 }
 
@@ -437,7 +443,7 @@ void vial(const Panel& P, const game::World& w, double time) {
         const double edge = P.rtl ? x0 + Lv * (1 - f) : x0 + Lv * f;
         if (f < 0.995) glow(P, edge, L.vialY + H / 2, 0.9 * H, 1.4 * H, 0xFF80F0, 0.55);
         const double mid = P.rtl ? x0 + Lv * (1 - f / 2) : x0 + Lv * f / 2;
-        glow(P, mid, L.vialY + H / 2, 1.2 * Lv * f, 1.8 * H, 0xC040FF, 0.12);
+        glow(P, mid, L.vialY + H / 2, 1.2 * Lv * f, 1.8 * H, 0xC040FF, 0.12, false);
     }
     if (glows) {
         const double pulse = active ? 0.35 + 0.25 * std::sin(14 * time) : 0.3 + 0.25 * std::sin(4.5 * time);
@@ -579,7 +585,8 @@ void drawPanels(const UiFrame& ctx, const View& view, const game::World& world, 
         gpuBlit(t, panel == 0 ? L.leftX : L.rightX, 0, view.ox, ctx.h, 1);
     }
     const bool rtl = i18n::rtl();
-    const Panel left{L, L.leftX, rtl}, right{L, L.rightX, rtl};
+    std::vector<SDL_Texture*> steady;
+    const Panel left{L, L.leftX, rtl, &steady}, right{L, L.rightX, rtl, &steady};
     lives(left, world, time);
     spores(left, world, time);
     medal(ctx, left, world, time);
@@ -588,6 +595,10 @@ void drawPanels(const UiFrame& ctx, const View& view, const game::World& world, 
     crystals(right, world, time);
     upgrades(right, world, time);
     coin(ctx, right, world, time, credits);
+    // Each icon is drawn over its added glow, icon after icon: from one
+    // sheet they are one picture with one blend. Asked for after drawing,
+    // with the pictures of this frame, it serves from the next on.
+    gpuSheet(steady, true);
 }
 
 void paintPanelForTest(cairo_t* cr, const Lay& lay, int panel) {

@@ -198,6 +198,8 @@ void Fx::drawGround(const View& v, double now) const {
     SDL_Texture* ring = ringTex(v, 160);
     const Variants dust = variants("dust", paintDust, 4, 60, v);
     const Variants smoke = variants("smoke", paintSmoke, 4, 60, v);
+    // Puffs of dust and smoke of every variant are drawn in turn.
+    gpuSheet({dust.t[0], dust.t[1], dust.t[2], dust.t[3], smoke.t[0], smoke.t[1], smoke.t[2], smoke.t[3]});
     double f = 0;
     for (const Particle& p : particles) {
         if (!is(p, PK::GroundLight) || !showing(p, now, &f)) continue;
@@ -233,6 +235,7 @@ void Fx::draw(const View& v, double now) const {
     for (int i = 0; i < 6; ++i)
         debris.t[i] = painted("debris", paintDebris, i, 0, 24, std::max(14 * v.scale / 24, 0.1));
     const Variants fire = variants("fireball", paintFireball, 6, 50, v);
+    gpuSheet({dust.t[0], dust.t[1], dust.t[2], dust.t[3], smoke.t[0], smoke.t[1], smoke.t[2], smoke.t[3]});
     double f = 0;
     // Pass 1: the solid particles, normal blending. Ground smoke and dust
     // belong to drawGround; debris, pieces and swirls draw here either way.

@@ -35,6 +35,17 @@ void paintGlow(cairo_t* cr, void*) {
     cairo_pattern_destroy(p);
 }
 
+// A wide soft glow whose neighbouring texels differ little, as the HUD's.
+void paintSoftGlow(cairo_t* cr, void*) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(32, 32, 0, 32, 32, 32);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.3, 1, 1, 1, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 class GlSheetTest : public GpuTest {
 protected:
     GlSheetTest() : GpuTest(kSide, kSide, 0) {}
@@ -47,11 +58,16 @@ protected:
 
     // The frame after draw() on a scrambled background, copies grouped, the
     // pictures in a sheet or not; changes: the frame's picture changes.
-    std::vector<Uint32> frameAfter(const std::function<void()>& draw, bool sheet, int& changes) {
+    // joinAdded: the sheet joins added copies, and holds the soft glow too.
+    std::vector<Uint32> frameAfter(const std::function<void()>& draw, bool sheet, int& changes,
+                                   bool joinAdded = false) {
         gputest::fillScrambled(renderer_, kSide);
         gfx::gpuGroupCopies(true);
         gfx::gpuBeginFrame();
-        if (sheet) gfx::gpuSheet({a_, b_, glow_});
+        if (sheet && joinAdded)
+            gfx::gpuSheet({a_, b_, glow_, soft_}, true);
+        else if (sheet)
+            gfx::gpuSheet({a_, b_, glow_});
         draw();
         gfx::gpuFlush();
         changes = gfx::gpuPictureChanges();
@@ -68,12 +84,14 @@ protected:
         a_ = gfx::gpuTexture("a", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&kSeeds[0]));
         b_ = gfx::gpuTexture("b", 16, 16, gputest::paintSpeckled, const_cast<unsigned*>(&kSeeds[1]));
         glow_ = gfx::gpuTexture("glow", 24, 24, paintGlow, nullptr);
+        soft_ = gfx::gpuTexture("soft", 64, 64, paintSoftGlow, nullptr);
     }
 
     static constexpr unsigned kSeeds[2] = {1, 2};
     SDL_Texture* a_ = nullptr;
     SDL_Texture* b_ = nullptr;
     SDL_Texture* glow_ = nullptr;
+    SDL_Texture* soft_ = nullptr;
 };
 
 // The largest difference of any channel, and how many pixels differ.
@@ -100,7 +118,26 @@ TEST_F(GlSheetTest, CopiesFromTheSheetGiveThePixelsOfTheirOwnPictures) {
         const char* note;
         Draw draw;
         bool fewerChanges;  // pictures drawn in turn that the sheet joins
+        bool joinAdded = false;
     } cases[] = {
+        {"soft glows added under bodies blended, overlapping, stretched and one to one, in a sheet joining them",
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 gfx::gpuBlitAdditive(soft_, 4 + 13 * i, 6 + 15 * i, 34, 34, 0xFF8030, 0.8);
+                 gfx::gpuBlitRotated(i % 2 ? a_ : b_, 21 + 13 * i, 23 + 15 * i, 14, 26, 9 * i, 1);
+                 gfx::gpuBlitAdditive(soft_, 10 + 10 * i, 2 + 15 * i, 64, 64, 0xFFFFFF, 1);
+                 gfx::gpuBlit(i % 2 ? b_ : a_, 30 + 10 * i, 28 + 15 * i, 16, 16, 1);
+             }
+         },
+         true, true},
+        {"the same sharp pictures added and blended in turn, in a sheet joining added copies",
+         [&] {
+             for (int i = 0; i < 5; ++i) {
+                 gfx::gpuBlitAdditiveRotated(a_, 14 + 14 * i, 14 + 16 * i, 20, 34, 12 * i, 0xFF9040, 1, false);
+                 gfx::gpuBlitRotated(b_, 18 + 14 * i, 18 + 16 * i, 18, 26, -7 * i, 1);
+             }
+         },
+         false, true},
         {"glow and body in turn, overlapping, added then blended",
          [&] {
              for (int i = 0; i < 5; ++i) {
@@ -154,7 +191,7 @@ TEST_F(GlSheetTest, CopiesFromTheSheetGiveThePixelsOfTheirOwnPictures) {
     for (const auto& c : cases) {
         int own = 0, sheet = 0;
         const std::vector<Uint32> want = frameAfter(c.draw, false, own);
-        const std::vector<Uint32> got = frameAfter(c.draw, true, sheet);
+        const std::vector<Uint32> got = frameAfter(c.draw, true, sheet, c.joinAdded);
         const Difference d = compare(got, want);
         EXPECT_LE(d.most, kRounding) << c.note << ": " << d.pixels << " pixels differ";
         if (c.fewerChanges)
