@@ -442,10 +442,20 @@ bool NestAhead::step(const app::Ctx& frame) {
     cairo_font_options_destroy(options);
     c.overlay = cr;
     const double t0 = app::nowSeconds();
-    // The nest reads the stored progress; nothing else runs meanwhile.
-    if (will) std::swap(store::progress(), *will);
-    done = !nest.drawAhead(c);
-    if (will) std::swap(store::progress(), *will);
+    {
+        // The nest reads the stored progress; nothing else runs meanwhile,
+        // and the stored one is back however the part ends.
+        struct Lent {
+            game::Progress* will;
+            explicit Lent(game::Progress* w) : will(w) {
+                if (will) std::swap(store::progress(), *will);
+            }
+            ~Lent() {
+                if (will) std::swap(store::progress(), *will);
+            }
+        } lent(will.get());
+        done = !nest.drawAhead(c);
+    }
     cairo_destroy(cr);
     const double ms = 1000 * (app::nowSeconds() - t0);
     ++parts;
