@@ -451,6 +451,32 @@ SDL_Texture* dressedAs(SDL_Texture* kept, SDL_Texture* tex) {
 // the runs of one picture the renderer draws as one.
 constexpr long kGpuStretchMinPixels = 1L << 16;
 
+// While one lives, tex draws plain: unblended, unmodulated; its own blend
+// and modulation come back after.
+class DrawnPlain {
+public:
+    explicit DrawnPlain(SDL_Texture* tex) : tex_(tex) {
+        SDL_GetTextureBlendMode(tex_, &blend_);
+        SDL_GetTextureColorMod(tex_, &r_, &g_, &b_);
+        SDL_GetTextureAlphaMod(tex_, &a_);
+        SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex_, 255);
+    }
+    ~DrawnPlain() {
+        SDL_SetTextureBlendMode(tex_, blend_);
+        SDL_SetTextureColorMod(tex_, r_, g_, b_);
+        SDL_SetTextureAlphaMod(tex_, a_);
+    }
+    DrawnPlain(const DrawnPlain&) = delete;
+    DrawnPlain& operator=(const DrawnPlain&) = delete;
+
+private:
+    SDL_Texture* tex_;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
+    Uint8 r_ = 255, g_ = 255, b_ = 255, a_ = 255;
+};
+
 // The stretched copy as a target texture, sampled nearest; with the lit
 // rows of a picture with clear margins read back from it. Null when SDL
 // cannot.
@@ -460,26 +486,19 @@ SDL_Texture* makeStretchedOnGpu(SDL_Texture* tex, int w, int h) {
     detail::flushGrouped();
     SDL_Texture* out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!out) return nullptr;
-    SDL_BlendMode blend;
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureBlendMode(tex, &blend);
-    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(tex, &ca);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    bool ok = SDL_SetRenderTarget(r, out) == 0;
-    const SDL_Rect all{0, 0, w, h};
-    ok = ok && SDL_RenderCopy(r, tex, nullptr, &all) == 0;
+    bool ok = false;
     std::vector<Uint32> px;
-    if (ok && state().litRows.count(tex)) {
-        px.resize(static_cast<std::size_t>(w) * h);
-        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) px.clear();
+    {
+        const DrawnPlain plain(tex);
+        ok = SDL_SetRenderTarget(r, out) == 0;
+        const SDL_Rect all{0, 0, w, h};
+        ok = ok && SDL_RenderCopy(r, tex, nullptr, &all) == 0;
+        if (ok && state().litRows.count(tex)) {
+            px.resize(static_cast<std::size_t>(w) * h);
+            if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) px.clear();
+        }
+        ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
     }
-    ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
-    SDL_SetTextureBlendMode(tex, blend);
-    SDL_SetTextureColorMod(tex, cr, cg, cb);
-    SDL_SetTextureAlphaMod(tex, ca);
     if (!ok) {
         SDL_DestroyTexture(out);
         return nullptr;
@@ -585,23 +604,16 @@ bool makeTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, 
     const int side = static_cast<int>(std::ceil(std::hypot(double(dst.w), double(dst.h)))) + 8;
     SDL_Texture* canvas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (!canvas) return false;
-    SDL_BlendMode blend;
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureBlendMode(src, &blend);
-    SDL_GetTextureColorMod(src, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(src, &ca);
-    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(src, 255, 255, 255);
-    SDL_SetTextureAlphaMod(src, 255);
     const SDL_Rect at{(side - dst.w) / 2, (side - dst.h) / 2, dst.w, dst.h};
     std::vector<Uint32> px(static_cast<std::size_t>(side) * side);
-    bool ok = SDL_SetRenderTarget(r, canvas) == 0;
-    ok = ok && SDL_RenderCopyEx(r, src, nullptr, &at, angle, nullptr, flipOf(flip)) == 0;
-    ok = ok && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), side * 4) == 0;
-    ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
-    SDL_SetTextureBlendMode(src, blend);
-    SDL_SetTextureColorMod(src, cr, cg, cb);
-    SDL_SetTextureAlphaMod(src, ca);
+    bool ok = false;
+    {
+        const DrawnPlain plain(src);
+        ok = SDL_SetRenderTarget(r, canvas) == 0;
+        ok = ok && SDL_RenderCopyEx(r, src, nullptr, &at, angle, nullptr, flipOf(flip)) == 0;
+        ok = ok && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), side * 4) == 0;
+        ok = SDL_SetRenderTarget(r, nullptr) == 0 && ok;
+    }
     SDL_DestroyTexture(canvas);
     if (!ok) return false;
     int x0 = side, y0 = side, x1 = -1, y1 = -1;
