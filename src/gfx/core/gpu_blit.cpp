@@ -508,6 +508,27 @@ SDL_Texture* makeStretchedOnGpu(SDL_Texture* tex, int w, int h) {
     return out;
 }
 
+// The copy of tex kept stretched to dst's size, counting this frame's ask:
+// made with make once ready(entry, first ask ever) says so and the budget
+// has room for it; tex while there is none.
+template <class Make, class Ready>
+SDL_Texture* keptStretch(SDL_Texture* tex, const SDL_Rect& dst, Make make, Ready ready) {
+    detail::State& s = state();
+    const auto [it, fresh] = s.stretched.try_emplace({tex, dst.w, dst.h});
+    detail::Stretched& e = it->second;
+    if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
+    e.lastUsed = s.frame;
+    if (!e.texture) {
+        if (!ready(e, fresh)) return tex;
+        const long px = long(dst.w) * dst.h;
+        if (s.stretchedPixels + px > stretchBudget()) return tex;
+        e.texture = make(tex, dst.w, dst.h);
+        if (!e.texture) return tex;
+        s.stretchedPixels += px;
+    }
+    return dressedAs(e.texture, tex);
+}
+
 // stretchedFor on a GPU, for an unturned copy.
 SDL_Texture* gpuStretchedFor(SDL_Texture* tex, const SDL_Rect& dst) {
     detail::State& s = state();
@@ -522,19 +543,8 @@ SDL_Texture* gpuStretchedFor(SDL_Texture* tex, const SDL_Rect& dst) {
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(tex, &mode);
     if (mode == SDL_ScaleModeNearest) return tex;  // as cheap as a copy one to one
-    const auto [it, fresh] = s.stretched.try_emplace({tex, dst.w, dst.h});
-    detail::Stretched& e = it->second;
-    if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
-    e.lastUsed = s.frame;
-    if (!e.texture && e.framesAsked < kFramesBeforeKept) return tex;
-    if (!e.texture) {
-        const long px = long(dst.w) * dst.h;
-        if (s.stretchedPixels + px > stretchBudget()) return tex;
-        e.texture = makeStretchedOnGpu(tex, dst.w, dst.h);
-        if (!e.texture) return tex;
-        s.stretchedPixels += px;
-    }
-    return dressedAs(e.texture, tex);
+    return keptStretch(tex, dst, makeStretchedOnGpu,
+                       [](const detail::Stretched& e, bool) { return e.framesAsked >= kFramesBeforeKept; });
 }
 
 // What to hand SDL for tex drawn at dst: a stretched copy carrying tex's
@@ -571,19 +581,9 @@ SDL_Texture* stretchedFor(SDL_Texture* tex, const SDL_Rect& dst, bool turned) {
     // would otherwise be stretched whole, allocated and uploaded for a
     // frame's use. SDL's own turns make their kept turn from a stretch kept
     // at its second request.
-    const auto [it, fresh] = s.stretched.try_emplace({tex, dst.w, dst.h});
-    detail::Stretched& e = it->second;
-    if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
-    e.lastUsed = s.frame;
-    if (!e.texture && (s.ownBlend ? e.framesAsked < kFramesBeforeKept : fresh)) return tex;
-    if (!e.texture) {
-        const long px = long(dst.w) * dst.h;
-        if (s.stretchedPixels + px > stretchBudget()) return tex;
-        e.texture = makeStretched(tex, dst.w, dst.h);
-        if (!e.texture) return tex;
-        s.stretchedPixels += px;
-    }
-    return dressedAs(e.texture, tex);
+    return keptStretch(tex, dst, makeStretched, [&](const detail::Stretched& e, bool fresh) {
+        return s.ownBlend ? e.framesAsked >= kFramesBeforeKept : !fresh;
+    });
 }
 
 // ---- turned copies ------------------------------------------------------

@@ -17,6 +17,15 @@ namespace gputest {
 
 inline constexpr int kWinW = 64, kWinH = 64;
 
+// Scrambled bits for backgrounds no blend can pass by accident.
+inline std::uint32_t mixBits(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    return x ^ (x >> 16);
+}
+
 class GpuTest : public ::testing::Test {
 protected:
     GpuTest() = default;
@@ -55,6 +64,20 @@ protected:
         EXPECT_EQ(SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &v, 4), 0)
             << SDL_GetError();
         return v & 0xFFFFFF;
+    }
+
+    // The whole window opaque and every pixel its own colour (mixBits from
+    // seed on), unclipped: whatever a blend or an add makes shows.
+    void scramble(unsigned seed) {
+        std::vector<Uint32> px(static_cast<std::size_t>(winW_) * winH_);
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = mixBits(static_cast<unsigned>(i) + seed) | 0xFF000000u;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, winW_, winH_);
+        ASSERT_NE(t, nullptr);
+        SDL_UpdateTexture(t, nullptr, px.data(), winW_ * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+        SDL_DestroyTexture(t);
     }
 
     // Every pixel of the frame as 0xAARRGGBB.
@@ -112,15 +135,6 @@ struct Place {
     SDL_Rect clip;      // w 0: none
     SDL_Rect viewport;  // w 0: the whole window
 };
-
-// Scrambled bits for backgrounds no blend can pass by accident.
-inline std::uint32_t mixBits(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7FEB352Du;
-    x ^= x >> 15;
-    x *= 0x846CA68Bu;
-    return x ^ (x >> 16);
-}
 
 // The whole of a side x side target in 4 x 4 cells of scrambled opaque
 // colours, clip off, so that no blend passes by accident.

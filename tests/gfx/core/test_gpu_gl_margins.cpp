@@ -28,18 +28,7 @@ protected:
 
     // The window laid with scrambled opaque pixels, so that any change a
     // blend or an add makes shows.
-    void scramble() {
-        std::vector<Uint32> px(kW * kH);
-        for (int i = 0; i < kW * kH; ++i) px[i] = mixBits(i + 17) | 0xFF000000u;
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-        ASSERT_NE(t, nullptr);
-        SDL_UpdateTexture(t, nullptr, px.data(), kW * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, t, nullptr, nullptr);
-        SDL_DestroyTexture(t);
-    }
-
+    void scramble() { GpuTest::scramble(17); }
 };
 
 // A soft round light in its square, its corners clear; off its centre so

@@ -33,17 +33,7 @@ protected:
 
     // The window laid with scrambled opaque pixels, so that any change a
     // blend or an add makes shows.
-    void scramble() {
-        std::vector<Uint32> px(kW * kH);
-        for (int i = 0; i < kW * kH; ++i) px[i] = mixBits(i + 5) | 0xFF000000u;
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-        ASSERT_NE(t, nullptr);
-        SDL_UpdateTexture(t, nullptr, px.data(), kW * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, t, nullptr, nullptr);
-        SDL_DestroyTexture(t);
-    }
+    void scramble() { GpuTest::scramble(5); }
 
     // The frame after draw() ran in each of `frames` frames.
     std::vector<Uint32> after(int frames, const std::function<void()>& draw) {
