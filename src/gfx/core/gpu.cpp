@@ -353,6 +353,7 @@ void gpuBeginFrame() {
     s.paintMs = 0;
     ++s.frame;
     detail::sweepStretched();
+    detail::makeQueuedStretched();
     int w = 0, h = 0;
     if (s.software && s.renderer && SDL_GetRendererOutputSize(s.renderer, &w, &h) == 0) detail::splitForWindow(w, h);
 }

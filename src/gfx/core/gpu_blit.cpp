@@ -510,18 +510,24 @@ SDL_Texture* makeStretchedOnGpu(SDL_Texture* tex, int w, int h) {
 
 // The copy of tex kept stretched to dst's size, counting this frame's ask:
 // made with make once ready(entry, first ask ever) says so and the budget
-// has room for it; tex while there is none.
+// has room for it (with later, queued to be made at the next frame's
+// start); tex while there is none.
 template <class Make, class Ready>
-SDL_Texture* keptStretch(SDL_Texture* tex, const SDL_Rect& dst, Make make, Ready ready) {
+SDL_Texture* keptStretch(SDL_Texture* tex, const SDL_Rect& dst, Make make, Ready ready, bool later = false) {
     detail::State& s = state();
     const auto [it, fresh] = s.stretched.try_emplace({tex, dst.w, dst.h});
     detail::Stretched& e = it->second;
     if (fresh || e.lastUsed != s.frame) ++e.framesAsked;
     e.lastUsed = s.frame;
     if (!e.texture) {
-        if (!ready(e, fresh)) return tex;
+        if (e.queued || !ready(e, fresh)) return tex;
         const long px = long(dst.w) * dst.h;
         if (s.stretchedPixels + px > stretchBudget()) return tex;
+        if (later) {
+            e.queued = true;
+            s.stretchQueue.push_back(it->first);
+            return tex;
+        }
         e.texture = make(tex, dst.w, dst.h);
         if (!e.texture) return tex;
         s.stretchedPixels += px;
@@ -543,8 +549,12 @@ SDL_Texture* gpuStretchedFor(SDL_Texture* tex, const SDL_Rect& dst) {
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(tex, &mode);
     if (mode == SDL_ScaleModeNearest) return tex;  // as cheap as a copy one to one
-    return keptStretch(tex, dst, makeStretchedOnGpu,
-                       [](const detail::Stretched& e, bool) { return e.framesAsked >= kFramesBeforeKept; });
+    // Made at the next frame's start: switching to a target mid-frame makes
+    // a GL driver such as llvmpipe finish every pixel drawn so far first,
+    // and the frame waits the whole time (10-15 ms at 1080p in a fight).
+    return keptStretch(
+        tex, dst, makeStretchedOnGpu,
+        [](const detail::Stretched& e, bool) { return e.framesAsked >= kFramesBeforeKept; }, true);
 }
 
 // What to hand SDL for tex drawn at dst: a stretched copy carrying tex's
@@ -812,6 +822,7 @@ void destroyTexture(SDL_Texture* tex) {
 
 void clearStretched() {
     State& s = state();
+    s.stretchQueue.clear();
     for (auto& [key, e] : s.turned)
         if (e.texture) SDL_DestroyTexture(e.texture);
     s.turned.clear();
@@ -845,6 +856,24 @@ void sweepStretched() {
         }
         it = s.stretched.erase(it);
     }
+}
+
+void makeQueuedStretched() {
+    State& s = state();
+    for (const StretchKey& k : s.stretchQueue) {
+        const auto it = s.stretched.find(k);
+        // Swept, dropped with its picture, or asked for anew since.
+        if (it == s.stretched.end() || !it->second.queued) continue;
+        Stretched& e = it->second;
+        e.queued = false;
+        if (e.texture || !s.renderer || SDL_GetRenderTarget(s.renderer)) continue;
+        const auto [tex, w, h] = k;
+        const long px = long(w) * h;
+        if (s.stretchedPixels + px > stretchBudget()) continue;
+        e.texture = makeStretchedOnGpu(tex, w, h);
+        if (e.texture) s.stretchedPixels += px;
+    }
+    s.stretchQueue.clear();
 }
 
 }  // namespace detail

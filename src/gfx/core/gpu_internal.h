@@ -27,6 +27,7 @@ struct Stretched {
     SDL_Texture* texture = nullptr;
     std::int64_t lastUsed = 0;
     int framesAsked = 0;  // how many frames asked for it
+    bool queued = false;  // GPU renderer: to be made at the next frame's start
 };
 // Source texture, device width and height.
 using StretchKey = std::tuple<SDL_Texture*, int, int>;
@@ -82,6 +83,9 @@ struct State {
     // they swap texel by texel on the main thread).
     bool redFirst = false;
     std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched;
+    // GPU renderer: stretched copies ready to be kept, made at the next
+    // frame's start (see makeQueuedStretched).
+    std::vector<StretchKey> stretchQueue;
     std::unordered_map<TurnKey, Turned, TurnKeyHash> turned;
     long stretchedPixels = 0;  // held by the stretched and turned copies
     bool stretchOn = true;
@@ -122,6 +126,10 @@ void dropStretched(SDL_Texture* tex);
 void sweepStretched();
 // Ends them all.
 void clearStretched();
+// On a GPU renderer: makes the stretched copies queued in the last frame
+// that are still wanted; called at a frame's start, before anything of it
+// is drawn.
+void makeQueuedStretched();
 
 // Pictures whose every pixel is opaque, marked when uploaded on a GPU
 // renderer: drawn unfaded they replace what lies under them, so they may be

@@ -95,17 +95,18 @@ TEST_F(KeptStretch, GivesTheSmoothCopysPixels) {
         SDL_Texture* tex;
         Way way;
         double x, y, w, h;
-        int frames;
+        int frames;                    // a copy asked for in a third is kept from the fourth
         bool kept;                     // a stretched copy is held afterwards
         SDL_Rect clip = {0, 0, 0, 0};  // none when empty
     } cases[] = {
-        {"light tinted, as the fog", light, Way::Tinted, 20.4, 13.6, 300, 230, 3, true},
-        {"light added, past the left and top edges", light, Way::Added, -41, -22.5, 300, 260, 4, true},
-        {"light faded, past the right edge", light, Way::Faded, 101, 30, 280, 240, 3, true},
-        {"light tinted under a clip", light, Way::Tinted, 20.4, 13.6, 300, 230, 3, true, {50, 40, 190, 130}},
-        {"light tinted after a copy at its own size", light, Way::TintedAfterOwnSize, 9.7, 20.2, 301, 229, 3, true},
-        {"opaque, a row more than its picture", noise, Way::Whole, 7, 3, 290, 231, 3, true},
-        {"opaque, faded", noise, Way::Faded, 15, 9, 261, 252, 3, true},
+        {"light tinted, as the fog", light, Way::Tinted, 20.4, 13.6, 300, 230, 4, true},
+        {"light added, past the left and top edges", light, Way::Added, -41, -22.5, 300, 260, 5, true},
+        {"light faded, past the right edge", light, Way::Faded, 101, 30, 280, 240, 4, true},
+        {"light tinted under a clip", light, Way::Tinted, 20.4, 13.6, 300, 230, 4, true, {50, 40, 190, 130}},
+        {"light tinted after a copy at its own size", light, Way::TintedAfterOwnSize, 9.7, 20.2, 301, 229, 4, true},
+        {"opaque, a row more than its picture", noise, Way::Whole, 7, 3, 290, 231, 4, true},
+        {"opaque, faded", noise, Way::Faded, 15, 9, 261, 252, 4, true},
+        {"asked for in three frames: made only as the next one starts", light, Way::Tinted, 20, 13, 300, 230, 3, false},
         {"asked for in two frames only", light, Way::Tinted, 20, 13, 300, 230, 2, false},
         {"too small to pay", light, Way::Tinted, 20, 13, 250, 250, 5, false},
     };
