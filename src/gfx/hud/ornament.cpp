@@ -678,13 +678,39 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
 // are not to be shared between threads) with the whole family list, which
 // gives the glyphs the main thread's lists give.
 
-// One picture on its way; the painter fills p, then sets done.
+// One picture on its way. The painter moves stage from Queued to
+// Painting, fills p and sets Done; the main thread may move a queued one to
+// Withdrawn, and then the painter leaves it.
 struct AheadPicture {
+    enum Stage { Queued, Painting, Done, Withdrawn };
+    std::atomic<int> stage{Queued};
     std::atomic<bool> done{false};
     TextPicture p;
     std::int64_t asked = 0;  // textAhead call that asked for it
+    std::mutex mutex;
+    std::condition_variable finished;
     ~AheadPicture() {
         if (done.load(std::memory_order_acquire)) release(p);
+    }
+    void paint(const std::function<TextPicture()>& painter) {
+        int queued = Queued;
+        if (!stage.compare_exchange_strong(queued, Painting)) return;
+        p = painter();
+        {
+            std::lock_guard lock(mutex);
+            done.store(true, std::memory_order_release);
+            stage.store(Done, std::memory_order_release);
+        }
+        finished.notify_all();
+    }
+    // True with p finished; false when it was still queued (withdrawn now).
+    bool await() {
+        int queued = Queued;
+        if (stage.compare_exchange_strong(queued, Withdrawn)) return false;
+        if (queued == Withdrawn) return false;
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [&] { return done.load(std::memory_order_acquire); });
+        return true;
     }
 };
 
@@ -824,13 +850,18 @@ TextPicture paintPictureAhead(const AheadText& a) {
     return p;
 }
 
-// The picture painted ahead as key, now the caller's; empty when none is
-// finished (one still being painted is left to finish: waiting for it
-// could cost the frame more than painting it here).
+// The picture painted ahead as key, now the caller's. One being painted
+// is waited for: it is done sooner than painting it here would be, and
+// the wait costs this thread nothing. One still queued is withdrawn and
+// empty returned, for the caller to paint.
 TextPicture takeAhead(const std::string& key) {
     Ahead& a = ahead();
     const auto it = a.map.find(key);
-    if (it == a.map.end() || !it->second->done.load(std::memory_order_acquire)) return {};
+    if (it == a.map.end()) return {};
+    if (!it->second->await()) {
+        a.map.erase(it);
+        return {};
+    }
     TextPicture p = std::exchange(it->second->p, TextPicture{});
     a.map.erase(it);
     if (p.surface) ++a.taken;
@@ -1024,10 +1055,7 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
                        .size = size,
                        .maxWidth = maxWidth,
                        .ink = opaque};
-        aheadThread().post([job, text] {
-            job->p = paintPictureAhead(text);
-            job->done.store(true, std::memory_order_release);
-        });
+        aheadThread().post([job, text] { job->paint([&] { return paintPictureAhead(text); }); });
     }
 }
 

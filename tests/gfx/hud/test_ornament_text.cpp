@@ -396,6 +396,36 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
     orn::dropTextPictures();
 }
 
+// Drawn as soon as they are asked for, the pictures still on their way are
+// waited for (being painted) or withdrawn (still queued) and painted here:
+// the bytes are the main thread's, and nothing is left for the thread.
+TEST(OrnamentText, PicturesDrawnAtOnceAreTakenOrWithdrawn) {
+    const orn::Ink ink = orn::inkGold(1.5);
+    std::vector<double> sizes;
+    for (int i = 0; i < 8; ++i) sizes.push_back(40 - 1.25 * i);
+    const std::string s = "9 876 543";
+    auto paint = [&](bool ahead) {
+        orn::dropTextPictures();
+        Canvas cv(640, 120);
+        if (ahead) orn::textAhead(cv.cr, s, sizes, 600, ink);
+        std::vector<std::vector<std::uint32_t>> shots;
+        for (double size : sizes) {
+            cairo_save(cv.cr);
+            cairo_set_operator(cv.cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cv.cr);
+            cairo_restore(cv.cr);
+            orn::text(cv.cr, 320, 60, s, size, 600, gfx::Align::Center, ink);
+            shots.push_back(cv.pixels());
+        }
+        EXPECT_EQ(orn::textAheadPending(), 0) << (ahead ? "ahead" : "in place");
+        return shots;
+    };
+    const auto here = paint(false);
+    const auto ahead = paint(true);
+    for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_TRUE(here[i] == ahead[i]) << "size " << sizes[i];
+    orn::dropTextPictures();
+}
+
 TEST(OrnamentInks, Factories) {
     namespace pk = gfx::pk;
     struct Case {
