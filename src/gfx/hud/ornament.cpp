@@ -966,10 +966,24 @@ bool paintedOn(cairo_surface_t* target) {
     const int stride = cairo_image_surface_get_stride(target);
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     if (!data) return false;
+    // The overlay is asked several times a frame, and what held paint last
+    // time (the first pixel of the same HUD) mostly holds it again: looked
+    // at first, it spares the scan down to it.
+    struct Hint {
+        const unsigned char* data = nullptr;
+        int w = 0, h = 0, stride = 0, x = 0, y = 0;
+    };
+    static Hint hint;
+    if (hint.data == data && hint.w == w && hint.h == h && hint.stride == stride &&
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(hint.y) * stride)[hint.x] != 0)
+        return true;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         for (int x = 0; x < w; ++x)
-            if (row[x] != 0) return true;
+            if (row[x] != 0) {
+                hint = {data, w, h, stride, x, y};
+                return true;
+            }
     }
     return false;
 }

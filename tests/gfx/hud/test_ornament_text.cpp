@@ -426,6 +426,38 @@ TEST(OrnamentText, PicturesDrawnAtOnceAreTakenOrWithdrawn) {
     orn::dropTextPictures();
 }
 
+// Whether a surface holds paint, asked again and again as its pixels come
+// and go: each answer is the surface's as it is then.
+TEST(OrnamentText, PaintedOnFollowsThePixels) {
+    Canvas cv(64, 48);
+    auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(cv.surface));
+    const int stride = cairo_image_surface_get_stride(cv.surface) / 4;
+    auto set = [&](int x, int y, std::uint32_t v) {
+        cairo_surface_flush(cv.surface);
+        px[y * stride + x] = v;
+        cairo_surface_mark_dirty(cv.surface);
+    };
+    const struct Step {
+        int x, y;
+        std::uint32_t v;
+        bool painted;
+        const char* note;
+    } steps[] = {
+        {0, 0, 0, false, "clear"},
+        {40, 30, 0x80000000, true, "one pixel low down"},
+        {40, 30, 0x80000000, true, "asked again"},
+        {5, 2, 0xFF102030, true, "another above it"},
+        {5, 2, 0, true, "the upper one gone"},
+        {40, 30, 0, false, "both gone"},
+        {63, 47, 0x01000000, true, "the last pixel"},
+        {63, 47, 0, false, "clear again"},
+    };
+    for (const Step& st : steps) {
+        set(st.x, st.y, st.v);
+        EXPECT_EQ(orn::paintedOn(cv.surface), st.painted) << st.note;
+    }
+}
+
 TEST(OrnamentInks, Factories) {
     namespace pk = gfx::pk;
     struct Case {
