@@ -22,7 +22,6 @@
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
-#include "gfx/play/playkit.h"
 #include "gfx/play/ship.h"
 #include "i18n/i18n.h"
 
@@ -471,13 +470,10 @@ void portrait(const Panel& P, const game::World& w, double time) {
     v.time = time;
     v.detail = 2;
     SDL_Texture* ring = painted("ring", paintRing, 0, 0, 128, std::max(0.1, 1.25 * v.scale));
-    SDL_Texture* drone = painted("opt", paintOption, w.loadout.weapon, 0, 30, v.scale);
-    // The ring, the engine's light and glows added under the ship and its
-    // drones over it: from one sheet the added ones join the drones.
-    gpuSheet({ring, playkit::lightTex(v, 40), playkit::glowTex(v, 40), drone}, true);
     blitAdd(ring, v, {0, 0}, 112, 0, colour, 0.22 + 0.08 * std::sin(2 * time));
     drawShip(v, {0, 0}, w.loadout, 0.25 * std::sin(0.8 * time), time, 1, w.hyperTime > 0);
     constexpr double kSlots[4][2] = {{-42, 12}, {42, 12}, {-31, 38}, {31, 38}};
+    SDL_Texture* drone = painted("opt", paintOption, w.loadout.weapon, 0, 30, v.scale);
     for (int j = 0; j < std::min(w.loadout.options, 4); ++j)
         blit(drone, v, {kSlots[j][0], kSlots[j][1]}, 30, 14 * std::sin(2 * j + 3.1 * time), 1);
 }
