@@ -824,8 +824,19 @@ TextPicture paintPictureAhead(const AheadText& a) {
     const std::string& s = a.s;
     const double size = a.size, maxWidth = a.maxWidth;
     const Ink& ink = a.ink;
-    cairo_surface_t* scratch = newSurface(a.width, a.height);
-    if (!scratch) return {};
+    // Its pixels are never read or written, so the thread keeps one block
+    // for it: a fresh overlay-sized surface is megabytes cleared per text.
+    thread_local std::vector<unsigned char> scratchBytes;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, a.width);
+    if (stride <= 0 || a.height <= 0) return {};
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(a.height);
+    if (scratchBytes.size() < bytes) scratchBytes.resize(bytes);
+    cairo_surface_t* scratch =
+        cairo_image_surface_create_for_data(scratchBytes.data(), CAIRO_FORMAT_ARGB32, a.width, a.height, stride);
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(scratch);
+        return {};
+    }
     cairo_t* cr = cairo_create(scratch);
     cairo_set_font_options(cr, a.fo.get());
     cairo_set_matrix(cr, &m);
