@@ -109,10 +109,14 @@ BENCHMARK(BM_HudBanners)
 // frame (the score and the high score show a new value each frame) and the
 // hyper prompt pulsing. The overlay is cleared as the game clears it. The
 // third argument 0 strokes fading texts live instead of through their
-// kept masks (the same bytes).
+// kept masks (the same bytes); the fourth asks for the frame's texts to be
+// painted ahead first, as the game does before it draws the world (CPU
+// time is this thread's: the painting thread's is not counted).
 void BM_HudScoreRising(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const bool ahead = state.range(3) != 0;
     gfx::orn::textMasks(state.range(2) != 0);
+    gfx::hudAhead(ahead);
     Scene s(w, h, std::min(h / 720.0, w / 1280.0));
     const gfx::HudInfo info{.bestScore = 0, .continues = 0, .credits = 12345};
     s.world->score = 1234560;
@@ -126,15 +130,18 @@ void BM_HudScoreRising(benchmark::State& state) {
         cairo_set_operator(s.ctx.overlay, CAIRO_OPERATOR_CLEAR);
         cairo_paint(s.ctx.overlay);
         cairo_restore(s.ctx.overlay);
+        if (ahead) gfx::paintHudAhead(s.ctx, s.view, *s.world);
         gfx::drawHud(s.ctx, s.view, *s.world, s.fx, info);
     }
     gfx::orn::textMasks(true);
+    gfx::hudAhead(true);
 }
 BENCHMARK(BM_HudScoreRising)
-    ->Args({1280, 720, 1})
-    ->Args({1920, 1080, 1})
-    ->Args({1920, 1080, 0})
-    ->ArgNames({"w", "h", "masks"})
+    ->Args({1280, 720, 1, 0})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({1920, 1080, 0, 0})
+    ->Args({1920, 1080, 1, 1})
+    ->ArgNames({"w", "h", "masks", "ahead"})
     ->Unit(benchmark::kMicrosecond);
 
 // A hidden window's software renderer bound to the GPU layer.

@@ -38,6 +38,10 @@ namespace {
 // A group more than this many groups back is not looked for: a frame's
 // pictures repeat within a few dozen groups, and the search stays short.
 constexpr int kLookBack = 48;
+// A group's members are boxed in runs of this many, in order: a run whose
+// box misses a copy's is passed over whole. A big group (a trail of smoke)
+// spreads over the frame while its runs stay where they were drawn.
+constexpr int kRun = 8;
 
 struct Clip {
     bool on = false;
@@ -72,6 +76,10 @@ struct Held {
     SDL_Rect box{0, 0, 0, 0};  // device pixels it may touch; empty when none
     Turn turn;                 // a turned copy's lit part (see boxOf)
     int next = -1;     // the next copy of its group
+    // On the first copy of each run of its group: the run's box, copies,
+    // and the first copy of the next run.
+    SDL_Rect run{0, 0, 0, 0};
+    int runSize = 0, nextRun = -1;
 };
 
 struct Group {
@@ -79,6 +87,7 @@ struct Group {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Rect box{0, 0, 0, 0};  // around every member's box
     int first = -1, last = -1;
+    int lastRun = -1;  // first copy of the last run
 };
 
 struct Queue {
@@ -227,9 +236,37 @@ bool copiesMeet(const Held& a, const Held& b) {
 // True when copy h may touch a pixel some member of g touches.
 bool meets(const Queue& q, const Group& g, const Held& h) {
     if (!overlaps(g.box, h.box)) return false;
-    for (int k = g.first; k >= 0; k = q.held[k].next)
-        if (copiesMeet(q.held[k], h)) return true;
+    for (int r = g.first; r >= 0; r = q.held[r].nextRun) {
+        const Held& head = q.held[r];
+        if (!overlaps(head.run, h.box)) continue;
+        int k = r;
+        for (int m = 0; m < head.runSize; ++m, k = q.held[k].next)
+            if (copiesMeet(q.held[k], h)) return true;
+    }
     return false;
+}
+
+// Adds copy i at the end of group g.
+void append(Queue& q, Group& g, int i) {
+    Held& h = q.held[i];
+    if (g.first < 0) {
+        g.first = g.last = i;
+        g.box = h.box;
+    } else {
+        q.held[g.last].next = i;
+        g.last = i;
+        g.box = unite(g.box, h.box);
+    }
+    Held* head = g.lastRun >= 0 ? &q.held[g.lastRun] : nullptr;
+    if (!head || head->runSize == kRun) {
+        if (head) head->nextRun = i;
+        g.lastRun = i;
+        h.run = h.box;
+        h.runSize = 1;
+    } else {
+        head->run = unite(head->run, h.box);
+        ++head->runSize;
+    }
 }
 
 // Puts copy i into the last group of its picture and state it may move
@@ -240,14 +277,16 @@ void place(Queue& q, int i) {
     for (int j = n - 1; j >= 0 && j >= n - kLookBack; --j) {
         Group& g = q.groups[j];
         if (g.tex == h.tex && g.blend == h.blend) {
-            q.held[g.last].next = i;
-            g.last = i;
-            g.box = unite(g.box, h.box);
+            append(q, g, i);
             return;
         }
         if (meets(q, g, h)) break;
     }
-    q.groups.push_back({h.tex, h.blend, h.box, i, i});
+    Group g;
+    g.tex = h.tex;
+    g.blend = h.blend;
+    q.groups.push_back(g);
+    append(q, q.groups.back(), i);
 }
 
 void issue(SDL_Renderer* r, const Held& h) {

@@ -49,6 +49,40 @@ void drawPopups(UiFrame& ctx, const View& view, const Fx& fx) {
     }
 }
 
+// A panel text that changes from frame to frame: what drawPanelTexts draws
+// and paintHudAhead asks to be painted ahead, from one description.
+struct ValueText {
+    std::string s;
+    double size = 0, maxWidth = 0;
+    orn::Ink ink;
+};
+
+ValueText scoreText(const Lay& L, const game::World& w) {
+    return {withSep(static_cast<long>(w.score)), 30 * L.scale, (L.rowW - 26) * L.scale, orn::inkGold(L.scale)};
+}
+
+ValueText hiScoreText(const Lay& L, const game::World& w, std::int64_t best) {
+    const double s = L.scale;
+    orn::Ink hi = orn::inkGold(s);
+    hi.top = 0xFFFFFF;
+    hi.mid = 0xF2E4B8;
+    hi.bottom = 0xB89A5A;
+    hi.outlineWidth = std::max(1.8 * s, 1.0);
+    return {withSep(static_cast<long>(std::max<std::int64_t>(best, w.score))), 19 * s, L.rowW * s, hi};
+}
+
+// The best score the HUD showed last: paintHudAhead, which is not told it,
+// takes it for this frame's (it changes only when a run is saved).
+std::int64_t& lastBest() {
+    static std::int64_t best = 0;
+    return best;
+}
+
+bool& valuesAhead() {
+    static bool on = true;
+    return on;
+}
+
 // A value beside its icon, the pair centred on xc; returns the value's x
 // (left-aligned) for this language.
 double groupTextX(cairo_t* cr, double xc, double s, double icon, const std::string& text, double size,
@@ -331,16 +365,13 @@ void drawPanelTexts(UiFrame& ctx, const View& view, const game::World& w, const 
     orn::text(cr, xL, (L.logoY + 39) * s, "MOLTAVEN", 23 * s, (logoW - 22) * s, Align::Center, big);
 
     label(xL, L.scoreLabelY, "hud.score");
-    orn::text(cr, xL, (L.scoreBoxY + L.scoreBoxH / 2 + 1) * s, withSep(static_cast<long>(w.score)), 30 * s,
-              (L.rowW - 26) * s, Align::Center, orn::inkGold(s));
+    const ValueText score = scoreText(L, w);
+    orn::text(cr, xL, (L.scoreBoxY + L.scoreBoxH / 2 + 1) * s, score.s, score.size, score.maxWidth, Align::Center,
+              score.ink);
     label(xL, L.hiLabelY, "hud.hiscore");
-    orn::Ink hi = orn::inkGold(s);
-    hi.top = 0xFFFFFF;
-    hi.mid = 0xF2E4B8;
-    hi.bottom = 0xB89A5A;
-    hi.outlineWidth = std::max(1.8 * s, 1.0);
-    orn::text(cr, xL, L.hiY * s, withSep(static_cast<long>(std::max<std::int64_t>(info.bestScore, w.score))), 19 * s,
-              L.rowW * s, Align::Center, hi);
+    lastBest() = info.bestScore;
+    const ValueText hi = hiScoreText(L, w, info.bestScore);
+    orn::text(cr, xL, L.hiY * s, hi.s, hi.size, hi.maxWidth, Align::Center, hi.ink);
 
     label(xL, L.stageLabelY, "hud.stage");
     char key[32];
@@ -477,14 +508,23 @@ std::string stageWord(const char* format) {
     return s;
 }
 
-void hudAhead(bool on) { ahead::enable(on); }
+void hudAhead(bool on) {
+    ahead::enable(on);
+    valuesAhead() = on;
+}
 
 void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
     ahead::reset();
     paintBannersAhead(ctx, view, world);
     cairo_t* cr = ctx.overlay;
     if (!cr || !panelsFit(ctx, view)) return;
-    const Ring ring = ringOf(layout(ctx, view), world);
+    const Lay L = layout(ctx, view);
+    // A rising score is a new picture each frame, the costliest text of the
+    // HUD: its outline and shadow are stroked while the world is drawn.
+    if (valuesAhead())
+        for (const ValueText& v : {scoreText(L, world), hiScoreText(L, world, lastBest())})
+            orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink);
+    const Ring ring = ringOf(L, world);
     const ahead::Target t = ahead::targetOf(cr);
     const std::string key = ringAheadKey(t, ring);
     if (key.empty()) return;

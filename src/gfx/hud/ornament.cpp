@@ -678,13 +678,39 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
 // are not to be shared between threads) with the whole family list, which
 // gives the glyphs the main thread's lists give.
 
-// One picture on its way; the painter fills p, then sets done.
+// One picture on its way. The painter moves stage from Queued to
+// Painting, fills p and sets Done; the main thread may move a queued one to
+// Withdrawn, and then the painter leaves it.
 struct AheadPicture {
+    enum Stage { Queued, Painting, Done, Withdrawn };
+    std::atomic<int> stage{Queued};
     std::atomic<bool> done{false};
     TextPicture p;
     std::int64_t asked = 0;  // textAhead call that asked for it
+    std::mutex mutex;
+    std::condition_variable finished;
     ~AheadPicture() {
         if (done.load(std::memory_order_acquire)) release(p);
+    }
+    void paint(const std::function<TextPicture()>& painter) {
+        int queued = Queued;
+        if (!stage.compare_exchange_strong(queued, Painting)) return;
+        p = painter();
+        {
+            std::lock_guard lock(mutex);
+            done.store(true, std::memory_order_release);
+            stage.store(Done, std::memory_order_release);
+        }
+        finished.notify_all();
+    }
+    // True with p finished; false when it was still queued (withdrawn now).
+    bool await() {
+        int queued = Queued;
+        if (stage.compare_exchange_strong(queued, Withdrawn)) return false;
+        if (queued == Withdrawn) return false;
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [&] { return done.load(std::memory_order_acquire); });
+        return true;
     }
 };
 
@@ -798,8 +824,19 @@ TextPicture paintPictureAhead(const AheadText& a) {
     const std::string& s = a.s;
     const double size = a.size, maxWidth = a.maxWidth;
     const Ink& ink = a.ink;
-    cairo_surface_t* scratch = newSurface(a.width, a.height);
-    if (!scratch) return {};
+    // Its pixels are never read or written, so the thread keeps one block
+    // for it: a fresh overlay-sized surface is megabytes cleared per text.
+    thread_local std::vector<unsigned char> scratchBytes;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, a.width);
+    if (stride <= 0 || a.height <= 0) return {};
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(a.height);
+    if (scratchBytes.size() < bytes) scratchBytes.resize(bytes);
+    cairo_surface_t* scratch =
+        cairo_image_surface_create_for_data(scratchBytes.data(), CAIRO_FORMAT_ARGB32, a.width, a.height, stride);
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(scratch);
+        return {};
+    }
     cairo_t* cr = cairo_create(scratch);
     cairo_set_font_options(cr, a.fo.get());
     cairo_set_matrix(cr, &m);
@@ -824,13 +861,18 @@ TextPicture paintPictureAhead(const AheadText& a) {
     return p;
 }
 
-// The picture painted ahead as key, now the caller's; empty when none is
-// finished (one still being painted is left to finish: waiting for it
-// could cost the frame more than painting it here).
+// The picture painted ahead as key, now the caller's. One being painted
+// is waited for: it is done sooner than painting it here would be, and
+// the wait costs this thread nothing. One still queued is withdrawn and
+// empty returned, for the caller to paint.
 TextPicture takeAhead(const std::string& key) {
     Ahead& a = ahead();
     const auto it = a.map.find(key);
-    if (it == a.map.end() || !it->second->done.load(std::memory_order_acquire)) return {};
+    if (it == a.map.end()) return {};
+    if (!it->second->await()) {
+        a.map.erase(it);
+        return {};
+    }
     TextPicture p = std::exchange(it->second->p, TextPicture{});
     a.map.erase(it);
     if (p.surface) ++a.taken;
@@ -935,10 +977,24 @@ bool paintedOn(cairo_surface_t* target) {
     const int stride = cairo_image_surface_get_stride(target);
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     if (!data) return false;
+    // The overlay is asked several times a frame, and what held paint last
+    // time (the first pixel of the same HUD) mostly holds it again: looked
+    // at first, it spares the scan down to it.
+    struct Hint {
+        const unsigned char* data = nullptr;
+        int w = 0, h = 0, stride = 0, x = 0, y = 0;
+    };
+    static Hint hint;
+    if (hint.data == data && hint.w == w && hint.h == h && hint.stride == stride &&
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(hint.y) * stride)[hint.x] != 0)
+        return true;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         for (int x = 0; x < w; ++x)
-            if (row[x] != 0) return true;
+            if (row[x] != 0) {
+                hint = {data, w, h, stride, x, y};
+                return true;
+            }
     }
     return false;
 }
@@ -1024,10 +1080,7 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
                        .size = size,
                        .maxWidth = maxWidth,
                        .ink = opaque};
-        aheadThread().post([job, text] {
-            job->p = paintPictureAhead(text);
-            job->done.store(true, std::memory_order_release);
-        });
+        aheadThread().post([job, text] { job->paint([&] { return paintPictureAhead(text); }); });
     }
 }
 

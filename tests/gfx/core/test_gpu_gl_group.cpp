@@ -171,6 +171,13 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
              gfx::gpuBlit(a, 4, 4, 40, 40, 0.7);
              gfx::gpuBlit(a, 50, 50, 16, 16, 1);
          }},
+        {"a long trail of one picture, another picture over a late copy of it",
+         [&] {
+             gfx::gpuBlit(b, 70, 70, 20, 20, 1);
+             for (int i = 0; i < 30; ++i) gfx::gpuBlit(a, 3 * i, 10 + 2 * i, 10, 10, 1);
+             gfx::gpuBlit(b, 3 * 19, 10 + 2 * 19, 12, 12, 1);  // over the trail's 20th copy alone
+             for (int i = 0; i < 3; ++i) gfx::gpuBlit(a, 3 * i, 60, 10, 10, 1);
+         }},
         {"rectangles and meshes between copies",
          [&] {
              gfx::gpuBlit(a, 10, 10, 30, 30, 1);

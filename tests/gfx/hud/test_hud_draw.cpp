@@ -19,6 +19,7 @@
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/hud.h"
+#include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
 #include "gfx/play/fx.h"
 #include "i18n/i18n.h"
@@ -196,6 +197,59 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
             return f.canvas.pixels();
         };
         const auto inPlace = draw(false);
+        const auto ahead = draw(true);
+        EXPECT_TRUE(ahead == inPlace) << c.note;
+    }
+}
+
+// A new score and high score asked for ahead of the frame are taken from
+// the painting thread, finished or waited for, or painted in place when
+// still queued: the frame's bytes are those painted in place either way.
+TEST(HudDraw, ScoresPaintedAheadSameBytesAsInPlace) {
+    i18n::setLanguage("en");
+    const struct Case {
+        int w, h;
+        double u;
+        std::int64_t score, best;
+        bool settle;  // the thread finishes before the HUD is drawn
+        long taken;   // pictures taken from the thread when settled
+        const char* note;
+    } cases[] = {
+        {1920, 1080, 1.5, 1234567, 0, true, 2, "score above the best: both new"},
+        {1280, 720, 1, 98765, 5000000, true, 2, "best above the score: the best shown"},
+        {2560, 1440, 2, 4321, 0, true, 2, "scale 2"},
+        {1920, 1080, 1.5, 7654321, 0, false, -1, "drawn at once: waited for or withdrawn"},
+    };
+    std::int64_t bump = 0;
+    for (const Case& c : cases) {
+        Snapshot s;
+        Frame f(c.w, c.h, c.u);
+        const gfx::HudInfo info{.bestScore = c.best};
+        auto draw = [&](bool ahead) {
+            // A value never drawn before, so that nothing is kept already.
+            s.world->score = c.score + ++bump;
+            gfx::hudAhead(ahead);
+            cairo_save(f.canvas.cr);
+            cairo_set_operator(f.canvas.cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(f.canvas.cr);
+            cairo_restore(f.canvas.cr);
+            gfx::paintHudAhead(f.ctx, f.view, *s.world);
+            for (int i = 0; c.settle && i < 500 && gfx::orn::textAheadPending() > 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const long taken = gfx::orn::textAheadTaken();
+            gfx::drawHud(f.ctx, f.view, *s.world, s.fx, info);
+            if (ahead && c.taken >= 0) {
+                EXPECT_EQ(gfx::orn::textAheadTaken() - taken, c.taken) << c.note;
+            }
+            EXPECT_EQ(gfx::orn::textAheadPending(), 0) << c.note;
+            gfx::hudAhead(true);
+            return f.canvas.pixels();
+        };
+        // The high score the HUD last drew is the one asked for ahead.
+        draw(false);
+        const auto inPlace = draw(false);
+        bump -= 1;
+        gfx::orn::dropTextPictures();
         const auto ahead = draw(true);
         EXPECT_TRUE(ahead == inPlace) << c.note;
     }

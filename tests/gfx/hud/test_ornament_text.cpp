@@ -396,6 +396,68 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
     orn::dropTextPictures();
 }
 
+// Drawn as soon as they are asked for, the pictures still on their way are
+// waited for (being painted) or withdrawn (still queued) and painted here:
+// the bytes are the main thread's, and nothing is left for the thread.
+TEST(OrnamentText, PicturesDrawnAtOnceAreTakenOrWithdrawn) {
+    const orn::Ink ink = orn::inkGold(1.5);
+    std::vector<double> sizes;
+    for (int i = 0; i < 8; ++i) sizes.push_back(40 - 1.25 * i);
+    const std::string s = "9 876 543";
+    auto paint = [&](bool ahead) {
+        orn::dropTextPictures();
+        Canvas cv(640, 120);
+        if (ahead) orn::textAhead(cv.cr, s, sizes, 600, ink);
+        std::vector<std::vector<std::uint32_t>> shots;
+        for (double size : sizes) {
+            cairo_save(cv.cr);
+            cairo_set_operator(cv.cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cv.cr);
+            cairo_restore(cv.cr);
+            orn::text(cv.cr, 320, 60, s, size, 600, gfx::Align::Center, ink);
+            shots.push_back(cv.pixels());
+        }
+        EXPECT_EQ(orn::textAheadPending(), 0) << (ahead ? "ahead" : "in place");
+        return shots;
+    };
+    const auto here = paint(false);
+    const auto ahead = paint(true);
+    for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_TRUE(here[i] == ahead[i]) << "size " << sizes[i];
+    orn::dropTextPictures();
+}
+
+// Whether a surface holds paint, asked again and again as its pixels come
+// and go: each answer is the surface's as it is then.
+TEST(OrnamentText, PaintedOnFollowsThePixels) {
+    Canvas cv(64, 48);
+    auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(cv.surface));
+    const int stride = cairo_image_surface_get_stride(cv.surface) / 4;
+    auto set = [&](int x, int y, std::uint32_t v) {
+        cairo_surface_flush(cv.surface);
+        px[y * stride + x] = v;
+        cairo_surface_mark_dirty(cv.surface);
+    };
+    const struct Step {
+        int x, y;
+        std::uint32_t v;
+        bool painted;
+        const char* note;
+    } steps[] = {
+        {0, 0, 0, false, "clear"},
+        {40, 30, 0x80000000, true, "one pixel low down"},
+        {40, 30, 0x80000000, true, "asked again"},
+        {5, 2, 0xFF102030, true, "another above it"},
+        {5, 2, 0, true, "the upper one gone"},
+        {40, 30, 0, false, "both gone"},
+        {63, 47, 0x01000000, true, "the last pixel"},
+        {63, 47, 0, false, "clear again"},
+    };
+    for (const Step& st : steps) {
+        set(st.x, st.y, st.v);
+        EXPECT_EQ(orn::paintedOn(cv.surface), st.painted) << st.note;
+    }
+}
+
 TEST(OrnamentInks, Factories) {
     namespace pk = gfx::pk;
     struct Case {
