@@ -199,20 +199,41 @@ bool sameBox(const Overlay::Box& a, const Overlay::Box& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// The entries of the last frame's boxes (each with a .box) moved to the
-// painted boxes in the same place; known[i] says which found one. Both
-// lists run in the same order, so the search goes on from the last match.
+const Overlay::Box& boxOf(const Overlay::Box& b) { return b; }
 template <class T>
-std::vector<T> carryOver(std::vector<T>& last, const std::vector<Overlay::Box>& boxes, std::vector<char>& known) {
-    std::vector<T> next(boxes.size());
-    known.assign(boxes.size(), 0);
+const Overlay::Box& boxOf(const T& entry) {
+    return entry.box;
+}
+
+constexpr std::size_t kNoMatch = std::size_t(-1);
+
+// For every painted box, the index of the last frame's entry (a box, or
+// anything with a .box) in the same place, or kNoMatch. Both lists run in
+// the same order, so the search goes on from the last match.
+template <class T>
+std::vector<std::size_t> matchLast(const std::vector<T>& last, const std::vector<Overlay::Box>& boxes) {
+    std::vector<std::size_t> match(boxes.size(), kNoMatch);
     for (std::size_t i = 0, j = 0; i < boxes.size(); ++i) {
         std::size_t k = j;
-        while (k < last.size() && !sameBox(last[k].box, boxes[i])) ++k;
+        while (k < last.size() && !sameBox(boxOf(last[k]), boxes[i])) ++k;
         if (k == last.size()) continue;
-        next[i] = std::move(last[k]);
-        known[i] = 1;
+        match[i] = k;
         j = k + 1;
+    }
+    return match;
+}
+
+// The entries of the last frame's boxes moved to the painted boxes in the
+// same place; known[i] says which found one.
+template <class T>
+std::vector<T> carryOver(std::vector<T>& last, const std::vector<Overlay::Box>& boxes, std::vector<char>& known) {
+    const std::vector<std::size_t> match = matchLast(last, boxes);
+    std::vector<T> next(boxes.size());
+    known.assign(boxes.size(), 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (match[i] == kNoMatch) continue;
+        next[i] = std::move(last[match[i]]);
+        known[i] = 1;
     }
     return next;
 }
@@ -369,19 +390,6 @@ Uint32 textureFormat(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// The kept box for every painted one: the last frame's where it covered
-// the same place, else a new one; known[i] says which.
-std::vector<Overlay::Kept> keepFor(std::vector<Overlay::Kept>& last, const std::vector<Overlay::Box>& boxes,
-                                   std::vector<char>& known) {
-    std::vector<Overlay::Kept> next = carryOver(last, boxes, known);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (known[i]) continue;
-        const std::size_t size = std::size_t(boxes[i].w) * boxes[i].h;
-        next[i] = Overlay::Kept{boxes[i], std::vector<std::uint32_t>(size), std::vector<std::uint32_t>(size)};
-    }
-    return next;
-}
-
 // A surface row into its kept copy and straightened form, unless the copy
 // already holds it word for word (then so does the straightened form); the
 // row is then cleared for the next frame while it is still in the cache.
@@ -400,19 +408,29 @@ void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight
 // refuses to blend that way (nothing changes the answer within a frame,
 // but if it did) goes through the texture.
 void compositeInPlace(Overlay& o, SDL_Renderer* r) {
+    // Written through once here, on the first frame: a page first touched
+    // costs several microseconds, and a screen's first frame would meet a
+    // few thousand of them in boxes at new places.
+    const std::size_t plane = std::size_t(o.w) * o.h;
+    if (o.keptRows.size() != plane) {
+        o.kept.clear();
+        o.keptRows.assign(plane, 0);
+        o.keptStraight.assign(plane, 0);
+    }
     const Packed p = pack(o.painted);
-    std::vector<char> known;
-    o.kept = keepFor(o.kept, o.painted, known);
+    const std::vector<std::size_t> match = matchLast(o.kept, o.painted);
     eachPackedRow(o, p, [&](std::size_t i, int, int y, std::uint32_t* src) {
-        Overlay::Kept& k = o.kept[i];
-        const std::size_t at = std::size_t(y) * std::size_t(k.box.w);
-        refreshRow(src, k.rows.data() + at, k.straight.data() + at, k.box.w, known[i]);
+        const Overlay::Box& b = o.painted[i];
+        const std::size_t at = std::size_t(b.y + y) * o.w + b.x;
+        refreshRow(src, o.keptRows.data() + at, o.keptStraight.data() + at, b.w, match[i] != kNoMatch);
     });
     o.cleared = true;
-    for (const Overlay::Kept& k : o.kept) {
-        const SDL_Rect to{k.box.x, k.box.y, k.box.w, k.box.h};
-        if (gfx::gpuBlendStraight(r, k.straight.data(), k.box.w * 4, to)) continue;
-        SDL_UpdateTexture(o.texture, &to, k.straight.data(), k.box.w * 4);
+    o.kept = o.painted;
+    for (const Overlay::Box& b : o.kept) {
+        const SDL_Rect to{b.x, b.y, b.w, b.h};
+        const std::uint32_t* straight = o.keptStraight.data() + std::size_t(b.y) * o.w + b.x;
+        if (gfx::gpuBlendStraight(r, straight, o.w * 4, to)) continue;
+        SDL_UpdateTexture(o.texture, &to, straight, o.w * 4);
         SDL_RenderCopy(r, o.texture, &to, &to);
     }
 }

@@ -43,15 +43,15 @@ struct Overlay {
         std::vector<std::uint32_t> rows;
     };
     std::vector<Sent> sent;
-    // Blended in place: each box of the last frame with the surface's rows
-    // as they were then and those rows straightened. A row the surface
-    // holds again word for word (most of the HUD from frame to frame) is
-    // not straightened again.
-    struct Kept {
-        Box box;
-        std::vector<std::uint32_t> rows, straight;  // box.w x box.h each
-    };
-    std::vector<Kept> kept;
+    // Blended in place: the boxes of the last frame, and in two planes of
+    // the window's size the surface's rows under them as they were then
+    // and those rows straightened, each where it lies in the window. A row
+    // the surface holds again word for word (most of the HUD from frame to
+    // frame) is not straightened again. The planes are written once when
+    // made, so a box in a new place (a screen's first frame) finds its
+    // pages already mapped.
+    std::vector<Box> kept;
+    std::vector<std::uint32_t> keptRows, keptStraight;  // w x h each
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.
