@@ -199,41 +199,20 @@ bool sameBox(const Overlay::Box& a, const Overlay::Box& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-const Overlay::Box& boxOf(const Overlay::Box& b) { return b; }
-template <class T>
-const Overlay::Box& boxOf(const T& entry) {
-    return entry.box;
-}
-
-constexpr std::size_t kNoMatch = std::size_t(-1);
-
-// For every painted box, the index of the last frame's entry (a box, or
-// anything with a .box) in the same place, or kNoMatch. Both lists run in
-// the same order, so the search goes on from the last match.
-template <class T>
-std::vector<std::size_t> matchLast(const std::vector<T>& last, const std::vector<Overlay::Box>& boxes) {
-    std::vector<std::size_t> match(boxes.size(), kNoMatch);
-    for (std::size_t i = 0, j = 0; i < boxes.size(); ++i) {
-        std::size_t k = j;
-        while (k < last.size() && !sameBox(boxOf(last[k]), boxes[i])) ++k;
-        if (k == last.size()) continue;
-        match[i] = k;
-        j = k + 1;
-    }
-    return match;
-}
-
-// The entries of the last frame's boxes moved to the painted boxes in the
-// same place; known[i] says which found one.
+// The entries of the last frame's boxes (each with a .box) moved to the
+// painted boxes in the same place; known[i] says which found one. Both
+// lists run in the same order, so the search goes on from the last match.
 template <class T>
 std::vector<T> carryOver(std::vector<T>& last, const std::vector<Overlay::Box>& boxes, std::vector<char>& known) {
-    const std::vector<std::size_t> match = matchLast(last, boxes);
     std::vector<T> next(boxes.size());
     known.assign(boxes.size(), 0);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (match[i] == kNoMatch) continue;
-        next[i] = std::move(last[match[i]]);
+    for (std::size_t i = 0, j = 0; i < boxes.size(); ++i) {
+        std::size_t k = j;
+        while (k < last.size() && !sameBox(last[k].box, boxes[i])) ++k;
+        if (k == last.size()) continue;
+        next[i] = std::move(last[k]);
         known[i] = 1;
+        j = k + 1;
     }
     return next;
 }
@@ -393,9 +372,9 @@ Uint32 textureFormat(SDL_Renderer* r) {
 // A surface row into its kept copy and straightened form, unless the copy
 // already holds it word for word (then so does the straightened form); the
 // row is then cleared for the next frame while it is still in the cache.
-void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n, bool known) {
+void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n) {
     const std::size_t bytes = std::size_t(n) * sizeof *src;
-    if (!known || std::memcmp(src, rows, bytes) != 0) {
+    if (std::memcmp(src, rows, bytes) != 0) {
         std::memcpy(rows, src, bytes);
         straightenPixels(src, straight, n);
     }
@@ -413,20 +392,17 @@ void compositeInPlace(Overlay& o, SDL_Renderer* r) {
     // few thousand of them in boxes at new places.
     const std::size_t plane = std::size_t(o.w) * o.h;
     if (o.keptRows.size() != plane) {
-        o.kept.clear();
         o.keptRows.assign(plane, 0);
         o.keptStraight.assign(plane, 0);
     }
     const Packed p = pack(o.painted);
-    const std::vector<std::size_t> match = matchLast(o.kept, o.painted);
     eachPackedRow(o, p, [&](std::size_t i, int, int y, std::uint32_t* src) {
         const Overlay::Box& b = o.painted[i];
         const std::size_t at = std::size_t(b.y + y) * o.w + b.x;
-        refreshRow(src, o.keptRows.data() + at, o.keptStraight.data() + at, b.w, match[i] != kNoMatch);
+        refreshRow(src, o.keptRows.data() + at, o.keptStraight.data() + at, b.w);
     });
     o.cleared = true;
-    o.kept = o.painted;
-    for (const Overlay::Box& b : o.kept) {
+    for (const Overlay::Box& b : o.painted) {
         const SDL_Rect to{b.x, b.y, b.w, b.h};
         const std::uint32_t* straight = o.keptStraight.data() + std::size_t(b.y) * o.w + b.x;
         if (gfx::gpuBlendStraight(r, straight, o.w * 4, to)) continue;

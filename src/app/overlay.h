@@ -43,14 +43,13 @@ struct Overlay {
         std::vector<std::uint32_t> rows;
     };
     std::vector<Sent> sent;
-    // Blended in place: the boxes of the last frame, and in two planes of
-    // the window's size the surface's rows under them as they were then
-    // and those rows straightened, each where it lies in the window. A row
-    // the surface holds again word for word (most of the HUD from frame to
-    // frame) is not straightened again. The planes are written once when
-    // made, so a box in a new place (a screen's first frame) finds its
-    // pages already mapped.
-    std::vector<Box> kept;
+    // Blended in place: in two planes of the window's size, the surface's
+    // words as they were when last painted there and those words
+    // straightened, each pixel where it lies in the window (both clear
+    // where nothing was painted yet). A row the surface holds again word
+    // for word (most of the HUD from frame to frame) is not straightened
+    // again. The planes are written once when made, so a box in a new place
+    // (a screen's first frame) finds its pages already mapped.
     std::vector<std::uint32_t> keptRows, keptStraight;  // w x h each
 };
 

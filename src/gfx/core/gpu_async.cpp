@@ -225,32 +225,63 @@ void worker(int nice) {
 // pointer.
 std::size_t reserveBytes(int w, int h) { return std::size_t(w) * h * 4 + 4096; }
 
+// The block on offer to SDL's allocator. Only the thread named in owner
+// may take it; every other thread, and any call after the offer, passes
+// through to the allocator SDL had.
+struct Offer {
+    std::atomic<std::thread::id> owner{};
+    std::atomic<SDL_malloc_func> passOn{nullptr};
+    void* block = nullptr;  // owner's alone, as are the rest
+    std::size_t least = 0, most = 0;
+    bool taken = false;
+};
+
+Offer& offer() {
+    static Offer o;
+    return o;
+}
+
+void* SDLCALL offeredMalloc(size_t n) {
+    Offer& o = offer();
+    if (o.owner.load() == std::this_thread::get_id() && !o.taken && n >= o.least && n <= o.most) {
+        o.taken = true;
+        return o.block;
+    }
+    return o.passOn.load()(n);
+}
+
+// While it lives, offers the reserve when it was made for a w x h texture;
+// nothing is changed otherwise. A block not taken goes back.
 class HandOut {
 public:
-    // Takes the reserve when it was made for a w x h texture; nothing is
-    // changed otherwise.
     HandOut(int w, int h) : w_(w), h_(h) {
         Async& a = async();
+        void* block = nullptr;
         {
             std::lock_guard lock(a.mutex);
             if (!a.reserve || a.reserveW != w || a.reserveH != h || !detail::state().software) return;
-            block_ = std::exchange(a.reserve, nullptr);
+            block = std::exchange(a.reserve, nullptr);
         }
-        least_ = std::size_t(w) * h * 4;
-        size_ = reserveBytes(w, h);
-        owner_ = std::this_thread::get_id();
+        Offer& o = offer();
+        o.block = block;
+        o.least = std::size_t(w) * h * 4;
+        o.most = reserveBytes(w, h);
+        o.taken = false;
         SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-        sdlMalloc().store(malloc_);
-        current().store(this);
-        SDL_SetMemoryFunctions(grant, calloc_, realloc_, free_);
+        o.passOn.store(malloc_);
+        o.owner.store(std::this_thread::get_id());
+        SDL_SetMemoryFunctions(offeredMalloc, calloc_, realloc_, free_);
+        active_ = true;
     }
     ~HandOut() {
-        if (!block_) return;
+        if (!active_) return;
         SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
-        current().store(nullptr);
-        if (taken_) return;
+        Offer& o = offer();
+        o.owner.store(std::thread::id{});
+        void* spare = o.taken ? nullptr : o.block;
+        o.block = nullptr;
+        if (!spare) return;
         Async& a = async();
-        void* spare = block_;
         {
             std::lock_guard lock(a.mutex);
             if (!a.reserve) {
@@ -264,33 +295,9 @@ public:
     HandOut(const HandOut&) = delete;
     HandOut& operator=(const HandOut&) = delete;
 
-    bool taken() const { return taken_; }
-
 private:
-    // SDL's allocator may be called on other threads meanwhile (sound,
-    // events): they, and any call after the hand-out, pass through.
-    static std::atomic<HandOut*>& current() {
-        static std::atomic<HandOut*> h{nullptr};
-        return h;
-    }
-    static std::atomic<SDL_malloc_func>& sdlMalloc() {
-        static std::atomic<SDL_malloc_func> f{nullptr};
-        return f;
-    }
-    static void* SDLCALL grant(size_t n) {
-        HandOut* h = current().load();
-        if (h && !h->taken_ && std::this_thread::get_id() == h->owner_ && n >= h->least_ && n <= h->size_) {
-            h->taken_ = true;
-            return h->block_;
-        }
-        return sdlMalloc().load()(n);
-    }
-
-    void* block_ = nullptr;
     int w_ = 0, h_ = 0;
-    std::size_t size_ = 0, least_ = 0;
-    bool taken_ = false;
-    std::thread::id owner_;
+    bool active_ = false;
     SDL_malloc_func malloc_ = nullptr;
     SDL_calloc_func calloc_ = nullptr;
     SDL_realloc_func realloc_ = nullptr;
