@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "gfx/core/gpu.h"
@@ -381,34 +382,58 @@ void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight
     std::memset(src, 0, bytes);
 }
 
+// Both planes at their size, clear; false when they cannot be had.
+bool ensurePlanes(Overlay& o) {
+    if (o.keptRows && o.keptStraight) return true;
+    const std::size_t plane = std::size_t(o.w) * o.h;
+    o.keptRows.reset(static_cast<std::uint32_t*>(std::calloc(plane, sizeof(std::uint32_t))));
+    o.keptStraight.reset(static_cast<std::uint32_t*>(std::calloc(plane, sizeof(std::uint32_t))));
+    o.mapped = 0;
+    if (o.keptRows && o.keptStraight) return true;
+    o.keptRows.reset();
+    o.keptStraight.reset();
+    return false;
+}
+
+// The next slice of both planes written through. A clear word is its own
+// straightened form, so clearing a pixel in both keeps them agreeing.
+void mapSlice(Overlay& o) {
+    constexpr std::size_t kPageWords = 4096 / sizeof(std::uint32_t);
+    // Some 1.5 ms a frame: a full-HD window's planes in about 30 frames.
+    constexpr std::size_t kSliceWords = 64 * kPageWords;
+    const std::size_t plane = std::size_t(o.w) * o.h;
+    if (o.mapped >= plane) return;
+    const std::size_t end = std::min(plane, o.mapped + kSliceWords);
+    volatile std::uint32_t* rows = o.keptRows.get();
+    volatile std::uint32_t* straight = o.keptStraight.get();
+    for (std::size_t i = o.mapped; i < end; i += kPageWords) {
+        rows[i] = 0;
+        straight[i] = 0;
+    }
+    o.mapped = end;
+}
+
 // Blends every painted box straight from the surface, through their
 // straightened rows (brought up to date on both threads where the GPU layer
 // shares its rows), and leaves the surface clear. A box the renderer
 // refuses to blend that way (nothing changes the answer within a frame,
 // but if it did) goes through the texture.
 void compositeInPlace(Overlay& o, SDL_Renderer* r) {
-    // Written through once here, on the first frame: a page first touched
-    // costs several microseconds, and a screen's first frame would meet a
-    // few thousand of them in boxes at new places.
-    const std::size_t plane = std::size_t(o.w) * o.h;
-    if (o.keptRows.size() != plane) {
-        o.keptRows.assign(plane, 0);
-        o.keptStraight.assign(plane, 0);
-    }
     const Packed p = pack(o.painted);
     eachPackedRow(o, p, [&](std::size_t i, int, int y, std::uint32_t* src) {
         const Overlay::Box& b = o.painted[i];
         const std::size_t at = std::size_t(b.y + y) * o.w + b.x;
-        refreshRow(src, o.keptRows.data() + at, o.keptStraight.data() + at, b.w);
+        refreshRow(src, o.keptRows.get() + at, o.keptStraight.get() + at, b.w);
     });
     o.cleared = true;
     for (const Overlay::Box& b : o.painted) {
         const SDL_Rect to{b.x, b.y, b.w, b.h};
-        const std::uint32_t* straight = o.keptStraight.data() + std::size_t(b.y) * o.w + b.x;
+        const std::uint32_t* straight = o.keptStraight.get() + std::size_t(b.y) * o.w + b.x;
         if (gfx::gpuBlendStraight(r, straight, o.w * 4, to)) continue;
         SDL_UpdateTexture(o.texture, &to, straight, o.w * 4);
         SDL_RenderCopy(r, o.texture, &to, &to);
     }
+    mapSlice(o);
 }
 
 // The painted boxes of the surface; the scan shared as markBands says.
@@ -522,7 +547,8 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     // (straightened first) with the bytes SDL's copy would give; there the
     // second core is free to share the scan and the straightening (asked
     // with nothing to blend, so a refusal costs nothing).
-    const bool inPlace = o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0});
+    const bool inPlace =
+        o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0}) && ensurePlanes(o);
     SDL_RendererInfo info;
     const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);
@@ -552,6 +578,8 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
         SDL_RenderCopy(r, o.texture, &rect, &rect);
     }
 }
+
+void Overlay::FreeWords::operator()(std::uint32_t* p) const { std::free(p); }
 
 void destroyOverlay(Overlay& o) {
     if (o.texture) SDL_DestroyTexture(o.texture);

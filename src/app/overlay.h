@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,15 @@ struct Overlay {
     // straightened, each pixel where it lies in the window (both clear
     // where nothing was painted yet). A row the surface holds again word
     // for word (most of the HUD from frame to frame) is not straightened
-    // again. The planes are written once when made, so a box in a new place
-    // (a screen's first frame) finds its pages already mapped.
-    std::vector<std::uint32_t> keptRows, keptStraight;  // w x h each
+    // again. A page first touched costs several microseconds: the planes
+    // come clear and unmapped from the allocator and are written through a
+    // slice a frame, so a screen's first frame, with its boxes in new
+    // places, finds their pages mapped.
+    struct FreeWords {
+        void operator()(std::uint32_t* p) const;
+    };
+    std::unique_ptr<std::uint32_t[], FreeWords> keptRows, keptStraight;  // w x h each
+    std::size_t mapped = 0;  // words of each plane written through
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.
