@@ -547,8 +547,7 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     // (straightened first) with the bytes SDL's copy would give; there the
     // second core is free to share the scan and the straightening (asked
     // with nothing to blend, so a refusal costs nothing).
-    const bool inPlace =
-        o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0}) && ensurePlanes(o);
+    const bool inPlace = o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0}) && ensurePlanes(o);
     SDL_RendererInfo info;
     const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);

@@ -57,7 +57,8 @@ struct Overlay {
         void operator()(std::uint32_t* p) const;
     };
     std::unique_ptr<std::uint32_t[], FreeWords> keptRows, keptStraight;  // w x h each
-    std::size_t mapped = 0;  // words of each plane written through
+    // Words of each plane written through so far.
+    std::size_t mapped = 0;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.

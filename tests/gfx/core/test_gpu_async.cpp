@@ -469,10 +469,13 @@ TEST_F(SoftwareAsync, ReservedMemoryServesTheUploadOfItsSizeAlone) {
             ASSERT_TRUE(waitFor([] { return gfx::gpuUploadReserved(); })) << c.what;
         }
         const std::string key = "pic" + std::to_string(n++);
-        gfx::gpuPaintAsync(key, c.w, c.h, [](cairo_t* cr) {
-            cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
-            cairo_paint(cr);
-        }, false);
+        gfx::gpuPaintAsync(
+            key, c.w, c.h,
+            [](cairo_t* cr) {
+                cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+                cairo_paint(cr);
+            },
+            false);
         ASSERT_TRUE(finished(1)) << c.what;
         const long before = minorFaults();
         ASSERT_EQ(gfx::gpuPumpAsync(1), 1) << c.what;
@@ -491,7 +494,8 @@ TEST_F(SoftwareAsync, ReservedMemoryServesTheUploadOfItsSizeAlone) {
         EXPECT_EQ(pixel(3, 3), 0x336699u) << c.what;
     }
     // Where fresh memory is not mapped page by page, there was no cost to spare.
-    if (unreservedFaults < kPages / 2) GTEST_SKIP() << "an unreserved upload met only " << unreservedFaults << " faults";
+    if (unreservedFaults < kPages / 2)
+        GTEST_SKIP() << "an unreserved upload met only " << unreservedFaults << " faults";
 }
 
 }  // namespace
