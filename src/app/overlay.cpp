@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "gfx/core/gpu.h"
@@ -369,29 +370,47 @@ Uint32 textureFormat(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// The kept box for every painted one: the last frame's where it covered
-// the same place, else a new one; known[i] says which.
-std::vector<Overlay::Kept> keepFor(std::vector<Overlay::Kept>& last, const std::vector<Overlay::Box>& boxes,
-                                   std::vector<char>& known) {
-    std::vector<Overlay::Kept> next = carryOver(last, boxes, known);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (known[i]) continue;
-        const std::size_t size = std::size_t(boxes[i].w) * boxes[i].h;
-        next[i] = Overlay::Kept{boxes[i], std::vector<std::uint32_t>(size), std::vector<std::uint32_t>(size)};
-    }
-    return next;
-}
-
 // A surface row into its kept copy and straightened form, unless the copy
 // already holds it word for word (then so does the straightened form); the
 // row is then cleared for the next frame while it is still in the cache.
-void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n, bool known) {
+void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight, int n) {
     const std::size_t bytes = std::size_t(n) * sizeof *src;
-    if (!known || std::memcmp(src, rows, bytes) != 0) {
+    if (std::memcmp(src, rows, bytes) != 0) {
         std::memcpy(rows, src, bytes);
         straightenPixels(src, straight, n);
     }
     std::memset(src, 0, bytes);
+}
+
+// Both planes at their size, clear; false when they cannot be had.
+bool ensurePlanes(Overlay& o) {
+    if (o.keptRows && o.keptStraight) return true;
+    const std::size_t plane = std::size_t(o.w) * o.h;
+    o.keptRows.reset(static_cast<std::uint32_t*>(std::calloc(plane, sizeof(std::uint32_t))));
+    o.keptStraight.reset(static_cast<std::uint32_t*>(std::calloc(plane, sizeof(std::uint32_t))));
+    o.mapped = 0;
+    if (o.keptRows && o.keptStraight) return true;
+    o.keptRows.reset();
+    o.keptStraight.reset();
+    return false;
+}
+
+// The next slice of both planes written through. A clear word is its own
+// straightened form, so clearing a pixel in both keeps them agreeing.
+void mapSlice(Overlay& o) {
+    constexpr std::size_t kPageWords = 4096 / sizeof(std::uint32_t);
+    // Some 1.5 ms a frame: a full-HD window's planes in about 30 frames.
+    constexpr std::size_t kSliceWords = 64 * kPageWords;
+    const std::size_t plane = std::size_t(o.w) * o.h;
+    if (o.mapped >= plane) return;
+    const std::size_t end = std::min(plane, o.mapped + kSliceWords);
+    volatile std::uint32_t* rows = o.keptRows.get();
+    volatile std::uint32_t* straight = o.keptStraight.get();
+    for (std::size_t i = o.mapped; i < end; i += kPageWords) {
+        rows[i] = 0;
+        straight[i] = 0;
+    }
+    o.mapped = end;
 }
 
 // Blends every painted box straight from the surface, through their
@@ -401,20 +420,20 @@ void refreshRow(std::uint32_t* src, std::uint32_t* rows, std::uint32_t* straight
 // but if it did) goes through the texture.
 void compositeInPlace(Overlay& o, SDL_Renderer* r) {
     const Packed p = pack(o.painted);
-    std::vector<char> known;
-    o.kept = keepFor(o.kept, o.painted, known);
     eachPackedRow(o, p, [&](std::size_t i, int, int y, std::uint32_t* src) {
-        Overlay::Kept& k = o.kept[i];
-        const std::size_t at = std::size_t(y) * std::size_t(k.box.w);
-        refreshRow(src, k.rows.data() + at, k.straight.data() + at, k.box.w, known[i]);
+        const Overlay::Box& b = o.painted[i];
+        const std::size_t at = std::size_t(b.y + y) * o.w + b.x;
+        refreshRow(src, o.keptRows.get() + at, o.keptStraight.get() + at, b.w);
     });
     o.cleared = true;
-    for (const Overlay::Kept& k : o.kept) {
-        const SDL_Rect to{k.box.x, k.box.y, k.box.w, k.box.h};
-        if (gfx::gpuBlendStraight(r, k.straight.data(), k.box.w * 4, to)) continue;
-        SDL_UpdateTexture(o.texture, &to, k.straight.data(), k.box.w * 4);
+    for (const Overlay::Box& b : o.painted) {
+        const SDL_Rect to{b.x, b.y, b.w, b.h};
+        const std::uint32_t* straight = o.keptStraight.get() + std::size_t(b.y) * o.w + b.x;
+        if (gfx::gpuBlendStraight(r, straight, o.w * 4, to)) continue;
+        SDL_UpdateTexture(o.texture, &to, straight, o.w * 4);
         SDL_RenderCopy(r, o.texture, &to, &to);
     }
+    mapSlice(o);
 }
 
 // The painted boxes of the surface; the scan shared as markBands says.
@@ -528,7 +547,7 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     // (straightened first) with the bytes SDL's copy would give; there the
     // second core is free to share the scan and the straightening (asked
     // with nothing to blend, so a refusal costs nothing).
-    const bool inPlace = o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0});
+    const bool inPlace = o.straighten && gfx::gpuBlendStraight(r, nullptr, 0, SDL_Rect{0, 0, 0, 0}) && ensurePlanes(o);
     SDL_RendererInfo info;
     const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);
@@ -558,6 +577,8 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
         SDL_RenderCopy(r, o.texture, &rect, &rect);
     }
 }
+
+void Overlay::FreeWords::operator()(std::uint32_t* p) const { std::free(p); }
 
 void destroyOverlay(Overlay& o) {
     if (o.texture) SDL_DestroyTexture(o.texture);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,21 @@ struct Overlay {
         std::vector<std::uint32_t> rows;
     };
     std::vector<Sent> sent;
-    // Blended in place: each box of the last frame with the surface's rows
-    // as they were then and those rows straightened. A row the surface
-    // holds again word for word (most of the HUD from frame to frame) is
-    // not straightened again.
-    struct Kept {
-        Box box;
-        std::vector<std::uint32_t> rows, straight;  // box.w x box.h each
+    // Blended in place: in two planes of the window's size, the surface's
+    // words as they were when last painted there and those words
+    // straightened, each pixel where it lies in the window (both clear
+    // where nothing was painted yet). A row the surface holds again word
+    // for word (most of the HUD from frame to frame) is not straightened
+    // again. A page first touched costs several microseconds: the planes
+    // come clear and unmapped from the allocator and are written through a
+    // slice a frame, so a screen's first frame, with its boxes in new
+    // places, finds their pages mapped.
+    struct FreeWords {
+        void operator()(std::uint32_t* p) const;
     };
-    std::vector<Kept> kept;
+    std::unique_ptr<std::uint32_t[], FreeWords> keptRows, keptStraight;  // w x h each
+    // Words of each plane written through so far.
+    std::size_t mapped = 0;
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.

@@ -416,7 +416,12 @@ bool NestAhead::step(const app::Ctx& frame) {
         cairo_surface_destroy(scratch);
         scratch = nullptr;
     }
-    if (!scratch) scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (!scratch) {
+        scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        // The wood is as large as the window: mapped ahead, its upload in
+        // the nest's first frames is a copy.
+        gfx::gpuReserveUpload(w, h);
+    }
     if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
         done = true;
         return false;

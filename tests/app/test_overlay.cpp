@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -431,5 +432,47 @@ TEST_F(OverlayFrames, EachBlendedAsIfAlone) {
         EXPECT_TRUE(frame(overlay, c.first, true) == back) << c.what << ", back";
     }
     gfx::gpuOwnBlending(true);
+    gfx::gpuShutdown();
+}
+
+namespace {
+
+class OverlayLarge : public Overlay {
+protected:
+    OverlayLarge() {
+        winW = 1024;
+        winH = 512;
+    }
+};
+
+long minorFaults() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return ru.ru_minflt;
+}
+
+}  // namespace
+
+// A screen's first frame paints where nothing was painted before. Once the
+// overlay has run a while, what it keeps of such boxes lies in pages
+// already mapped: the frame meets next to no fresh page.
+TEST_F(OverlayLarge, BoxesInNewPlacesMeetMappedPages) {
+    gfx::gpuInit(renderer);
+    gfx::gpuSplitRows(gfx::RowSplit::Off);  // every page touched on this thread
+    ASSERT_TRUE(app::ensureOverlay(overlay, renderer, winW, winH));
+    auto frame = [&](const Rect& r) {
+        cairo_t* cr = app::beginOverlay(overlay, 1.0);
+        cairo_set_source_rgba(cr, r.r, r.g, r.b, r.a);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_fill(cr);
+        const long before = minorFaults();
+        app::compositeOverlay(overlay, renderer, cr);
+        return minorFaults() - before;
+    };
+    for (int i = 0; i < 60; ++i) frame({.x = 4, .y = 4, .w = 16, .h = 16, .r = 1, .g = 1, .b = 1, .a = 0.5});
+    // Some 670 pages of kept words, had they come fresh.
+    const long faults = frame({.x = 64, .y = 64, .w = 896, .h = 384, .r = 0.2, .g = 0.5, .b = 0.9, .a = 0.6});
+    EXPECT_LT(faults, 64);
+    gfx::gpuSplitRows(gfx::RowSplit::Shared);
     gfx::gpuShutdown();
 }

@@ -96,6 +96,12 @@ using AsyncPainter = std::function<void(cairo_t*)>;
 void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, bool urgent);
 // Uploads at most n finished jobs, oldest first; returns the textures made.
 int gpuPumpAsync(int n);
+// On the software renderer, has an idle painter map ahead the memory of a
+// w x h texture, which the next pumped upload of exactly that size takes:
+// its frame then touches no fresh pages. One is kept at a time (a new size
+// replaces it); ignored elsewhere. gpuUploadReserved: one is ready.
+void gpuReserveUpload(int w, int h);
+bool gpuUploadReserved();
 // Forgets cached textures and queued jobs whose key begins with prefix; jobs
 // of it already painting or finished are discarded at their pump.
 void gpuDropPrefix(const std::string& prefix);

@@ -5,11 +5,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -72,6 +77,13 @@ struct Async {
     std::int64_t serial = 0;
     std::vector<std::thread> threads;
     bool stop = false;
+    // Work for an idle painter, after every job.
+    std::deque<std::function<void()>> chores;
+    // A block written through for an upload of reserveW x reserveH (see
+    // gpuReserveUpload), and one a painter is writing.
+    void* reserve = nullptr;
+    int reserveW = 0, reserveH = 0;
+    bool reserving = false;
 
     // Safety net for a process that ends without gpuShutdown: a joinable
     // thread in a static destructor would abort it.
@@ -82,6 +94,7 @@ struct Async {
         }
         cv.notify_all();
         for (std::thread& t : threads) t.join();
+        std::free(reserve);
     }
 };
 
@@ -172,13 +185,23 @@ void worker(int nice) {
     Async& a = async();
     for (;;) {
         AsyncJob job;
+        std::function<void()> chore;
         {
             std::unique_lock lock(a.mutex);
             if (a.stop) return;
-            a.cv.wait(lock, [&] { return a.stop || !a.queue.empty(); });
+            a.cv.wait(lock, [&] { return a.stop || !a.queue.empty() || !a.chores.empty(); });
             if (a.stop) return;
-            job = std::move(a.queue.front());
-            a.queue.pop_front();
+            if (!a.queue.empty()) {
+                job = std::move(a.queue.front());
+                a.queue.pop_front();
+            } else {
+                chore = std::move(a.chores.front());
+                a.chores.pop_front();
+            }
+        }
+        if (chore) {
+            chore();
+            continue;
         }
         paintJob(job);
         // The main thread looks at the finished list once per frame; nobody
@@ -191,10 +214,101 @@ void worker(int nice) {
     }
 }
 
+// SDL's software renderer keeps a texture's pixels in a surface it
+// allocates and clears on the calling thread. A full-window texture is some
+// 2,000 fresh pages, and the first touch of each costs several microseconds:
+// a frame that uploads one came late by 25 ms. While a job is stored, a
+// block a painter wrote through ahead answers SDL's first allocation that
+// fits it; every other allocation goes on to SDL's own allocator.
+//
+// Above a texture's pixels SDL asks for its alignment, padding and a
+// pointer.
+std::size_t reserveBytes(int w, int h) { return std::size_t(w) * h * 4 + 4096; }
+
+// The block on offer to SDL's allocator. Only the thread named in owner
+// may take it; every other thread, and any call after the offer, passes
+// through to the allocator SDL had.
+struct Offer {
+    std::atomic<std::thread::id> owner{};
+    std::atomic<SDL_malloc_func> passOn{nullptr};
+    void* block = nullptr;  // owner's alone, as are the rest
+    std::size_t least = 0, most = 0;
+    bool taken = false;
+};
+
+Offer& offer() {
+    static Offer o;
+    return o;
+}
+
+void* SDLCALL offeredMalloc(size_t n) {
+    Offer& o = offer();
+    if (o.owner.load() == std::this_thread::get_id() && !o.taken && n >= o.least && n <= o.most) {
+        o.taken = true;
+        return o.block;
+    }
+    return o.passOn.load()(n);
+}
+
+// While it lives, offers the reserve when it was made for a w x h texture;
+// nothing is changed otherwise. A block not taken goes back.
+class HandOut {
+public:
+    HandOut(int w, int h) : w_(w), h_(h) {
+        Async& a = async();
+        void* block = nullptr;
+        {
+            std::lock_guard lock(a.mutex);
+            if (!a.reserve || a.reserveW != w || a.reserveH != h || !detail::state().software) return;
+            block = std::exchange(a.reserve, nullptr);
+        }
+        Offer& o = offer();
+        o.block = block;
+        o.least = std::size_t(w) * h * 4;
+        o.most = reserveBytes(w, h);
+        o.taken = false;
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        o.passOn.store(malloc_);
+        o.owner.store(std::this_thread::get_id());
+        SDL_SetMemoryFunctions(offeredMalloc, calloc_, realloc_, free_);
+        active_ = true;
+    }
+    ~HandOut() {
+        if (!active_) return;
+        SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
+        Offer& o = offer();
+        o.owner.store(std::thread::id{});
+        void* spare = o.taken ? nullptr : o.block;
+        o.block = nullptr;
+        if (!spare) return;
+        Async& a = async();
+        {
+            std::lock_guard lock(a.mutex);
+            if (!a.reserve) {
+                a.reserve = std::exchange(spare, nullptr);
+                a.reserveW = w_;
+                a.reserveH = h_;
+            }
+        }
+        std::free(spare);
+    }
+    HandOut(const HandOut&) = delete;
+    HandOut& operator=(const HandOut&) = delete;
+
+private:
+    int w_ = 0, h_ = 0;
+    bool active_ = false;
+    SDL_malloc_func malloc_ = nullptr;
+    SDL_calloc_func calloc_ = nullptr;
+    SDL_realloc_func realloc_ = nullptr;
+    SDL_free_func free_ = nullptr;
+};
+
 // Uploads a finished job unless a later gpuDropPrefix covers its key; true
 // when its texture is now cached. Main thread, outside the lock.
 bool storeJob(AsyncJob& job) {
     if (!job.result) return false;
+    HandOut reserve(job.w, job.h);
     return detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr));
 }
 
@@ -259,12 +373,18 @@ void asyncShutdown() {
     a.threads.clear();
     std::deque<AsyncJob> queue;
     std::vector<AsyncJob> done;
+    void* reserve = nullptr;
     {
         std::lock_guard lock(a.mutex);
         queue.swap(a.queue);
         done.swap(a.done);
         a.pending.clear();
+        a.chores.clear();
+        reserve = std::exchange(a.reserve, nullptr);
+        a.reserveW = a.reserveH = 0;
+        a.reserving = false;
     }
+    std::free(reserve);
     // Released here, outside the lock: painters may own anything.
 }
 
@@ -430,6 +550,44 @@ void gpuDropPrefix(const std::string& prefix) {
         detail::destroyTexture(it->second.texture);
         it = textures.erase(it);
     }
+}
+
+void gpuReserveUpload(int w, int h) {
+    if (!gpuRenderer() || !detail::state().software || w <= 0 || h <= 0 || fake().on) return;
+    Async& a = async();
+    startThreads(a);
+    {
+        std::lock_guard lock(a.mutex);
+        if ((a.reserve && a.reserveW == w && a.reserveH == h) || a.reserving) return;
+        a.reserving = true;
+        a.chores.push_back([w, h] {
+            const std::size_t size = reserveBytes(w, h);
+            void* block = std::malloc(size);
+            if (block) {
+                // A word per page maps it: SDL clears the block itself.
+                volatile char* bytes = static_cast<char*>(block);
+                for (std::size_t i = 0; i < size; i += 4096) bytes[i] = 0;
+            }
+            Async& a = async();
+            {
+                std::lock_guard lock(a.mutex);
+                a.reserving = false;
+                if (block) {
+                    std::swap(a.reserve, block);
+                    a.reserveW = w;
+                    a.reserveH = h;
+                }
+            }
+            std::free(block);  // the one it replaced, if any
+        });
+    }
+    a.cv.notify_one();
+}
+
+bool gpuUploadReserved() {
+    Async& a = async();
+    std::lock_guard lock(a.mutex);
+    return a.reserve != nullptr;
 }
 
 int gpuAsyncQueued() {

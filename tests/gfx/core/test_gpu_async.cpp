@@ -432,4 +432,70 @@ TEST_F(GpuTest, QueuedSurfaceJobIsWithdrawn) {
     for (const std::string& k : log.get()) EXPECT_NE(k, "halo");
 }
 
+class SoftwareAsync : public GpuTest {
+protected:
+    SoftwareAsync() : GpuTest(gputest::kWinW, gputest::kWinH, SDL_RENDERER_SOFTWARE) {}
+};
+
+long minorFaults() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return ru.ru_minflt;
+}
+
+// A texture's memory mapped ahead is taken by the upload of its size alone,
+// which then meets no fresh page; any other upload leaves it. Each picture
+// shows as painted, taken block or not.
+TEST_F(SoftwareAsync, ReservedMemoryServesTheUploadOfItsSizeAlone) {
+    constexpr int kW = 1024, kH = 1024;
+    constexpr long kPages = long(kW) * kH * 4 / 4096;
+    struct Case {
+        const char* what;
+        bool reserve;
+        int w, h;
+        bool taken;
+    };
+    const Case cases[] = {
+        {.what = "no reserve", .reserve = false, .w = kW, .h = kH, .taken = false},
+        {.what = "a small picture", .reserve = true, .w = 16, .h = 16, .taken = false},
+        {.what = "a few rows fewer", .reserve = true, .w = kW, .h = kH - 8, .taken = false},
+        {.what = "its size", .reserve = true, .w = kW, .h = kH, .taken = true},
+    };
+    long unreservedFaults = 0;
+    int n = 0;
+    for (const Case& c : cases) {
+        if (c.reserve) {
+            gfx::gpuReserveUpload(kW, kH);
+            ASSERT_TRUE(waitFor([] { return gfx::gpuUploadReserved(); })) << c.what;
+        }
+        const std::string key = "pic" + std::to_string(n++);
+        gfx::gpuPaintAsync(
+            key, c.w, c.h,
+            [](cairo_t* cr) {
+                cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+                cairo_paint(cr);
+            },
+            false);
+        ASSERT_TRUE(finished(1)) << c.what;
+        const long before = minorFaults();
+        ASSERT_EQ(gfx::gpuPumpAsync(1), 1) << c.what;
+        const long faults = minorFaults() - before;
+        if (!c.reserve) unreservedFaults = faults;
+        EXPECT_EQ(gfx::gpuUploadReserved(), c.reserve && !c.taken) << c.what;
+        if (c.taken) {
+            EXPECT_LT(faults, kPages / 8) << c.what;
+        }
+
+        clear(0, 0, 0);
+        SDL_Texture* tex = gfx::gpuTexture(key, c.w, c.h, nullptr, nullptr);
+        ASSERT_NE(tex, nullptr) << c.what;
+        const SDL_Rect corner{0, 0, 8, 8};
+        SDL_RenderCopy(renderer_, tex, &corner, &corner);
+        EXPECT_EQ(pixel(3, 3), 0x336699u) << c.what;
+    }
+    // Where fresh memory is not mapped page by page, there was no cost to spare.
+    if (unreservedFaults < kPages / 2)
+        GTEST_SKIP() << "an unreserved upload met only " << unreservedFaults << " faults";
+}
+
 }  // namespace
