@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -94,7 +93,7 @@ struct Async {
         }
         cv.notify_all();
         for (std::thread& t : threads) t.join();
-        std::free(reserve);
+        SDL_free(reserve);
     }
 };
 
@@ -290,7 +289,7 @@ public:
                 a.reserveH = h_;
             }
         }
-        std::free(spare);
+        SDL_free(spare);
     }
     HandOut(const HandOut&) = delete;
     HandOut& operator=(const HandOut&) = delete;
@@ -384,7 +383,7 @@ void asyncShutdown() {
         a.reserveW = a.reserveH = 0;
         a.reserving = false;
     }
-    std::free(reserve);
+    SDL_free(reserve);
     // Released here, outside the lock: painters may own anything.
 }
 
@@ -562,7 +561,8 @@ void gpuReserveUpload(int w, int h) {
         a.reserving = true;
         a.chores.push_back([w, h] {
             const std::size_t size = reserveBytes(w, h);
-            void* block = std::malloc(size);
+            // From SDL's own allocator, as SDL will free it.
+            void* block = SDL_malloc(size);
             if (block) {
                 // A word per page maps it: SDL clears the block itself.
                 volatile char* bytes = static_cast<char*>(block);
@@ -578,7 +578,7 @@ void gpuReserveUpload(int w, int h) {
                     a.reserveH = h;
                 }
             }
-            std::free(block);  // the one it replaced, if any
+            SDL_free(block);  // the one it replaced, if any
         });
     }
     a.cv.notify_one();
