@@ -27,6 +27,24 @@ namespace orn = gfx::orn;
 
 const char* const kLine = "The Nest of Tarnwick";
 
+// Each size drawn alone at (x, y) on the cleared canvas: its pixels, with
+// the width text() gave as one more word.
+std::vector<std::vector<std::uint32_t>> eachSizeAlone(Canvas& cv, const std::string& s,
+                                                      const std::vector<double>& sizes, double x, double y,
+                                                      double maxWidth, const orn::Ink& ink) {
+    std::vector<std::vector<std::uint32_t>> shots;
+    for (double size : sizes) {
+        cairo_save(cv.cr);
+        cairo_set_operator(cv.cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cv.cr);
+        cairo_restore(cv.cr);
+        const double w = orn::text(cv.cr, x, y, s, size, maxWidth, gfx::Align::Center, ink);
+        shots.push_back(cv.pixels());
+        shots.back().push_back(static_cast<std::uint32_t>(w));
+    }
+    return shots;
+}
+
 // The shrink steps on a font whose width is exactly proportional to the
 // size (or, for the stubborn case, barely shrinks at all).
 TEST(OrnamentText, ShrinkSteps) {
@@ -361,17 +379,7 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
             for (int i = 0; i < 2000 && orn::textAheadPending() > 0; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        std::vector<std::vector<std::uint32_t>> shots;
-        for (double size : sizes) {
-            cairo_save(cv.cr);
-            cairo_set_operator(cv.cr, CAIRO_OPERATOR_CLEAR);
-            cairo_paint(cv.cr);
-            cairo_restore(cv.cr);
-            const double w = orn::text(cv.cr, 100, 30, s, size, 300, gfx::Align::Center, ink);
-            shots.push_back(cv.pixels());
-            shots.back().push_back(static_cast<std::uint32_t>(w));
-        }
-        return shots;
+        return eachSizeAlone(cv, s, {std::begin(sizes), std::end(sizes)}, 100, 30, 300, ink);
     };
     auto check = [&](const std::string& s) {
         SCOPED_TRACE(s);
@@ -408,15 +416,7 @@ TEST(OrnamentText, PicturesDrawnAtOnceAreTakenOrWithdrawn) {
         orn::dropTextPictures();
         Canvas cv(640, 120);
         if (ahead) orn::textAhead(cv.cr, s, sizes, 600, ink);
-        std::vector<std::vector<std::uint32_t>> shots;
-        for (double size : sizes) {
-            cairo_save(cv.cr);
-            cairo_set_operator(cv.cr, CAIRO_OPERATOR_CLEAR);
-            cairo_paint(cv.cr);
-            cairo_restore(cv.cr);
-            orn::text(cv.cr, 320, 60, s, size, 600, gfx::Align::Center, ink);
-            shots.push_back(cv.pixels());
-        }
+        const auto shots = eachSizeAlone(cv, s, sizes, 320, 60, 600, ink);
         EXPECT_EQ(orn::textAheadPending(), 0) << (ahead ? "ahead" : "in place");
         return shots;
     };
