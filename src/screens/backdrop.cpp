@@ -31,6 +31,16 @@ SDL_Texture* asyncTex(const std::string& key, int w, int h, Painter paint) {
     return nullptr;
 }
 
+// A length in logical pixels as the GPU layer places it, in whole device
+// pixels.
+int devicePx(double v) { return static_cast<int>(std::lround(v * gfx::gpuScale())); }
+
+// Each big picture is drawn stretched past the window's edge, from a copy
+// the software renderer stretches once and keeps. Until the picture has
+// come, a painter maps ahead the memory of that copy and of the upload
+// (count of the same size); the frame that makes them takes it.
+void reserveAhead(int w, int h, int count = 1) { gfx::gpuReserveUpload(w, h, count); }
+
 std::string sizedKey(const char* prefix, int px) {
     char key[64];
     std::snprintf(key, sizeof key, "%s:%d", prefix, px);
@@ -66,9 +76,14 @@ Frame frameOf(const app::Ctx& ctx) {
 }
 
 void nebula(const Frame& f) {
-    SDL_Texture* tex = asyncTex("menuneb4", 1024, 576, paintNebula);
-    if (!tex) return;
     const double z = 1.08 * std::max(f.h / 576, f.w / 1024);  // covers the window with room to drift
+    const int sw = devicePx(1024 * z), sh = devicePx(576 * z);
+    SDL_Texture* tex = asyncTex("menuneb4", 1024, 576, paintNebula);
+    if (!tex) {
+        reserveAhead(sw, sh);
+        return;
+    }
+    gfx::GpuReserveOffer stretched(sw, sh);
     gfx::gpuBlit(tex, 0.5 * f.w - 512 * z + 0.02 * f.w * std::sin(0.013 * f.t),
                  0.5 * f.h - 288 * z + 0.015 * f.h * std::cos(0.011 * f.t), 1024 * z, 576 * z, 1);
 }
@@ -107,6 +122,13 @@ void planetGroup(const Frame& f) {
     SDL_Texture* front = asyncTex(sizedKey("menuringF", px.ringW), px.ringW, px.ringH, ringFront);
 
     const double K = f.K;
+    const int ringW = devicePx(4 * K), ringH = devicePx(1.6 * K), planetW = devicePx(2.4 * K);
+    if (!back || !planet || !front) {
+        reserveAhead(px.ringW, px.ringH, 2);
+        reserveAhead(px.planetPx, px.planetPx);
+        reserveAhead(ringW, ringH, 2);
+        reserveAhead(planetW, planetW);
+    }
     const double a = 0.05 * f.t;
     const Vec2 M{f.P.x + 2.1 * K * std::cos(a), f.P.y - 0.35 * K + 0.45 * K * std::sin(a)};
     SDL_Texture* moon = gfx::painted("moon", paintMoon, 0, 0, 128, std::max(0.1, 0.22 * K / 128));
@@ -114,9 +136,18 @@ void planetGroup(const Frame& f) {
     auto drawMoon = [&] { gfx::blit(moon, f.V, {M.x / f.s, M.y / f.s}, 0.22 * K / f.s, 0, 1); };
 
     if (behind) drawMoon();
-    gfx::gpuBlit(back, f.P.x - 2 * K, f.P.y - 0.8 * K, 4 * K, 1.6 * K, 1);
-    gfx::gpuBlit(planet, f.P.x - 1.2 * K, f.P.y - 1.2 * K, 2.4 * K, 2.4 * K, 1);
-    gfx::gpuBlit(front, f.P.x - 2 * K, f.P.y - 0.8 * K, 4 * K, 1.6 * K, 1);
+    {
+        gfx::GpuReserveOffer stretched(ringW, ringH);
+        gfx::gpuBlit(back, f.P.x - 2 * K, f.P.y - 0.8 * K, 4 * K, 1.6 * K, 1);
+    }
+    {
+        gfx::GpuReserveOffer stretched(planetW, planetW);
+        gfx::gpuBlit(planet, f.P.x - 1.2 * K, f.P.y - 1.2 * K, 2.4 * K, 2.4 * K, 1);
+    }
+    {
+        gfx::GpuReserveOffer stretched(ringW, ringH);
+        gfx::gpuBlit(front, f.P.x - 2 * K, f.P.y - 0.8 * K, 4 * K, 1.6 * K, 1);
+    }
     if (!behind) drawMoon();
 }
 

@@ -96,12 +96,35 @@ using AsyncPainter = std::function<void(cairo_t*)>;
 void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, bool urgent);
 // Uploads at most n finished jobs, oldest first; returns the textures made.
 int gpuPumpAsync(int n);
-// On the software renderer, has an idle painter map ahead the memory of a
-// w x h texture, which the next pumped upload of exactly that size takes:
-// its frame then touches no fresh pages. One is kept at a time (a new size
-// replaces it); ignored elsewhere. gpuUploadReserved: one is ready.
-void gpuReserveUpload(int w, int h);
+// On the software renderer, has an idle painter map ahead the memory of
+// count w x h textures, less those of the size kept or asked for already;
+// the next pumped upload of exactly that size takes one (see also
+// GpuReserveOffer): its frame then touches no fresh pages. Eight are kept
+// at most, a new one dropping the oldest; ignored elsewhere.
+// gpuUploadReserved: one is ready.
+void gpuReserveUpload(int w, int h, int count = 1);
 bool gpuUploadReserved();
+// While it lives on the main thread, a block gpuReserveUpload made for a
+// w x h texture answers the first allocation there that SDL makes for one
+// (the copy SDL's software renderer keeps of a picture stretched while
+// drawing); one not taken goes back. Nothing without such a block.
+class GpuReserveOffer {
+public:
+    GpuReserveOffer(int w, int h);
+    ~GpuReserveOffer();
+    GpuReserveOffer(const GpuReserveOffer&) = delete;
+    GpuReserveOffer& operator=(const GpuReserveOffer&) = delete;
+    // A block was offered and SDL took it.
+    bool taken() const;
+
+private:
+    int w_ = 0, h_ = 0;
+    bool active_ = false;
+    SDL_malloc_func malloc_ = nullptr;
+    SDL_calloc_func calloc_ = nullptr;
+    SDL_realloc_func realloc_ = nullptr;
+    SDL_free_func free_ = nullptr;
+};
 // Forgets cached textures and queued jobs whose key begins with prefix; jobs
 // of it already painting or finished are discarded at their pump.
 void gpuDropPrefix(const std::string& prefix);

@@ -76,13 +76,16 @@ struct Async {
     std::int64_t serial = 0;
     std::vector<std::thread> threads;
     bool stop = false;
-    // Work for an idle painter, after every job.
+    // Work for a painter, before the next job.
     std::deque<std::function<void()>> chores;
-    // A block written through for an upload of reserveW x reserveH (see
-    // gpuReserveUpload), and one a painter is writing.
-    void* reserve = nullptr;
-    int reserveW = 0, reserveH = 0;
-    bool reserving = false;
+    // Blocks written through for textures of their sizes (see
+    // gpuReserveUpload), oldest first, and those a painter is writing.
+    struct Reserve {
+        void* block = nullptr;
+        int w = 0, h = 0;
+    };
+    std::vector<Reserve> reserves;
+    std::vector<Reserve> reserving;  // sizes only
 
     // Safety net for a process that ends without gpuShutdown: a joinable
     // thread in a static destructor would abort it.
@@ -93,7 +96,7 @@ struct Async {
         }
         cv.notify_all();
         for (std::thread& t : threads) t.join();
-        SDL_free(reserve);
+        for (Reserve& r : reserves) SDL_free(r.block);
     }
 };
 
@@ -190,12 +193,15 @@ void worker(int nice) {
             if (a.stop) return;
             a.cv.wait(lock, [&] { return a.stop || !a.queue.empty() || !a.chores.empty(); });
             if (a.stop) return;
-            if (!a.queue.empty()) {
-                job = std::move(a.queue.front());
-                a.queue.pop_front();
-            } else {
+            // A chore (a block mapped ahead) first: it is wanted within a
+            // few frames of its asking, and the pictures queued wait only
+            // the milliseconds it takes.
+            if (!a.chores.empty()) {
                 chore = std::move(a.chores.front());
                 a.chores.pop_front();
+            } else {
+                job = std::move(a.queue.front());
+                a.queue.pop_front();
             }
         }
         if (chore) {
@@ -224,6 +230,10 @@ void worker(int nice) {
 // pointer.
 std::size_t reserveBytes(int w, int h) { return std::size_t(w) * h * 4 + 4096; }
 
+// Blocks kept or being written at most: the few big textures one screen
+// change makes, and no more memory held than those.
+constexpr std::size_t kReservesKept = 8;
+
 // The block on offer to SDL's allocator. Only the thread named in owner
 // may take it; every other thread, and any call after the offer, passes
 // through to the allocator SDL had.
@@ -249,65 +259,11 @@ void* SDLCALL offeredMalloc(size_t n) {
     return o.passOn.load()(n);
 }
 
-// While it lives, offers the reserve when it was made for a w x h texture;
-// nothing is changed otherwise. A block not taken goes back.
-class HandOut {
-public:
-    HandOut(int w, int h) : w_(w), h_(h) {
-        Async& a = async();
-        void* block = nullptr;
-        {
-            std::lock_guard lock(a.mutex);
-            if (!a.reserve || a.reserveW != w || a.reserveH != h || !detail::state().software) return;
-            block = std::exchange(a.reserve, nullptr);
-        }
-        Offer& o = offer();
-        o.block = block;
-        o.least = std::size_t(w) * h * 4;
-        o.most = reserveBytes(w, h);
-        o.taken = false;
-        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-        o.passOn.store(malloc_);
-        o.owner.store(std::this_thread::get_id());
-        SDL_SetMemoryFunctions(offeredMalloc, calloc_, realloc_, free_);
-        active_ = true;
-    }
-    ~HandOut() {
-        if (!active_) return;
-        SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
-        Offer& o = offer();
-        o.owner.store(std::thread::id{});
-        void* spare = o.taken ? nullptr : o.block;
-        o.block = nullptr;
-        if (!spare) return;
-        Async& a = async();
-        {
-            std::lock_guard lock(a.mutex);
-            if (!a.reserve) {
-                a.reserve = std::exchange(spare, nullptr);
-                a.reserveW = w_;
-                a.reserveH = h_;
-            }
-        }
-        SDL_free(spare);
-    }
-    HandOut(const HandOut&) = delete;
-    HandOut& operator=(const HandOut&) = delete;
-
-private:
-    int w_ = 0, h_ = 0;
-    bool active_ = false;
-    SDL_malloc_func malloc_ = nullptr;
-    SDL_calloc_func calloc_ = nullptr;
-    SDL_realloc_func realloc_ = nullptr;
-    SDL_free_func free_ = nullptr;
-};
-
 // Uploads a finished job unless a later gpuDropPrefix covers its key; true
 // when its texture is now cached. Main thread, outside the lock.
 bool storeJob(AsyncJob& job) {
     if (!job.result) return false;
-    HandOut reserve(job.w, job.h);
+    GpuReserveOffer reserve(job.w, job.h);
     return detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr));
 }
 
@@ -372,22 +328,67 @@ void asyncShutdown() {
     a.threads.clear();
     std::deque<AsyncJob> queue;
     std::vector<AsyncJob> done;
-    void* reserve = nullptr;
+    std::vector<Async::Reserve> reserves;
     {
         std::lock_guard lock(a.mutex);
         queue.swap(a.queue);
         done.swap(a.done);
         a.pending.clear();
         a.chores.clear();
-        reserve = std::exchange(a.reserve, nullptr);
-        a.reserveW = a.reserveH = 0;
-        a.reserving = false;
+        reserves.swap(a.reserves);
+        a.reserving.clear();
     }
-    SDL_free(reserve);
+    for (Async::Reserve& r : reserves) SDL_free(r.block);
     // Released here, outside the lock: painters may own anything.
 }
 
 }  // namespace detail
+
+// A block not taken goes back, unless the kept ones are full.
+GpuReserveOffer::GpuReserveOffer(int w, int h) : w_(w), h_(h) {
+    Async& a = async();
+    void* block = nullptr;
+    {
+        std::lock_guard lock(a.mutex);
+        if (!detail::state().software) return;
+        auto it = std::find_if(a.reserves.begin(), a.reserves.end(),
+                               [&](const Async::Reserve& r) { return r.w == w && r.h == h; });
+        if (it == a.reserves.end()) return;
+        block = it->block;
+        a.reserves.erase(it);
+    }
+    Offer& o = offer();
+    o.block = block;
+    o.least = std::size_t(w) * h * 4;
+    o.most = reserveBytes(w, h);
+    o.taken = false;
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    o.passOn.store(malloc_);
+    o.owner.store(std::this_thread::get_id());
+    SDL_SetMemoryFunctions(offeredMalloc, calloc_, realloc_, free_);
+    active_ = true;
+}
+
+GpuReserveOffer::~GpuReserveOffer() {
+    if (!active_) return;
+    SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
+    Offer& o = offer();
+    o.owner.store(std::thread::id{});
+    void* spare = o.taken ? nullptr : o.block;
+    o.block = nullptr;
+    if (!spare) return;
+    Async& a = async();
+    {
+        std::lock_guard lock(a.mutex);
+        if (a.reserves.size() < kReservesKept) {
+            a.reserves.push_back({.block = spare, .w = w_, .h = h_});
+            spare = nullptr;
+        }
+    }
+    SDL_free(spare);
+}
+
+bool GpuReserveOffer::taken() const { return active_ && offer().taken; }
 
 int gpuPainterThreads(unsigned hardwareThreads) { return hardwareThreads > 2 ? 2 : 1; }
 
@@ -551,43 +552,55 @@ void gpuDropPrefix(const std::string& prefix) {
     }
 }
 
-void gpuReserveUpload(int w, int h) {
+void gpuReserveUpload(int w, int h, int count) {
     if (!gpuRenderer() || !detail::state().software || w <= 0 || h <= 0 || fake().on) return;
     Async& a = async();
     startThreads(a);
+    int asked = 0;
     {
         std::lock_guard lock(a.mutex);
-        if ((a.reserve && a.reserveW == w && a.reserveH == h) || a.reserving) return;
-        a.reserving = true;
-        a.chores.push_back([w, h] {
-            const std::size_t size = reserveBytes(w, h);
-            // From SDL's own allocator, as SDL will free it.
-            void* block = SDL_malloc(size);
-            if (block) {
-                // A word per page maps it: SDL clears the block itself.
-                volatile char* bytes = static_cast<char*>(block);
-                for (std::size_t i = 0; i < size; i += 4096) bytes[i] = 0;
-            }
-            Async& a = async();
-            {
-                std::lock_guard lock(a.mutex);
-                a.reserving = false;
+        const auto sized = [&](const Async::Reserve& r) { return r.w == w && r.h == h; };
+        const long have = std::count_if(a.reserves.begin(), a.reserves.end(), sized) +
+                          std::count_if(a.reserving.begin(), a.reserving.end(), sized);
+        for (long n = have; n < count && a.reserving.size() < kReservesKept; ++n, ++asked) {
+            a.reserving.push_back({.w = w, .h = h});
+            a.chores.push_back([w, h] {
+                const std::size_t size = reserveBytes(w, h);
+                // From SDL's own allocator, as SDL will free it.
+                void* block = SDL_malloc(size);
                 if (block) {
-                    std::swap(a.reserve, block);
-                    a.reserveW = w;
-                    a.reserveH = h;
+                    // A word per page maps it: SDL clears the block itself.
+                    volatile char* bytes = static_cast<char*>(block);
+                    for (std::size_t i = 0; i < size; i += 4096) bytes[i] = 0;
                 }
-            }
-            SDL_free(block);  // the one it replaced, if any
-        });
+                Async& a = async();
+                void* dropped = nullptr;
+                {
+                    std::lock_guard lock(a.mutex);
+                    auto it = std::find_if(a.reserving.begin(), a.reserving.end(),
+                                           [&](const Async::Reserve& r) { return r.w == w && r.h == h; });
+                    if (it != a.reserving.end()) a.reserving.erase(it);
+                    if (block) {
+                        // The oldest makes room: a size asked for long ago
+                        // is the least likely still to come.
+                        if (a.reserves.size() >= kReservesKept) {
+                            dropped = a.reserves.front().block;
+                            a.reserves.erase(a.reserves.begin());
+                        }
+                        a.reserves.push_back({.block = block, .w = w, .h = h});
+                    }
+                }
+                SDL_free(dropped);
+            });
+        }
     }
-    a.cv.notify_one();
+    for (int i = 0; i < asked; ++i) a.cv.notify_one();
 }
 
 bool gpuUploadReserved() {
     Async& a = async();
     std::lock_guard lock(a.mutex);
-    return a.reserve != nullptr;
+    return !a.reserves.empty();
 }
 
 int gpuAsyncQueued() {

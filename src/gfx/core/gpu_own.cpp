@@ -458,6 +458,22 @@ bool stretch(const Picture& pic, const SDL_Rect& from, int w, int h, std::vector
     return true;
 }
 
+// stretch's pixels straight into rows of pitch words at dst: a kept copy's
+// own memory, not a scratch block copied there after.
+bool stretchInto(const Picture& pic, const SDL_Rect& from, int w, int h, Uint32* dst, int pitch) {
+    if (!ownStretching()) {
+        std::vector<Uint32> rows;
+        if (!sdlStretch(pic, from, w, h, rows)) return false;
+        for (int y = 0; y < h; ++y)
+            std::copy_n(rows.data() + std::size_t(y) * w, w, dst + std::ptrdiff_t(y) * pitch);
+        return true;
+    }
+    thread_local detail::Stretcher st;
+    planStretch(st, pic, from, w, h, 0, w);
+    for (int y = 0; y < h; ++y) st.row(y, dst + std::ptrdiff_t(y) * pitch);
+    return true;
+}
+
 // SDL's rounding of a double to the nearest int, halves away from zero.
 int roundToInt(double v) { return static_cast<int>(std::round(v)); }
 
@@ -1094,15 +1110,27 @@ SDL_Texture* ownMakeStretched(SDL_Texture* tex, int w, int h) {
     int pitch = 0;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(tex, &mode);
-    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return nullptr;
-    const Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, tw, th, mode != SDL_ScaleModeNearest};
-    thread_local std::vector<Uint32> stretched;
-    const bool ok = stretch(pic, SDL_Rect{0, 0, tw, th}, w, h, stretched);
-    SDL_UnlockTexture(tex);
-    SDL_Texture* kept = ok ? SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, readableAccess(), w, h) : nullptr;
+    // Stretched into the kept copy's own pixels: a scratch block as large
+    // (ten megabytes for the menu's nebula) came as fresh pages and was
+    // copied once more.
+    SDL_Texture* kept = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, readableAccess(), w, h);
     if (!kept) return nullptr;
+    void* out = nullptr;
+    int outPitch = 0;
+    bool ok = SDL_LockTexture(kept, nullptr, &out, &outPitch) == 0;
+    if (ok && SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
+        const Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, tw, th, mode != SDL_ScaleModeNearest};
+        ok = stretchInto(pic, SDL_Rect{0, 0, tw, th}, w, h, static_cast<Uint32*>(out), outPitch / 4);
+        SDL_UnlockTexture(tex);
+    } else {
+        ok = false;
+    }
+    if (out) SDL_UnlockTexture(kept);
+    if (!ok) {
+        SDL_DestroyTexture(kept);
+        return nullptr;
+    }
     SDL_SetTextureScaleMode(kept, mode);  // the turn samples the way the picture would
-    SDL_UpdateTexture(kept, nullptr, stretched.data(), w * 4);
     return kept;
 }
 
