@@ -123,10 +123,13 @@ void planetGroup(const Frame& f) {
 
     const double K = f.K;
     const int ringW = devicePx(4 * K), ringH = devicePx(1.6 * K), planetW = devicePx(2.4 * K);
-    if (!back || !planet || !front) {
-        reserveAhead(px.ringW, px.ringH, 2);
+    // Only for pictures still to come: one that came has taken its block.
+    if (const int ringsDue = !back + !front) {
+        reserveAhead(px.ringW, px.ringH, ringsDue);
+        reserveAhead(ringW, ringH, ringsDue);
+    }
+    if (!planet) {
         reserveAhead(px.planetPx, px.planetPx);
-        reserveAhead(ringW, ringH, 2);
         reserveAhead(planetW, planetW);
     }
     const double a = 0.05 * f.t;

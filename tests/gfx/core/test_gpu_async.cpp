@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -499,3 +501,62 @@ TEST_F(SoftwareAsync, ReservedMemoryServesTheUploadOfItsSizeAlone) {
 }
 
 }  // namespace
+
+// Blocks mapped ahead for a size, several at once: a texture SDL makes
+// while an offer of its size lives takes one and meets no fresh page; a
+// texture of another size, or made with no offer alive, leaves them, and a
+// block not taken goes back for the next offer.
+TEST_F(SoftwareAsync, OfferedBlocksServeTexturesOfTheirSizeMadeInsideTheOffer) {
+    constexpr int kW = 1024, kH = 1024;
+    constexpr long kPages = long(kW) * kH * 4 / 4096;
+    gfx::gpuReserveUpload(kW, kH, 2);
+    // Asked again, the blocks already asked for count.
+    gfx::gpuReserveUpload(kW, kH, 2);
+    ASSERT_TRUE(waitFor([] { return gfx::gpuUploadReserved(); }));
+    struct Case {
+        const char* what;
+        bool offered;
+        int w, h;
+        bool taken;
+    };
+    const Case cases[] = {
+        {.what = "no offer alive", .offered = false, .w = kW, .h = kH, .taken = false},
+        {.what = "another size", .offered = true, .w = kW, .h = kH - 8, .taken = false},
+        {.what = "its size", .offered = true, .w = kW, .h = kH, .taken = true},
+        {.what = "its size again", .offered = true, .w = kW, .h = kH, .taken = true},
+        {.what = "none left", .offered = true, .w = kW, .h = kH, .taken = false},
+    };
+    std::vector<SDL_Texture*> made;
+    for (const Case& c : cases) {
+        if (c.taken) {
+            // Both blocks are written by the painters in their own time.
+            ASSERT_TRUE(waitFor([] { return gfx::gpuUploadReserved(); })) << c.what;
+        }
+        const long before = minorFaults();
+        std::optional<gfx::GpuReserveOffer> offer;
+        if (c.offered) offer.emplace(kW, kH);
+        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.w, c.h);
+        ASSERT_NE(tex, nullptr) << c.what;
+        made.push_back(tex);
+        const long faults = minorFaults() - before;
+        EXPECT_EQ(offer && offer->taken(), c.taken) << c.what;
+        offer.reset();
+        if (c.taken) {
+            EXPECT_LT(faults, kPages / 8) << c.what;
+        }
+
+        // The texture works as any other, taken block or not.
+        void* px = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(tex, nullptr, &px, &pitch), 0) << c.what;
+        for (int y = 0; y < 8; ++y)
+            std::fill_n(static_cast<Uint32*>(px) + std::ptrdiff_t(y) * (pitch / 4), 8, 0xFF336699u);
+        SDL_UnlockTexture(tex);
+        clear(0, 0, 0);
+        const SDL_Rect corner{0, 0, 8, 8};
+        SDL_RenderCopy(renderer_, tex, &corner, &corner);
+        EXPECT_EQ(pixel(3, 3), 0x336699u) << c.what;
+    }
+    EXPECT_FALSE(gfx::gpuUploadReserved());
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
+}
