@@ -1,14 +1,22 @@
 #include "gfx/core/pixelmemo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 namespace gfx {
 
 namespace {
 
 bool g_memos = true;
+
+// Rows of a megabyte or more are mapped ahead (see mappedRows): a page
+// first touched costs several microseconds, and a drawing over half the
+// window (the level's emblem, a dimmed screen) kept two such rows in one
+// frame, some 3,000 fresh pages.
+constexpr std::size_t kMappedAheadWords = std::size_t(1) << 18;
 
 // The state a drawing reads without setting it. False when the context is
 // one whose result cannot be replayed: not a plain image, inside a group,
@@ -155,6 +163,28 @@ void writeRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector
 
 void pixelMemos(bool on) { g_memos = on; }
 
+bool PixelMemo::mappedRows(std::size_t words, std::vector<std::uint32_t>* before,
+                           std::vector<std::uint32_t>* after) {
+    if (spare_.valid() && spare_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Rows rows = spare_.get();
+        if (rows.first.size() >= words) {
+            *before = std::move(rows.first);
+            *after = std::move(rows.second);
+            return true;
+        }
+    }
+    if (spare_.valid()) return false;
+    try {
+        // Made whole there: the vectors' clearing maps every page.
+        spare_ = std::async(std::launch::async, [words] {
+            return Rows{std::vector<std::uint32_t>(words), std::vector<std::uint32_t>(words)};
+        });
+    } catch (const std::system_error&) {
+        return true;  // no thread to spare: the rows are made here
+    }
+    return false;
+}
+
 void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::function<void()>& draw) {
     cairo_surface_t* target = cairo_get_target(cr);
     int x = 0, y = 0, w = 0, h = 0;
@@ -180,11 +210,23 @@ void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::funct
         return;
     }
     if (it == entries_.end()) {
-        if (entries_.size() >= capacity_) {
-            it = std::min_element(entries_.begin(), entries_.end(),
-                                  [](const Entry& a, const Entry& b) { return a.used < b.used; });
-        } else {
-            it = entries_.insert(entries_.end(), Entry{});
+        const auto oldest = entries_.size() < capacity_
+                                ? entries_.end()
+                                : std::min_element(entries_.begin(), entries_.end(),
+                                                   [](const Entry& a, const Entry& b) { return a.used < b.used; });
+        // An entry replaced keeps its rows' memory; a larger one needs more.
+        const std::size_t words = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        std::vector<std::uint32_t> before, after;
+        if ((oldest == entries_.end() || oldest->after.capacity() < words) && words >= kMappedAheadWords &&
+            !mappedRows(words, &before, &after)) {
+            draw();
+            ++drawn_;
+            return;
+        }
+        it = oldest != entries_.end() ? oldest : entries_.insert(entries_.end(), Entry{});
+        if (!after.empty()) {
+            it->before = std::move(before);
+            it->after = std::move(after);
         }
         it->key = key.bytes();
         it->face.reset(cairo_font_face_reference(face), cairo_font_face_destroy);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,8 +90,16 @@ private:
         std::uint64_t used = 0;
     };
 
+    using Rows = std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>;
+    // A new entry's rows, when they would be fresh memory of at least
+    // kMappedAheadWords words: true with before and after holding a pair
+    // of at least words words whose pages a helper thread has mapped;
+    // false (the caller draws in place) while that pair is being made.
+    bool mappedRows(std::size_t words, std::vector<std::uint32_t>* before, std::vector<std::uint32_t>* after);
+
     std::size_t capacity_;
     std::vector<Entry> entries_;
+    std::future<Rows> spare_;  // the pair being made, if any
     std::uint64_t clock_ = 0;
     int replayed_ = 0, drawn_ = 0;
 };

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 #include "gfx/core/draw.h"
 #include "gfx/core/pixelmemo.h"
@@ -234,4 +237,76 @@ TEST(PixelMemo, TheDefaultFontFaceMadeAgainMatches) {
     cairo_font_face_destroy(other);
     EXPECT_EQ(1, memo.replayed());
     EXPECT_EQ(a.pixels(), b.pixels());
+}
+
+namespace {
+
+long minorFaults() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return ru.ru_minflt;
+}
+
+// A canvas' pages written once, so that a drawing's fresh pages are its own.
+// Painted before it is cleared: cairo skips clearing a surface it knows clear.
+void touch(testcanvas::Canvas& c) {
+    cairo_save(c.cr);
+    cairo_set_source_rgb(c.cr, 0, 0, 0);
+    cairo_paint(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(c.cr);
+    cairo_restore(c.cr);
+}
+
+}  // namespace
+
+// A drawing whose kept rows would be a megabyte or more of fresh memory is
+// drawn in place while a helper thread makes and maps them; a later drawing
+// keeps it in them, meeting few fresh pages, and replays byte for byte. A
+// small one is kept from its first drawing.
+TEST(PixelMemo, LargeRowsAreMappedAheadOnAnotherThread) {
+    struct Case {
+        const char* what;
+        int side;     // canvas and box, pixels square
+        bool ahead;   // its rows are mapped ahead
+    };
+    const Case cases[] = {
+        {.what = "small", .side = 64, .ahead = false},
+        {.what = "a megabyte and more", .side = 1024, .ahead = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gfx::PixelMemo memo;
+        const gfx::Rect box{0, 0, double(c.side), double(c.side)};
+        const long pages = long(c.side) * c.side * 4 / 4096;
+        int draws = 0;
+        auto draw = [&](testcanvas::Canvas& on) {
+            memo.draw(on.cr, box, key(1), [&] {
+                ++draws;
+                gfx::fillCircle(on.cr, c.side / 2.0, c.side / 2.0, c.side / 3.0, 0x3060C0, 0.7);
+            });
+        };
+        testcanvas::Canvas first(c.side, c.side);
+        draw(first);
+        EXPECT_EQ(draws, 1);
+        // Kept from its first drawing, or once its rows are ready.
+        long keptFaults = 0;
+        for (int i = 0; i < 500 && memo.replayed() == 0; ++i) {
+            testcanvas::Canvas again(c.side, c.side);
+            touch(again);
+            const long before = minorFaults();
+            const int drawn = draws;
+            draw(again);
+            if (draws > drawn) keptFaults = minorFaults() - before;
+            EXPECT_EQ(again.pixels(), first.pixels());
+            if (memo.replayed() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(memo.replayed(), 1);
+        if (c.ahead) {
+            EXPECT_GE(draws, 2) << "drawn in place while its rows were made";
+            EXPECT_LT(keptFaults, pages / 4) << "its rows were fresh memory";
+        } else {
+            EXPECT_EQ(draws, 1);
+        }
+    }
 }
