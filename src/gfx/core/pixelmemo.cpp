@@ -1,7 +1,11 @@
 #include "gfx/core/pixelmemo.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <system_error>
@@ -175,8 +179,14 @@ bool PixelMemo::mappedRows(std::size_t words, std::vector<std::uint32_t>* before
     }
     if (spare_.valid()) return false;
     try {
-        // Made whole there: the vectors' clearing maps every page.
-        spare_ = std::async(std::launch::async, [words] {
+        // Made whole there: the vectors' clearing maps every page. As much
+        // nicer as the painter threads, so that it takes no time the frames
+        // need from this thread.
+        errno = 0;
+        const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        const int nice = std::min((errno == 0 ? own : 0) + 10, 19);
+        spare_ = std::async(std::launch::async, [words, nice] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
             return Rows{std::vector<std::uint32_t>(words), std::vector<std::uint32_t>(words)};
         });
     } catch (const std::system_error&) {
