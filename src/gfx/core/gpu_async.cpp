@@ -76,8 +76,10 @@ struct Async {
     std::int64_t serial = 0;
     std::vector<std::thread> threads;
     bool stop = false;
-    // Work for a painter, before the next job.
+    // Work for a painter, before the next job; one painter at a time does
+    // it, the other goes on with the jobs.
     std::deque<std::function<void()>> chores;
+    bool choring = false;
     // Blocks written through for textures of their sizes (see
     // gpuReserveUpload), oldest first, and those a painter is writing.
     struct Reserve {
@@ -191,14 +193,16 @@ void worker(int nice) {
         {
             std::unique_lock lock(a.mutex);
             if (a.stop) return;
-            a.cv.wait(lock, [&] { return a.stop || !a.queue.empty() || !a.chores.empty(); });
+            const auto choreFree = [&] { return !a.chores.empty() && !a.choring; };
+            a.cv.wait(lock, [&] { return a.stop || !a.queue.empty() || choreFree(); });
             if (a.stop) return;
             // A chore (a block mapped ahead) first: it is wanted within a
             // few frames of its asking, and the pictures queued wait only
             // the milliseconds it takes.
-            if (!a.chores.empty()) {
+            if (choreFree()) {
                 chore = std::move(a.chores.front());
                 a.chores.pop_front();
+                a.choring = true;
             } else {
                 job = std::move(a.queue.front());
                 a.queue.pop_front();
@@ -206,6 +210,11 @@ void worker(int nice) {
         }
         if (chore) {
             chore();
+            {
+                std::lock_guard lock(a.mutex);
+                a.choring = false;
+            }
+            a.cv.notify_one();
             continue;
         }
         paintJob(job);
