@@ -464,8 +464,7 @@ bool stretchInto(const Picture& pic, const SDL_Rect& from, int w, int h, Uint32*
     if (!ownStretching()) {
         std::vector<Uint32> rows;
         if (!sdlStretch(pic, from, w, h, rows)) return false;
-        for (int y = 0; y < h; ++y)
-            std::copy_n(rows.data() + std::size_t(y) * w, w, dst + std::ptrdiff_t(y) * pitch);
+        for (int y = 0; y < h; ++y) std::copy_n(rows.data() + std::size_t(y) * w, w, dst + std::ptrdiff_t(y) * pitch);
         return true;
     }
     thread_local detail::Stretcher st;

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <system_error>
@@ -167,8 +167,7 @@ void writeRows(cairo_surface_t* s, int x, int y, int w, int h, const std::vector
 
 void pixelMemos(bool on) { g_memos = on; }
 
-bool PixelMemo::mappedRows(std::size_t words, std::vector<std::uint32_t>* before,
-                           std::vector<std::uint32_t>* after) {
+bool PixelMemo::mappedRows(std::size_t words, std::vector<std::uint32_t>* before, std::vector<std::uint32_t>* after) {
     if (spare_.valid() && spare_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         Rows rows = spare_.get();
         if (rows.first.size() >= words) {

@@ -535,7 +535,8 @@ TEST_F(SoftwareAsync, OfferedBlocksServeTexturesOfTheirSizeMadeInsideTheOffer) {
         const long before = minorFaults();
         std::optional<gfx::GpuReserveOffer> offer;
         if (c.offered) offer.emplace(kW, kH);
-        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.w, c.h);
+        SDL_Texture* tex =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, c.w, c.h);
         ASSERT_NE(tex, nullptr) << c.what;
         made.push_back(tex);
         const long faults = minorFaults() - before;

@@ -267,8 +267,8 @@ void touch(testcanvas::Canvas& c) {
 TEST(PixelMemo, LargeRowsAreMappedAheadOnAnotherThread) {
     struct Case {
         const char* what;
-        int side;     // canvas and box, pixels square
-        bool ahead;   // its rows are mapped ahead
+        int side;    // canvas and box, pixels square
+        bool ahead;  // its rows are mapped ahead
     };
     const Case cases[] = {
         {.what = "small", .side = 64, .ahead = false},
