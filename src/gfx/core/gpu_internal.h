@@ -151,6 +151,11 @@ SDL_Rect litBox(const std::uint32_t* px, int stride, int w, int h);
 // Notes box as tex's lit rectangle when it leaves some of the w x h
 // texels out.
 void noteLitBox(SDL_Texture* tex, const SDL_Rect& box, int w, int h);
+// On a GPU renderer: takes out of a warped mesh's indices (as buildWarpMesh
+// lays a grid of cells) the cells whose texels of tex, and the ones their
+// smooth samples reach, are all clear: they would change no pixel. Needs
+// tex's lit spans; without them idx stays as it is.
+void dropClearCells(SDL_Texture* tex, int grid, std::vector<int>& idx);
 // The lit span of each row of w x h premultiplied pixels (stride in
 // pixels); a pixel is clear when all its bytes are zero.
 std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -139,6 +140,78 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
             EXPECT_EQ(differing, 0) << c.note << ", " << p.note << " (mod " << int(r) << "," << int(g) << ","
                                     << int(b) << "," << int(a) << ")";
         }
+}
+
+// A bend that moves every inner grid point, so that cells stretch unevenly.
+void bend(double u, double v, const void*, double* dx, double* dy) {
+    *dx = 0.06 * std::sin(6 * v + 1);
+    *dy = 0.04 * std::cos(5 * u);
+}
+
+// Warped meshes leave out the cells whose texels are clear; SDL's whole
+// mesh (as a recording hands it over) gives the same pixels.
+TEST_F(ClearMargins, WarpedMeshesLeaveOutOnlyClearCells) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    SDL_Texture* light = gfx::gpuTexture("light", 80, 72, paintLight, nullptr);
+    SDL_Texture* stroke = gfx::gpuTexture("stroke", 64, 48, paintStroke, nullptr);
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(stroke, nullptr);
+    using gfx::WarpBlend;
+    const struct {
+        const char* note;
+        SDL_Texture* tex;
+        WarpBlend blend;
+        double cx, cy, w, h, angle, alpha;
+        int grid;
+        bool bent;
+    } meshes[] = {
+        {"light, fine grid, bent", light, WarpBlend::Normal, 150, 110, 230, 190, 0, 1, 16, true},
+        {"light, coarse grid, turned", light, WarpBlend::Normal, 160, 120, 200, 170, 33, 0.8, 4, true},
+        {"light added, finest grid", light, WarpBlend::Additive, 140, 100, 260, 200, -20, 0.7, 32, false},
+        {"light as a shadow, squeezed", light, WarpBlend::Shadow, 170, 130, 90, 60, 0, 0.42, 8, true},
+        {"stroke, one texel rows lit", stroke, WarpBlend::Normal, 160, 120, 300, 220, 12, 1, 16, true},
+        {"stroke added, past the edge", stroke, WarpBlend::Additive, 40, 30, 280, 210, 0, 1, 8, false},
+    };
+    for (const auto& m : meshes) {
+        auto draw = [&] {
+            gfx::gpuBlitWarped(m.tex, m.cx, m.cy, m.w, m.h, m.angle, m.blend, 0x70c0ff, m.alpha,
+                               m.bent ? bend : nullptr, nullptr, m.grid);
+        };
+        scramble();
+        draw();
+        const std::vector<Uint32> got = frame();
+        scramble();
+        gfx::gpuRecordStart(true);
+        draw();
+        gfx::gpuRecordStop();
+        const std::vector<Uint32> want = frame();
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << m.note;
+    }
+    // Left out at all: the light's corners are clear, the stroke's only
+    // lit rows are its middle ones; none of a picture without lit spans.
+    const struct {
+        const char* note;
+        SDL_Texture* tex;
+        int grid;
+        bool fewer;
+    } counts[] = {
+        {"light", light, 8, true},
+        {"stroke", stroke, 16, true},
+        {"one cell", light, 1, false},
+        {"no lit spans", nullptr, 8, false},
+    };
+    for (const auto& c : counts) {
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> idx;
+        gfx::buildWarpMesh(100, 100, 120, 100, 0, 1, SDL_Color{255, 255, 255, 255}, nullptr, nullptr, c.grid, verts,
+                           idx);
+        const std::size_t all = idx.size();
+        gfx::detail::dropClearCells(c.tex, c.grid, idx);
+        EXPECT_EQ(idx.size() < all, c.fewer) << c.note;
+        EXPECT_EQ(idx.size() % 6, 0u) << c.note;
+    }
 }
 
 TEST(LitSpans, EachRowsLitColumns) {
