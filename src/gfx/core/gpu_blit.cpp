@@ -276,8 +276,9 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
 // false when it is not worth it.
 template <class Draw>
 bool copyLit(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, Draw draw) {
-    const auto it = state().litRows.find(tex);
-    if (it == state().litRows.end() || long(dst.w) * dst.h < kLitMinPixels) return false;
+    if (long(dst.w) * dst.h < kLitMinPixels) return false;
+    const std::vector<detail::LitSpan>* rows = detail::litRowsAsModulated(tex);
+    if (!rows) return false;
     SDL_BlendMode blend;
     SDL_GetTextureBlendMode(tex, &blend);
     if (blend != state().blend && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
@@ -294,8 +295,8 @@ bool copyLit(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, Dra
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     static std::vector<SDL_Rect> bands;
-    const bool worth = angle == 0 && !flip ? litBands(it->second, tw, dst, clip, bands)
-                                           : litBandsTurned(it->second, tw, dst, angle, flip, clip, bands);
+    const bool worth = angle == 0 && !flip ? litBands(*rows, tw, dst, clip, bands)
+                                           : litBandsTurned(*rows, tw, dst, angle, flip, clip, bands);
     if (!worth) return false;
     for (const SDL_Rect& b : bands) {
         SDL_RenderSetClipRect(r, &b);
@@ -777,6 +778,7 @@ void destroyKept(SDL_Texture* kept) {
     if (!state().software) {
         flushGrouped();
         state().litRows.erase(kept);
+        state().faintRows.erase(kept);
     }
     SDL_DestroyTexture(kept);
 }
@@ -816,6 +818,7 @@ void destroyTexture(SDL_Texture* tex) {
     dropStretched(tex);
     state().opaqueCore.erase(tex);
     state().litRows.erase(tex);
+    state().faintRows.erase(tex);
     state().litBox.erase(tex);
     SDL_DestroyTexture(tex);
 }

@@ -68,6 +68,8 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
     ASSERT_NE(stroke, nullptr);
     // Every GPU renderer bands them, or this would hold the whole copy against itself.
     for (SDL_Texture* t : {light, big, stroke}) ASSERT_TRUE(gfx::detail::state().litRows.count(t));
+    // And the faint light's rim is left out too, or the faint rows go untried.
+    for (SDL_Texture* t : {light, big}) ASSERT_TRUE(gfx::detail::state().faintRows.count(t));
     enum Kind { Tinted, Additive, Faded, TintedTurned, AddedTurned };
     const struct {
         const char* note;
@@ -91,6 +93,12 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
         {"stroke added, mirrored", stroke, AddedTurned, {30, 20, 260, 180}, 1, 0, true},
         {"stroke added, unturned the turning way", stroke, AddedTurned, {3, 9, 290, 200}, 0.6, 0},
         {"stroke tinted, a quarter turn", stroke, TintedTurned, {50, 0, 200, 230}, 0.7, 90},
+        // So faint that the rim's texels round to nothing: cut closer.
+        {"light tinted faintly, one to one", big, Tinted, {60, 40, 160, 144}, 0.06},
+        {"light tinted faintly, stretched", light, Tinted, {10, 20, 290, 190}, 0.1},
+        {"light added faintly", light, Additive, {30, 10, 250, 210}, 0.04},
+        {"light tinted faintly, turned", light, TintedTurned, {30, 30, 260, 170}, 0.08, 21},
+        {"stroke tinted faintly, turned", stroke, TintedTurned, {40, 20, 250, 200}, 0.12, -35},
     };
     const Place places[] = {
         {"whole window", {0, 0, 0, 0}, {0, 0, 0, 0}},
@@ -233,6 +241,30 @@ TEST(LitSpans, EachRowsLitColumns) {
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].first, cases[i].want.first) << cases[i].note;
         EXPECT_EQ(got[i].end, cases[i].want.end) << cases[i].note;
+    }
+}
+
+// At a faint level a texel is clear while every one of its bytes is at
+// most the level.
+TEST(LitSpans, FaintTexelsCountClear) {
+    constexpr int w = 6;
+    const struct {
+        const char* note;
+        int level;
+        std::uint32_t row[w];
+        gfx::detail::LitSpan want;
+    } cases[] = {
+        {"all bytes at the level", 2, {0x02020202u, 0, 0x01000001u, 0, 0, 0x02000000u}, {6, 6}},
+        {"alpha above it", 2, {0, 0x03000000u, 0, 0, 0x01010101u, 0}, {1, 2}},
+        {"one colour byte above it", 2, {0x00000300u, 0, 0, 0, 0, 0x00030000u}, {0, 6}},
+        {"blue alone above it", 4, {0, 0x04040404u, 0x00000005u, 0, 0x04000004u, 0}, {2, 3}},
+        {"level zero is the clear one", 0, {0, 0x00000001u, 0, 0, 0, 0}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<gfx::detail::LitSpan> got = gfx::detail::litSpans(c.row, w, w, 1, c.level);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].first, c.want.first) << c.note;
+        EXPECT_EQ(got[0].end, c.want.end) << c.note;
     }
 }
 
