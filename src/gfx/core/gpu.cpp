@@ -204,24 +204,75 @@ void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core) {
     if (core.w * core.h >= kMinPixels) state().opaqueCore[tex] = core;
 }
 
-std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h) {
+std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h, int level) {
+    const auto faint = [level](std::uint32_t p) {
+        if (p == 0) return true;
+        for (int shift = 0; shift < 32; shift += 8)
+            if (int((p >> shift) & 0xFF) > level) return false;
+        return true;
+    };
     std::vector<LitSpan> rows(static_cast<std::size_t>(std::max(h, 0)));
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = px + std::size_t(y) * stride;
         int a = 0, b = w;
-        while (a < w && row[a] == 0) ++a;
-        while (b > a && row[b - 1] == 0) --b;
+        while (a < w && faint(row[a])) ++a;
+        while (b > a && faint(row[b - 1])) --b;
         rows[y] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
     }
     return rows;
 }
 
+namespace {
+
+long litTexels(const std::vector<LitSpan>& rows) {
+    long lit = 0;
+    for (const LitSpan& r : rows) lit += r.end - r.first;
+    return lit;
+}
+
+// The faint levels tried: faint copies (fog at a fifth of full strength,
+// clouds at a tenth) round texels of up to 2 to 7 to nothing.
+constexpr int kFaintLevels[] = {1, 2, 3, 5, 7, 10, 15};
+// A level is kept when it leaves out at least this share more texels than
+// the one below it.
+constexpr double kFaintMinGain = 0.03;
+
+}  // namespace
+
 void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, int h) {
     if (!state().litBands || w * h < kLitMinTexels || w > 0xFFFF) return;
     std::vector<LitSpan> rows = litSpans(px, stride, w, h);
-    long lit = 0;
-    for (const LitSpan& r : rows) lit += r.end - r.first;
-    if (lit <= (1 - kLitMinClear) * w * h) state().litRows[tex] = std::move(rows);
+    long lit = litTexels(rows);
+    if (lit > (1 - kLitMinClear) * w * h) return;
+    state().litRows[tex] = std::move(rows);
+    std::vector<FaintRows> faint;
+    for (int level : kFaintLevels) {
+        std::vector<LitSpan> at = litSpans(px, stride, w, h, level);
+        const long n = litTexels(at);
+        if (n > (1 - kFaintMinGain) * lit) continue;
+        lit = n;
+        faint.push_back({level, std::move(at)});
+    }
+    if (!faint.empty()) state().faintRows[tex] = std::move(faint);
+}
+
+const std::vector<LitSpan>* litRowsAsModulated(SDL_Texture* tex) {
+    const State& s = state();
+    const auto it = s.litRows.find(tex);
+    if (it == s.litRows.end()) return nullptr;
+    const auto f = s.faintRows.find(tex);
+    if (f == s.faintRows.end()) return &it->second;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    // A texel byte t under a mod m comes out as t m / 255 rounded: nothing
+    // while t m stays below 127.5, in every channel.
+    const int m = std::max({r, g, b, a});
+    const int level = m > 0 ? 127 / m : 255;
+    const std::vector<LitSpan>* best = &it->second;
+    for (const FaintRows& fr : f->second)
+        if (fr.level <= level) best = &fr.rows;
+    return best;
 }
 
 SDL_Rect litBox(const std::uint32_t* px, int stride, int w, int h) {
@@ -330,6 +381,7 @@ void gpuShutdown() {
     s.textures.clear();
     s.opaqueCore.clear();
     s.litRows.clear();
+    s.faintRows.clear();
     s.litBox.clear();
     detail::clearStretched();
     s.renderer = nullptr;

@@ -276,8 +276,9 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
 // false when it is not worth it.
 template <class Draw>
 bool copyLit(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, Draw draw) {
-    const auto it = state().litRows.find(tex);
-    if (it == state().litRows.end() || long(dst.w) * dst.h < kLitMinPixels) return false;
+    if (long(dst.w) * dst.h < kLitMinPixels) return false;
+    const std::vector<detail::LitSpan>* rows = detail::litRowsAsModulated(tex);
+    if (!rows) return false;
     SDL_BlendMode blend;
     SDL_GetTextureBlendMode(tex, &blend);
     if (blend != state().blend && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
@@ -294,8 +295,8 @@ bool copyLit(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip, Dra
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     static std::vector<SDL_Rect> bands;
-    const bool worth = angle == 0 && !flip ? litBands(it->second, tw, dst, clip, bands)
-                                           : litBandsTurned(it->second, tw, dst, angle, flip, clip, bands);
+    const bool worth = angle == 0 && !flip ? litBands(*rows, tw, dst, clip, bands)
+                                           : litBandsTurned(*rows, tw, dst, angle, flip, clip, bands);
     if (!worth) return false;
     for (const SDL_Rect& b : bands) {
         SDL_RenderSetClipRect(r, &b);
@@ -777,6 +778,7 @@ void destroyKept(SDL_Texture* kept) {
     if (!state().software) {
         flushGrouped();
         state().litRows.erase(kept);
+        state().faintRows.erase(kept);
     }
     SDL_DestroyTexture(kept);
 }
@@ -816,6 +818,7 @@ void destroyTexture(SDL_Texture* tex) {
     dropStretched(tex);
     state().opaqueCore.erase(tex);
     state().litRows.erase(tex);
+    state().faintRows.erase(tex);
     state().litBox.erase(tex);
     SDL_DestroyTexture(tex);
 }
@@ -1158,6 +1161,48 @@ void buildWarpMesh(double cx, double cy, double w, double h, double angleDeg, do
     }
 }
 
+namespace {
+
+// Texels on either side of a mesh cell's own that its smooth samples may
+// still read, with one more against the GPU's rounding.
+constexpr int kCellReach = 2;
+
+// True when every texel of the columns [c0, c1) in the rows [r0, r1) is
+// clear by the lit spans rows.
+bool clearCell(const std::vector<detail::LitSpan>& rows, int r0, int r1, int c0, int c1) {
+    for (int r = r0; r < r1; ++r)
+        if (rows[r].first < rows[r].end && rows[r].first < c1 && c0 < rows[r].end) return false;
+    return true;
+}
+
+}  // namespace
+
+void detail::dropClearCells(SDL_Texture* tex, int grid, std::vector<int>& idx) {
+    const auto it = state().litRows.find(tex);
+    if (it == state().litRows.end()) return;
+    const std::vector<detail::LitSpan>& rows = it->second;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || th != static_cast<int>(rows.size())) return;
+    // The cells as buildWarpMesh lays them: row by row, six indices each.
+    // A cell whose texels, and those its samples reach beside them, are
+    // all clear blends or adds nothing under any modulation.
+    const int n = std::clamp(grid, 1, 32);
+    if (idx.size() != std::size_t(6) * n * n) return;
+    std::size_t out = 0;
+    for (int j = 0; j < n; ++j) {
+        const int r0 = std::max(0, static_cast<int>(std::floor(double(j) * th / n)) - kCellReach);
+        const int r1 = std::min(th, static_cast<int>(std::ceil(double(j + 1) * th / n)) + kCellReach);
+        for (int i = 0; i < n; ++i) {
+            const int c0 = std::max(0, static_cast<int>(std::floor(double(i) * tw / n)) - kCellReach);
+            const int c1 = std::min(tw, static_cast<int>(std::ceil(double(i + 1) * tw / n)) + kCellReach);
+            const std::size_t at = std::size_t(6) * (std::size_t(j) * n + i);
+            if (clearCell(rows, r0, r1, c0, c1)) continue;
+            for (int k = 0; k < 6; ++k) idx[out++] = idx[at + k];
+        }
+    }
+    idx.resize(out);
+}
+
 void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, double angleDeg,
                    WarpBlend blend, unsigned rgb, double alpha, WarpFn warp, const void* ctx,
                    int grid) {
@@ -1192,6 +1237,11 @@ void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, d
     thread_local std::vector<SDL_Vertex> verts;
     thread_local std::vector<int> idx;
     buildWarpMesh(cx, cy, w, h, angleDeg, state().scale, colour, warp, ctx, grid, verts, idx);
+    if (!state().software && !detail::recording()) detail::dropClearCells(tex, grid, idx);
+    if (idx.empty()) {
+        if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, state().blend);
+        return;
+    }
     const int nv = static_cast<int>(verts.size()), ni = static_cast<int>(idx.size());
     // A recording leaves the mesh to SDL, so its pixels stand as the reference.
     const bool own = !detail::recording() &&

@@ -62,6 +62,13 @@ struct LitSpan {
     std::uint16_t first = 0, end = 0;
 };
 
+// A picture's lit spans with its faint texels, those whose every byte is
+// at most level, counted clear too.
+struct FaintRows {
+    int level = 0;
+    std::vector<LitSpan> rows;
+};
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     double scale = 1.0;
@@ -103,6 +110,11 @@ struct State {
     // light in its square), per texel row the columns outside which the row
     // is clear.
     std::map<SDL_Texture*, std::vector<LitSpan>> litRows;
+    // GPU renderer: the same pictures' spans at rising faint levels (see
+    // FaintRows), each kept only where it leaves out more than the one
+    // before: a copy modulated so far down that those texels round to
+    // nothing leaves their pixels as they were.
+    std::map<SDL_Texture*, std::vector<FaintRows>> faintRows;
     // GPU renderer: uploaded pictures clear all around some rectangle, in
     // texels (empty when clear all over); their grouped copies may touch
     // only the pixels near it (gpu_group.cpp).
@@ -151,9 +163,19 @@ SDL_Rect litBox(const std::uint32_t* px, int stride, int w, int h);
 // Notes box as tex's lit rectangle when it leaves some of the w x h
 // texels out.
 void noteLitBox(SDL_Texture* tex, const SDL_Rect& box, int w, int h);
+// On a GPU renderer: takes out of a warped mesh's indices (as buildWarpMesh
+// lays a grid of cells) the cells whose texels of tex, and the ones their
+// smooth samples reach, are all clear: they would change no pixel. Needs
+// tex's lit spans; without them idx stays as it is.
+void dropClearCells(SDL_Texture* tex, int grid, std::vector<int>& idx);
 // The lit span of each row of w x h premultiplied pixels (stride in
-// pixels); a pixel is clear when all its bytes are zero.
-std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h);
+// pixels); a pixel is clear when all its bytes are at most level (zero
+// by default).
+std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h, int level = 0);
+// The spans a copy of tex modulated by the colour and alpha mods it has
+// now may be cut to: its faint rows of the highest level such a copy
+// rounds to nothing, else its lit rows; null when it has none.
+const std::vector<LitSpan>* litRowsAsModulated(SDL_Texture* tex);
 // On a GPU renderer: a smoothly sampled picture drawn one to one at whole
 // pixels samples every texel at its centre, where the nearest texel is the
 // same value and far cheaper to take; oneToOne false gives it back its

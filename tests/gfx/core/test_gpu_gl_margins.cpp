@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
     ASSERT_NE(stroke, nullptr);
     // Every GPU renderer bands them, or this would hold the whole copy against itself.
     for (SDL_Texture* t : {light, big, stroke}) ASSERT_TRUE(gfx::detail::state().litRows.count(t));
+    // And the faint light's rim is left out too, or the faint rows go untried.
+    for (SDL_Texture* t : {light, big}) ASSERT_TRUE(gfx::detail::state().faintRows.count(t));
     enum Kind { Tinted, Additive, Faded, TintedTurned, AddedTurned };
     const struct {
         const char* note;
@@ -90,6 +93,12 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
         {"stroke added, mirrored", stroke, AddedTurned, {30, 20, 260, 180}, 1, 0, true},
         {"stroke added, unturned the turning way", stroke, AddedTurned, {3, 9, 290, 200}, 0.6, 0},
         {"stroke tinted, a quarter turn", stroke, TintedTurned, {50, 0, 200, 230}, 0.7, 90},
+        // So faint that the rim's texels round to nothing: cut closer.
+        {"light tinted faintly, one to one", big, Tinted, {60, 40, 160, 144}, 0.06},
+        {"light tinted faintly, stretched", light, Tinted, {10, 20, 290, 190}, 0.1},
+        {"light added faintly", light, Additive, {30, 10, 250, 210}, 0.04},
+        {"light tinted faintly, turned", light, TintedTurned, {30, 30, 260, 170}, 0.08, 21},
+        {"stroke tinted faintly, turned", stroke, TintedTurned, {40, 20, 250, 200}, 0.12, -35},
     };
     const Place places[] = {
         {"whole window", {0, 0, 0, 0}, {0, 0, 0, 0}},
@@ -141,6 +150,78 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
         }
 }
 
+// A bend that moves every inner grid point, so that cells stretch unevenly.
+void bend(double u, double v, const void*, double* dx, double* dy) {
+    *dx = 0.06 * std::sin(6 * v + 1);
+    *dy = 0.04 * std::cos(5 * u);
+}
+
+// Warped meshes leave out the cells whose texels are clear; SDL's whole
+// mesh (as a recording hands it over) gives the same pixels.
+TEST_F(ClearMargins, WarpedMeshesLeaveOutOnlyClearCells) {
+    if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
+    SDL_Texture* light = gfx::gpuTexture("light", 80, 72, paintLight, nullptr);
+    SDL_Texture* stroke = gfx::gpuTexture("stroke", 64, 48, paintStroke, nullptr);
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(stroke, nullptr);
+    using gfx::WarpBlend;
+    const struct {
+        const char* note;
+        SDL_Texture* tex;
+        WarpBlend blend;
+        double cx, cy, w, h, angle, alpha;
+        int grid;
+        bool bent;
+    } meshes[] = {
+        {"light, fine grid, bent", light, WarpBlend::Normal, 150, 110, 230, 190, 0, 1, 16, true},
+        {"light, coarse grid, turned", light, WarpBlend::Normal, 160, 120, 200, 170, 33, 0.8, 4, true},
+        {"light added, finest grid", light, WarpBlend::Additive, 140, 100, 260, 200, -20, 0.7, 32, false},
+        {"light as a shadow, squeezed", light, WarpBlend::Shadow, 170, 130, 90, 60, 0, 0.42, 8, true},
+        {"stroke, one texel rows lit", stroke, WarpBlend::Normal, 160, 120, 300, 220, 12, 1, 16, true},
+        {"stroke added, past the edge", stroke, WarpBlend::Additive, 40, 30, 280, 210, 0, 1, 8, false},
+    };
+    for (const auto& m : meshes) {
+        auto draw = [&] {
+            gfx::gpuBlitWarped(m.tex, m.cx, m.cy, m.w, m.h, m.angle, m.blend, 0x70c0ff, m.alpha,
+                               m.bent ? bend : nullptr, nullptr, m.grid);
+        };
+        scramble();
+        draw();
+        const std::vector<Uint32> got = frame();
+        scramble();
+        gfx::gpuRecordStart(true);
+        draw();
+        gfx::gpuRecordStop();
+        const std::vector<Uint32> want = frame();
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << m.note;
+    }
+    // Left out at all: the light's corners are clear, the stroke's only
+    // lit rows are its middle ones; none of a picture without lit spans.
+    const struct {
+        const char* note;
+        SDL_Texture* tex;
+        int grid;
+        bool fewer;
+    } counts[] = {
+        {"light", light, 8, true},
+        {"stroke", stroke, 16, true},
+        {"one cell", light, 1, false},
+        {"no lit spans", nullptr, 8, false},
+    };
+    for (const auto& c : counts) {
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> idx;
+        gfx::buildWarpMesh(100, 100, 120, 100, 0, 1, SDL_Color{255, 255, 255, 255}, nullptr, nullptr, c.grid, verts,
+                           idx);
+        const std::size_t all = idx.size();
+        gfx::detail::dropClearCells(c.tex, c.grid, idx);
+        EXPECT_EQ(idx.size() < all, c.fewer) << c.note;
+        EXPECT_EQ(idx.size() % 6, 0u) << c.note;
+    }
+}
+
 TEST(LitSpans, EachRowsLitColumns) {
     constexpr int w = 6, stride = 8;
     const struct {
@@ -160,6 +241,30 @@ TEST(LitSpans, EachRowsLitColumns) {
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].first, cases[i].want.first) << cases[i].note;
         EXPECT_EQ(got[i].end, cases[i].want.end) << cases[i].note;
+    }
+}
+
+// At a faint level a texel is clear while every one of its bytes is at
+// most the level.
+TEST(LitSpans, FaintTexelsCountClear) {
+    constexpr int w = 6;
+    const struct {
+        const char* note;
+        int level;
+        std::uint32_t row[w];
+        gfx::detail::LitSpan want;
+    } cases[] = {
+        {"all bytes at the level", 2, {0x02020202u, 0, 0x01000001u, 0, 0, 0x02000000u}, {6, 6}},
+        {"alpha above it", 2, {0, 0x03000000u, 0, 0, 0x01010101u, 0}, {1, 2}},
+        {"one colour byte above it", 2, {0x00000300u, 0, 0, 0, 0, 0x00030000u}, {0, 6}},
+        {"blue alone above it", 4, {0, 0x04040404u, 0x00000005u, 0, 0x04000004u, 0}, {2, 3}},
+        {"level zero is the clear one", 0, {0, 0x00000001u, 0, 0, 0, 0}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<gfx::detail::LitSpan> got = gfx::detail::litSpans(c.row, w, w, 1, c.level);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].first, c.want.first) << c.note;
+        EXPECT_EQ(got[0].end, c.want.end) << c.note;
     }
 }
 
