@@ -35,12 +35,6 @@ SDL_Texture* asyncTex(const std::string& key, int w, int h, Painter paint) {
 // pixels.
 int devicePx(double v) { return static_cast<int>(std::lround(v * gfx::gpuScale())); }
 
-// Each big picture is drawn stretched past the window's edge, from a copy
-// the software renderer stretches once and keeps. Until the picture has
-// come, a painter maps ahead the memory of that copy and of the upload
-// (count of the same size); the frame that makes them takes it.
-void reserveAhead(int w, int h, int count = 1) { gfx::gpuReserveUpload(w, h, count); }
-
 std::string sizedKey(const char* prefix, int px) {
     char key[64];
     std::snprintf(key, sizeof key, "%s:%d", prefix, px);
@@ -80,7 +74,10 @@ void nebula(const Frame& f) {
     const int sw = devicePx(1024 * z), sh = devicePx(576 * z);
     SDL_Texture* tex = asyncTex("menuneb4", 1024, 576, paintNebula);
     if (!tex) {
-        reserveAhead(sw, sh);
+        // Drawn stretched past the window's edge from a copy the software
+        // renderer stretches once and keeps: until the picture has come, a
+        // painter maps that copy's memory ahead for the frame that makes it.
+        gfx::gpuReserveUpload(sw, sh);
         return;
     }
     gfx::GpuReserveOffer stretched(sw, sh);
@@ -125,12 +122,12 @@ void planetGroup(const Frame& f) {
     const int ringW = devicePx(4 * K), ringH = devicePx(1.6 * K), planetW = devicePx(2.4 * K);
     // Only for pictures still to come: one that came has taken its block.
     if (const int ringsDue = !back + !front) {
-        reserveAhead(px.ringW, px.ringH, ringsDue);
-        reserveAhead(ringW, ringH, ringsDue);
+        gfx::gpuReserveUpload(px.ringW, px.ringH, ringsDue);
+        gfx::gpuReserveUpload(ringW, ringH, ringsDue);
     }
     if (!planet) {
-        reserveAhead(px.planetPx, px.planetPx);
-        reserveAhead(planetW, planetW);
+        gfx::gpuReserveUpload(px.planetPx, px.planetPx);
+        gfx::gpuReserveUpload(planetW, planetW);
     }
     const double a = 0.05 * f.t;
     const Vec2 M{f.P.x + 2.1 * K * std::cos(a), f.P.y - 0.35 * K + 0.45 * K * std::sin(a)};

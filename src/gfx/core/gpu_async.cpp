@@ -239,6 +239,11 @@ void worker(int nice) {
 // pointer.
 std::size_t reserveBytes(int w, int h) { return std::size_t(w) * h * 4 + 4096; }
 
+// Matches the blocks kept or being written for a w x h texture.
+auto ofSize(int w, int h) {
+    return [w, h](const Async::Reserve& r) { return r.w == w && r.h == h; };
+}
+
 // Blocks kept or being written at most: the few big textures one screen
 // change makes, and no more memory held than those.
 constexpr std::size_t kReservesKept = 8;
@@ -360,8 +365,7 @@ GpuReserveOffer::GpuReserveOffer(int w, int h) : w_(w), h_(h) {
     {
         std::lock_guard lock(a.mutex);
         if (!detail::state().software) return;
-        auto it = std::find_if(a.reserves.begin(), a.reserves.end(),
-                               [&](const Async::Reserve& r) { return r.w == w && r.h == h; });
+        auto it = std::find_if(a.reserves.begin(), a.reserves.end(), ofSize(w, h));
         if (it == a.reserves.end()) return;
         block = it->block;
         a.reserves.erase(it);
@@ -568,7 +572,7 @@ void gpuReserveUpload(int w, int h, int count) {
     int asked = 0;
     {
         std::lock_guard lock(a.mutex);
-        const auto sized = [&](const Async::Reserve& r) { return r.w == w && r.h == h; };
+        const auto sized = ofSize(w, h);
         const long have = std::count_if(a.reserves.begin(), a.reserves.end(), sized) +
                           std::count_if(a.reserving.begin(), a.reserving.end(), sized);
         for (long n = have; n < count && a.reserving.size() < kReservesKept; ++n, ++asked) {
@@ -586,8 +590,7 @@ void gpuReserveUpload(int w, int h, int count) {
                 void* dropped = nullptr;
                 {
                     std::lock_guard lock(a.mutex);
-                    auto it = std::find_if(a.reserving.begin(), a.reserving.end(),
-                                           [&](const Async::Reserve& r) { return r.w == w && r.h == h; });
+                    auto it = std::find_if(a.reserving.begin(), a.reserving.end(), ofSize(w, h));
                     if (it != a.reserving.end()) a.reserving.erase(it);
                     if (block) {
                         // The oldest makes room: a size asked for long ago
