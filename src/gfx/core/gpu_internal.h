@@ -285,6 +285,10 @@ struct TurnPlan {
     int icos = 0, isin = 0; // the backward turn in 16.16
     int quarter = -1;       // 0..3 for whole quarter turns, else -1
     bool flip = false, smooth = true;
+    // The picture's texels that may show (the whole picture unless set);
+    // a sample reading none of them is left out of the row's span like one
+    // outside the picture. Quarter turns take the whole picture.
+    SDL_Rect live{};
 };
 TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
 // Row y of the turned picture from column x0 on, n pixels, into out: only
@@ -307,6 +311,9 @@ public:
     void plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh, bool smooth, int x0, int n);
     // Row y of the stretched picture, the planned columns, into out.
     void row(int y, Uint32* out) const;
+    // The samples [*first, *end) of n along an axis of src pixels whose
+    // taps reach source pixels lo..hi, nearest or smooth.
+    static void reach(int src, int n, bool smooth, int lo, int hi, int* first, int* end);
 
     // Where the smooth way's samples along an axis lie (gpu_stretch.cpp).
     struct Axis {

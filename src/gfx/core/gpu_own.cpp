@@ -592,21 +592,89 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
     return true;
 }
 
-// A turned copy of pic at d's size (surface pixels): pic stretched whole to
-// that size first when it has another, then turned and blended over the
-// canvas.
+// The least byte a texel needs to change the window's colour in a copy
+// blended way under m: below it the modulated alpha rounds to nothing, or,
+// unmodulated, the texel is clear. 256 when no texel can.
+unsigned leastShown(Way way, const Mod& m) {
+    if (way == Way::Blend) return 1;
+    return m.a == 0 ? 256 : (m.a + 254) / m.a;
+}
+
+// The box of pic's texels with a byte of at least least; empty if none.
+// A smooth sample mixes its texels byte by byte, so it holds no byte above
+// theirs: samples of texels outside the box fall short too.
+SDL_Rect shownBox(const Picture& pic, unsigned least) {
+    if (least > 255) return SDL_Rect{};
+    int x0 = pic.w, x1 = -1, y0 = -1, y1 = -1;
+    auto shown = [least](Uint32 v) {
+        return std::max({v >> 24, v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}) >= least;
+    };
+    for (int y = 0; y < pic.h; ++y) {
+        const Uint32* row = pic.px + std::ptrdiff_t(y) * pic.pitch;
+        int first = -1, last = -1, x = 0;
+#if defined(__SSE2__)
+        const __m128i below = _mm_set1_epi8(char(least - 1)), zero = _mm_setzero_si128();
+        for (; x + 4 <= pic.w; x += 4) {
+            const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), below);
+            const int lit = ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(over, zero))) & 0xF;
+            if (lit == 0) continue;
+            if (first < 0) first = x + __builtin_ctz(unsigned(lit));
+            last = x + 31 - __builtin_clz(unsigned(lit));
+        }
+#endif
+        for (; x < pic.w; ++x)
+            if (shown(row[x])) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        if (y0 < 0) y0 = y;
+        y1 = y;
+    }
+    return y0 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A turned copy of pic at d's size (surface pixels): pic stretched to that
+// size first when it has another, then turned and blended over the canvas.
+// Only what can change the window's colour is stretched and turned: the
+// texels at least leastShown, and what samples reaching them read. Every
+// other pixel of the turn blends to nothing, or only clears the spare byte
+// as the pixels outside the turn do.
 bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, Way way, const Mod& m,
                 const Canvas& c) {
     thread_local std::vector<Uint32> buf;
-    Picture src = pic;
-    if (pic.w != d.w || pic.h != d.h) {
-        if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
-        src = Picture{buf.data(), d.w, d.w, d.h, pic.smooth};
-    }
-    const detail::TurnPlan p = detail::planTurn(d.w, d.h, angle, flip, pic.smooth);
+    detail::TurnPlan p = detail::planTurn(d.w, d.h, angle, flip, pic.smooth);
     const SDL_Rect at{d.x + p.box.x, d.y + p.box.y, p.box.w, p.box.h};
     SDL_Rect out;
     if (!SDL_IntersectRect(&at, &c.area, &out)) return true;
+    // Quarter turns walk the whole picture; SDL's stretch makes all of it.
+    const bool cut = p.quarter < 0 && ownStretching();
+    SDL_Rect live{0, 0, pic.w, pic.h};
+    if (cut) live = shownBox(pic, leastShown(way, m));
+    Picture src = pic;
+    if (pic.w != d.w || pic.h != d.h) {
+        if (!cut) {
+            if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
+        } else if (live.w > 0) {
+            int x0, x1, y0, y1;
+            detail::Stretcher::reach(pic.w, d.w, pic.smooth, live.x, live.x + live.w - 1, &x0, &x1);
+            detail::Stretcher::reach(pic.h, d.h, pic.smooth, live.y, live.y + live.h - 1, &y0, &y1);
+            live = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+            // A row's span reaches a sample past the live ones at each end,
+            // and the samples there read one texel further on.
+            constexpr int kMargin = 2;
+            const int sx0 = std::max(0, x0 - kMargin), sx1 = std::min(d.w, x1 + kMargin);
+            const int sy0 = std::max(0, y0 - kMargin), sy1 = std::min(d.h, y1 + kMargin);
+            buf.resize(std::size_t(d.w) * d.h);
+            thread_local detail::Stretcher st;
+            planStretch(st, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, sx0, sx1 - sx0);
+            for (int y = sy0; y < sy1; ++y) st.row(y, buf.data() + std::size_t(y) * d.w + sx0);
+        }
+        src = Picture{buf.data(), d.w, d.w, d.h, pic.smooth};
+    }
+    p.live = live;
     detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
         for (int y = a; y < b; ++y)
             turnedRow(p, src.px, src.pitch, y - at.y, out.x - at.x, out.w, way, m,

@@ -163,6 +163,22 @@ void Stretcher::plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh
     }
 }
 
+void Stretcher::reach(int src, int n, bool smooth, int lo, int hi, int* first, int* end) {
+    int a = n, b = 0;
+    // Samples are monotonic in i: those reaching lo..hi are one run.
+    const Axis axis = smooth ? smoothAxis(src, n) : Axis{};
+    const Uint32 step = smooth ? 0 : nearestStep(src, n);
+    for (int i = 0; i < n; ++i) {
+        const StretchTap t = smooth ? smoothTap(axis, src, n, i) : StretchTap{nearestIndex(step, i), nearestIndex(step, i), 0};
+        if (t.hi >= lo && t.lo <= hi) {
+            a = std::min(a, i);
+            b = i + 1;
+        }
+    }
+    *first = a;
+    *end = std::max(a, b);
+}
+
 void Stretcher::row(int y, Uint32* out) const {
     if (!smooth_) {
         const Uint32* src = px_ + std::ptrdiff_t(nearestIndex(nearestStep(sh_, dh_), y)) * pitch_;

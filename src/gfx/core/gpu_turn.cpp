@@ -78,6 +78,7 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth) {
             sangle = 0;
         }
     }
+    p.live = SDL_Rect{0, 0, w, h};
     p.isin = static_cast<int>(sangle * 65536.0);
     p.icos = static_cast<int>(cangle * 65536.0);
     return p;
@@ -280,14 +281,21 @@ TM_AVX2_FN void smoothAvx2(const TurnPlan& p, const Uint32* src, int pitch, int 
 void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n, int* first,
                int* end) {
     constexpr std::int64_t kOne = 1 << 16;
-    // Where both neighbours in x and in y lie inside the picture.
+    // Where both neighbours in x and in y lie inside the picture and one
+    // pair of them reaches the live texels: a sample at dx reads dx, dx + 1.
+    const int lastX = p.sw - 1;
+    const int x0 = std::max(0, p.live.x - 1), x1 = std::min(p.sw - 2, p.live.x + p.live.w - 1);
+    const int y0 = std::max(0, p.live.y - 1), y1 = std::min(p.sh - 2, p.live.y + p.live.h - 1);
+    if (x1 < x0 || y1 < y0) {
+        *first = *end = 0;
+        return;
+    }
     int xa, xb, ya, yb;
-    if (p.flip) spanOf(sdx, p.icos, kOne, p.sw * kOne, n, &xa, &xb);
-    else spanOf(sdx, p.icos, 0, (p.sw - 1) * kOne, n, &xa, &xb);
-    spanOf(sdy, p.isin, 0, (p.sh - 1) * kOne, n, &ya, &yb);
+    if (p.flip) spanOf(sdx, p.icos, (lastX - x1) * kOne, (lastX - x0 + 1) * kOne, n, &xa, &xb);
+    else spanOf(sdx, p.icos, x0 * kOne, (x1 + 1) * kOne, n, &xa, &xb);
+    spanOf(sdy, p.isin, y0 * kOne, (y1 + 1) * kOne, n, &ya, &yb);
     *first = std::max(xa, ya);
     *end = std::max(*first, std::min(xb, yb));
-    const int lastX = p.sw - 1;
     sdx += *first * p.icos;
     sdy += *first * p.isin;
 #if defined(TM_AVX2)
@@ -336,9 +344,15 @@ void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy
 void nearestRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n,
                 int* first, int* end) {
     constexpr std::int64_t kOne = 1 << 16;
+    // Mirrored, column dx reads texel sw - 1 - dx.
+    const int x0 = p.flip ? p.sw - p.live.x - p.live.w : p.live.x, y0 = p.live.y;
+    if (p.live.w <= 0 || p.live.h <= 0) {
+        *first = *end = 0;
+        return;
+    }
     int xa, xb, ya, yb;
-    spanOf(sdx, p.icos, 0, p.sw * kOne, n, &xa, &xb);
-    spanOf(sdy, p.isin, 0, p.sh * kOne, n, &ya, &yb);
+    spanOf(sdx, p.icos, x0 * kOne, std::int64_t(x0 + p.live.w) * kOne, n, &xa, &xb);
+    spanOf(sdy, p.isin, y0 * kOne, std::int64_t(y0 + p.live.h) * kOne, n, &ya, &yb);
     *first = std::max(xa, ya);
     *end = std::max(*first, std::min(xb, yb));
     sdx += *first * p.icos;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -314,6 +316,103 @@ TEST_P(OwnBlendLoops, StretchedCopiesAsSdl) {
     }
     // Else SDL stretched everything and nothing above was the layer's.
     EXPECT_TRUE(gfx::gpuOwnScaling());
+    gfx::gpuStretchedCopies(true);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+// Pictures whose faint texels round to nothing under a low alpha: a soft
+// puff (bright middle, faint rim), one bright spot in a corner of a faint
+// field, and a field faint all over.
+void paintPuff(cairo_t* cr, void*) {
+    const double w = cairo_image_surface_get_width(cairo_get_target(cr));
+    const double h = cairo_image_surface_get_height(cairo_get_target(cr));
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::min(w, h) / 2);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.7, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.4, 0.8, 0.5, 0.3, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.5, 0.3, 0.2, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+void paintSpot(cairo_t* cr, void*) {
+    const double w = cairo_image_surface_get_width(cairo_get_target(cr));
+    const double h = cairo_image_surface_get_height(cairo_get_target(cr));
+    cairo_set_source_rgba(cr, 0.9, 0.9, 1, 3.0 / 255);
+    cairo_paint(cr);
+    cairo_set_source_rgba(cr, 1, 0.6, 0.2, 1);
+    cairo_arc(cr, 0.78 * w, 0.25 * h, 3, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+void paintFaint(cairo_t* cr, void*) {
+    cairo_set_source_rgba(cr, 1, 1, 1, 2.0 / 255);
+    cairo_paint(cr);
+}
+
+// A turned copy changes the window only where its texels survive the
+// modulation: the layer turns those alone. Whether texels just below or
+// just above the cut, grown, shrunk or at their own size, near the window's
+// edges, the pixels are SDL's.
+TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
+    using Call = std::function<void(SDL_Texture*, double, double, double, double, double, bool)>;
+    const struct {
+        const char* note;
+        Call call;
+    } calls[] = {
+        {"plain", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitMirrored(t, x, y, w, h, a, f, 1);
+         }},
+        {"tinted, alpha 1/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x202024, 0.004, f);
+         }},
+        {"tinted, alpha 8/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x5A5A60, 0.03, f);
+         }},
+        {"tinted, alpha 115/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0xFFD0A0, 0.45, f);
+         }},
+        {"additive, alpha 5/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFFFFFF, 0.02, f);
+         }},
+        {"additive, alpha 153/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
+             gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFF7A20, 0.6, f);
+         }},
+    };
+    const struct {
+        const char* note;
+        void (*paint)(cairo_t*, void*);
+    } pictures[] = {{"puff", paintPuff}, {"spot", paintSpot}, {"faint", paintFaint}};
+    const struct {
+        double angle;
+        bool flip;
+    } turns[] = {{33.5, false}, {200.7, true}, {301, false}, {-71.25, true}};
+    const struct {
+        const char* note;
+        double cx, cy, w, h;
+    } copies[] = {
+        {"own size", 31, 30, 29, 27},  {"grown", 32, 31, 47, 44},       {"shrunk", 30, 33, 17, 13},
+        {"past the top left", 4, 3, 41, 38}, {"past the bottom right", 61, 58, 29, 27},
+    };
+    gfx::gpuStretchedCopies(false);  // every call turns afresh
+    for (const char* sampling : {"linear", "nearest"}) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, sampling);
+        for (const auto& pic : pictures) {
+            gfx::gpuDrop("faint");
+            SDL_Texture* tex = gfx::gpuTexture("faint", 29, 27, pic.paint, nullptr);
+            ASSERT_NE(tex, nullptr);
+            for (const auto& c : calls)
+                for (const auto& t : turns)
+                    for (const auto& copy : copies) {
+                        auto draw = [&] { c.call(tex, copy.cx, copy.cy, copy.w, copy.h, t.angle, t.flip); };
+                        const std::vector<Uint32> want = frame(false, draw);
+                        EXPECT_TRUE(frame(true, draw) == want)
+                            << sampling << ", " << pic.note << ", " << c.note << ", angle " << t.angle
+                            << (t.flip ? " mirrored" : "") << ", " << copy.note;
+                    }
+        }
+    }
+    EXPECT_TRUE(gfx::gpuOwnTurning());
     gfx::gpuStretchedCopies(true);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
