@@ -606,9 +606,7 @@ unsigned leastShown(Way way, const Mod& m) {
 SDL_Rect shownBox(const Picture& pic, unsigned least) {
     if (least > 255) return SDL_Rect{};
     int x0 = pic.w, x1 = -1, y0 = -1, y1 = -1;
-    auto shown = [least](Uint32 v) {
-        return std::max({v >> 24, v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}) >= least;
-    };
+    auto shown = [least](Uint32 v) { return std::max({v >> 24, v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}) >= least; };
     for (int y = 0; y < pic.h; ++y) {
         const Uint32* row = pic.px + std::ptrdiff_t(y) * pic.pitch;
         int first = -1, last = -1, x = 0;

@@ -169,7 +169,8 @@ void Stretcher::reach(int src, int n, bool smooth, int lo, int hi, int* first, i
     const Axis axis = smooth ? smoothAxis(src, n) : Axis{};
     const Uint32 step = smooth ? 0 : nearestStep(src, n);
     for (int i = 0; i < n; ++i) {
-        const StretchTap t = smooth ? smoothTap(axis, src, n, i) : StretchTap{nearestIndex(step, i), nearestIndex(step, i), 0};
+        const StretchTap t =
+            smooth ? smoothTap(axis, src, n, i) : StretchTap{nearestIndex(step, i), nearestIndex(step, i), 0};
         if (t.hi >= lo && t.lo <= hi) {
             a = std::min(a, i);
             b = i + 1;

@@ -291,8 +291,10 @@ void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy
         return;
     }
     int xa, xb, ya, yb;
-    if (p.flip) spanOf(sdx, p.icos, (lastX - x1) * kOne, (lastX - x0 + 1) * kOne, n, &xa, &xb);
-    else spanOf(sdx, p.icos, x0 * kOne, (x1 + 1) * kOne, n, &xa, &xb);
+    if (p.flip)
+        spanOf(sdx, p.icos, (lastX - x1) * kOne, (lastX - x0 + 1) * kOne, n, &xa, &xb);
+    else
+        spanOf(sdx, p.icos, x0 * kOne, (x1 + 1) * kOne, n, &xa, &xb);
     spanOf(sdy, p.isin, y0 * kOne, (y1 + 1) * kOne, n, &ya, &yb);
     *first = std::max(xa, ya);
     *end = std::max(*first, std::min(xb, yb));

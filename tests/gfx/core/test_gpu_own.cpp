@@ -360,24 +360,18 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
         const char* note;
         Call call;
     } calls[] = {
-        {"plain", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
-             gfx::gpuBlitMirrored(t, x, y, w, h, a, f, 1);
-         }},
-        {"tinted, alpha 1/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
-             gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x202024, 0.004, f);
-         }},
-        {"tinted, alpha 8/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
-             gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x5A5A60, 0.03, f);
-         }},
-        {"tinted, alpha 115/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
-             gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0xFFD0A0, 0.45, f);
-         }},
-        {"additive, alpha 5/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
-             gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFFFFFF, 0.02, f);
-         }},
-        {"additive, alpha 153/255", [](SDL_Texture* t, double x, double y, double w, double h, double a, bool f) {
-             gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFF7A20, 0.6, f);
-         }},
+        {"plain", [](SDL_Texture* t, double x, double y, double w, double h, double a,
+                     bool f) { gfx::gpuBlitMirrored(t, x, y, w, h, a, f, 1); }},
+        {"tinted, alpha 1/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
+                                   bool f) { gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x202024, 0.004, f); }},
+        {"tinted, alpha 8/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
+                                   bool f) { gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x5A5A60, 0.03, f); }},
+        {"tinted, alpha 115/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
+                                     bool f) { gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0xFFD0A0, 0.45, f); }},
+        {"additive, alpha 5/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
+                                     bool f) { gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFFFFFF, 0.02, f); }},
+        {"additive, alpha 153/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
+                                       bool f) { gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFF7A20, 0.6, f); }},
     };
     const struct {
         const char* note;
@@ -391,8 +385,11 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
         const char* note;
         double cx, cy, w, h;
     } copies[] = {
-        {"own size", 31, 30, 29, 27},  {"grown", 32, 31, 47, 44},       {"shrunk", 30, 33, 17, 13},
-        {"past the top left", 4, 3, 41, 38}, {"past the bottom right", 61, 58, 29, 27},
+        {"own size", 31, 30, 29, 27},
+        {"grown", 32, 31, 47, 44},
+        {"shrunk", 30, 33, 17, 13},
+        {"past the top left", 4, 3, 41, 38},
+        {"past the bottom right", 61, 58, 29, 27},
     };
     gfx::gpuStretchedCopies(false);  // every call turns afresh
     for (const char* sampling : {"linear", "nearest"}) {
