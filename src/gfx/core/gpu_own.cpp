@@ -226,6 +226,10 @@ struct Mod {
     unsigned r = 255, g = 255, b = 255, a = 255;
 };
 
+// The least source alpha that shows under the alpha mod a: below it their
+// product over 255 rounds to nothing. 256 when none does.
+unsigned leastAlpha(unsigned a) { return a == 0 ? 256 : (a + 254) / a; }
+
 // A source pixel modulated and multiplied by its alpha; alpha in *sa.
 void modulated(Uint32 s, const Mod& m, unsigned* sr, unsigned* sg, unsigned* sb, unsigned* sa) {
     const unsigned a = div255((s >> 24) * m.a);
@@ -268,6 +272,10 @@ TM_AVX2_FN void modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
     // blended, it keeps nothing of the window (255 times it over 255 goes
     // whole), added, it is added as it is.
     const bool solid = m.a == 255, untinted = solid && (m.r & m.g & m.b) == 255;
+    // A source alpha below this comes out as nothing under the alpha mod
+    // (its product with it under 255): the pixel adds nothing and keeps all
+    // of the window, as a clear one does.
+    const __m256i faint = _mm256_set1_epi32(int(leastAlpha(m.a)));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
@@ -282,7 +290,7 @@ TM_AVX2_FN void modRowAvx2(const Uint32* src, Uint32* p, int n, const Mod& m) {
             continue;
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) {
+        if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(faint, _mm256_srli_epi32(s, 24))) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_and_si256(d, rgb));
             continue;
         }
@@ -596,8 +604,7 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
 // blended way under m: below it the modulated alpha rounds to nothing, or,
 // unmodulated, the texel is clear. 256 when no texel can.
 unsigned leastShown(Way way, const Mod& m) {
-    if (way == Way::Blend) return 1;
-    return m.a == 0 ? 256 : (m.a + 254) / m.a;
+    return way == Way::Blend ? 1 : leastAlpha(m.a);
 }
 
 // The box of pic's texels with a byte of at least least; empty if none.
