@@ -656,7 +656,7 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
     if (!SDL_IntersectRect(&at, &c.area, &out)) return true;
     // Quarter turns walk the whole picture; SDL's stretch makes all of it.
     const bool cut = p.quarter < 0 && ownStretching();
-    SDL_Rect live{0, 0, pic.w, pic.h};
+    SDL_Rect live{0, 0, d.w, d.h};
     if (cut) live = shownBox(pic, leastShown(way, m));
     Picture src = pic;
     if (pic.w != d.w || pic.h != d.h) {

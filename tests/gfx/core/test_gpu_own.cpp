@@ -345,6 +345,20 @@ void paintSpot(cairo_t* cr, void*) {
     cairo_fill(cr);
 }
 
+// A bright stroke from corner to corner over a faint field: what shows
+// lies along one diagonal.
+void paintDiagonal(cairo_t* cr, void*) {
+    const double w = cairo_image_surface_get_width(cairo_get_target(cr));
+    const double h = cairo_image_surface_get_height(cairo_get_target(cr));
+    cairo_set_source_rgba(cr, 0.9, 0.9, 1, 3.0 / 255);
+    cairo_paint(cr);
+    cairo_set_source_rgba(cr, 1, 0.8, 0.4, 1);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 2, 2);
+    cairo_line_to(cr, w - 2, h - 2);
+    cairo_stroke(cr);
+}
+
 void paintFaint(cairo_t* cr, void*) {
     cairo_set_source_rgba(cr, 1, 1, 1, 2.0 / 255);
     cairo_paint(cr);
@@ -376,7 +390,7 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
     const struct {
         const char* note;
         void (*paint)(cairo_t*, void*);
-    } pictures[] = {{"puff", paintPuff}, {"spot", paintSpot}, {"faint", paintFaint}};
+    } pictures[] = {{"puff", paintPuff}, {"spot", paintSpot}, {"diagonal", paintDiagonal}, {"faint", paintFaint}};
     const struct {
         double angle;
         bool flip;
@@ -390,6 +404,11 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
         {"shrunk", 30, 33, 17, 13},
         {"past the top left", 4, 3, 41, 38},
         {"past the bottom right", 61, 58, 29, 27},
+        // Large enough that the rows are cut at the corners too: one corner
+        // in the window, another, then the middle.
+        {"large, past the bottom right", 86, 80, 150, 140},
+        {"large, past the top left", -22, -18, 150, 140},
+        {"large, around the window", 30, 34, 150, 140},
     };
     gfx::gpuStretchedCopies(false);  // every call turns afresh
     for (const char* sampling : {"linear", "nearest"}) {
