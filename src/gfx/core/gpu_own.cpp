@@ -607,32 +607,54 @@ unsigned leastShown(Way way, const Mod& m) {
     return way == Way::Blend ? 1 : leastAlpha(m.a);
 }
 
+// The first and the last of the w texels of row with a byte of at least
+// least (least 1..255); false when there is none. Each end is looked for
+// from its own side, so a picture lit across most of its rows costs a few
+// blocks a row.
+bool shownSpan(const Uint32* row, int w, unsigned least, int* first, int* last) {
+    auto shown = [least](Uint32 v) { return std::max({v >> 24, v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}) >= least; };
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi8(char(least - 1)), zero = _mm_setzero_si128();
+    // Bit k set when texel x + k shows.
+    auto lit = [&](int x) {
+        const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), below);
+        return unsigned(~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(over, zero))) & 0xF);
+    };
+#endif
+    int x = 0;
+    *first = -1;
+#if defined(__SSE2__)
+    for (; x + 4 <= w; x += 4)
+        if (const unsigned bits = lit(x)) {
+            *first = x + __builtin_ctz(bits);
+            break;
+        }
+#endif
+    for (; *first < 0 && x < w; ++x)
+        if (shown(row[x])) *first = x;
+    if (*first < 0) return false;
+    int end = w;
+#if defined(__SSE2__)
+    for (; end - 4 > *first; end -= 4)
+        if (const unsigned bits = lit(end - 4)) {
+            *last = end - 4 + 31 - __builtin_clz(bits);
+            return true;
+        }
+#endif
+    for (*last = end - 1; *last > *first && !shown(row[*last]); --*last) {
+    }
+    return true;
+}
+
 // The box of pic's texels with a byte of at least least; empty if none.
 // A smooth sample mixes its texels byte by byte, so it holds no byte above
 // theirs: samples of texels outside the box fall short too.
 SDL_Rect shownBox(const Picture& pic, unsigned least) {
     if (least > 255) return SDL_Rect{};
     int x0 = pic.w, x1 = -1, y0 = -1, y1 = -1;
-    auto shown = [least](Uint32 v) { return std::max({v >> 24, v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}) >= least; };
     for (int y = 0; y < pic.h; ++y) {
-        const Uint32* row = pic.px + std::ptrdiff_t(y) * pic.pitch;
-        int first = -1, last = -1, x = 0;
-#if defined(__SSE2__)
-        const __m128i below = _mm_set1_epi8(char(least - 1)), zero = _mm_setzero_si128();
-        for (; x + 4 <= pic.w; x += 4) {
-            const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), below);
-            const int lit = ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(over, zero))) & 0xF;
-            if (lit == 0) continue;
-            if (first < 0) first = x + __builtin_ctz(unsigned(lit));
-            last = x + 31 - __builtin_clz(unsigned(lit));
-        }
-#endif
-        for (; x < pic.w; ++x)
-            if (shown(row[x])) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        if (first < 0) continue;
+        int first = 0, last = 0;
+        if (!shownSpan(pic.px + std::ptrdiff_t(y) * pic.pitch, pic.w, least, &first, &last)) continue;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
         if (y0 < 0) y0 = y;
