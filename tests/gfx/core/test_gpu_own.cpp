@@ -321,8 +321,8 @@ TEST_P(OwnBlendLoops, StretchedCopiesAsSdl) {
 }
 
 // Pictures whose faint texels round to nothing under a low alpha: a soft
-// puff (bright middle, faint rim), one bright spot in a corner of a faint
-// field, and a field faint all over.
+// puff (bright middle, faint rim), bright shapes over a faint field, and a
+// field faint all over.
 void paintPuff(cairo_t* cr, void*) {
     const double w = cairo_image_surface_get_width(cairo_get_target(cr));
     const double h = cairo_image_surface_get_height(cairo_get_target(cr));
@@ -335,28 +335,23 @@ void paintPuff(cairo_t* cr, void*) {
     cairo_pattern_destroy(g);
 }
 
-void paintSpot(cairo_t* cr, void*) {
+// A bright shape over a faint field: a spot in a corner, or a stroke from
+// corner to corner (user non-null), so that what shows lies along a diagonal.
+void paintOnFaint(cairo_t* cr, void* stroke) {
     const double w = cairo_image_surface_get_width(cairo_get_target(cr));
     const double h = cairo_image_surface_get_height(cairo_get_target(cr));
     cairo_set_source_rgba(cr, 0.9, 0.9, 1, 3.0 / 255);
     cairo_paint(cr);
-    cairo_set_source_rgba(cr, 1, 0.6, 0.2, 1);
-    cairo_arc(cr, 0.78 * w, 0.25 * h, 3, 0, 2 * M_PI);
-    cairo_fill(cr);
-}
-
-// A bright stroke from corner to corner over a faint field: what shows
-// lies along one diagonal.
-void paintDiagonal(cairo_t* cr, void*) {
-    const double w = cairo_image_surface_get_width(cairo_get_target(cr));
-    const double h = cairo_image_surface_get_height(cairo_get_target(cr));
-    cairo_set_source_rgba(cr, 0.9, 0.9, 1, 3.0 / 255);
-    cairo_paint(cr);
-    cairo_set_source_rgba(cr, 1, 0.8, 0.4, 1);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, 2, 2);
-    cairo_line_to(cr, w - 2, h - 2);
-    cairo_stroke(cr);
+    cairo_set_source_rgba(cr, 1, 0.7, 0.3, 1);
+    if (stroke) {
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, 2, 2);
+        cairo_line_to(cr, w - 2, h - 2);
+        cairo_stroke(cr);
+    } else {
+        cairo_arc(cr, 0.78 * w, 0.25 * h, 3, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
 }
 
 void paintFaint(cairo_t* cr, void*) {
@@ -387,10 +382,15 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
         {"additive, alpha 153/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
                                        bool f) { gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFF7A20, 0.6, f); }},
     };
+    int stroke = 1;
     const struct {
         const char* note;
         void (*paint)(cairo_t*, void*);
-    } pictures[] = {{"puff", paintPuff}, {"spot", paintSpot}, {"diagonal", paintDiagonal}, {"faint", paintFaint}};
+        void* user;
+    } pictures[] = {{"puff", paintPuff, nullptr},
+                    {"spot", paintOnFaint, nullptr},
+                    {"diagonal", paintOnFaint, &stroke},
+                    {"faint", paintFaint, nullptr}};
     const struct {
         double angle;
         bool flip;
@@ -415,7 +415,7 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, sampling);
         for (const auto& pic : pictures) {
             gfx::gpuDrop("faint");
-            SDL_Texture* tex = gfx::gpuTexture("faint", 29, 27, pic.paint, nullptr);
+            SDL_Texture* tex = gfx::gpuTexture("faint", 29, 27, pic.paint, pic.user);
             ASSERT_NE(tex, nullptr);
             for (const auto& c : calls)
                 for (const auto& t : turns)
