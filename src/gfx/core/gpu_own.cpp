@@ -689,8 +689,9 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             detail::Stretcher::reach(pic.w, d.w, pic.smooth, live.x, live.x + live.w - 1, &x0, &x1);
             detail::Stretcher::reach(pic.h, d.h, pic.smooth, live.y, live.y + live.h - 1, &y0, &y1);
             live = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-            // A row's span reaches a sample past the live ones at each end,
-            // and the samples there read one texel further on.
+            // Only a window of the stretch is made; the rest of buf is never
+            // read. A row's span reaches a sample past the live ones at each
+            // end, and the samples there read one texel further on.
             constexpr int kMargin = 2;
             const int sx0 = std::max(0, x0 - kMargin), sx1 = std::min(d.w, x1 + kMargin);
             const int sy0 = std::max(0, y0 - kMargin), sy1 = std::min(d.h, y1 + kMargin);
