@@ -2,8 +2,9 @@
 // layer and the overlay composited over it, on the renderer the video
 // driver gives (SDL's software one under the dummy driver, the default;
 // SDL_VIDEODRIVER=offscreen or x11 takes GL). A fight per world plus level
-// 10 (at its beast, full gear, firing, unhittable), the bonus tunnel, the
-// menu, the map and the nest, each at 1280x720 and 1920x1080.
+// 10 (at its beast, full gear, firing, unhittable), level 15's beast
+// falling, the bonus tunnel, the menu, the map and the nest, each at
+// 1280x720 and 1920x1080.
 //
 // Time is the process's CPU time per frame, painter threads included;
 // main_ms is the main thread's alone, changes the frame's changes of
@@ -55,18 +56,35 @@ namespace {
 struct Scene {
     const char* name;
     const char* start;  // as OVMOLTAVEN_SCREEN takes it
+    long later = 0;     // frames further in than the others' warm-up
 };
 
-// One fight per world (the middle level) and level 10, the first beast.
+// One fight per world (the middle level) and level 10, the first beast;
+// then level 15's beast falling, whose smoke, drawn at several times its
+// picture's size, makes the heaviest turned copies of any frame.
 constexpr Scene kScenes[] = {
-    {"fight05", "play:5"},   {"fight10", "play:10"}, {"fight15", "play:15"},
-    {"fight25", "play:25"},  {"fight35", "play:35"}, {"fight45", "play:45"},
-    {"fight55", "play:55"},  {"fight65", "play:65"}, {"fight75", "play:75"},
-    {"fight85", "play:85"},  {"fight95", "play:95"}, {"tunnel", "tunnel:1"},
-    {"menu", "menu"},        {"map", "map:2"},       {"nest", "hangar:5"},
+    {"fight05", "play:5"},
+    {"fight10", "play:10"},
+    {"fight15", "play:15"},
+    {"fight25", "play:25"},
+    {"fight35", "play:35"},
+    {"fight45", "play:45"},
+    {"fight55", "play:55"},
+    {"fight65", "play:65"},
+    {"fight75", "play:75"},
+    {"fight85", "play:85"},
+    {"fight95", "play:95"},
+    {"death15", "play:15", 1300},
+    {"tunnel", "tunnel:1"},
+    {"menu", "menu"},
+    {"map", "map:2"},
+    {"nest", "hangar:5"},
     // The menus drawn over a dimmed backdrop.
-    {"levels", "levels"},    {"settings", "settings"}, {"scores", "scores"},
-    {"about", "about"},      {"licenses", "licenses"},
+    {"levels", "levels"},
+    {"settings", "settings"},
+    {"scores", "scores"},
+    {"about", "about"},
+    {"licenses", "licenses"},
 };
 
 // The window, renderer and overlay of one run; torn down in reverse.
@@ -232,7 +250,7 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     // TM_SCENE_WARM=<n> starts the count n frames further in, where a beast
     // that grows heavier later in its fight can be measured too.
     const char* warm = std::getenv("TM_SCENE_WARM");
-    const long warmFrames = 240 + (warm ? std::strtol(warm, nullptr, 10) : 0);
+    const long warmFrames = 240 + scene.later + (warm ? std::strtol(warm, nullptr, 10) : 0);
     for (long i = 0; i < warmFrames; ++i) stage.frame(*screen, ctx);
     stage.settle();
     for (int i = 0; i < 30; ++i) stage.frame(*screen, ctx);
