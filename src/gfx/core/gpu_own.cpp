@@ -603,9 +603,7 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
 // The least byte a texel needs to change the window's colour in a copy
 // blended way under m: below it the modulated alpha rounds to nothing, or,
 // unmodulated, the texel is clear. 256 when no texel can.
-unsigned leastShown(Way way, const Mod& m) {
-    return way == Way::Blend ? 1 : leastAlpha(m.a);
-}
+unsigned leastShown(Way way, const Mod& m) { return way == Way::Blend ? 1 : leastAlpha(m.a); }
 
 // The first and the last of the w texels of row with a byte of at least
 // least (least 1..255); false when there is none. Each end is looked for
