@@ -61,7 +61,8 @@ struct Scene {
 
 // One fight per world (the middle level) and level 10, the first beast;
 // then level 15's beast falling, whose smoke, drawn at several times its
-// picture's size, makes the heaviest turned copies of any frame.
+// picture's size, makes heavy turned copies, and level 45's, the heaviest
+// death measured (its smoke grows to about eight times its picture).
 constexpr Scene kScenes[] = {
     {"fight05", "play:5"},
     {"fight10", "play:10"},
@@ -75,6 +76,7 @@ constexpr Scene kScenes[] = {
     {"fight85", "play:85"},
     {"fight95", "play:95"},
     {"death15", "play:15", 1300},
+    {"death45", "play:45", 2314},
     {"tunnel", "tunnel:1"},
     {"menu", "menu"},
     {"map", "map:2"},
