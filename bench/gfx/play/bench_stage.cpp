@@ -19,6 +19,10 @@ namespace {
 // A field 1080 or 2160 device pixels high: 800 units at this scale.
 double scaleFor(int deviceHeight) { return deviceHeight / 800.0; }
 
+// Tiles 0 .. kTiles - 1, the same ones every run: tiles differ in cost, so
+// a faster build left to paint more of them would be timed on others.
+constexpr int kTiles = 6;
+
 void BM_GroundTile(benchmark::State& state) {
     const int world = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
@@ -42,6 +46,7 @@ void BM_GroundTile(benchmark::State& state) {
 BENCHMARK(BM_GroundTile)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1080, 2160}})
     ->ArgNames({"world", "height"})
+    ->Iterations(kTiles)
     ->Unit(benchmark::kMillisecond);
 
 // Flies 20000 units (about a level) at 4K with every tile painted as soon
