@@ -2,9 +2,9 @@
 // layer and the overlay composited over it, on the renderer the video
 // driver gives (SDL's software one under the dummy driver, the default;
 // SDL_VIDEODRIVER=offscreen or x11 takes GL). A fight per world plus level
-// 10 (at its beast, full gear, firing, unhittable), level 15's beast
-// falling, the bonus tunnel, the menu, the map and the nest, each at
-// 1280x720 and 1920x1080.
+// 10 (at its beast, full gear, firing, unhittable), the beasts of levels
+// 15 and 45 falling, the bonus tunnel, the menu, the map and the nest, each
+// at 1280x720 and 1920x1080.
 //
 // Time is the process's CPU time per frame, painter threads included;
 // main_ms is the main thread's alone, changes the frame's changes of
