@@ -9,6 +9,10 @@
 // clouds), 1 a beam's warning line across the field (a 64-pixel picture
 // drawn 4 x 1700 pixels at -19 degrees), whose turned box is mostly clear.
 // Time per frame.
+// BM_BigTurns: big copies at an angle that never repeats, twenty a frame:
+// Arg 0 a 64-pixel soft ball drawn at 240 pixels (a beast's death puffs),
+// 1 an opaque 200-pixel square at its own size (a beast's part), whose
+// turned box it fills. Time per frame.
 // BM_TurnRows: the smooth turn alone, without SDL or a blend: a picture of
 // the given side turned whole at 64 angles, half of them mirrored. Time per
 // 64 pictures. Arg 1: 1 with the plain loops forced (machines without AVX2).
@@ -41,18 +45,22 @@ void paintBall(cairo_t* cr, void*) {
     cairo_pattern_destroy(p);
 }
 
+// A picture painted for the first frame; the benchmark skipped without it.
+SDL_Texture* picture(benchmark::State& state, const char* name, int side, void (*paint)(cairo_t*, void*)) {
+    gfx::gpuBeginFrame();
+    SDL_Texture* tex = gfx::gpuTexture(name, side, side, paint, nullptr);
+    if (!tex) state.SkipWithError("no texture");
+    return tex;
+}
+
 void BM_TurnedCopies(benchmark::State& state) {
     // Smooth sampling, as the game's pictures are drawn.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     benchsdl::Sdl sdl(kWinW, kWinH);
     const int side = int(state.range(0));
     const int mode = int(state.range(1));
-    gfx::gpuBeginFrame();
-    SDL_Texture* tex = gfx::gpuTexture("ball", side, side, paintBall, nullptr);
-    if (!tex) {
-        state.SkipWithError("no texture");
-        return;
-    }
+    SDL_Texture* tex = picture(state, "ball", side, paintBall);
+    if (!tex) return;
     double angle = 0.37;
     for (auto _ : state) {
         gfx::gpuBeginFrame();
@@ -92,13 +100,8 @@ void BM_HeldTurns(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     benchsdl::Sdl sdl(kWinW, kWinH);
     const bool line = state.range(0) == 1;
-    gfx::gpuBeginFrame();
-    SDL_Texture* tex = line ? gfx::gpuTexture("line", 64, 64, paintLine, nullptr)
-                            : gfx::gpuTexture("ball", 160, 160, paintBall, nullptr);
-    if (!tex) {
-        state.SkipWithError("no texture");
-        return;
-    }
+    SDL_Texture* tex = line ? picture(state, "line", 64, paintLine) : picture(state, "ball", 160, paintBall);
+    if (!tex) return;
     for (auto _ : state) {
         gfx::gpuBeginFrame();
         if (line) {
@@ -112,6 +115,31 @@ void BM_HeldTurns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeldTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void paintSquare(cairo_t* cr, void*) {
+    cairo_set_source_rgb(cr, 0.3, 0.6, 0.2);
+    cairo_paint(cr);
+}
+
+void BM_BigTurns(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    benchsdl::Sdl sdl(kWinW, kWinH);
+    const bool square = state.range(0) == 1;
+    SDL_Texture* tex = square ? picture(state, "square", 200, paintSquare) : picture(state, "ball", 64, paintBall);
+    if (!tex) return;
+    const double side = square ? 200 : 240;
+    double angle = 0.37;
+    for (auto _ : state) {
+        gfx::gpuBeginFrame();
+        for (int k = 0; k < 20; ++k) {
+            angle += 3.071;
+            gfx::gpuBlitRotated(tex, 200 + (k * 173) % (kWinW - 400), 200 + (k * 97) % (kWinH - 400), side, side, angle,
+                                0.8);
+        }
+        SDL_RenderFlush(sdl.renderer);
+    }
+}
+BENCHMARK(BM_BigTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TurnRows(benchmark::State& state) {
     const int side = int(state.range(0));
