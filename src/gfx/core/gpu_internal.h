@@ -3,6 +3,7 @@
 
 #include "gfx/core/gpu.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -275,6 +276,30 @@ struct ProbeTarget {
 // CPU renderer (their pixels can be read back for ownCopy), else static.
 int readableAccess();
 
+// Where a smooth turn's sample points may read a live texel (see
+// TurnPlan::hull): four sides at 45 degrees in a picture's pixels,
+// a * v + b * u <= c (v down, u across), that with the live box make an
+// octagon. A puff's live texels fill a disc, a streak's a band: the
+// corners of their box are left out.
+struct TurnHull {
+    struct Side {
+        std::int64_t a = 0, b = 0, c = 0;
+    };
+    std::array<Side, 4> sides{{{1, 1, 0}, {-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}}};
+    int count = 4;                       // the sides in use: the first count
+    bool empty = true;                   // around nothing yet
+    int v0 = 0, v1 = 0, u0 = 0, u1 = 0;  // the box around it
+    // Widened to hold the rectangle [v0, v1] x [u0, u1] too.
+    void add(int v0, int v1, int u0, int u1);
+    // Drops the sides that cut no corner off the box (a square's): each
+    // costs some arithmetic a row. Whether any is left.
+    bool cuts();
+};
+// Turned copies whose box has this many pixels or more are sampled within
+// such a hull (gpu_own.cpp); tests lower it to try small ones too. Returns
+// the size before.
+long turnHullsFrom(long boxPixels);
+
 // How SDL's CPU renderer turns a w x h picture by angle degrees (clockwise)
 // about its centre: box is the turned picture's place from the copy's
 // corner and its size; the rest is its fixed-point sampling (gpu_turn.cpp).
@@ -289,6 +314,9 @@ struct TurnPlan {
     // a sample reading none of them is left out of the row's span like one
     // outside the picture. Quarter turns take the whole picture.
     SDL_Rect live{};
+    // Smooth turns only: when set, a sample point (in the picture's pixels)
+    // outside it reads no live texel and is left out of the row's span too.
+    const TurnHull* hull = nullptr;
 };
 TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
 // Row y of the turned picture from column x0 on, n pixels, into out: only
@@ -314,6 +342,9 @@ public:
     // The samples [*first, *end) of n along an axis of src pixels whose
     // taps reach source pixels lo..hi, nearest or smooth.
     static void reach(int src, int n, bool smooth, int lo, int hi, int* first, int* end);
+    // reach for every source pixel r alone: the samples first[r]..last[r]
+    // (none when first[r] > last[r]).
+    static void reaches(int src, int n, bool smooth, std::vector<int>& first, std::vector<int>& last);
 
     // Where the smooth way's samples along an axis lie (gpu_stretch.cpp).
     struct Axis {

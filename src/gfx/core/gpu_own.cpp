@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 
@@ -644,21 +645,73 @@ bool shownSpan(const Uint32* row, int w, unsigned least, int* first, int* last) 
     return true;
 }
 
-// The box of pic's texels with a byte of at least least; empty if none.
-// A smooth sample mixes its texels byte by byte, so it holds no byte above
-// theirs: samples of texels outside the box fall short too.
-SDL_Rect shownBox(const Picture& pic, unsigned least) {
+// Per row of a picture, its first and last shown texel; first < 0 for none.
+using Spans = std::vector<std::pair<int, int>>;
+
+// The box of pic's texels with a byte of at least least; empty if none;
+// each row's span into spans. A smooth sample mixes its texels byte by
+// byte, so it holds no byte above theirs: samples of texels outside the
+// box fall short too.
+SDL_Rect shownBox(const Picture& pic, unsigned least, Spans& spans) {
+    spans.assign(std::size_t(pic.h), {-1, -1});
     if (least > 255) return SDL_Rect{};
     int x0 = pic.w, x1 = -1, y0 = -1, y1 = -1;
     for (int y = 0; y < pic.h; ++y) {
         int first = 0, last = 0;
         if (!shownSpan(pic.px + std::ptrdiff_t(y) * pic.pitch, pic.w, least, &first, &last)) continue;
+        spans[std::size_t(y)] = {first, last};
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
         if (y0 < 0) y0 = y;
         y1 = y;
     }
     return y0 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Turned boxes of this many pixels on get a hull (see turnedCopy).
+long hullFrom = 16384;
+
+// Sides around a smooth turn's sample points that may read a shown texel
+// of pic (spans as shownBox gives them) stretched to w x h: the stretched
+// pixels each shown texel reaches, widened by the pixel a sample reads
+// beyond the one its point lies in, mirrored with the turn. False when no
+// side cuts anything off.
+bool hullOf(const Picture& pic, int w, int h, const Spans& spans, bool flip, detail::TurnHull& hull) {
+    thread_local std::vector<int> colFirst, colLast, rowFirst, rowLast;
+    // At its own size a texel is its own pixel.
+    auto reaches = [](int src, int n, std::vector<int>& first, std::vector<int>& last) {
+        if (src != n) return detail::Stretcher::reaches(src, n, true, first, last);
+        first.resize(std::size_t(n));
+        for (int i = 0; i < n; ++i) first[std::size_t(i)] = i;
+        last = first;
+    };
+    reaches(pic.w, w, colFirst, colLast);
+    reaches(pic.h, h, rowFirst, rowLast);
+    hull = detail::TurnHull{};
+    for (int r = 0; r < pic.h; ++r) {
+        const auto [f, l] = spans[std::size_t(r)];
+        if (f < 0 || rowFirst[std::size_t(r)] > rowLast[std::size_t(r)]) continue;
+        // Samples are monotonic: the first reached column from f on gives
+        // the first sample, the last one up to l the last.
+        int c0 = f, c1 = l;
+        while (c0 <= l && colFirst[std::size_t(c0)] > colLast[std::size_t(c0)]) ++c0;
+        while (c1 >= c0 && colFirst[std::size_t(c1)] > colLast[std::size_t(c1)]) --c1;
+        if (c0 > c1) continue;
+        const int xa = colFirst[std::size_t(c0)], xb = colLast[std::size_t(c1)];
+        // A sample at u reads columns floor(u) and the next; mirrored,
+        // w - 1 - floor(u) and the next. Rows alike, unmirrored.
+        const int u0 = flip ? w - 1 - xb : xa - 1, u1 = flip ? w + 1 - xa : xb + 1;
+        const int v0 = rowFirst[std::size_t(r)] - 1, v1 = rowLast[std::size_t(r)] + 1;
+        hull.add(v0, v1, u0, u1);
+    }
+    return hull.cuts();
+}
+
+// Whether the first and the last of the spans in box (as shownBox gives
+// them) reach across it: then no octagon cuts a corner off.
+bool fillsCorners(const Spans& spans, const SDL_Rect& box) {
+    const std::pair<int, int> whole{box.x, box.x + box.w - 1};
+    return spans[std::size_t(box.y)] == whole && spans[std::size_t(box.y + box.h - 1)] == whole;
 }
 
 // A turned copy of pic at d's size (surface pixels): pic stretched to that
@@ -677,7 +730,9 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
     // Quarter turns walk the whole picture; SDL's stretch makes all of it.
     const bool cut = p.quarter < 0 && ownStretching();
     SDL_Rect live{0, 0, d.w, d.h};
-    if (cut) live = shownBox(pic, leastShown(way, m));
+    thread_local Spans spans;
+    if (cut) live = shownBox(pic, leastShown(way, m), spans);
+    const SDL_Rect shown = live;
     Picture src = pic;
     if (pic.w != d.w || pic.h != d.h) {
         if (!cut) {
@@ -701,6 +756,13 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
         src = Picture{buf.data(), d.w, d.w, d.h, pic.smooth};
     }
     p.live = live;
+    // Within the box only the octagon around what shows is sampled: a
+    // soft puff leaves out the box's corners. Worked out for big copies
+    // alone: it costs some microseconds, a small puff's corners less.
+    thread_local detail::TurnHull hull;
+    if (cut && pic.smooth && live.w > 0 && long(p.box.w) * p.box.h >= hullFrom && !fillsCorners(spans, shown)) {
+        if (hullOf(pic, d.w, d.h, spans, flip, hull)) p.hull = &hull;
+    }
     detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
         for (int y = a; y < b; ++y)
             turnedRow(p, src.px, src.pitch, y - at.y, out.x - at.x, out.w, way, m,
@@ -1308,6 +1370,8 @@ int readableAccess() {
 }
 
 }  // namespace detail
+
+long detail::turnHullsFrom(long boxPixels) { return std::exchange(hullFrom, boxPixels); }
 
 void gpuOwnBlending(bool on) { state().ownBlend = on; }
 

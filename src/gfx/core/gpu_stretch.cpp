@@ -163,21 +163,43 @@ void Stretcher::plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh
     }
 }
 
+namespace {
+
+// f(i, tap) for each of the n samples along an axis of src pixels.
+template <class F>
+void eachTap(int src, int n, bool smooth, F&& f) {
+    const Stretcher::Axis axis = smooth ? smoothAxis(src, n) : Stretcher::Axis{};
+    const Uint32 step = smooth ? 0 : nearestStep(src, n);
+    for (int i = 0; i < n; ++i)
+        f(i, smooth ? smoothTap(axis, src, n, i) : StretchTap{nearestIndex(step, i), nearestIndex(step, i), 0});
+}
+
+}  // namespace
+
 void Stretcher::reach(int src, int n, bool smooth, int lo, int hi, int* first, int* end) {
     int a = n, b = 0;
     // Samples are monotonic in i: those reaching lo..hi are one run.
-    const Axis axis = smooth ? smoothAxis(src, n) : Axis{};
-    const Uint32 step = smooth ? 0 : nearestStep(src, n);
-    for (int i = 0; i < n; ++i) {
-        const StretchTap t =
-            smooth ? smoothTap(axis, src, n, i) : StretchTap{nearestIndex(step, i), nearestIndex(step, i), 0};
+    eachTap(src, n, smooth, [&](int i, const StretchTap& t) {
         if (t.hi >= lo && t.lo <= hi) {
             a = std::min(a, i);
             b = i + 1;
         }
-    }
+    });
     *first = a;
     *end = std::max(a, b);
+}
+
+void Stretcher::reaches(int src, int n, bool smooth, std::vector<int>& first, std::vector<int>& last) {
+    first.assign(std::size_t(src), n);
+    last.assign(std::size_t(src), -1);
+    // A sample's two taps are neighbours or one pixel: reaching r is
+    // having a tap at r.
+    eachTap(src, n, smooth, [&](int i, const StretchTap& t) {
+        for (const int r : {t.lo, t.hi}) {
+            first[std::size_t(r)] = std::min(first[std::size_t(r)], i);
+            last[std::size_t(r)] = std::max(last[std::size_t(r)], i);
+        }
+    });
 }
 
 void Stretcher::row(int y, Uint32* out) const {

@@ -86,8 +86,75 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth) {
 
 namespace {
 
+// A box's farthest corner along a side's outward normal.
+std::int64_t farthest(const TurnHull::Side& side, int v0, int v1, int u0, int u1) {
+    return side.a * (side.a > 0 ? v1 : v0) + side.b * (side.b > 0 ? u1 : u0);
+}
+
+}  // namespace
+
+void TurnHull::add(int va, int vb, int ua, int ub) {
+    // Each side moved out to the rectangle's farthest corner along it.
+    for (Side& side : sides) {
+        const std::int64_t far = farthest(side, va, vb, ua, ub);
+        side.c = empty ? far : std::max(side.c, far);
+    }
+    if (empty) {
+        v0 = va, v1 = vb, u0 = ua, u1 = ub;
+    } else {
+        v0 = std::min(v0, va), v1 = std::max(v1, vb), u0 = std::min(u0, ua), u1 = std::max(u1, ub);
+    }
+    empty = false;
+}
+
+bool TurnHull::cuts() {
+    if (empty) return false;
+    count = 0;
+    for (const Side& side : sides)
+        if (side.c < farthest(side, v0, v1, u0, u1)) sides[std::size_t(count++)] = side;
+    return count > 0;
+}
+
+namespace {
+
 // a / b rounded down, b > 0.
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// floorDiv for numbers well inside a double's 53 bits: the quotient in
+// floating point, put right by one where it rounded across a whole number.
+std::int64_t quickFloorDiv(std::int64_t a, std::int64_t b) {
+    auto q = std::int64_t(std::floor(double(a) / double(b)));
+    if (q * b > a)
+        --q;
+    else if ((q + 1) * b <= a)
+        ++q;
+    return q;
+}
+
+// [*first, *end) narrowed to the columns x whose sample point (s + x * inc
+// in 16.16, each axis) lies in hull; exact, in whole numbers.
+void hullSpan(const TurnHull& hull, std::int64_t sx, std::int64_t sy, std::int64_t incx, std::int64_t incy, int* first,
+              int* end) {
+    std::int64_t a = *first, b = *end;
+    for (int i = 0; i < hull.count; ++i) {
+        const TurnHull::Side& side = hull.sides[std::size_t(i)];
+        // side.a * v + side.b * u <= side.c, times 65536: k * x <= r.
+        const std::int64_t k = side.a * incy + side.b * incx;
+        const std::int64_t r = side.c * 65536 - side.a * sy - side.b * sx;
+        if (k > 0)
+            b = std::min(b, quickFloorDiv(r, k) + 1);
+        else if (k < 0)
+            a = std::max(a, -quickFloorDiv(r, -k));
+        else if (r < 0)
+            b = a;
+    }
+    if (a >= b) {
+        *end = *first;
+        return;
+    }
+    *first = int(a);
+    *end = int(b);
+}
 
 // The columns x in [0, n) with lo <= s + x * inc < hi, widened by one on
 // each side (the loops check every pixel again): [*first, *end).
@@ -298,6 +365,7 @@ void smoothRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy
     spanOf(sdy, p.isin, y0 * kOne, (y1 + 1) * kOne, n, &ya, &yb);
     *first = std::max(xa, ya);
     *end = std::max(*first, std::min(xb, yb));
+    if (p.hull) hullSpan(*p.hull, sdx, sdy, p.icos, p.isin, first, end);
     sdx += *first * p.icos;
     sdy += *first * p.isin;
 #if defined(TM_AVX2)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gfx/core/gpu.h"
+#include "gfx/core/gpu_internal.h"
 #include "test_both_loops.h"
 #include "test_gpu_fixture.h"
 
@@ -411,6 +412,8 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
         {"large, around the window", 30, 34, 150, 140},
     };
     gfx::gpuStretchedCopies(false);  // every call turns afresh
+    // Small copies too are sampled within the octagon around what shows.
+    const long hullsFrom = gfx::detail::turnHullsFrom(0);
     for (const char* sampling : {"linear", "nearest"}) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, sampling);
         for (const auto& pic : pictures) {
@@ -429,6 +432,7 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
         }
     }
     EXPECT_TRUE(gfx::gpuOwnTurning());
+    gfx::detail::turnHullsFrom(hullsFrom);
     gfx::gpuStretchedCopies(true);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
