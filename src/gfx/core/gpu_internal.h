@@ -338,7 +338,9 @@ class Stretcher {
 public:
     void plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh, bool smooth, int x0, int n);
     // Row y of the stretched picture, the planned columns, into out.
-    void row(int y, Uint32* out) const;
+    void row(int y, Uint32* out) const { row(y, out, 0, n_); }
+    // Only the planned columns [from, to) of it, into out + from.
+    void row(int y, Uint32* out, int from, int to) const;
     // The samples [*first, *end) of n along an axis of src pixels whose
     // taps reach source pixels lo..hi, nearest or smooth.
     static void reach(int src, int n, bool smooth, int lo, int hi, int* first, int* end);

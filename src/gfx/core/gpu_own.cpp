@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -714,6 +715,39 @@ bool fillsCorners(const Spans& spans, const SDL_Rect& box) {
     return spans[std::size_t(box.y)] == whole && spans[std::size_t(box.y + box.h - 1)] == whole;
 }
 
+// [*from, *to) narrowed to the columns of stretched row y (of a picture w
+// wide) that a sample point inside hull may read: points on rows y - 1 and
+// y read it, at u each column floor(u) and the next (mirrored, w - 1 -
+// floor(u) and the next), a column spare on each side.
+void hullColumns(const detail::TurnHull& hull, int y, int w, bool flip, int* from, int* to) {
+    std::int64_t lo = *from, hi = *to - 1;
+    // The farthest u each side allows anywhere in v's range [y - 1, y + 1].
+    std::int64_t ulo = std::numeric_limits<std::int64_t>::min(), uhi = std::numeric_limits<std::int64_t>::max();
+    for (int i = 0; i < hull.count; ++i) {
+        const detail::TurnHull::Side& side = hull.sides[std::size_t(i)];
+        const std::int64_t v = side.a > 0 ? y - 1 : y + 1;
+        if (side.b > 0)
+            uhi = std::min(uhi, side.c - side.a * v);
+        else
+            ulo = std::max(ulo, side.a * v - side.c);
+    }
+    // u is whole at the bounds: floor(u) lies in [ulo, uhi].
+    if (ulo != std::numeric_limits<std::int64_t>::min()) {
+        if (flip)
+            hi = std::min(hi, w - ulo + 1);
+        else
+            lo = std::max(lo, ulo - 1);
+    }
+    if (uhi != std::numeric_limits<std::int64_t>::max()) {
+        if (flip)
+            lo = std::max(lo, w - 2 - uhi);
+        else
+            hi = std::min(hi, uhi + 2);
+    }
+    *from = int(lo);
+    *to = int(std::max(lo, hi + 1));
+}
+
 // A turned copy of pic at d's size (surface pixels): pic stretched to that
 // size first when it has another, then turned and blended over the canvas.
 // Only what can change the window's colour is stretched and turned: the
@@ -732,7 +766,13 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
     SDL_Rect live{0, 0, d.w, d.h};
     thread_local Spans spans;
     if (cut) live = shownBox(pic, leastShown(way, m), spans);
-    const SDL_Rect shown = live;
+    // Within the box only the octagon around what shows is stretched and
+    // sampled: a soft puff leaves out the box's corners. Worked out for big
+    // copies alone: it costs some microseconds, a small puff's corners less.
+    thread_local detail::TurnHull hull;
+    if (cut && pic.smooth && live.w > 0 && long(p.box.w) * p.box.h >= hullFrom && !fillsCorners(spans, live)) {
+        if (hullOf(pic, d.w, d.h, spans, flip, hull)) p.hull = &hull;
+    }
     Picture src = pic;
     if (pic.w != d.w || pic.h != d.h) {
         if (!cut) {
@@ -751,18 +791,15 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             buf.resize(std::size_t(d.w) * d.h);
             thread_local detail::Stretcher st;
             planStretch(st, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, sx0, sx1 - sx0);
-            for (int y = sy0; y < sy1; ++y) st.row(y, buf.data() + std::size_t(y) * d.w + sx0);
+            for (int y = sy0; y < sy1; ++y) {
+                int from = sx0, to = sx1;
+                if (p.hull) hullColumns(*p.hull, y, d.w, flip, &from, &to);
+                st.row(y, buf.data() + std::size_t(y) * d.w + sx0, from - sx0, to - sx0);
+            }
         }
         src = Picture{buf.data(), d.w, d.w, d.h, pic.smooth};
     }
     p.live = live;
-    // Within the box only the octagon around what shows is sampled: a
-    // soft puff leaves out the box's corners. Worked out for big copies
-    // alone: it costs some microseconds, a small puff's corners less.
-    thread_local detail::TurnHull hull;
-    if (cut && pic.smooth && live.w > 0 && long(p.box.w) * p.box.h >= hullFrom && !fillsCorners(spans, shown)) {
-        if (hullOf(pic, d.w, d.h, spans, flip, hull)) p.hull = &hull;
-    }
     detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
         for (int y = a; y < b; ++y)
             turnedRow(p, src.px, src.pitch, y - at.y, out.x - at.x, out.w, way, m,

@@ -202,10 +202,11 @@ void Stretcher::reaches(int src, int n, bool smooth, std::vector<int>& first, st
     });
 }
 
-void Stretcher::row(int y, Uint32* out) const {
+void Stretcher::row(int y, Uint32* out, int from, int to) const {
+    if (from >= to) return;
     if (!smooth_) {
         const Uint32* src = px_ + std::ptrdiff_t(nearestIndex(nearestStep(sh_, dh_), y)) * pitch_;
-        for (int i = 0; i < n_; ++i) out[i] = src[cols_[std::size_t(i)].lo];
+        for (int i = from; i < to; ++i) out[i] = src[cols_[std::size_t(i)].lo];
         return;
     }
     const StretchTap r = smoothTap(rows_, sh_, dh_, y);
@@ -222,10 +223,11 @@ void Stretcher::row(int y, Uint32* out) const {
                              _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), vBottom));
     };
     if (shared_) {
-        std::int16_t* m = mixed_.data();
-        const int span = int(mixed_.size() / 4) - 1;
-        const Uint32* t = top + first_;
-        const Uint32* b = bottom + first_;
+        // The mix of the columns the window's taps read, at their places.
+        const int c0 = cols_[std::size_t(from)].lo, span = cols_[std::size_t(to) - 1].hi + 1 - c0;
+        std::int16_t* m = mixed_.data() + 4 * c0;
+        const Uint32* t = top + first_ + c0;
+        const Uint32* b = bottom + first_ + c0;
         int c = 0;
 #if defined(TM_AVX2)
         const bool wide = hasAvx2();
@@ -238,24 +240,25 @@ void Stretcher::row(int y, Uint32* out) const {
         for (; c < span; ++c)
             _mm_storel_epi64(reinterpret_cast<__m128i*>(m + 4 * c),
                              down(_mm_cvtsi32_si128(int(t[c])), _mm_cvtsi32_si128(int(b[c]))));
+        m = mixed_.data();
         auto at = [&](int col) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + 4 * col)); };
-        int i = 0;
+        int i = from;
 #if defined(TM_AVX2)
-        if (wide) i = acrossAvx2(m, cols_.data(), weights_.data(), n_, out);
+        if (wide) i += acrossAvx2(m, cols_.data() + from, weights_.data() + from, to - from, out + from);
 #endif
-        for (; i + 2 <= n_; i += 2) {
+        for (; i + 2 <= to; i += 2) {
             const StretchTap& p = cols_[std::size_t(i)];
             const StretchTap& q = cols_[std::size_t(i) + 1];
             const __m128i s = _mm_packs_epi32(across(at(p.lo), at(p.hi), p.frac), across(at(q.lo), at(q.hi), q.frac));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(s, s));
         }
-        for (; i < n_; ++i) {
+        for (; i < to; ++i) {
             const StretchTap& p = cols_[std::size_t(i)];
             out[i] = packOne(across(at(p.lo), at(p.hi), p.frac));
         }
         return;
     }
-    for (int i = 0; i < n_; ++i) {
+    for (int i = from; i < to; ++i) {
         const StretchTap& p = cols_[std::size_t(i)];
         const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(widen(top[p.lo]), vTop), _mm_mullo_epi16(widen(bottom[p.lo]), vBottom));
         const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(widen(top[p.hi]), vTop), _mm_mullo_epi16(widen(bottom[p.hi]), vBottom));
@@ -264,7 +267,7 @@ void Stretcher::row(int y, Uint32* out) const {
 #else
     // Shared taps count from the first column sampled.
     const int base = shared_ ? first_ : 0;
-    for (int i = 0; i < n_; ++i) {
+    for (int i = from; i < to; ++i) {
         const StretchTap& p = cols_[std::size_t(i)];
         const int lo = p.lo + base, hi = p.hi + base;
         Uint32 v = 0;
