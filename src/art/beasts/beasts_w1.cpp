@@ -14,6 +14,7 @@
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/kitdraws.h"
+#include "gfx/core/clipcull.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
@@ -265,9 +266,11 @@ void shaded(cairo_t* cr, unsigned c, Box box, const Inner& inner, double lineWid
     cairo_path_t* shape = cairo_copy_path(cr);
     bodyFill(cr, c, box);
     cairo_save(cr);
-    cairo_clip(cr);
-    if (inner) inner();
-    rimShade(cr, box, rimAlpha);
+    {
+        const ClipScope clip(cr);
+        if (inner) inner();
+        rimShade(cr, box, rimAlpha);
+    }
     cairo_restore(cr);
     cairo_new_path(cr);
     if (lineWidth > 0) strokeOutline(cr, shape, c, lineWidth);
@@ -388,6 +391,14 @@ void scaleRows(cairo_t* cr, Box b, double s, unsigned c, double a) {
     int row = 0;
     for (double y = b.y0; y <= b.y1 + s; y += 0.62 * s, ++row)
         for (double x = row % 2 == 1 ? b.x0 - 0.5 * s : b.x0; x <= b.x1 + s; x += s) {
+            // Both arcs and their caps lie within 0.57 s of (x, y); a hidden
+            // scale leaves the context as a drawn one would.
+            if (clipHides(cr, x, y, 0.6 * s)) {
+                cairo_new_path(cr);
+                pk::src(cr, light(c, 0.5), 0.6 * a);
+                cairo_set_line_width(cr, 0.08 * s);
+                continue;
+            }
             cairo_new_path(cr);
             cairo_arc(cr, x, y, 0.52 * s, 0.1 * kPi, 0.9 * kPi);
             strokeWith(cr, dark(c, 0.55), a, 0.1 * s);
