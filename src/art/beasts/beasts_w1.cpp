@@ -388,23 +388,36 @@ void armor(cairo_t* cr, unsigned c, Box b, double lineWidth) {
 
 void scaleRows(cairo_t* cr, Box b, double s, unsigned c, double a) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const auto scale = [&](double x, double y) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, 0.52 * s, 0.1 * kPi, 0.9 * kPi);
+        strokeWith(cr, dark(c, 0.55), a, 0.1 * s);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y - 0.05 * s, 0.36 * s, 1.1 * kPi, 1.45 * kPi);
+        strokeWith(cr, light(c, 0.5), 0.6 * a, 0.08 * s);
+    };
+    // What the last stroke leaves set, for a scale not drawn here.
+    const auto asDrawn = [&] {
+        cairo_new_path(cr);
+        pk::src(cr, light(c, 0.5), 0.6 * a);
+        cairo_set_line_width(cr, 0.08 * s);
+    };
     int row = 0;
     for (double y = b.y0; y <= b.y1 + s; y += 0.62 * s, ++row)
         for (double x = row % 2 == 1 ? b.x0 - 0.5 * s : b.x0; x <= b.x1 + s; x += s) {
-            // Both arcs and their caps lie within 0.57 s of (x, y); a hidden
-            // scale leaves the context as a drawn one would.
-            if (clipHides(cr, x, y, 0.6 * s)) {
-                cairo_new_path(cr);
-                pk::src(cr, light(c, 0.5), 0.6 * a);
-                cairo_set_line_width(cr, 0.08 * s);
-                continue;
+            // Both arcs and their caps lie within 0.57 s of (x, y).
+            switch (clipFit(cr, x, y, 0.6 * s)) {
+                case ClipScope::Fit::Hidden: asDrawn(); break;
+                case ClipScope::Fit::Inside: {
+                    {
+                        const Unclipped unclipped(cr);
+                        scale(x, y);
+                    }
+                    asDrawn();
+                    break;
+                }
+                case ClipScope::Fit::Across: scale(x, y); break;
             }
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y, 0.52 * s, 0.1 * kPi, 0.9 * kPi);
-            strokeWith(cr, dark(c, 0.55), a, 0.1 * s);
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y - 0.05 * s, 0.36 * s, 1.1 * kPi, 1.45 * kPi);
-            strokeWith(cr, light(c, 0.5), 0.6 * a, 0.08 * s);
         }
 }
 
