@@ -289,8 +289,8 @@ struct TurnHull {
     int count = 4;                       // the sides in use: the first count
     bool empty = true;                   // around nothing yet
     int v0 = 0, v1 = 0, u0 = 0, u1 = 0;  // the box around it
-    // Widened to hold the rectangle [v0, v1] x [u0, u1] too.
-    void add(int v0, int v1, int u0, int u1);
+    // Widened to hold the rectangle [va, vb] x [ua, ub] too.
+    void add(int va, int vb, int ua, int ub);
     // Drops the sides that cut no corner off the box (a square's): each
     // costs some arithmetic a row. Whether any is left.
     bool cuts();
