@@ -32,17 +32,36 @@ constexpr int kFracOne = 1 << kPrecision;
 // centre or past the last but one (those take the edge pixel whole).
 using Axis = Stretcher::Axis;
 
+// Whether an axis's samples go forward: its step fits an int above zero,
+// as for any picture under 32768 pixels at fewer than 65536 samples each.
+bool regular(const Axis& a) { return a.step > 0; }
+
 Axis smoothAxis(int src, int n) {
     Axis a;
     a.step = int((Uint32(src) << 16) / Uint32(n));
     // Half a step, rounded as the renderer rounds it, less half a source
     // pixel: the first centre in source pixels.
     a.start = ((std::int64_t(a.step) * 0x8000 + 0x8000) >> 16) - 0x8000;
-    std::int64_t at = a.start;
-    for (int i = 0; i < n; ++i, at += a.step) {
-        if (at < 0) ++a.leftPad;
-        else if (int(Uint32(at) >> 16) > src - 2) ++a.rightPad;
+    if (!regular(a)) {
+        std::int64_t at = a.start;
+        for (int i = 0; i < n; ++i, at += a.step) {
+            if (at < 0)
+                ++a.leftPad;
+            else if (int(Uint32(at) >> 16) > src - 2)
+                ++a.rightPad;
+        }
+        return a;
     }
+    // Sample i lies at start + i * step, below src << 16: those before 0
+    // and those from the last pixel's start on are counted without walking
+    // them (a copy asks for its axes several times).
+    const std::int64_t last = std::int64_t(src - 1) << 16;
+    auto before = [&](std::int64_t limit) {
+        if (a.start >= limit) return 0;
+        return int(std::min<std::int64_t>(n, (limit - a.start + a.step - 1) / a.step));
+    };
+    a.leftPad = before(0);
+    a.rightPad = n - std::max(a.leftPad, before(last));
     return a;
 }
 
@@ -165,28 +184,72 @@ void Stretcher::plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh
 
 namespace {
 
+// The taps of the n samples along an axis of src pixels, nearest or smooth.
+class Taps {
+public:
+    Taps(int src, int n, bool smooth)
+        : src_(src),
+          n_(n),
+          smooth_(smooth),
+          axis_(smooth ? smoothAxis(src, n) : Axis{}),
+          step_(smooth ? 0 : nearestStep(src, n)) {}
+    StretchTap operator()(int i) const {
+        if (smooth_) return smoothTap(axis_, src_, n_, i);
+        const int at = nearestIndex(step_, i);
+        return StretchTap{at, at, 0};
+    }
+    // Whether no tap goes back as i grows.
+    bool forward() const { return !smooth_ || regular(axis_); }
+
+private:
+    int src_, n_;
+    bool smooth_;
+    Axis axis_;
+    Uint32 step_;
+};
+
 // f(i, tap) for each of the n samples along an axis of src pixels.
 template <class F>
 void eachTap(int src, int n, bool smooth, F&& f) {
-    const Stretcher::Axis axis = smooth ? smoothAxis(src, n) : Stretcher::Axis{};
-    const Uint32 step = smooth ? 0 : nearestStep(src, n);
-    for (int i = 0; i < n; ++i)
-        f(i, smooth ? smoothTap(axis, src, n, i) : StretchTap{nearestIndex(step, i), nearestIndex(step, i), 0});
+    const Taps tap(src, n, smooth);
+    for (int i = 0; i < n; ++i) f(i, tap(i));
 }
 
 }  // namespace
 
 void Stretcher::reach(int src, int n, bool smooth, int lo, int hi, int* first, int* end) {
-    int a = n, b = 0;
-    // Samples are monotonic in i: those reaching lo..hi are one run.
-    eachTap(src, n, smooth, [&](int i, const StretchTap& t) {
-        if (t.hi >= lo && t.lo <= hi) {
-            a = std::min(a, i);
-            b = i + 1;
+    const Taps tap(src, n, smooth);
+    if (!tap.forward()) {
+        int a = n, b = 0;
+        for (int i = 0; i < n; ++i) {
+            const StretchTap t = tap(i);
+            if (t.hi >= lo && t.lo <= hi) {
+                a = std::min(a, i);
+                b = i + 1;
+            }
         }
-    });
-    *first = a;
-    *end = std::max(a, b);
+        *first = a;
+        *end = std::max(a, b);
+        return;
+    }
+    // The samples reaching lo..hi run from the first whose upper tap
+    // reaches lo to the last whose lower one stays within hi, each found
+    // by halving.
+    auto firstWhere = [&](int from, auto&& holds) {
+        int to = n;
+        while (from < to) {
+            const int mid = from + (to - from) / 2;
+            if (holds(tap(mid)))
+                to = mid;
+            else
+                from = mid + 1;
+        }
+        return from;
+    };
+    const int a = firstWhere(0, [&](const StretchTap& t) { return t.hi >= lo; });
+    const int b = firstWhere(a, [&](const StretchTap& t) { return t.lo > hi; });
+    *first = a < b ? a : n;
+    *end = a < b ? b : n;
 }
 
 void Stretcher::reaches(int src, int n, bool smooth, std::vector<int>& first, std::vector<int>& last) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,7 @@ TEST_P(OwnStretch, GivesSdlsBytes) {
         {.note = "grown", .w = 13, .h = 9, .part = {}, .dw = 30, .dh = 17},
         {.note = "grown by a whole factor", .w = 8, .h = 5, .part = {}, .dw = 32, .dh = 10},
         {.note = "fog bank", .w = 270, .h = 270, .part = {}, .dw = 702, .dh = 378},
+        {.note = "smoke grown sevenfold", .w = 82, .h = 82, .part = {}, .dw = 612, .dh = 597},
         {.note = "shrunk a little", .w = 47, .h = 33, .part = {}, .dw = 41, .dh = 30},
         {.note = "shrunk far (columns mixed one by one)", .w = 94, .h = 94, .part = {}, .dw = 28, .dh = 28},
         {.note = "shrunk to a pixel", .w = 5, .h = 6, .part = {}, .dw = 1, .dh = 1},
@@ -87,6 +89,34 @@ TEST_P(OwnStretch, GivesSdlsBytes) {
                     ASSERT_TRUE(std::equal(row.begin(), row.end(), from))
                         << c.note << (smooth ? ", smooth" : ", nearest") << ", columns " << win.x0 << "+" << win.n
                         << ", row " << y;
+                }
+            }
+        }
+    }
+}
+
+// The samples that reach a run of source pixels are those that reach any
+// one of them, found by a search; reaches walks every sample.
+TEST(StretchReach, FindsEverySampleThatTouchesTheRun) {
+    const struct {
+        int src, n;
+    } axes[] = {{13, 30}, {82, 612}, {47, 41}, {94, 28}, {11, 11}, {1, 9}, {5, 1}, {9, 23}, {3, 700}};
+    for (const auto& ax : axes) {
+        for (const bool smooth : {true, false}) {
+            std::vector<int> first, last;
+            gfx::detail::Stretcher::reaches(ax.src, ax.n, smooth, first, last);
+            for (int lo = 0; lo < ax.src; ++lo) {
+                int want0 = ax.n, want1 = -1;
+                for (int hi = lo; hi < ax.src; ++hi) {
+                    want0 = std::min(want0, first[std::size_t(hi)]);
+                    want1 = std::max(want1, last[std::size_t(hi)]);
+                    int a = -1, b = -1;
+                    gfx::detail::Stretcher::reach(ax.src, ax.n, smooth, lo, hi, &a, &b);
+                    const bool none = want1 < want0;
+                    EXPECT_EQ(a, none ? ax.n : want0)
+                        << ax.src << " to " << ax.n << (smooth ? " smooth " : " nearest ") << lo << ".." << hi;
+                    EXPECT_EQ(b, none ? ax.n : want1 + 1)
+                        << ax.src << " to " << ax.n << (smooth ? " smooth " : " nearest ") << lo << ".." << hi;
                 }
             }
         }
