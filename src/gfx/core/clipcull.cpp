@@ -92,37 +92,38 @@ ClipScope::~ClipScope() {
     if (kept_) cairo_set_user_data(cr_, &kScopeKey, const_cast<ClipScope*>(outer_), nullptr);
 }
 
-// How often the outline winds around p, each run closed.
-int ClipScope::winding(Pt p) const {
-    int w = 0;
+template <class F>
+bool ClipScope::anyEdge(F&& f) const {
     std::size_t start = 0;
     for (std::size_t end : ends_) {
-        for (std::size_t i = start; i < end; ++i) {
-            const Pt a = pts_[i], b = pts_[i + 1 < end ? i + 1 : start];
-            const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
-            if (a.y <= p.y) {
-                if (b.y > p.y && side > 0) ++w;
-            } else if (b.y <= p.y && side < 0) {
-                --w;
-            }
-        }
+        for (std::size_t i = start; i < end; ++i)
+            if (f(pts_[i], pts_[i + 1 < end ? i + 1 : start])) return true;
         start = end;
     }
+    return false;
+}
+
+// How often the outline winds around p.
+int ClipScope::winding(Pt p) const {
+    int w = 0;
+    anyEdge([&](Pt a, Pt b) {
+        const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+        if (a.y <= p.y) {
+            if (b.y > p.y && side > 0) ++w;
+        } else if (b.y <= p.y && side < 0) {
+            --w;
+        }
+        return false;
+    });
     return w;
 }
 
 bool ClipScope::nearEdge(Pt p, double r) const {
-    std::size_t start = 0;
-    for (std::size_t end : ends_) {
-        for (std::size_t i = start; i < end; ++i) {
-            const Pt a = pts_[i], b = pts_[i + 1 < end ? i + 1 : start];
-            // Most edges lie wholly above or below the disc.
-            if ((a.y > p.y + r && b.y > p.y + r) || (a.y < p.y - r && b.y < p.y - r)) continue;
-            if (distanceSquared(p.x, p.y, a.x, a.y, b.x, b.y) <= r * r) return true;
-        }
-        start = end;
-    }
-    return false;
+    return anyEdge([&](Pt a, Pt b) {
+        // Most edges lie wholly above or below the disc.
+        if ((a.y > p.y + r && b.y > p.y + r) || (a.y < p.y - r && b.y < p.y - r)) return false;
+        return distanceSquared(p.x, p.y, a.x, a.y, b.x, b.y) <= r * r;
+    });
 }
 
 ClipScope::Fit ClipScope::fit(double x, double y, double radius) const {

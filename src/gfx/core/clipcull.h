@@ -38,6 +38,9 @@ private:
     struct Rect {
         double x0, y0, x1, y1;
     };
+    // Whether f(a, b) holds for any edge of the outline, each run closed.
+    template <class F>
+    bool anyEdge(F&& f) const;
     int winding(Pt p) const;
     Rect clipBox() const;
     bool nearEdge(Pt p, double r) const;
