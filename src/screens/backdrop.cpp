@@ -69,11 +69,15 @@ Frame frameOf(const app::Ctx& ctx) {
     return f;
 }
 
+// The nebula is opaque and covers the window: the plain colour of space
+// under it shows only until its picture has come (on a CPU driver it
+// would shade every pixel of the window twice).
 void nebula(const Frame& f) {
     const double z = 1.08 * std::max(f.h / 576, f.w / 1024);  // covers the window with room to drift
     const int sw = devicePx(1024 * z), sh = devicePx(576 * z);
     SDL_Texture* tex = asyncTex("menuneb4", 1024, 576, paintNebula);
     if (!tex) {
+        gfx::gpuFillRect(0, 0, f.w, f.h, 0x05061A, 1);
         // Drawn stretched past the window's edge from a copy the software
         // renderer stretches once and keeps: until the picture has come, a
         // painter maps that copy's memory ahead for the frame that makes it.
@@ -245,7 +249,6 @@ Ufo ufoAt(double t, double w, double h) {
 void drawBackdrop(app::Ctx& ctx) {
     using namespace sky;
     Frame f = frameOf(ctx);
-    gfx::gpuFillRect(0, 0, f.w, f.h, 0x05061A, 1);
     nebula(f);
     f.glow = gfx::painted("glow", gfx::paintGlow, 0, 0, 64, std::max(0.1, 40 * f.s / 64));
     f.light = gfx::painted("light", gfx::paintLight, 0, 0, 64, std::max(0.1, 60 * f.s / 64));

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,46 @@ TEST_F(GpuTest, PicturesFollowOnceTheyArriveInTheirOrder) {
         EXPECT_EQ(ops[galaxy].kind, GpuOpKind::BlitAdditiveRotated);
         EXPECT_EQ(ops[galaxy].angle, -28);
     }
+}
+
+// The plain colour under the nebula is left out once the picture has come:
+// the picture must then be opaque and cover every window at every moment of
+// its drift.
+TEST_F(GpuTest, OnceComeTheNebulaAloneCoversTheWindow) {
+    struct Window {
+        double w, h;
+    };
+    for (const Window win :
+         {Window{1280, 720}, Window{1920, 1080}, Window{800, 1280}, Window{2560, 720}, Window{640, 480}}) {
+        SCOPED_TRACE(std::to_string(int(win.w)) + "x" + std::to_string(int(win.h)));
+        paintPictures(ctxOf(win.w, win.h, kQuiet));
+        // The drift's sine and cosine run through their whole range.
+        for (double t = 0; t < 600; t += 7.3) {
+            const std::vector<GpuOp> ops = record(ctxOf(win.w, win.h, t));
+            const int nebula = indexOf(ops, "menuneb4");
+            ASSERT_EQ(nebula, 0) << t;
+            for (const GpuOp& op : ops) ASSERT_NE(op.kind, GpuOpKind::FillRect) << t;
+            const GpuOp& n = ops[std::size_t(nebula)];
+            // Whole pixels, as the layer places the copy.
+            EXPECT_LE(std::lround(n.x), 0) << t;
+            EXPECT_LE(std::lround(n.y), 0) << t;
+            EXPECT_GE(std::lround(n.x) + std::lround(n.w), win.w) << t;
+            EXPECT_GE(std::lround(n.y) + std::lround(n.h), win.h) << t;
+        }
+    }
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 90);
+    cairo_t* cr = cairo_create(s);
+    screens::sky::paintNebula(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* px = cairo_image_surface_get_data(s);
+    int clear = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 160; ++x)
+            clear += (reinterpret_cast<const std::uint32_t*>(px + y * stride)[x] >> 24) != 255;
+    EXPECT_EQ(clear, 0) << "pixels of the nebula not opaque";
+    cairo_surface_destroy(s);
 }
 
 TEST_F(GpuTest, ShootingStarOnlyInTheFirstTenthOfItsNineSeconds) {
