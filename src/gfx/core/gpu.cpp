@@ -1,6 +1,9 @@
 #include "gfx/core/gpu.h"
 
 #include <malloc.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -217,7 +221,30 @@ std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h,
         int a = 0, b = w;
         while (a < w && faint(row[a])) ++a;
         while (b > a && faint(row[b - 1])) --b;
-        rows[y] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+        // The widest inner clear run; a and b - 1 are lit.
+        int holeFirst = 0, holeEnd = 0, from = -1;
+        auto texel = [&](int x, bool clear) {
+            if (clear) {
+                if (from < 0) from = x;
+            } else if (from >= 0) {
+                if (x - from > holeEnd - holeFirst) std::tie(holeFirst, holeEnd) = std::pair(from, x);
+                from = -1;
+            }
+        };
+        int x = a + 1;
+#if defined(__SSE2__)
+        // Four texels a step: bit k set when texel x + k is faint.
+        const __m128i most = _mm_set1_epi8(char(level)), zero = _mm_setzero_si128();
+        for (; x + 4 <= b - 1; x += 4) {
+            const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), most);
+            const unsigned clear = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(over, zero))));
+            if (clear == (from >= 0 ? 0xFu : 0u)) continue;  // the run, or the lit stretch, goes on
+            for (int k = 0; k < 4; ++k) texel(x + k, clear >> k & 1);
+        }
+#endif
+        for (; x < b; ++x) texel(x, faint(row[x]));
+        rows[y] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(holeFirst),
+                   static_cast<std::uint16_t>(holeEnd)};
     }
     return rows;
 }

@@ -160,6 +160,22 @@ std::pair<int, int> litColumns(const std::vector<detail::LitSpan>& rows, int tw,
     return {c0, c1};
 }
 
+// The clear columns [first, end) inside every lit one of the rows [r0, r1);
+// first >= end when they share none.
+std::pair<int, int> sharedHole(const std::vector<detail::LitSpan>& rows, int r0, int r1) {
+    int first = 0, end = 0xFFFF;
+    for (int r = r0; r < r1; ++r)
+        if (rows[r].first < rows[r].end) {
+            first = std::max<int>(first, rows[r].holeFirst);
+            end = std::min<int>(end, rows[r].holeEnd);
+        }
+    return {first, end};
+}
+
+// A band is split around a hole of at least this many device columns
+// (a ring's middle): the second copy costs its setup.
+constexpr int kHoleMinColumns = 32;
+
 // The clip rectangles a copy of a picture with the lit spans `rows` at dst
 // is drawn under (see above), within clip; empty when nothing would show.
 // False when the whole copy is the better deal.
@@ -182,8 +198,23 @@ bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& 
         const auto [left, right] = pixelsOf(dst.x, dst.w, tw, c0, c1);
         const int x0 = std::max(left, clip.x), x1 = std::min(right, clip.x + clip.w);
         if (x0 >= x1) continue;
-        out.push_back({x0, a, x1 - x0, b - a});
-        kept += long(x1 - x0) * (b - a);
+        auto keep = [&](int from, int to) {
+            if (from >= to) return;
+            out.push_back({from, a, to - from, b - a});
+            kept += long(to - from) * (b - a);
+        };
+        // Between the columns that may read the lit texels left of the
+        // hole and those right of it, every sample reads clear ones.
+        if (const auto [h0, h1] = sharedHole(rows, r0, r1); h0 < h1) {
+            const int inner0 = pixelsOf(dst.x, dst.w, tw, c0, h0).second;
+            const int inner1 = pixelsOf(dst.x, dst.w, tw, h1, c1).first;
+            if (inner1 - inner0 >= kHoleMinColumns) {
+                keep(x0, std::min(inner0, x1));
+                keep(std::max(inner1, x0), x1);
+                continue;
+            }
+        }
+        keep(x0, x1);
     }
     SDL_Rect whole;
     if (!SDL_IntersectRect(&dst, &clip, &whole)) return true;

@@ -58,9 +58,11 @@ struct TurnKeyHash {
 };
 
 // The columns [first, end) of a texel row outside which it is clear;
-// first == end for a clear row.
+// first == end for a clear row. [holeFirst, holeEnd) is the widest clear
+// run inside them (a ring's middle), empty when none.
 struct LitSpan {
     std::uint16_t first = 0, end = 0;
+    std::uint16_t holeFirst = 0, holeEnd = 0;
 };
 
 // A picture's lit spans with its faint texels, those whose every byte is

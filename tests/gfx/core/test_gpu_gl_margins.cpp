@@ -56,6 +56,19 @@ void paintStroke(cairo_t* cr, void*) {
     }
 }
 
+// A soft ring with a clear middle, as a gate's outline: bands across the
+// middle go as two copies, one each side of the hole.
+void paintRing(cairo_t* cr, void*) {
+    cairo_set_line_width(cr, 7);
+    cairo_arc(cr, 70, 66, 50, 0, 2 * 3.141592653589793);
+    cairo_set_source_rgba(cr, 0.5, 0.9, 1, 0.8);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_arc(cr, 70, 66, 56, 0, 2 * 3.141592653589793);
+    cairo_set_source_rgba(cr, 1, 0.7, 0.3, 0.25);
+    cairo_stroke(cr);
+}
+
 TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
     if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -65,9 +78,17 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
     SDL_Texture* stroke = gfx::gpuTexture("stroke", 64, 48, paintStroke, nullptr);
     ASSERT_NE(light, nullptr);
     ASSERT_NE(big, nullptr);
+    SDL_Texture* ring = gfx::gpuTexture("ring", 140, 130, paintRing, nullptr);
     ASSERT_NE(stroke, nullptr);
+    ASSERT_NE(ring, nullptr);
     // Every GPU renderer bands them, or this would hold the whole copy against itself.
-    for (SDL_Texture* t : {light, big, stroke}) ASSERT_TRUE(gfx::detail::state().litRows.count(t));
+    for (SDL_Texture* t : {light, big, stroke, ring}) ASSERT_TRUE(gfx::detail::state().litRows.count(t));
+    // The ring's middle rows are known to be clear inside, or the split goes untried.
+    const gfx::detail::LitSpan middle = gfx::detail::state().litRows.at(ring)[66];
+    ASSERT_LT(middle.first, 70 - 40);
+    ASSERT_LE(middle.holeFirst, 70 - 40);
+    ASSERT_GE(middle.holeEnd, 70 + 40);
+    ASSERT_LT(middle.holeEnd, middle.end);
     // And the faint light's rim is left out too, or the faint rows go untried.
     for (SDL_Texture* t : {light, big}) ASSERT_TRUE(gfx::detail::state().faintRows.count(t));
     enum Kind { Tinted, Additive, Faded, TintedTurned, AddedTurned };
@@ -99,6 +120,11 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
         {"light added faintly", light, Additive, {30, 10, 250, 210}, 0.04},
         {"light tinted faintly, turned", light, TintedTurned, {30, 30, 260, 170}, 0.08, 21},
         {"stroke tinted faintly, turned", stroke, TintedTurned, {40, 20, 250, 200}, 0.12, -35},
+        {"ring added, one to one", ring, Additive, {90, 50, 140, 130}, 0.8},
+        {"ring tinted, stretched", ring, Tinted, {5, 2, 310, 236}, 0.6},
+        {"ring faded, squeezed", ring, Faded, {70, 40, 120, 150}, 0.9},
+        {"ring added, past every edge", ring, Additive, {-90, -70, 500, 380}, 1},
+        {"ring tinted faintly, stretched", ring, Tinted, {12, 8, 300, 220}, 0.05},
     };
     const Place places[] = {
         {"whole window", {0, 0, 0, 0}, {0, 0, 0, 0}},
