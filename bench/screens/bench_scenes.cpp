@@ -78,6 +78,7 @@ constexpr Scene kScenes[] = {
     {"death15", "play:15", 1300},
     {"death45", "play:45", 2314},
     {"tunnel", "tunnel:1"},
+    {"tunnel7", "tunnel:7"},  // its gates turn
     {"menu", "menu"},
     {"map", "map:2"},
     {"nest", "hangar:5"},

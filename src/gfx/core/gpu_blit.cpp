@@ -176,6 +176,14 @@ std::pair<int, int> sharedHole(const std::vector<detail::LitSpan>& rows, int r0,
 // (a ring's middle): the second copy costs its setup.
 constexpr int kHoleMinColumns = 32;
 
+// Adds the band of the columns [from, to) and the rows [a, b) to out and
+// its pixels to kept; nothing when it is empty.
+void keepBand(int from, int to, int a, int b, std::vector<SDL_Rect>& out, long& kept) {
+    if (from >= to) return;
+    out.push_back({from, a, to - from, b - a});
+    kept += long(to - from) * (b - a);
+}
+
 // The clip rectangles a copy of a picture with the lit spans `rows` at dst
 // is drawn under (see above), within clip; empty when nothing would show.
 // False when the whole copy is the better deal.
@@ -198,23 +206,18 @@ bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& 
         const auto [left, right] = pixelsOf(dst.x, dst.w, tw, c0, c1);
         const int x0 = std::max(left, clip.x), x1 = std::min(right, clip.x + clip.w);
         if (x0 >= x1) continue;
-        auto keep = [&](int from, int to) {
-            if (from >= to) return;
-            out.push_back({from, a, to - from, b - a});
-            kept += long(to - from) * (b - a);
-        };
         // Between the columns that may read the lit texels left of the
         // hole and those right of it, every sample reads clear ones.
         if (const auto [h0, h1] = sharedHole(rows, r0, r1); h0 < h1) {
             const int inner0 = pixelsOf(dst.x, dst.w, tw, c0, h0).second;
             const int inner1 = pixelsOf(dst.x, dst.w, tw, h1, c1).first;
             if (inner1 - inner0 >= kHoleMinColumns) {
-                keep(x0, std::min(inner0, x1));
-                keep(std::max(inner1, x0), x1);
+                keepBand(x0, std::min(inner0, x1), a, b, out, kept);
+                keepBand(std::max(inner1, x0), x1, a, b, out, kept);
                 continue;
             }
         }
-        keep(x0, x1);
+        keepBand(x0, x1, a, b, out, kept);
     }
     SDL_Rect whole;
     if (!SDL_IntersectRect(&dst, &clip, &whole)) return true;
@@ -245,12 +248,18 @@ void stripOf(const Quad& q, double ya, double yb, double& lo, double& hi) {
 
 // Texel rows taken together for a turned copy's outline of the lit part.
 constexpr int kTurnedGroups = 8;
+// Holes are looked for in the rows of up to this many groups together.
+constexpr int kHoleGroups = 4;
 
 // The clip rectangles of a copy at dst turned by angle degrees about its
 // centre (mirrored first when flip), as litBands gives them for an unturned
 // one: the lit part outlined by a few turned rectangles of rows, each
 // widened by a texel and a half and a pixel, and every band of device rows
-// cut to the columns those outlines reach in it, and a pixel more.
+// cut to the columns those outlines reach in it, and a pixel more. Where
+// the rows of one to a few of those rectangles share a clear middle, that
+// middle narrowed by a texel and a half and a pixel is a turned hole: a
+// band it holds from top to bottom leaves out the columns it covers there,
+// and a pixel less.
 bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& dst, double angle, bool flip,
                     const SDL_Rect& clip, std::vector<SDL_Rect>& out) {
     out.clear();
@@ -260,27 +269,46 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
     const double kx = double(dst.w) / tw, ky = double(dst.h) / th;
     const double cx = dst.x + 0.5 * dst.w, cy = dst.y + 0.5 * dst.h;
     const double t = angle * M_PI / 180.0, cs = std::cos(t), sn = std::sin(t);
-    std::vector<Quad> outline;
+    std::vector<Quad> outline, holes;
     double top = HUGE_VAL, bottom = -HUGE_VAL;
+    // The rectangle [x0, x1] x [y0, y1] from the copy's centre, unturned,
+    // turned onto the window.
+    auto turned = [&](double x0, double x1, double y0, double y1) {
+        Quad q;
+        const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        for (int i = 0; i < 4; ++i) {
+            q.x[i] = cx + xs[i] * cs - ys[i] * sn;
+            q.y[i] = cy + xs[i] * sn + ys[i] * cs;
+        }
+        return q;
+    };
     const int groups = std::min(kTurnedGroups, end - first);
     for (int g = 0; g < groups; ++g) {
         const int r0 = first + (end - first) * g / groups, r1 = first + (end - first) * (g + 1) / groups;
         auto [c0, c1] = litColumns(rows, tw, r0, r1);
         if (c0 >= c1) continue;
         if (flip) std::tie(c0, c1) = std::pair(tw - c1, tw - c0);
-        // From the copy's centre, unturned.
-        const double x0 = (c0 - 1.5) * kx - 1 - 0.5 * dst.w, x1 = (c1 + 1.5) * kx + 1 - 0.5 * dst.w;
-        const double y0 = (r0 - 1.5) * ky - 1 - 0.5 * dst.h, y1 = (r1 + 1.5) * ky + 1 - 0.5 * dst.h;
-        Quad q;
-        const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        const Quad q = turned((c0 - 1.5) * kx - 1 - 0.5 * dst.w, (c1 + 1.5) * kx + 1 - 0.5 * dst.w,
+                              (r0 - 1.5) * ky - 1 - 0.5 * dst.h, (r1 + 1.5) * ky + 1 - 0.5 * dst.h);
         for (int i = 0; i < 4; ++i) {
-            q.x[i] = cx + xs[i] * cs - ys[i] * sn;
-            q.y[i] = cy + xs[i] * sn + ys[i] * cs;
             top = std::min(top, q.y[i]);
             bottom = std::max(bottom, q.y[i]);
         }
         outline.push_back(q);
     }
+    // Holes of one to a few groups' rows together: a band's rows cross
+    // several groups once turned.
+    for (int g = 0; g < groups; ++g)
+        for (int n = 1; n <= kHoleGroups && g + n <= groups; ++n) {
+            const int r0 = first + (end - first) * g / groups, r1 = first + (end - first) * (g + n) / groups;
+            auto [h0, h1] = sharedHole(rows, r0, r1);
+            if (h0 >= h1) break;
+            if (flip) std::tie(h0, h1) = std::pair(tw - h1, tw - h0);
+            const double x0 = (h0 + 1.5) * kx + 1 - 0.5 * dst.w, x1 = (h1 - 1.5) * kx - 1 - 0.5 * dst.w;
+            const double y0 = (r0 + 1.5) * ky + 1 - 0.5 * dst.h, y1 = (r1 - 1.5) * ky - 1 - 0.5 * dst.h;
+            if (x1 - x0 < kHoleMinColumns) break;  // more rows share less
+            if (y0 < y1) holes.push_back(turned(x0, x1, y0, y1));
+        }
     if (outline.empty()) return true;
     const int y0 = std::max(static_cast<int>(std::floor(top)) - 1, clip.y);
     const int y1 = std::min(static_cast<int>(std::ceil(bottom)) + 1, clip.y + clip.h);
@@ -295,8 +323,27 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
         const int x0 = std::max(static_cast<int>(std::floor(lo)) - 1, clip.x);
         const int x1 = std::min(static_cast<int>(std::ceil(hi)) + 1, clip.x + clip.w);
         if (x0 >= x1) continue;
-        out.push_back({x0, a, x1 - x0, b - a});
-        kept += long(x1 - x0) * (b - a);
+        // The widest run of columns a hole covers on every row of the band:
+        // a convex outline holds a column's stretch from a to b when it
+        // holds both ends.
+        int p0 = 0, p1 = 0;
+        for (const Quad& q : holes) {
+            double la = HUGE_VAL, ra = -HUGE_VAL, lb = HUGE_VAL, rb = -HUGE_VAL;
+            stripOf(q, a, a, la, ra);
+            stripOf(q, b, b, lb, rb);
+            if (std::max(la, lb) > std::min(ra, rb)) continue;
+            const int from = static_cast<int>(std::ceil(std::max(la, lb))) + 1;
+            const int to = static_cast<int>(std::floor(std::min(ra, rb))) - 1;
+            if (to - from > p1 - p0) std::tie(p0, p1) = std::pair(from, to);
+        }
+        p0 = std::max(p0, x0);
+        p1 = std::min(p1, x1);
+        if (p1 - p0 >= kHoleMinColumns) {
+            keepBand(x0, p0, a, b, out, kept);
+            keepBand(p1, x1, a, b, out, kept);
+        } else {
+            keepBand(x0, x1, a, b, out, kept);
+        }
     }
     // A turned copy shades about its own area, less where the clip cuts it.
     return long(dst.w) * dst.h - kept >= kLitMinSaved;

@@ -57,14 +57,15 @@ void paintStroke(cairo_t* cr, void*) {
 }
 
 // A soft ring with a clear middle, as a gate's outline: bands across the
-// middle go as two copies, one each side of the hole.
+// middle go as two copies, one each side of the hole. Off its centre, as
+// the light.
 void paintRing(cairo_t* cr, void*) {
     cairo_set_line_width(cr, 7);
-    cairo_arc(cr, 70, 66, 50, 0, 2 * 3.141592653589793);
+    cairo_arc(cr, 62, 60, 50, 0, 2 * 3.141592653589793);
     cairo_set_source_rgba(cr, 0.5, 0.9, 1, 0.8);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 2);
-    cairo_arc(cr, 70, 66, 56, 0, 2 * 3.141592653589793);
+    cairo_arc(cr, 62, 60, 56, 0, 2 * 3.141592653589793);
     cairo_set_source_rgba(cr, 1, 0.7, 0.3, 0.25);
     cairo_stroke(cr);
 }
@@ -84,10 +85,10 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
     // Every GPU renderer bands them, or this would hold the whole copy against itself.
     for (SDL_Texture* t : {light, big, stroke, ring}) ASSERT_TRUE(gfx::detail::state().litRows.count(t));
     // The ring's middle rows are known to be clear inside, or the split goes untried.
-    const gfx::detail::LitSpan middle = gfx::detail::state().litRows.at(ring)[66];
-    ASSERT_LT(middle.first, 70 - 40);
-    ASSERT_LE(middle.holeFirst, 70 - 40);
-    ASSERT_GE(middle.holeEnd, 70 + 40);
+    const gfx::detail::LitSpan middle = gfx::detail::state().litRows.at(ring)[60];
+    ASSERT_LT(middle.first, 62 - 40);
+    ASSERT_LE(middle.holeFirst, 62 - 40);
+    ASSERT_GE(middle.holeEnd, 62 + 40);
     ASSERT_LT(middle.holeEnd, middle.end);
     // And the faint light's rim is left out too, or the faint rows go untried.
     for (SDL_Texture* t : {light, big}) ASSERT_TRUE(gfx::detail::state().faintRows.count(t));
@@ -125,6 +126,11 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
         {"ring faded, squeezed", ring, Faded, {70, 40, 120, 150}, 0.9},
         {"ring added, past every edge", ring, Additive, {-90, -70, 500, 380}, 1},
         {"ring tinted faintly, stretched", ring, Tinted, {12, 8, 300, 220}, 0.05},
+        {"ring added, turned", ring, AddedTurned, {20, 10, 280, 220}, 0.9, 23},
+        {"ring tinted, turned back, mirrored", ring, TintedTurned, {30, 20, 260, 200}, 0.7, -38, true},
+        {"ring added, turned, squeezed", ring, AddedTurned, {60, 30, 200, 170}, 1, 12},
+        {"ring tinted, a quarter turn", ring, TintedTurned, {50, 0, 220, 240}, 0.6, 90},
+        {"ring added faintly, turned", ring, AddedTurned, {10, 10, 300, 220}, 0.05, -17},
     };
     const Place places[] = {
         {"whole window", {0, 0, 0, 0}, {0, 0, 0, 0}},
