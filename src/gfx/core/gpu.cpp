@@ -208,20 +208,35 @@ void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core) {
     if (core.w * core.h >= kMinPixels) state().opaqueCore[tex] = core;
 }
 
+namespace {
+
+// Whether every byte of texel p is at most level.
+bool faintTexel(std::uint32_t p, int level) {
+    for (int shift = 0; shift < 32; shift += 8)
+        if (int((p >> shift) & 0xFF) > level) return false;
+    return true;
+}
+
+}  // namespace
+
 std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h, int level) {
-    const auto faint = [level](std::uint32_t p) {
-        if (p == 0) return true;
-        for (int shift = 0; shift < 32; shift += 8)
-            if (int((p >> shift) & 0xFF) > level) return false;
-        return true;
-    };
+    const auto faint = [level](std::uint32_t p) { return p == 0 || faintTexel(p, level); };
     std::vector<LitSpan> rows(static_cast<std::size_t>(std::max(h, 0)));
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = px + std::size_t(y) * stride;
         int a = 0, b = w;
         while (a < w && faint(row[a])) ++a;
         while (b > a && faint(row[b - 1])) --b;
-        // The widest inner clear run; a and b - 1 are lit.
+        rows[y] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+    }
+    return rows;
+}
+
+void findHoles(std::vector<LitSpan>& rows, const std::uint32_t* px, int stride, int level) {
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const std::uint32_t* row = px + y * std::size_t(stride);
+        const int a = rows[y].first, b = rows[y].end;
+        // The widest run; a and b - 1 are lit.
         int holeFirst = 0, holeEnd = 0, from = -1;
         auto texel = [&](int x, bool clear) {
             if (clear) {
@@ -242,11 +257,10 @@ std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h,
             for (int k = 0; k < 4; ++k) texel(x + k, clear >> k & 1);
         }
 #endif
-        for (; x < b; ++x) texel(x, faint(row[x]));
-        rows[y] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(holeFirst),
-                   static_cast<std::uint16_t>(holeEnd)};
+        for (; x < b; ++x) texel(x, faintTexel(row[x], level));
+        rows[y].holeFirst = static_cast<std::uint16_t>(holeFirst);
+        rows[y].holeEnd = static_cast<std::uint16_t>(holeEnd);
     }
-    return rows;
 }
 
 namespace {
@@ -271,6 +285,8 @@ void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, i
     std::vector<LitSpan> rows = litSpans(px, stride, w, h);
     long lit = litTexels(rows);
     if (lit > (1 - kLitMinClear) * w * h) return;
+    // Holes only for the spans kept: finding them reads every texel.
+    findHoles(rows, px, stride, 0);
     state().litRows[tex] = std::move(rows);
     std::vector<FaintRows> faint;
     for (int level : kFaintLevels) {
@@ -278,6 +294,7 @@ void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, i
         const long n = litTexels(at);
         if (n > (1 - kFaintMinGain) * lit) continue;
         lit = n;
+        findHoles(at, px, stride, level);
         faint.push_back({level, std::move(at)});
     }
     if (!faint.empty()) state().faintRows[tex] = std::move(faint);

@@ -172,9 +172,12 @@ void noteLitBox(SDL_Texture* tex, const SDL_Rect& box, int w, int h);
 // tex's lit spans; without them idx stays as it is.
 void dropClearCells(SDL_Texture* tex, int grid, std::vector<int>& idx);
 // The lit span of each row of w x h premultiplied pixels (stride in
-// pixels); a pixel is clear when all its bytes are at most level (zero
-// by default).
+// pixels), its hole left empty; a pixel is clear when all its bytes are at
+// most level (zero by default).
 std::vector<LitSpan> litSpans(const std::uint32_t* px, int stride, int w, int h, int level = 0);
+// Sets the hole of each of rows, the lit spans litSpans gave of the same
+// pixels at the same level.
+void findHoles(std::vector<LitSpan>& rows, const std::uint32_t* px, int stride, int level = 0);
 // The spans a copy of tex modulated by the colour and alpha mods it has
 // now may be cut to: its faint rows of the highest level such a copy
 // rounds to nothing, else its lit rows; null when it has none.

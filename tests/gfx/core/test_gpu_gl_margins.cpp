@@ -263,16 +263,53 @@ TEST(LitSpans, EachRowsLitColumns) {
     } cases[] = {
         {"clear", {0, 0, 0, 0, 0, 0, 7, 7}, {6, 6}},
         {"one pixel", {0, 0, 0x01000000u, 0, 0, 0, 7, 7}, {2, 3}},
-        {"both edges", {0x80000000u, 0, 0, 0, 0, 1, 7, 7}, {0, 6}},
-        {"a clear gap inside", {0, 5, 0, 0, 5, 0, 0, 0}, {1, 5}},
+        {"both edges", {0x80000000u, 0, 0, 0, 0, 1, 7, 7}, {0, 6, 1, 5}},
+        {"a clear gap inside", {0, 5, 0, 0, 5, 0, 0, 0}, {1, 5, 2, 4}},
+        {"the wider of two gaps", {5, 0, 5, 0, 0, 5, 7, 7}, {0, 6, 3, 5}},
     };
     std::vector<std::uint32_t> px;
     for (const auto& c : cases) px.insert(px.end(), c.row, c.row + stride);
-    const std::vector<gfx::detail::LitSpan> got = gfx::detail::litSpans(px.data(), stride, w, std::size(cases));
+    std::vector<gfx::detail::LitSpan> got = gfx::detail::litSpans(px.data(), stride, w, std::size(cases));
+    gfx::detail::findHoles(got, px.data(), stride);
     ASSERT_EQ(got.size(), std::size(cases));
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].first, cases[i].want.first) << cases[i].note;
         EXPECT_EQ(got[i].end, cases[i].want.end) << cases[i].note;
+        EXPECT_EQ(got[i].holeFirst, cases[i].want.holeFirst) << cases[i].note;
+        EXPECT_EQ(got[i].holeEnd, cases[i].want.holeEnd) << cases[i].note;
+    }
+}
+
+// A ring's rows: clear runs across the four-texel steps the search takes,
+// the widest kept, faint texels clear at their level.
+TEST(LitSpans, TheWidestClearRunInsideIsTheHole) {
+    constexpr int w = 29;
+    const struct {
+        const char* note;
+        int level;
+        std::vector<int> lit;  // the lit texels, the rest clear
+        int holeFirst, holeEnd;
+    } cases[] = {
+        {"a ring's middle", 0, {2, 3, 25, 26}, 4, 25},
+        {"the second run wider", 0, {0, 5, 6, 13, 28}, 14, 28},
+        {"the first run wider", 0, {0, 17, 18, 22, 28}, 1, 17},
+        {"runs of one to three",
+         0,
+         {0, 2, 4, 5, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
+         6,
+         9},
+        {"no gap", 0, {3, 4, 5, 6, 7}, 0, 0},
+        {"one lit texel", 0, {9}, 0, 0},
+        {"faint texels inside clear", 2, {1, 27}, 2, 27},
+    };
+    for (const auto& c : cases) {
+        // Faint texels (all bytes 2) between the lit ones.
+        std::vector<std::uint32_t> row(w, c.level > 0 ? 0x02020202u : 0u);
+        for (int x : c.lit) row[std::size_t(x)] = 0x40302010u;
+        std::vector<gfx::detail::LitSpan> got = gfx::detail::litSpans(row.data(), w, w, 1, c.level);
+        gfx::detail::findHoles(got, row.data(), w, c.level);
+        EXPECT_EQ(got[0].holeFirst, c.holeFirst) << c.note;
+        EXPECT_EQ(got[0].holeEnd, c.holeEnd) << c.note;
     }
 }
 
