@@ -13,4 +13,10 @@ double nowSeconds();
 // rate; a frame a whole budget late (or the first, due 0) starts them afresh.
 double nextFrameDue(double due, double frameStart, double budget);
 
+namespace testing {
+// nowSeconds answers from now instead of the steady clock; null restores it.
+// Work held to a share of a frame then runs the same on a loaded machine.
+void setClock(double (*now)());
+}  // namespace testing
+
 }  // namespace app

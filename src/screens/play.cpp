@@ -5,12 +5,12 @@
 #include "screens/play.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 
+#include "app/clock.h"
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "app/switches.h"
@@ -50,9 +50,7 @@ constexpr double kTick = game::kTick;
 // Fire, bomb and overdrive: kept from the world while a level is cleared.
 constexpr std::uint32_t kActionMask = input::ActFire | input::ActBomb | input::ActHyper;
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+double msSince(double t0) { return 1000 * (app::nowSeconds() - t0); }
 
 // Main-thread milliseconds a frame gives the fight played ahead: it is over
 // in a second or two, long before the beast comes.
@@ -153,7 +151,7 @@ void Play::begin() {
 // -- one frame ------------------------------------------------------------------
 
 void Play::update(app::Ctx& ctx) {
-    frameStart = std::chrono::steady_clock::now();
+    frameStart = app::nowSeconds();
     ctx.playing = true;
     if (!world) return;
     leaving = false;
@@ -358,7 +356,7 @@ void Play::draw(app::Ctx& ctx) {
     // After the first frame's own requests, so the visible ground tiles
     // and the HUD come first.
     if (view.scale != prewarmScale) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = app::nowSeconds();
         const int queued = gfx::paintAheadLevel(*world, view);
         const double ms = msSince(t0);
         platform::logInfo("ahead", "level %d: %d sprites for the painter threads (%.1f ms)", world->stage + 1, queued,
@@ -396,7 +394,7 @@ void Play::drawNestAhead(app::Ctx& ctx) {
 }
 
 void Play::playFightAhead() {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = app::nowSeconds();
     do fightAheadQueued += fightAhead->advance(4);
     while (!fightAhead->done() && msSince(t0) < kFightAheadMs);
     fightAheadMs += msSince(t0);

@@ -6,7 +6,6 @@
 // Main thread only.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -65,7 +64,7 @@ public:
     // (null before, and where the level leads elsewhere).
     std::unique_ptr<NestAhead> nestAhead;
     bool nestAheadAsked = false;                       // where the level leads has been worked out
-    std::chrono::steady_clock::time_point frameStart;  // of this frame's update
+    double frameStart = 0;                             // app::nowSeconds of this frame's update
     int pilotLevel = 1;        // pilot level the screen has acknowledged
     std::int64_t levelXp = 0;  // pilot experience earned in this level
     bool fireLatch = false;    // fire held into the tally acts only after a release

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clock.h"
 #include "app/nav.h"
 #include "game/progress.h"
 #include "gfx/hud/hud.h"
@@ -87,10 +88,14 @@ struct MapRun {
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Work held to a share of the frame's time (the nest drawn ahead)
+        // runs every frame, however loaded the machine.
+        app::testing::setClock([] { return 0.0; });
         store::init();
         store::progress() = game::Progress{};
         g_made.clear();
     }
+    void TearDown() override { app::testing::setClock(nullptr); }
 };
 
 TEST_F(MapTest, CodesDecode) {

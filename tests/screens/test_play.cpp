@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clock.h"
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "app/switches.h"
@@ -67,6 +68,9 @@ protected:
     std::vector<CueCall> cues;
 
     void SetUp() override {
+        // Work held to a share of the frame's time (the nest drawn ahead)
+        // runs every frame, however loaded the machine.
+        app::testing::setClock([] { return 0.0; });
         store::init();
         store::progress() = game::Progress{};
         store::settings() = game::Settings{};
@@ -84,6 +88,7 @@ protected:
         screens::testing::recordCues(nullptr);
         nav::clear();
         app::testSwitches() = app::TestSwitches{};
+        app::testing::setClock(nullptr);
     }
 
     // Starts the stored run (or a fresh one) on a play screen above the menu.
