@@ -427,6 +427,87 @@ struct Canvas {
     SDL_Rect area{};
 };
 
+// The least byte a texel needs to change the window's colour in a copy
+// blended way under m: below it the modulated alpha rounds to nothing, or,
+// unmodulated, the texel is clear. 256 when no texel can.
+unsigned leastShown(Way way, const Mod& m) { return way == Way::Blend ? 1 : leastAlpha(m.a); }
+
+// The first and the last of the w texels of row with a byte of at least
+// least (least 1..255); false when there is none. Each end is looked for
+// from its own side, so a picture lit across most of its rows costs a few
+// blocks a row.
+bool shownSpan(const Uint32* row, int w, unsigned least, int* first, int* last) {
+    auto shown = [least](Uint32 v) { return std::max({v >> 24, v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}) >= least; };
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi8(char(least - 1)), zero = _mm_setzero_si128();
+    // Bit k set when texel x + k shows.
+    auto lit = [&](int x) {
+        const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), below);
+        return unsigned(~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(over, zero))) & 0xF);
+    };
+#endif
+    int x = 0;
+    *first = -1;
+#if defined(__SSE2__)
+    for (; x + 4 <= w; x += 4)
+        if (const unsigned bits = lit(x)) {
+            *first = x + __builtin_ctz(bits);
+            break;
+        }
+#endif
+    for (; *first < 0 && x < w; ++x)
+        if (shown(row[x])) *first = x;
+    if (*first < 0) return false;
+    int end = w;
+#if defined(__SSE2__)
+    for (; end - 4 > *first; end -= 4)
+        if (const unsigned bits = lit(end - 4)) {
+            *last = end - 4 + 31 - __builtin_clz(bits);
+            return true;
+        }
+#endif
+    for (*last = end - 1; *last > *first && !shown(row[*last]); --*last) {
+    }
+    return true;
+}
+
+// Per row of a picture, its first and last shown texel; first < 0 for none.
+using Spans = std::vector<std::pair<int, int>>;
+
+// The box of pic's texels with a byte of at least least; empty if none;
+// each row's span into spans. A smooth sample mixes its texels byte by
+// byte, so it holds no byte above theirs: samples of texels outside the
+// box fall short too.
+SDL_Rect shownBox(const Picture& pic, unsigned least, Spans& spans) {
+    spans.assign(std::size_t(pic.h), {-1, -1});
+    if (least > 255) return SDL_Rect{};
+    int x0 = pic.w, x1 = -1, y0 = -1, y1 = -1;
+    for (int y = 0; y < pic.h; ++y) {
+        int first = 0, last = 0;
+        if (!shownSpan(pic.px + std::ptrdiff_t(y) * pic.pitch, pic.w, least, &first, &last)) continue;
+        spans[std::size_t(y)] = {first, last};
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        if (y0 < 0) y0 = y;
+        y1 = y;
+    }
+    return y0 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The part of a stretch of pic's part from to w x h whose samples may read
+// a texel with a byte of at least least (see shownBox), in stretched
+// pixels; empty when none. Every other sample holds no byte that high.
+SDL_Rect shownStretch(const Picture& pic, const SDL_Rect& from, int w, int h, unsigned least) {
+    thread_local Spans spans;
+    const Picture part{pic.px + std::ptrdiff_t(from.y) * pic.pitch + from.x, pic.pitch, from.w, from.h, pic.smooth};
+    const SDL_Rect box = shownBox(part, least, spans);
+    if (box.w <= 0) return SDL_Rect{};
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    detail::Stretcher::reach(from.w, w, pic.smooth, box.x, box.x + box.w - 1, &x0, &x1);
+    detail::Stretcher::reach(from.h, h, pic.smooth, box.y, box.y + box.h - 1, &y0, &y1);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 // Part from of the picture stretched to w x h with SDL's own stretch, as
 // its CPU renderer stretches: into out, w pixels a row. False when SDL
 // cannot.
@@ -556,23 +637,59 @@ void stretchedRows(const detail::Stretcher& mine, Plan&& plan, int y0, int n, in
     });
 }
 
+// The window's spare byte cleared over the pixels of all outside keep (both
+// in canvas pixels; keep may be empty).
+void clearSpareAround(const Canvas& c, const SDL_Rect& all, const SDL_Rect& keep) {
+    detail::splitRows(all.y, all.y + all.h, all.w, [&](int a, int b, int) {
+        for (int y = a; y < b; ++y) {
+            Uint32* row = c.px + std::size_t(y) * c.pitch + all.x;
+            if (keep.w <= 0 || y < keep.y || y >= keep.y + keep.h) {
+                clearSpare(row, all.w);
+                continue;
+            }
+            clearSpare(row, keep.x - all.x);
+            clearSpare(row + (keep.x + keep.w - all.x), all.x + all.w - keep.x - keep.w);
+        }
+    });
+}
+
+// Part win of the stretch of pic's part from to w x h (stretched pixels)
+// blended over the canvas, the stretch's origin at canvas pixel (ox, oy).
+// Where its samples read only texels that change no colour, nothing is
+// stretched: a faded light magnified over the field is mostly such. Worked
+// out only where the copy has more pixels than the part has texels.
+void blendStretched(const Picture& pic, const SDL_Rect& from, int w, int h, const SDL_Rect& win, int ox, int oy,
+                    Way way, const Mod& m, const Canvas& c) {
+    SDL_Rect live = win;
+    if (long(win.w) * win.h >= long(from.w) * from.h) {
+        const SDL_Rect shown = shownStretch(pic, from, w, h, leastShown(way, m));
+        if (!SDL_IntersectRect(&shown, &win, &live)) live = SDL_Rect{};
+        // Blended plainly those pixels stay as they are; modulated or added
+        // they lose the spare byte.
+        if (way != Way::Blend)
+            clearSpareAround(c, SDL_Rect{ox + win.x, oy + win.y, win.w, win.h},
+                             SDL_Rect{ox + live.x, oy + live.y, live.w, live.h});
+        if (live.w <= 0 || live.h <= 0) return;
+    }
+    thread_local detail::Stretcher st;
+    auto plan = [&](detail::Stretcher& into) { planStretch(into, pic, from, w, h, live.x, live.w); };
+    plan(st);
+    stretchedRows(st, plan, live.y, live.h, live.w, ox + live.x, oy + live.y, way, m, c);
+}
+
 // A copy of pic at d (surface pixels, another size than pic's) as SDL's CPU
 // renderer draws it: a copy reaching past the surface's edge stretched
 // whole and then blended cut to the canvas, any other cut to the canvas
 // first and the picture's matching part stretched to what is left.
 bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c) {
     thread_local std::vector<Uint32> buf;
-    thread_local detail::Stretcher st;
     if (pastEdge) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
         // Only the rows and columns that land in the window are stretched.
         if (ownStretching()) {
-            auto plan = [&](detail::Stretcher& into) {
-                planStretch(into, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, out.x - d.x, out.w);
-            };
-            plan(st);
-            stretchedRows(st, plan, out.y - d.y, out.h, out.w, out.x, out.y, way, m, c);
+            blendStretched(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h,
+                           SDL_Rect{out.x - d.x, out.y - d.y, out.w, out.h}, d.x, d.y, way, m, c);
             return true;
         }
         if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
@@ -588,9 +705,7 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
     if (!part.any) return true;
     const SDL_Rect& to = part.to;
     if (ownStretching()) {
-        auto plan = [&](detail::Stretcher& into) { planStretch(into, pic, part.from, to.w, to.h, 0, to.w); };
-        plan(st);
-        stretchedRows(st, plan, 0, to.h, to.w, to.x, to.y, way, m, c);
+        blendStretched(pic, part.from, to.w, to.h, SDL_Rect{0, 0, to.w, to.h}, to.x, to.y, way, m, c);
         return true;
     }
     if (!stretch(pic, part.from, to.w, to.h, buf)) return false;
@@ -600,73 +715,6 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
             copyRow(way, whole + std::size_t(y) * to.w, c.px + std::size_t(to.y + y) * c.pitch + to.x, to.w, m);
     });
     return true;
-}
-
-// The least byte a texel needs to change the window's colour in a copy
-// blended way under m: below it the modulated alpha rounds to nothing, or,
-// unmodulated, the texel is clear. 256 when no texel can.
-unsigned leastShown(Way way, const Mod& m) { return way == Way::Blend ? 1 : leastAlpha(m.a); }
-
-// The first and the last of the w texels of row with a byte of at least
-// least (least 1..255); false when there is none. Each end is looked for
-// from its own side, so a picture lit across most of its rows costs a few
-// blocks a row.
-bool shownSpan(const Uint32* row, int w, unsigned least, int* first, int* last) {
-    auto shown = [least](Uint32 v) { return std::max({v >> 24, v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF}) >= least; };
-#if defined(__SSE2__)
-    const __m128i below = _mm_set1_epi8(char(least - 1)), zero = _mm_setzero_si128();
-    // Bit k set when texel x + k shows.
-    auto lit = [&](int x) {
-        const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), below);
-        return unsigned(~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(over, zero))) & 0xF);
-    };
-#endif
-    int x = 0;
-    *first = -1;
-#if defined(__SSE2__)
-    for (; x + 4 <= w; x += 4)
-        if (const unsigned bits = lit(x)) {
-            *first = x + __builtin_ctz(bits);
-            break;
-        }
-#endif
-    for (; *first < 0 && x < w; ++x)
-        if (shown(row[x])) *first = x;
-    if (*first < 0) return false;
-    int end = w;
-#if defined(__SSE2__)
-    for (; end - 4 > *first; end -= 4)
-        if (const unsigned bits = lit(end - 4)) {
-            *last = end - 4 + 31 - __builtin_clz(bits);
-            return true;
-        }
-#endif
-    for (*last = end - 1; *last > *first && !shown(row[*last]); --*last) {
-    }
-    return true;
-}
-
-// Per row of a picture, its first and last shown texel; first < 0 for none.
-using Spans = std::vector<std::pair<int, int>>;
-
-// The box of pic's texels with a byte of at least least; empty if none;
-// each row's span into spans. A smooth sample mixes its texels byte by
-// byte, so it holds no byte above theirs: samples of texels outside the
-// box fall short too.
-SDL_Rect shownBox(const Picture& pic, unsigned least, Spans& spans) {
-    spans.assign(std::size_t(pic.h), {-1, -1});
-    if (least > 255) return SDL_Rect{};
-    int x0 = pic.w, x1 = -1, y0 = -1, y1 = -1;
-    for (int y = 0; y < pic.h; ++y) {
-        int first = 0, last = 0;
-        if (!shownSpan(pic.px + std::ptrdiff_t(y) * pic.pitch, pic.w, least, &first, &last)) continue;
-        spans[std::size_t(y)] = {first, last};
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        if (y0 < 0) y0 = y;
-        y1 = y;
-    }
-    return y0 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 // Turned boxes of this many pixels on get a hull (see turnedCopy).

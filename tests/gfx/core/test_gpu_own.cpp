@@ -360,28 +360,49 @@ void paintFaint(cairo_t* cr, void*) {
     cairo_paint(cr);
 }
 
-// A turned copy changes the window only where its texels survive the
-// modulation: the layer turns those alone. Whether texels just below or
-// just above the cut, grown, shrunk or at their own size, near the window's
-// edges, the pixels are SDL's.
-TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
-    using Call = std::function<void(SDL_Texture*, double, double, double, double, double, bool)>;
+// A copy changes the window only where its texels survive the modulation:
+// the layer stretches and turns those alone. Whether texels just below or
+// just above the cut, grown, shrunk or at their own size, turned or not,
+// near the window's edges, the pixels are SDL's.
+TEST_P(OwnBlendLoops, CopiesOfFaintPicturesAsSdl) {
+    enum class Blend { Plain, Tinted, Additive };
     const struct {
         const char* note;
-        Call call;
+        Blend blend;
+        unsigned rgb;
+        double alpha;
     } calls[] = {
-        {"plain", [](SDL_Texture* t, double x, double y, double w, double h, double a,
-                     bool f) { gfx::gpuBlitMirrored(t, x, y, w, h, a, f, 1); }},
-        {"tinted, alpha 1/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
-                                   bool f) { gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x202024, 0.004, f); }},
-        {"tinted, alpha 8/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
-                                   bool f) { gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0x5A5A60, 0.03, f); }},
-        {"tinted, alpha 115/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
-                                     bool f) { gfx::gpuBlitTintedRotated(t, x, y, w, h, a, 0xFFD0A0, 0.45, f); }},
-        {"additive, alpha 5/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
-                                     bool f) { gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFFFFFF, 0.02, f); }},
-        {"additive, alpha 153/255", [](SDL_Texture* t, double x, double y, double w, double h, double a,
-                                       bool f) { gfx::gpuBlitAdditiveRotated(t, x, y, w, h, a, 0xFF7A20, 0.6, f); }},
+        {"plain", Blend::Plain, 0xFFFFFF, 1},
+        {"tinted, alpha 1/255", Blend::Tinted, 0x202024, 0.004},
+        {"tinted, alpha 8/255", Blend::Tinted, 0x5A5A60, 0.03},
+        {"tinted, alpha 115/255", Blend::Tinted, 0xFFD0A0, 0.45},
+        {"additive, alpha 5/255", Blend::Additive, 0xFFFFFF, 0.02},
+        {"additive, alpha 153/255", Blend::Additive, 0xFF7A20, 0.6},
+    };
+    // Centred on (cx, cy); unturned and unmirrored through the plain calls.
+    auto copy = [](const auto& c, SDL_Texture* t, double cx, double cy, double w, double h, double angle, bool flip) {
+        const double x = cx - w / 2, y = cy - h / 2;
+        const bool turned = angle != 0 || flip;
+        switch (c.blend) {
+            case Blend::Plain:
+                if (turned)
+                    gfx::gpuBlitMirrored(t, cx, cy, w, h, angle, flip, c.alpha);
+                else
+                    gfx::gpuBlit(t, x, y, w, h, c.alpha);
+                break;
+            case Blend::Tinted:
+                if (turned)
+                    gfx::gpuBlitTintedRotated(t, cx, cy, w, h, angle, c.rgb, c.alpha, flip);
+                else
+                    gfx::gpuBlitTinted(t, x, y, w, h, c.rgb, c.alpha);
+                break;
+            case Blend::Additive:
+                if (turned)
+                    gfx::gpuBlitAdditiveRotated(t, cx, cy, w, h, angle, c.rgb, c.alpha, flip);
+                else
+                    gfx::gpuBlitAdditive(t, x, y, w, h, c.rgb, c.alpha);
+                break;
+        }
     };
     int stroke = 1;
     const struct {
@@ -395,7 +416,7 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
     const struct {
         double angle;
         bool flip;
-    } turns[] = {{33.5, false}, {200.7, true}, {301, false}, {-71.25, true}};
+    } turns[] = {{0, false}, {33.5, false}, {200.7, true}, {301, false}, {-71.25, true}};
     const struct {
         const char* note;
         double cx, cy, w, h;
@@ -422,16 +443,18 @@ TEST_P(OwnBlendLoops, TurnedCopiesOfFaintPicturesAsSdl) {
             ASSERT_NE(tex, nullptr);
             for (const auto& c : calls)
                 for (const auto& t : turns)
-                    for (const auto& copy : copies) {
-                        auto draw = [&] { c.call(tex, copy.cx, copy.cy, copy.w, copy.h, t.angle, t.flip); };
+                    for (const auto& at : copies) {
+                        auto draw = [&] { copy(c, tex, at.cx, at.cy, at.w, at.h, t.angle, t.flip); };
                         const std::vector<Uint32> want = frame(false, draw);
                         EXPECT_TRUE(frame(true, draw) == want)
                             << sampling << ", " << pic.note << ", " << c.note << ", angle " << t.angle
-                            << (t.flip ? " mirrored" : "") << ", " << copy.note;
+                            << (t.flip ? " mirrored" : "") << ", " << at.note;
                     }
         }
     }
+    // Else SDL did those and nothing above was the layer's.
     EXPECT_TRUE(gfx::gpuOwnTurning());
+    EXPECT_TRUE(gfx::gpuOwnScaling());
     gfx::detail::turnHullsFrom(hullsFrom);
     gfx::gpuStretchedCopies(true);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
