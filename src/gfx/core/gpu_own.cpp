@@ -837,13 +837,27 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             const int sx0 = std::max(0, x0 - kMargin), sx1 = std::min(d.w, x1 + kMargin);
             const int sy0 = std::max(0, y0 - kMargin), sy1 = std::min(d.h, y1 + kMargin);
             buf.resize(std::size_t(d.w) * d.h);
+            // Shared with the row helper like the turn after it, each with a
+            // stretcher of its own (thread-locals named in the rows below
+            // would be the helper's own on its thread).
             thread_local detail::Stretcher st;
-            planStretch(st, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, sx0, sx1 - sx0);
-            for (int y = sy0; y < sy1; ++y) {
-                int from = sx0, to = sx1;
-                if (p.hull) hullColumns(*p.hull, y, d.w, flip, &from, &to);
-                st.row(y, buf.data() + std::size_t(y) * d.w + sx0, from - sx0, to - sx0);
-            }
+            const detail::Stretcher& mine = st;
+            std::optional<detail::Stretcher> theirs;
+            auto plan = [&](detail::Stretcher& into) {
+                planStretch(into, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, sx0, sx1 - sx0);
+            };
+            plan(st);
+            Uint32* const stretched = buf.data();
+            const detail::TurnHull* const cutBy = p.hull;
+            detail::splitRows(sy0, sy1, sx1 - sx0, [&](int a, int b, int who) {
+                if (who != 0 && !theirs) plan(theirs.emplace());
+                const detail::Stretcher& by = who == 0 ? mine : *theirs;
+                for (int y = a; y < b; ++y) {
+                    int from = sx0, to = sx1;
+                    if (cutBy) hullColumns(*cutBy, y, d.w, flip, &from, &to);
+                    by.row(y, stretched + std::size_t(y) * d.w + sx0, from - sx0, to - sx0);
+                }
+            });
         }
         src = Picture{buf.data(), d.w, d.w, d.h, pic.smooth};
     }
