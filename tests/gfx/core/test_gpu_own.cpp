@@ -365,44 +365,33 @@ void paintFaint(cairo_t* cr, void*) {
 // just above the cut, grown, shrunk or at their own size, turned or not,
 // near the window's edges, the pixels are SDL's.
 TEST_P(OwnBlendLoops, CopiesOfFaintPicturesAsSdl) {
-    enum class Blend { Plain, Tinted, Additive };
+    using Flat = void (*)(SDL_Texture*, double, double, double, double, unsigned, double);
+    using Turned = void (*)(SDL_Texture*, double, double, double, double, double, unsigned, double, bool);
+    const Flat plain = [](SDL_Texture* t, double x, double y, double w, double h, unsigned, double a) {
+        gfx::gpuBlit(t, x, y, w, h, a);
+    };
+    const Turned plainTurned = [](SDL_Texture* t, double cx, double cy, double w, double h, double angle, unsigned,
+                                  double a, bool flip) { gfx::gpuBlitMirrored(t, cx, cy, w, h, angle, flip, a); };
     const struct {
         const char* note;
-        Blend blend;
+        Flat flat;
+        Turned turned;
         unsigned rgb;
         double alpha;
     } calls[] = {
-        {"plain", Blend::Plain, 0xFFFFFF, 1},
-        {"tinted, alpha 1/255", Blend::Tinted, 0x202024, 0.004},
-        {"tinted, alpha 8/255", Blend::Tinted, 0x5A5A60, 0.03},
-        {"tinted, alpha 115/255", Blend::Tinted, 0xFFD0A0, 0.45},
-        {"additive, alpha 5/255", Blend::Additive, 0xFFFFFF, 0.02},
-        {"additive, alpha 153/255", Blend::Additive, 0xFF7A20, 0.6},
+        {"plain", plain, plainTurned, 0xFFFFFF, 1},
+        {"tinted, alpha 1/255", gfx::gpuBlitTinted, gfx::gpuBlitTintedRotated, 0x202024, 0.004},
+        {"tinted, alpha 8/255", gfx::gpuBlitTinted, gfx::gpuBlitTintedRotated, 0x5A5A60, 0.03},
+        {"tinted, alpha 115/255", gfx::gpuBlitTinted, gfx::gpuBlitTintedRotated, 0xFFD0A0, 0.45},
+        {"additive, alpha 5/255", gfx::gpuBlitAdditive, gfx::gpuBlitAdditiveRotated, 0xFFFFFF, 0.02},
+        {"additive, alpha 153/255", gfx::gpuBlitAdditive, gfx::gpuBlitAdditiveRotated, 0xFF7A20, 0.6},
     };
-    // Centred on (cx, cy); unturned and unmirrored through the plain calls.
+    // Centred on (cx, cy); unturned and unmirrored through the flat calls.
     auto copy = [](const auto& c, SDL_Texture* t, double cx, double cy, double w, double h, double angle, bool flip) {
-        const double x = cx - w / 2, y = cy - h / 2;
-        const bool turned = angle != 0 || flip;
-        switch (c.blend) {
-            case Blend::Plain:
-                if (turned)
-                    gfx::gpuBlitMirrored(t, cx, cy, w, h, angle, flip, c.alpha);
-                else
-                    gfx::gpuBlit(t, x, y, w, h, c.alpha);
-                break;
-            case Blend::Tinted:
-                if (turned)
-                    gfx::gpuBlitTintedRotated(t, cx, cy, w, h, angle, c.rgb, c.alpha, flip);
-                else
-                    gfx::gpuBlitTinted(t, x, y, w, h, c.rgb, c.alpha);
-                break;
-            case Blend::Additive:
-                if (turned)
-                    gfx::gpuBlitAdditiveRotated(t, cx, cy, w, h, angle, c.rgb, c.alpha, flip);
-                else
-                    gfx::gpuBlitAdditive(t, x, y, w, h, c.rgb, c.alpha);
-                break;
-        }
+        if (angle != 0 || flip)
+            c.turned(t, cx, cy, w, h, angle, c.rgb, c.alpha, flip);
+        else
+            c.flat(t, cx - w / 2, cy - h / 2, w, h, c.rgb, c.alpha);
     };
     int stroke = 1;
     const struct {
