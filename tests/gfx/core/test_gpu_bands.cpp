@@ -38,6 +38,12 @@ void paintSprite(cairo_t* cr, void*) {
     cairo_fill(cr);
 }
 
+// Another picture of the sprite's size, unlike it everywhere.
+void paintDecoy(cairo_t* cr, void*) {
+    cairo_set_source_rgba(cr, 0.9, 0.2, 0.1, 0.8);
+    cairo_paint(cr);
+}
+
 void wave(double u, double v, const void*, double* dx, double* dy) {
     *dx = 0.07 * std::sin(5 * v + 0.4);
     *dy = 0.05 * std::sin(4 * u);
@@ -54,23 +60,30 @@ protected:
         ASSERT_TRUE(s && s->format->format == SDL_PIXELFORMAT_RGB888);
         sprite_ = gfx::gpuTexture("bands/sprite", 60, 60, paintSprite, nullptr);
         ASSERT_NE(sprite_, nullptr);
+        decoy_ = gfx::gpuTexture("bands/decoy", 60, 60, paintDecoy, nullptr);
+        ASSERT_NE(decoy_, nullptr);
     }
     void TearDown() override {
         gfx::gpuSplitRows(RowSplit::Shared);
         GpuTest::TearDown();
     }
 
-    // Every byte of the window after draw() over stripes, its rows shared as how says.
+    // Every byte of the window after draw(sprite_) over stripes, its rows
+    // shared as how says. draw(decoy_) goes first, so that the rows the
+    // layer keeps between calls (stretches, turns) hold another picture's
+    // pixels: a row a thread leaves undone shows.
     template <class Draw>
     std::vector<std::uint8_t> after(RowSplit how, Draw&& draw) {
         gfx::gpuSplitRows(how);
+        draw(decoy_);
         const auto stripe = [](int x, int y) { return gputest::mixBits(std::uint32_t(x / 3 + 61 * (y / 2))); };
-        auto bytes = windowBytesAfter(stripe, draw);
+        auto bytes = windowBytesAfter(stripe, [&] { draw(sprite_); });
         gfx::gpuSplitRows(RowSplit::Shared);
         return bytes;
     }
 
     SDL_Texture* sprite_ = nullptr;
+    SDL_Texture* decoy_ = nullptr;
 };
 
 // Every row of a split run exactly once; in halves the lower half on the
@@ -162,11 +175,11 @@ TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
         {"viewport and clip", {5, 2, 100, 80}, {30, 20, 130, 95}},
     };
     for (const auto& place : places) {
-        auto draw = [&] {
+        auto draw = [&](SDL_Texture* t) {
             gfx::gpuBeginFrame();
             within(place.viewport, place.clip, [&] {
                 for (const auto& c : calls) {
-                    c.call(sprite_);
+                    c.call(t);
                     // SDL's own, in its place between them.
                     SDL_SetRenderDrawColor(renderer_, 200, 90, 30, 255);
                     const SDL_Rect bar{15, 40, 60, 3};
@@ -182,9 +195,9 @@ TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
     // Each call alone as well, so a fault names its blend.
     for (const auto& c : calls) {
         SCOPED_TRACE(c.note);
-        auto draw = [&] {
+        auto draw = [&](SDL_Texture* t) {
             gfx::gpuBeginFrame();
-            c.call(sprite_);
+            c.call(t);
         };
         const std::vector<std::uint8_t> alone = after(RowSplit::Off, draw);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw), alone), -1);
