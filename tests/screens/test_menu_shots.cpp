@@ -44,6 +44,10 @@ TEST(MenuShots, BackdropBehindTheMenuAtTwoSizes) {
         shottest::ShotRequest req;
         req.w = c.w;
         req.h = c.h;
+        // The backdrop's pictures are painted by threads that yield to
+        // everything else; on a busy machine (the other tests) they take
+        // seconds, so the shot comes well after them.
+        req.at = "12";
         shottest::shoot(req, c.png, &s);
         if (::testing::Test::HasFatalFailure()) return;
         EXPECT_NE(s.out.find("[screen] menu"), std::string::npos) << s.out;
