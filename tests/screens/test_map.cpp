@@ -19,6 +19,7 @@
 #include "screens/map.h"
 #include "screens/nav_record.h"
 #include "screens/nest.h"
+#include "screens/widgets_kit.h"
 #include "store/store.h"
 #include "support/bundled_fonts.h"
 #include "ui_frame.h"
@@ -170,7 +171,10 @@ TEST_F(MapTest, AutomaticModesLeaveOnceOnTime) {
 TEST_F(MapTest, AStarFlightLandsInANestAlreadyPainted) {
     store::progress().runActive = true;
     store::progress().runStage = 20;
+    // As a fresh process has them: a button's replayed pixels would spare
+    // the flight the painting the nest then has to do.
     gfx::orn::dropCachedSurfaces();
+    ui::kit::buttonMemo().clear();
     MapRun run(1 << 4 | 1);
     ASSERT_GT(run.runUntilLeaving(10), 0);
     ASSERT_EQ(g_made, std::vector<std::string>{"Hangar 20"});
