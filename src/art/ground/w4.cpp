@@ -73,9 +73,38 @@ long long& warpCount() {
     return n;
 }
 
+namespace {
+
+// The section holding stage Y and its edges.
+struct Around {
+    int s = 0;
+    double lo = 0, hi = 0;
+};
+
+// Around of the last Y asked on this thread: a tile's pixels ask along each
+// row with one Y, and the edges cost a hash each.
+Around aroundOf(const Level& L, double Y) {
+    thread_local struct {
+        bool used = false;
+        u32 seed = 0;
+        double offset = 0, Y = 0;
+        Around around;
+    } last;
+    if (!last.used || last.seed != L.seed || last.offset != L.offset || last.Y != Y) {
+        const int s = sectionOf(L, Y);
+        last = {.used = true,
+                .seed = L.seed,
+                .offset = L.offset,
+                .Y = Y,
+                .around = {s, boundary(L, s), boundary(L, s + 1)}};
+    }
+    return last.around;
+}
+
+}  // namespace
+
 Region regionAt(const Level& L, double x, double Y, bool wide) {
-    const int s = sectionOf(L, Y);
-    const double lo = boundary(L, s), hi = boundary(L, s + 1);
+    const auto [s, lo, hi] = aroundOf(L, Y);
     int k;
     double d;
     if (hi - Y > Y - lo) {

@@ -16,6 +16,36 @@ const PlateCfg kSeaPlates{74, 14, 23, 0.4, 0.32, 1.5, 5.5, 16, 0.09, 0x91a7};
 const PlateCfg kPackPlates{120, 22, 40, 9, 0, 0.5, 0.8, 0, 0, 0x7ac4};
 const PlateCfg kBasalt{32, 3, 11, 9, 0, 0.5, 0.5, 0, 0, 0xba5a};
 
+namespace {
+
+// The seed points of the three by three cells around cell (gx, gy) of a
+// plate grid, row by row from the bottom: neighbouring pixels mostly share
+// their cell, and each point costs a hash and two divisions.
+struct Cells {
+    bool used = false;
+    u32 C = 0;
+    double cell = 0;
+    int gx = 0, gy = 0;
+    double px[9] = {}, py[9] = {};
+};
+
+const Cells& cellsAround(u32 C, double cell, int gx, int gy) {
+    // A few per thread: the sea asks two points a pixel, a seam two grids.
+    thread_local Cells memo[8];
+    Cells& m = memo[(C * 0x9E3779B1u ^ word(gx) * kA ^ word(gy) * kB) >> 29];
+    if (m.used && m.C == C && m.cell == cell && m.gx == gx && m.gy == gy) return m;
+    m = {.used = true, .C = C, .cell = cell, .gx = gx, .gy = gy};
+    for (int i = 0; i < 9; ++i) {
+        const int cx = gx - 1 + i % 3, cy = gy - 1 + i / 3;
+        const u32 h = fin(C ^ word(cx) * kA ^ word(cy) * kB);
+        m.px[i] = (cx + 0.1 + 0.8 * (h & 0xFFFF) / 65535.0) * cell;
+        m.py[i] = (cy + 0.1 + 0.8 * (h >> 16) / 65535.0) * cell;
+    }
+    return m;
+}
+
+}  // namespace
+
 Plate plateAt(const Level& L, double x, double Y, const PlateCfg& cfg) {
     const u32 C = L.seed ^ cfg.salt;
     const double s = cfg.warpScale;
@@ -25,19 +55,18 @@ Plate plateAt(const Level& L, double x, double Y, const PlateCfg& cfg) {
     double d1 = 1e18, d2 = 1e18;
     double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
     int c1x = 0, c1y = 0, c2x = 0, c2y = 0;
-    for (int cy = gy - 1; cy <= gy + 1; ++cy)
-        for (int cx = gx - 1; cx <= gx + 1; ++cx) {
-            const u32 h = fin(C ^ word(cx) * kA ^ word(cy) * kB);
-            const double px = (cx + 0.1 + 0.8 * (h & 0xFFFF) / 65535.0) * cfg.cell;
-            const double py = (cy + 0.1 + 0.8 * (h >> 16) / 65535.0) * cfg.cell;
-            const double d = (px - wx) * (px - wx) + (py - wy) * (py - wy);
-            if (d < d1) {
-                d2 = d1, p2x = p1x, p2y = p1y, c2x = c1x, c2y = c1y;
-                d1 = d, p1x = px, p1y = py, c1x = cx, c1y = cy;
-            } else if (d < d2) {
-                d2 = d, p2x = px, p2y = py, c2x = cx, c2y = cy;
-            }
+    const Cells& cells = cellsAround(C, cfg.cell, gx, gy);
+    for (int i = 0; i < 9; ++i) {
+        const int cx = gx - 1 + i % 3, cy = gy - 1 + i / 3;
+        const double px = cells.px[i], py = cells.py[i];
+        const double d = (px - wx) * (px - wx) + (py - wy) * (py - wy);
+        if (d < d1) {
+            d2 = d1, p2x = p1x, p2y = p1y, c2x = c1x, c2y = c1y;
+            d1 = d, p1x = px, p1y = py, c1x = cx, c1y = cy;
+        } else if (d < d2) {
+            d2 = d, p2x = px, p2y = py, c2x = cx, c2y = cy;
         }
+    }
     Plate p;
     const double vx = p2x - p1x, vy = p2y - p1y;
     const double n = std::sqrt(vx * vx + vy * vy) + 1e-9;
@@ -149,18 +178,50 @@ RGB pxCrystals(const Level& L, double x, double Y) {
 
 }  // namespace
 
+namespace {
+
+// The last answer of a line along the stage (a function of the level's
+// seed and Y alone) on this thread: a tile's pixels ask it along each row
+// with one Y, and each answer costs a sine or two.
+struct RowMemo {
+    bool used = false;
+    u32 seed = 0;
+    double Y = 0, v = 0;
+
+    template <class F>
+    double operator()(u32 s, double y, F&& f) {
+        if (!used || seed != s || Y != y) *this = {.used = true, .seed = s, .Y = y, .v = f()};
+        return v;
+    }
+};
+
+}  // namespace
+
 double riverCentre(const Level& L, double Y) {
-    const double phase = unit(fin(L.seed ^ 0xb78244fu)) * 6.28;
-    return 300 + 150 * std::sin(Y / 430 + phase) + 40 * std::sin(Y / 170 + 2 * phase);
+    thread_local RowMemo memo;
+    return memo(L.seed, Y, [&] {
+        const double phase = unit(fin(L.seed ^ 0xb78244fu)) * 6.28;
+        return 300 + 150 * std::sin(Y / 430 + phase) + 40 * std::sin(Y / 170 + 2 * phase);
+    });
 }
-double riverHalfWidth(double Y) { return 38 + 9 * std::sin(Y / 230) + 5 * std::sin(Y / 71); }
+double riverHalfWidth(double Y) {
+    thread_local RowMemo memo;
+    return memo(0, Y, [&] { return 38 + 9 * std::sin(Y / 230) + 5 * std::sin(Y / 71); });
+}
 double channelCentre(const Level& L, double Y) {
-    const double phase = unit(fin(L.seed ^ 0x2e275f43u)) * 6.28;
-    return 300 + 110 * std::sin(Y / 1100 + phase) + 28 * std::sin(Y / 310 + 3 * phase);
+    thread_local RowMemo memo;
+    return memo(L.seed, Y, [&] {
+        const double phase = unit(fin(L.seed ^ 0x2e275f43u)) * 6.28;
+        return 300 + 110 * std::sin(Y / 1100 + phase) + 28 * std::sin(Y / 310 + 3 * phase);
+    });
 }
-double channelHalfWidth(double Y) { return 64 + 10 * std::sin(Y / 210); }
+double channelHalfWidth(double Y) {
+    thread_local RowMemo memo;
+    return memo(0, Y, [&] { return 64 + 10 * std::sin(Y / 210); });
+}
 double moraineCentre(const Level& L, double Y) {
-    return 300 + 210 * std::sin(unit(fin(L.seed ^ 0x412ef9c7u)) * 6.28 + Y / 760);
+    thread_local RowMemo memo;
+    return memo(L.seed, Y, [&] { return 300 + 210 * std::sin(unit(fin(L.seed ^ 0x412ef9c7u)) * 6.28 + Y / 760); });
 }
 
 RGB rockPx(const Level& L, double x, double Y, u32 c0, u32 c1, u32 c2, u32 c3) {
