@@ -197,12 +197,25 @@ struct RowMemo {
 
 }  // namespace
 
+namespace {
+
+// A line meandering about the middle of the stage: two sines, the second
+// at a multiple of the first one's phase, which the level's seed draws.
+struct Meander {
+    u32 salt;
+    double amp1, period1, amp2, period2, phases2;
+};
+
+double meander(const Level& L, double Y, const Meander& m) {
+    const double phase = unit(fin(L.seed ^ m.salt)) * 6.28;
+    return 300 + m.amp1 * std::sin(Y / m.period1 + phase) + m.amp2 * std::sin(Y / m.period2 + m.phases2 * phase);
+}
+
+}  // namespace
+
 double riverCentre(const Level& L, double Y) {
     thread_local RowMemo memo;
-    return memo(L.seed, Y, [&] {
-        const double phase = unit(fin(L.seed ^ 0xb78244fu)) * 6.28;
-        return 300 + 150 * std::sin(Y / 430 + phase) + 40 * std::sin(Y / 170 + 2 * phase);
-    });
+    return memo(L.seed, Y, [&] { return meander(L, Y, {0xb78244fu, 150, 430, 40, 170, 2}); });
 }
 double riverHalfWidth(double Y) {
     thread_local RowMemo memo;
@@ -210,10 +223,7 @@ double riverHalfWidth(double Y) {
 }
 double channelCentre(const Level& L, double Y) {
     thread_local RowMemo memo;
-    return memo(L.seed, Y, [&] {
-        const double phase = unit(fin(L.seed ^ 0x2e275f43u)) * 6.28;
-        return 300 + 110 * std::sin(Y / 1100 + phase) + 28 * std::sin(Y / 310 + 3 * phase);
-    });
+    return memo(L.seed, Y, [&] { return meander(L, Y, {0x2e275f43u, 110, 1100, 28, 310, 3}); });
 }
 double channelHalfWidth(double Y) {
     thread_local RowMemo memo;
