@@ -126,25 +126,56 @@ Sample sampleOf(const Sec& sec, double x, double y) {
     }
 }
 
+namespace {
+
+// The feature points of the three by three cells around cell (ix, iy) of
+// one seed's grid, in cells, row by row from the bottom, with their x
+// hashes: neighbouring pixels mostly share their cell, and each point
+// costs two hashes.
+struct Features {
+    bool used = false;
+    std::uint32_t seed = 0;
+    int ix = 0, iy = 0;
+    double fx[9] = {}, fy[9] = {};
+    std::uint32_t hx[9] = {};
+};
+
+const Features& featuresAround(std::uint32_t seed, int ix, int iy) {
+    // A few per thread: the salt flats ask two grids a pixel.
+    thread_local Features memo[8];
+    Features& m = memo[(seed * 0x9E3779B1u ^ static_cast<std::uint32_t>(ix) * 0x27D4EB2Du ^
+                        static_cast<std::uint32_t>(iy) * 0x165667B1u) >>
+                       29];
+    if (m.used && m.seed == seed && m.ix == ix && m.iy == iy) return m;
+    m = {.used = true, .seed = seed, .ix = ix, .iy = iy};
+    for (int k = 0; k < 9; ++k) {
+        const int i = ix - 1 + k % 3, j = iy - 1 + k / 3;
+        m.hx[k] = noise::latticeHash(i, j, seed);
+        const std::uint32_t hy = noise::latticeHash(i, j, seed + 7919);
+        m.fx[k] = i + 0.1 + 0.8 * unit(m.hx[k]);
+        m.fy[k] = j + 0.1 + 0.8 * unit(hy);
+    }
+    return m;
+}
+
+}  // namespace
+
 Voro voro(double x, double y, double cell, std::uint32_t seed) {
     const double X = x / cell, Y = y / cell;
     const int ix = static_cast<int>(std::floor(X)), iy = static_cast<int>(std::floor(Y));
+    const Features& f = featuresAround(seed, ix, iy);
     double best = 81, second = 81;
     std::uint32_t id = 0;
-    for (int j = iy - 1; j <= iy + 1; ++j)
-        for (int i = ix - 1; i <= ix + 1; ++i) {
-            const std::uint32_t hx = noise::latticeHash(i, j, seed);
-            const std::uint32_t hy = noise::latticeHash(i, j, seed + 7919);
-            const double fx = i + 0.1 + 0.8 * unit(hx), fy = j + 0.1 + 0.8 * unit(hy);
-            const double e = (X - fx) * (X - fx) + (Y - fy) * (Y - fy);
-            if (e < best) {
-                second = best;
-                best = e;
-                id = hx;
-            } else if (e < second) {
-                second = e;
-            }
+    for (int k = 0; k < 9; ++k) {
+        const double e = (X - f.fx[k]) * (X - f.fx[k]) + (Y - f.fy[k]) * (Y - f.fy[k]);
+        if (e < best) {
+            second = best;
+            best = e;
+            id = f.hx[k];
+        } else if (e < second) {
+            second = e;
         }
+    }
     return {.d1 = std::sqrt(best) * cell, .d2 = std::sqrt(second) * cell, .id = id};
 }
 
