@@ -195,10 +195,6 @@ struct RowMemo {
     }
 };
 
-}  // namespace
-
-namespace {
-
 // A line meandering about the middle of the stage: two sines, the second
 // at a multiple of the first one's phase, which the level's seed draws.
 struct Meander {
