@@ -18,7 +18,9 @@
 // how many turned copies repeat one of the frame before (texture, size,
 // angle and flip alike) and how many come at a size of their texture not
 // drawn the frame before, and the overlay's composited boxes; with
-// TM_SCENE_OPS=2 every call of that frame is listed too.
+// TM_SCENE_OPS=2 every call of that frame is listed too. TM_SCENE_MARK
+// notes on stderr where the measured frames start, for a profiler to
+// attach there.
 //
 // On GL, e.g. the 1080p fights against another build's:
 //   SDL_VIDEODRIVER=offscreen bench_scenes --benchmark_filter='fight(10|85)/1920'
@@ -279,6 +281,8 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     }
 
     int copies = 0, changes = 0;
+    // A profiler attached from this line on sees the measured frames alone.
+    if (std::getenv("TM_SCENE_MARK")) std::fprintf(stderr, "[scene] measured frames start\n");
     const double main0 = mainThreadMs();
     for (auto _ : state) {
         cues.clear();
