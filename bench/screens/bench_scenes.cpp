@@ -12,7 +12,10 @@
 // Frames step a fixed 1/60 s. With TM_SCENE_SHOTS=<dir> each scene's frame
 // after its warm-up is kept as <dir>/<scene>-<w>x<h>.png, so two builds
 // can be held against each other pixel for pixel; TM_SCENE_FRAMES=<n> draws
-// exactly n frames after the warm-up. With TM_SCENE_OPS set,
+// exactly n frames after the warm-up. A death's frames start as its beast
+// falls, at the heaviest of the smoke; some 40 frames in, the boss test
+// moves on to the next level, so more than about 30 frames measure that
+// level's start too. With TM_SCENE_OPS set,
 // each scene's calls of one frame are summed up on stderr per kind: count,
 // device pixels covered, how many are scaled, turned or faded/tinted, and
 // how many turned copies repeat one of the frame before (texture, size,
