@@ -114,6 +114,47 @@ void BM_OrnTextSwellOpaque(benchmark::State& state) {
 }
 BENCHMARK(BM_OrnTextSwellOpaque)->Arg(0)->Arg(1)->ArgNames({"ahead"})->Unit(benchmark::kMicrosecond);
 
+// The level-up's swell painted ahead, as its thread pays for it: each
+// iteration asks for the next ten steps of a swell as the level-up does and
+// waits for them; the time is the process's for the ten. Each swell is drawn
+// at a scale of its own, so no size comes twice in the process. Arg:
+// families 1 has its first two sizes drawn here first, as the level-up's
+// fade-in draws them, so that the thread lays it out with the text's own
+// families; 0 the whole list.
+void BM_OrnTextAheadSwell(benchmark::State& state) {
+    orn::textFamilies(state.range(0) != 0);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1920, 1080);
+    cairo_t* cr = cairo_create(s);
+    const orn::Ink ink = orn::inkGold(1.5);
+    constexpr double kTick = 1.0 / 120, kSwell = 1.8;
+    static int swells = 0;
+    double ui = 0;
+    int step = 0;
+    auto size = [&](int k) { return 30 * ui * (1 + 0.2 * std::exp(-6 * k * kTick)); };
+    for (auto _ : state) {
+        if (step == 0 || step * kTick > kSwell) {
+            ui = 1.5 + 0.001 * swells++;
+            for (int k : {0, 1}) orn::text(cr, 640, 540, "LEVEL UP", size(k), 1200, gfx::Align::Center, ink);
+            step = 2;
+        }
+        std::vector<double> next;
+        for (int k = 0; k < 10; ++k) next.push_back(size(step + k));
+        orn::textAhead(cr, "LEVEL UP", next, 1200, ink);
+        while (orn::textAheadPending() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        step += 10;
+    }
+    orn::textFamilies(true);
+    if (!kFontsRegistered) state.SkipWithError("bundled fonts not found");
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+BENCHMARK(BM_OrnTextAheadSwell)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"families"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 // A pulsing prompt as the HUD draws it: a plain ink whose alpha changes
 // every frame, on an overlay that already holds paint. Arg: 1 through its
 // kept layer masks, 0 stroked live (the same bytes).

@@ -139,12 +139,9 @@ PickedFonts& pickedFonts() {
     return p;
 }
 
-// The configuration, loaded on the first call (some 10 ms: called with a
-// text's first size, long before any swell).
-FcConfig* pickedConfig() {
-    PickedFonts& p = pickedFonts();
-    if (p.loaded) return p.config;
-    p.loaded = true;
+// The system's configuration files with no fonts yet, for picked ones to
+// go in (some 10 ms); null when fontconfig fails.
+FcConfig* configForPicks() {
     FcConfig* config = FcInitLoadConfig();
     if (!config) return nullptr;
     // A path that is no font still gives the configuration its set of
@@ -155,8 +152,17 @@ FcConfig* pickedConfig() {
         FcConfigDestroy(config);
         return nullptr;
     }
-    p.config = config;
     return config;
+}
+
+// The configuration, loaded on the first call (called with a text's first
+// size, long before any swell).
+FcConfig* pickedConfig() {
+    PickedFonts& p = pickedFonts();
+    if (p.loaded) return p.config;
+    p.loaded = true;
+    p.config = configForPicks();
+    return p.config;
 }
 
 // Adds the font a run of the shared map came from to the picked ones;
@@ -675,8 +681,11 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
 // A swelling title wants a new size every frame, and shaping and stroking
 // it costs a few milliseconds there. Its coming sizes are known, so a
 // thread of their own paints them first, each on its own font map (Pango's maps
-// are not to be shared between threads) with the whole family list, which
-// gives the glyphs the main thread's lists give.
+// are not to be shared between threads) with the family list the main
+// thread would use (see familiesFor): the whole list, or once the text has
+// come at two sizes its own families among fonts of a configuration of the
+// thread's own. Either gives the glyphs the main thread's lists give; the
+// shorter list matches a swell's every new size several times faster.
 
 // One picture on its way. The painter moves stage from Queued to
 // Painting, fills p and sets Done; the main thread may move a queued one to
@@ -777,26 +786,96 @@ Ahead& ahead() {
     return a;
 }
 
-// The painting thread's layouts: a map of its own, replaced as the main
-// thread's are (see SizesMap) so its lookups stay short.
-PangoLayout* painterLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
+// The picked fonts as the painting thread takes them: the same patterns in
+// the same order, each held for as long as the copy lives.
+struct PickedCopy {
+    std::vector<FcPattern*> fonts;
+    PickedCopy() = default;
+    PickedCopy(const PickedCopy&) = delete;
+    PickedCopy& operator=(const PickedCopy&) = delete;
+    ~PickedCopy() {
+        for (FcPattern* p : fonts) FcPatternDestroy(p);
+    }
+};
+
+// The picked fonts now (main thread): copied again only when more were
+// picked, as picking only ever adds.
+std::shared_ptr<const PickedCopy> pickedCopy() {
+    static std::shared_ptr<const PickedCopy> last;
+    const auto& fonts = pickedFonts().fonts;
+    if (!last || last->fonts.size() != fonts.size()) {
+        auto copy = std::make_shared<PickedCopy>();
+        for (const auto& [place, pattern] : fonts) {
+            FcPatternReference(pattern);
+            copy->fonts.push_back(pattern);
+        }
+        last = std::move(copy);
+    }
+    return last;
+}
+
+// The fonts a text is laid out with on the painting thread, as the main
+// thread would lay it out now (see hudLayout): a text seen at two sizes
+// names only its own families, sorted among the picked fonts.
+struct AheadFonts {
+    std::string family;                        // empty: the whole list
+    std::shared_ptr<const PickedCopy> picked;  // null: the system's fonts
+};
+
+AheadFonts aheadFontsFor(const std::string& s, bool bold) {
+    const char* family = familiesFor(s, bold);
+    if (family == kUiFamily || std::strcmp(family, kUiFamily) == 0) return {};
+    return {family, pickedConfig() ? pickedCopy() : nullptr};
+}
+
+// A configuration holding the picked fonts as pickedConfig's does; null
+// when fontconfig fails.
+FcConfig* configOf(const PickedCopy& picked) {
+    FcConfig* config = configForPicks();
+    if (!config) return nullptr;
+    FcFontSet* own = FcConfigGetFonts(config, FcSetApplication);
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < picked.fonts.size(); ++i) {
+        FcPatternReference(picked.fonts[i]);
+        ok = FcFontSetAdd(own, picked.fonts[i]);
+        if (!ok) FcPatternDestroy(picked.fonts[i]);
+    }
+    if (ok) return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
+// The painting thread's layouts: a map of its own per kind of fonts,
+// replaced as the main thread's are (see SizesMap) so its lookups stay short.
+PangoLayout* painterLayout(cairo_t* cr, const std::string& s, double px, bool bold, const AheadFonts& fonts) {
     struct Fonts {
         PangoFontMap* map = nullptr;
         std::size_t sizes = 0;
+        FcConfig* config = nullptr;                // the picked fonts' own; null: the system's
+        std::shared_ptr<const PickedCopy> picked;  // what config was made from
         ~Fonts() {
             if (map) g_object_unref(map);
+            if (config) FcConfigDestroy(config);
         }
     };
-    thread_local Fonts f;
-    if (!f.map || f.sizes >= kSizesPerMap) {
+    thread_local Fonts whole, narrow;
+    Fonts& f = fonts.family.empty() ? whole : narrow;
+    const bool stale = &f == &narrow && f.picked != fonts.picked;
+    if (!f.map || f.sizes >= kSizesPerMap || stale) {
         if (f.map) g_object_unref(f.map);
         f.map = pango_cairo_font_map_new();
         f.sizes = 0;
+        if (stale) {
+            if (f.config) FcConfigDestroy(f.config);
+            f.config = fonts.picked ? configOf(*fonts.picked) : nullptr;
+            f.picked = fonts.picked;
+        }
+        if (f.config && PANGO_IS_FC_FONT_MAP(f.map)) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(f.map), f.config);
     }
     ++f.sizes;
     PangoLayout* l = layoutOn(f.map, cr);
     PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, kUiFamily);
+    pango_font_description_set_family(d, fonts.family.empty() ? kUiFamily : fonts.family.c_str());
     pango_font_description_set_absolute_size(d, px * PANGO_SCALE);
     pango_font_description_set_weight(d, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(l, d);
@@ -814,6 +893,7 @@ struct AheadText {
     std::string s;
     double size = 0, maxWidth = 0;
     Ink ink;
+    AheadFonts fonts;
 };
 
 // paintPicture on the painting thread: on a scratch context like the overlay
@@ -842,15 +922,15 @@ TextPicture paintPictureAhead(const AheadText& a) {
     cairo_set_matrix(cr, &m);
     const double final = fitSize(size, maxWidth, [&](double px) {
         int w = 0;
-        PangoLayout* l = painterLayout(cr, s, px, ink.bold);
+        PangoLayout* l = painterLayout(cr, s, px, ink.bold, a.fonts);
         pango_layout_get_pixel_size(l, &w, nullptr);
         g_object_unref(l);
         return w;
     });
-    Fitted f{painterLayout(cr, s, final, ink.bold), final, 0, 0};
+    Fitted f{painterLayout(cr, s, final, ink.bold, a.fonts), final, 0, 0};
     pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
     const TextPicture p = paintFitted(cr, m, f, ink, [&](cairo_t* pc) {
-        PangoLayout* l = painterLayout(pc, s, final, ink.bold);
+        PangoLayout* l = painterLayout(pc, s, final, ink.bold, a.fonts);
         cairo_path_t* glyphs = glyphPath(pc, l, 0, 0);
         g_object_unref(l);
         return glyphs;
@@ -1079,7 +1159,8 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
                        .s = s,
                        .size = size,
                        .maxWidth = maxWidth,
-                       .ink = opaque};
+                       .ink = opaque,
+                       .fonts = aheadFontsFor(s, opaque.bold)};
         aheadThread().post([job, text] { job->paint([&] { return paintPictureAhead(text); }); });
     }
 }

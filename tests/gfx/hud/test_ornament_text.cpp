@@ -365,8 +365,9 @@ TEST(OrnamentText, ALongSwellPaintsAsTheWholeFamilyListDoes) {
 }
 
 // A swell's sizes painted ahead on a thread of their own, on font maps
-// of that thread's with the whole family list, must copy the bytes the main
-// thread paints them with, in every language and on a doubled scale.
+// of that thread's with the text's own families (the main thread drew it at
+// its sizes first), must copy the bytes the main thread paints them with,
+// in every language and on a doubled scale.
 TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
     const double sizes[] = {36.0, 33.2109375, 30.0009765625};
     const orn::Ink ink = orn::inkGold(1.5);
