@@ -316,9 +316,12 @@ void swapRedBlue(const std::uint32_t* src, std::uint32_t* dst, int n);
 // destroyed texture, the next gpuBeginFrame), each moved back to join the
 // last held copies of its texture and state unless that would take it past
 // a copy that may touch one of its pixels: the frame's pixels are those of
-// drawing every copy in turn. Off (the default) or on the CPU renderer,
-// copies reach SDL at once. Callers that draw through SDL themselves
-// (the overlay, read-backs, present) call gpuFlush first.
+// drawing every copy in turn. On the CPU renderer the copies the layer
+// blends itself are held alike where the row helper shares big windows'
+// rows, and drawn at those points by this thread and the helper, band by
+// band of the window, in their order. Off
+// (the default), copies are drawn at once. Callers that draw through SDL
+// themselves (the overlay, read-backs, present) call gpuFlush first.
 void gpuGroupCopies(bool on);
 bool gpuGroupingCopies();
 void gpuFlush();

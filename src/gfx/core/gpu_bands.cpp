@@ -213,6 +213,9 @@ RowSplit& mode() {
 }
 
 bool busy = false;  // a split under way (main thread only)
+// Set on both threads while they draw held copies band by band: each
+// band is already a share, and what a copy splits further stays inline.
+thread_local bool inBands = false;
 
 // Windows of fewer pixels leave their frame's pixel work within a vsync
 // on one core (a 1280 x 720 fight takes 8 to 12 ms all told), where the
@@ -229,6 +232,10 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
     const RowSplit how = mode();
     const bool halves = how == RowSplit::Halves;
     if (rows <= 0) return;
+    if (inBands) {
+        fn(ctx, y0, y1, 0);
+        return;
+    }
     const long least = splitter().awake() ? kWarmPixels : kSplitPixels;
     if (how == RowSplit::Off || busy || rows < 2 || (!halves && (!bigWindow || long(rows) * width < least))) {
         fn(ctx, y0, y1, 0);
@@ -244,6 +251,31 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
     }
     busy = true;
     splitter().run(y0, rows, chunkRows, biteRows, fn, ctx, halves);
+    busy = false;
+}
+
+bool bandsShared() { return mode() == RowSplit::Halves || (mode() == RowSplit::Shared && bigWindow); }
+
+void shareBands(int y0, int y1, int bandRows, RowsFn fn, void* ctx) {
+    const int rows = y1 - y0;
+    if (rows <= 0) return;
+    struct Call {
+        RowsFn fn;
+        void* ctx;
+    } call{fn, ctx};
+    // Both threads mark themselves: the helper's flag is its own.
+    const RowsFn marked = [](void* c, int a, int b, int who) {
+        inBands = true;
+        static_cast<Call*>(c)->fn(static_cast<Call*>(c)->ctx, a, b, who);
+        inBands = false;
+    };
+    if (mode() == RowSplit::Off || busy || rows < 2) {
+        marked(&call, y0, y1, 0);
+        return;
+    }
+    const int n = std::max(1, bandRows);
+    busy = true;
+    splitter().run(y0, rows, n, n, marked, &call, mode() == RowSplit::Halves);
     busy = false;
 }
 

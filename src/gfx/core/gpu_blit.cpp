@@ -805,10 +805,12 @@ void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     SDL_Texture* src = stretchedFor(tex, dst, true);
     if (state().software && detail::ownTurned(src, dst, angle, flip)) return;
     const auto draw = [&] {
-        if (state().software)
+        if (state().software) {
+            detail::settleOwn();
             SDL_RenderCopyEx(r, src, nullptr, &dst, angle, nullptr, flipOf(flip));
-        else
+        } else {
             detail::groupCopyEx(src, dst, angle, nullptr, flipOf(flip));
+        }
     };
     if (!state().software) {
         detail::sampleOneToOne(src, false);
@@ -864,6 +866,8 @@ void destroyKept(SDL_Texture* kept) {
 }  // namespace
 
 void dropStretched(SDL_Texture* tex) {
+    // Held copies may read the copies kept of it.
+    settleOwn();
     State& s = state();
     // Rare (a picture painted anew or destroyed): a walk over all of them.
     for (auto it = s.turned.begin(); it != s.turned.end();) {
@@ -902,6 +906,7 @@ void destroyTexture(SDL_Texture* tex) {
 }
 
 void clearStretched() {
+    settleOwn();
     State& s = state();
     s.stretchQueue.clear();
     for (auto& [key, e] : s.turned)
@@ -914,6 +919,7 @@ void clearStretched() {
 }
 
 void sweepStretched() {
+    settleOwn();
     State& s = state();
     for (auto it = s.turned.begin(); it != s.turned.end();) {
         if (it->second.lastUsed >= s.frame - 1) {

@@ -348,6 +348,7 @@ bool holding() {
 
 void groupCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst) {
     if (!holding()) {
+        settleOwn();
         SDL_RenderCopy(state().renderer, tex, src, &dst);
         return;
     }
@@ -364,6 +365,7 @@ void groupCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst) {
 void groupCopyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_Point* centre,
                  SDL_RendererFlip flip) {
     if (!holding()) {
+        settleOwn();
         SDL_RenderCopyEx(state().renderer, tex, nullptr, &dst, angle, centre, flip);
         return;
     }
@@ -381,6 +383,7 @@ void groupCopyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_
 }
 
 void flushGrouped() {
+    settleOwn();
     Queue& q = queue();
     if (q.held.empty()) return;
     SDL_Renderer* r = state().renderer;
@@ -420,6 +423,7 @@ void flushGrouped() {
 }
 
 void dropGrouped() {
+    dropOwn();
     Queue& q = queue();
     q.held.clear();
     q.clips.clear();

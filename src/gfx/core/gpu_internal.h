@@ -204,6 +204,12 @@ void groupCopyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_
 void flushGrouped();
 // Forgets the held copies unissued (the renderer is going).
 void dropGrouped();
+// On the CPU renderer, draws the layer's own copies held while copies are
+// grouped (gpu_own.cpp); flushGrouped calls it, as does every other draw
+// of the layer's own into the window.
+void settleOwn();
+// Forgets them undrawn.
+void dropOwn();
 // Starts gpuPictureChanges' count of the frame at zero.
 void countChangesAnew();
 
@@ -329,6 +335,13 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
 // picture and stays clear. pitch is the picture's row length in pixels.
 void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
              int* end);
+// The picture's rows [*r0, *r1) that turnRow may read for rows [y0, y1)
+// of the turned picture, columns x0 to x0 + n (a row spare at each end);
+// quarter turns, all of them.
+void turnRowsRead(const TurnPlan& p, int y0, int y1, int x0, int n, int* r0, int* r1);
+// The columns [*c0, *c1) of the picture's row v that turnRow may read for
+// rows [y0, y1) of the turned picture, a few spare at each end.
+void turnColumnsRead(const TurnPlan& p, int y0, int y1, int v, int* c0, int* c1);
 
 // One sample along a stretched axis: the two source pixels mixed and the
 // second one's weight out of 128 (the nearest way takes lo alone).
@@ -385,6 +398,19 @@ template <class F>
 void splitRows(int y0, int y1, int width, F&& f, int chunks = 0) {
     splitRowsWith(
         y0, y1, width, chunks,
+        [](void* ctx, int a, int b, int who) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b, who); }, &f);
+}
+// Whether the row helper is to share a frame's copies (more than one core
+// and a window big enough, or the test seam's halves).
+bool bandsShared();
+// Rows [y0, y1) run as fn(ctx, a, b, who) in bands of about bandRows,
+// shared with the row helper whatever their size; splits asked for within
+// fn stay on the thread that asks. Main thread only.
+void shareBands(int y0, int y1, int bandRows, RowsFn fn, void* ctx);
+template <class F>
+void shareBands(int y0, int y1, int bandRows, F&& f) {
+    shareBands(
+        y0, y1, bandRows,
         [](void* ctx, int a, int b, int who) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b, who); }, &f);
 }
 // Stops and joins the row helper.

@@ -425,7 +425,19 @@ struct Canvas {
     Uint32* px = nullptr;
     int pitch = 0;
     SDL_Rect area{};
+    // The window rows [lo, hi) this draw may write, when held copies are
+    // drawn band by band; what it writes there does not depend on them.
+    int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
 };
+
+// r cut to c's band of rows; false when nothing of it is left.
+bool inBand(const Canvas& c, SDL_Rect& r) {
+    const int top = std::max(r.y, c.lo), bottom = std::min(r.y + r.h, c.hi);
+    if (bottom <= top || r.w <= 0) return false;
+    r.y = top;
+    r.h = bottom - top;
+    return true;
+}
 
 // The least byte a texel needs to change the window's colour in a copy
 // blended way under m: below it the modulated alpha rounds to nothing, or,
@@ -658,10 +670,15 @@ void clearSpareAround(const Canvas& c, const SDL_Rect& all, const SDL_Rect& keep
 // Where its samples read only texels that change no colour, nothing is
 // stretched: a faded light magnified over the field is mostly such. Worked
 // out only where the copy has more pixels than the part has texels.
-void blendStretched(const Picture& pic, const SDL_Rect& from, int w, int h, const SDL_Rect& win, int ox, int oy,
-                    Way way, const Mod& m, const Canvas& c) {
+void blendStretched(const Picture& pic, const SDL_Rect& from, int w, int h, SDL_Rect win, int ox, int oy, Way way,
+                    const Mod& m, const Canvas& c) {
+    // Whether to look is decided on the whole part, a band of it or not.
+    const bool look = long(win.w) * win.h >= long(from.w) * from.h;
+    win.y += oy;
+    if (!inBand(c, win)) return;
+    win.y -= oy;
     SDL_Rect live = win;
-    if (long(win.w) * win.h >= long(from.w) * from.h) {
+    if (look) {
         const SDL_Rect shown = shownStretch(pic, from, w, h, leastShown(way, m));
         if (!SDL_IntersectRect(&shown, &win, &live)) live = SDL_Rect{};
         // Blended plainly those pixels stay as they are; modulated or added
@@ -808,7 +825,7 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
     detail::TurnPlan p = detail::planTurn(d.w, d.h, angle, flip, pic.smooth);
     const SDL_Rect at{d.x + p.box.x, d.y + p.box.y, p.box.w, p.box.h};
     SDL_Rect out;
-    if (!SDL_IntersectRect(&at, &c.area, &out)) return true;
+    if (!SDL_IntersectRect(&at, &c.area, &out) || !inBand(c, out)) return true;
     // Quarter turns walk the whole picture; SDL's stretch makes all of it.
     const bool cut = p.quarter < 0 && ownStretching();
     SDL_Rect live{0, 0, d.w, d.h};
@@ -835,7 +852,11 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             // end, and the samples there read one texel further on.
             constexpr int kMargin = 2;
             const int sx0 = std::max(0, x0 - kMargin), sx1 = std::min(d.w, x1 + kMargin);
-            const int sy0 = std::max(0, y0 - kMargin), sy1 = std::min(d.h, y1 + kMargin);
+            // Nor are the rows no sample of out reads (a copy cut by the
+            // window's edge or a band of held copies).
+            int r0 = 0, r1 = 0;
+            detail::turnRowsRead(p, out.y - at.y, out.y + out.h - at.y, out.x - at.x, out.w, &r0, &r1);
+            const int sy0 = std::max({0, y0 - kMargin, r0}), sy1 = std::min({d.h, y1 + kMargin, r1});
             buf.resize(std::size_t(d.w) * d.h);
             // Shared with the row helper like the turn after it, each with a
             // stretcher of its own (thread-locals named in the rows below
@@ -849,13 +870,21 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             plan(st);
             Uint32* const stretched = buf.data();
             const detail::TurnHull* const cutBy = p.hull;
+            // A band of held copies reads a slanting strip of the turn.
+            const bool banded = out.h < at.h;
             detail::splitRows(sy0, sy1, sx1 - sx0, [&](int a, int b, int who) {
                 if (who != 0 && !theirs) plan(theirs.emplace());
                 const detail::Stretcher& by = who == 0 ? mine : *theirs;
                 for (int y = a; y < b; ++y) {
                     int from = sx0, to = sx1;
                     if (cutBy) hullColumns(*cutBy, y, d.w, flip, &from, &to);
-                    by.row(y, stretched + std::size_t(y) * d.w + sx0, from - sx0, to - sx0);
+                    if (banded) {
+                        int c0 = 0, c1 = 0;
+                        detail::turnColumnsRead(p, out.y - at.y, out.y + out.h - at.y, y, &c0, &c1);
+                        from = std::max(from, c0);
+                        to = std::min(to, c1);
+                    }
+                    if (to > from) by.row(y, stretched + std::size_t(y) * d.w + sx0, from - sx0, to - sx0);
                 }
             });
         }
@@ -869,6 +898,167 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
     });
     return true;
 }
+
+// ---- copies held for the row helper ----------------------------------------
+//
+// While copies are grouped (gpuGroupCopies), the CPU renderer's own copies
+// of a window big enough to share rows (gpu_bands.cpp) are held until
+// something else is to draw, and then drawn by both threads, each taking
+// bands of window rows and drawing every held copy in order, cut to its
+// band. A fight's death puts a thousand puffs and sparks between two other
+// draws: shared one by one, each would cost a wake-up; held, they cost
+// one. Each window pixel still sees the copies in the order they came,
+// each with the same arithmetic, so the bytes are those drawn one by one.
+// At 1280x720 a death's frames came no sooner held, and fights took a few
+// per cent more CPU: there copies are drawn at once.
+
+struct Held {
+    enum class Kind : std::uint8_t { Copy, Scaled, Turned };
+    Kind kind = Kind::Copy;
+    Picture pic;
+    SDL_Rect at{};  // surface pixels
+    Canvas canvas;
+    Way way = Way::Blend;
+    Mod mod{};
+    bool pastEdge = false, flip = false;
+    double angle = 0;
+    int y0 = 0, y1 = 0;  // the window rows it may touch
+};
+
+struct HeldCopies {
+    std::vector<Held> copies;
+    long pixels = 0;
+    int y0 = 0, y1 = 0;
+};
+
+Held heldAs(Held::Kind kind, const SDL_Rect& at, Way way, const Mod& mod) {
+    Held h;
+    h.kind = kind;
+    h.at = at;
+    h.way = way;
+    h.mod = mod;
+    return h;
+}
+
+HeldCopies& held() {
+    static HeldCopies h;
+    return h;
+}
+
+// Below this many pixels held in all, the main thread draws them alone:
+// about what a wake-up of the helper costs.
+constexpr long kShareHeldPixels = 32768;
+// The held copies' rows are cut into this many bands of about the same
+// work, the main thread taking them from the top, the helper from the
+// bottom. A copy across a band's edge is drawn by both threads, each its
+// own part, and each works out what to read for it (a turned one's band
+// reads a slanting strip of its picture, a margin around it stretched
+// twice): fewer bands, fewer such copies. Eight bands were slower.
+constexpr int kBands = 4;
+
+void drawHeld(const Held& h, int lo, int hi) {
+    Canvas c = h.canvas;
+    c.lo = lo;
+    c.hi = hi;
+    switch (h.kind) {
+        case Held::Kind::Copy: {
+            SDL_Rect out;
+            if (!SDL_IntersectRect(&h.at, &c.area, &out) || !inBand(c, out)) return;
+            for (int y = out.y; y < out.y + out.h; ++y)
+                copyRow(h.way, h.pic.px + std::size_t(y - h.at.y) * h.pic.pitch + (out.x - h.at.x),
+                        c.px + std::size_t(y) * c.pitch + out.x, out.w, h.mod);
+            return;
+        }
+        case Held::Kind::Scaled: scaledCopy(h.pic, h.at, h.pastEdge, h.way, h.mod, c); return;
+        case Held::Kind::Turned: turnedCopy(h.pic, h.at, h.angle, h.flip, h.way, h.mod, c); return;
+    }
+}
+
+// Whether the layer's own copies into t are to be held now.
+bool holdingOwn(const detail::Target& t) {
+    return gpuGroupingCopies() && detail::bandsShared() && !SDL_MUSTLOCK(t.surface);
+}
+
+// Holds copy, to touch window rows [y0, y1) (surface pixels) of t; false
+// when SDL cannot hand over what it still has queued.
+bool hold(Held copy, const detail::Target& t, int y0, int y1) {
+    HeldCopies& h = held();
+    // What SDL still holds was asked for before anything held here.
+    if (h.copies.empty() && SDL_RenderFlush(state().renderer) != 0) return false;
+    copy.canvas = Canvas{static_cast<Uint32*>(t.surface->pixels), t.surface->pitch / 4, t.area};
+    y0 = std::max(y0, t.area.y);
+    y1 = std::min(y1, t.area.y + t.area.h);
+    if (y1 <= y0) return true;
+    copy.y0 = y0;
+    copy.y1 = y1;
+    h.y0 = h.copies.empty() ? y0 : std::min(h.y0, y0);
+    h.y1 = h.copies.empty() ? y1 : std::max(h.y1, y1);
+    h.pixels += long(copy.at.w) * (y1 - y0);
+    h.copies.push_back(copy);
+    return true;
+}
+
+// The pixels of a streaming texture, as held copies read them later.
+bool picturesOf(SDL_Texture* tex, int w, int h, Picture* pic) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    // On this renderer a streaming texture's lock hands out its own pixels,
+    // and they stay where they are until it is changed or destroyed (both
+    // settle the held copies first).
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_UnlockTexture(tex);
+    *pic = Picture{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
+    return true;
+}
+
+}  // namespace
+
+void detail::settleOwn() {
+    HeldCopies& h = held();
+    if (h.copies.empty()) return;
+    auto draw = [&](int a, int b) {
+        for (const Held& copy : h.copies)
+            if (copy.y0 < b && copy.y1 > a) drawHeld(copy, a, b);
+    };
+    if (h.pixels < kShareHeldPixels) {
+        draw(h.y0, h.y1);
+    } else {
+        // Each row's work as the pixels the copies have there; the bands'
+        // edges where a kBands-th of it is done.
+        thread_local std::vector<long> work;
+        const int rows = h.y1 - h.y0;
+        work.assign(std::size_t(rows) + 1, 0);
+        for (const Held& copy : h.copies) {
+            work[std::size_t(copy.y0 - h.y0)] += copy.at.w;
+            work[std::size_t(copy.y1 - h.y0)] -= copy.at.w;
+        }
+        int edges[kBands + 1];
+        edges[0] = h.y0;
+        long width = 0, done = 0;
+        int band = 1;
+        for (int y = 0; y < rows && band < kBands; ++y) {
+            width += work[std::size_t(y)];
+            done += width;
+            while (band < kBands && done * kBands >= h.pixels * band) edges[band++] = h.y0 + y + 1;
+        }
+        while (band <= kBands) edges[band++] = h.y1;
+        detail::shareBands(0, kBands, 1, [&](int a, int b, int) {
+            for (int i = a; i < b; ++i)
+                if (edges[i + 1] > edges[i]) draw(edges[i], edges[i + 1]);
+        });
+    }
+    h.copies.clear();
+    h.pixels = 0;
+}
+
+void detail::dropOwn() {
+    held().copies.clear();
+    held().pixels = 0;
+}
+
+namespace {
 
 // ---- the check against SDL ------------------------------------------------
 
@@ -1215,6 +1405,7 @@ namespace {
 // touches its own window row only); false when the surface cannot be had.
 template <class Row>
 bool eachRow(const Target& t, const SDL_Rect& out, Row&& row) {
+    detail::settleOwn();
     if (SDL_RenderFlush(state().renderer) != 0) return false;
     SDL_Surface* s = t.surface;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
@@ -1285,6 +1476,7 @@ bool withPixels(SDL_Texture* tex, int w, int h, const Target& t, Draw&& draw) {
     if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
     const Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
     SDL_Surface* s = t.surface;
+    detail::settleOwn();
     bool done = SDL_RenderFlush(state().renderer) == 0 && (!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0);
     if (done) {
         done = draw(pic, Canvas{static_cast<Uint32*>(s->pixels), s->pitch / 4, t.area});
@@ -1314,12 +1506,21 @@ bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
         // Inside the window a nearest-sampled stretch is part of SDL's blend.
         if ((mode == SDL_ScaleModeNearest && !pastEdge) || !scalesChecked()) return false;
         if (t.empty) return true;
+        if (holdingOwn(t) && ownStretching()) {
+            Held copy = heldAs(Held::Kind::Scaled, at, way, mod);
+            copy.pastEdge = pastEdge;
+            if (picturesOf(tex, w, h, &copy.pic)) return hold(copy, t, at.y, at.y + at.h);
+        }
         return withPixels(tex, w, h, t, [&](const Picture& pic, const Canvas& c) {
             return scaledCopy(pic, at, pastEdge, way, mod, c);
         });
     }
     SDL_Rect out;
     if (t.empty || !SDL_IntersectRect(&at, &t.area, &out)) return true;
+    if (holdingOwn(t)) {
+        Held copy = heldAs(Held::Kind::Copy, at, way, mod);
+        if (picturesOf(tex, w, h, &copy.pic)) return hold(copy, t, out.y, out.y + out.h);
+    }
     void* pixels = nullptr;
     int pitch = 0;
     // On this renderer a streaming texture's lock hands out its own pixels.
@@ -1348,6 +1549,13 @@ bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip) {
     if ((w != d.w || h != d.h) && !scalesChecked()) return false;
     if (t.empty) return true;
     const SDL_Rect at{d.x + t.ox, d.y + t.oy, d.w, d.h};
+    if (holdingOwn(t) && ownStretching()) {
+        Held copy = heldAs(Held::Kind::Turned, at, way, mod);
+        copy.flip = flip;
+        copy.angle = angle;
+        const SDL_Rect box = detail::planTurn(d.w, d.h, angle, flip, true).box;
+        if (picturesOf(tex, w, h, &copy.pic)) return hold(copy, t, at.y + box.y, at.y + box.y + box.h);
+    }
     return withPixels(tex, w, h, t, [&](const Picture& pic, const Canvas& c) {
         return turnedCopy(pic, at, angle, flip, way, mod, c);
     });

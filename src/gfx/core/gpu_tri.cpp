@@ -674,6 +674,7 @@ bool fillsMatchSdl() {
 // SDL has drawn all it held queued; false when SDL must draw.
 bool windowCanvas(SDL_Renderer* r, Canvas& cv, detail::Target& t) {
     if (!r || r != state().renderer || !detail::target(t)) return false;
+    detail::settleOwn();
     if (SDL_MUSTLOCK(t.surface) || SDL_RenderFlush(r) != 0) return false;
     cv = Canvas{static_cast<Uint32*>(t.surface->pixels), t.surface->pitch / 4, t.area, t.ox, t.oy};
     return true;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -475,6 +476,74 @@ void quarterRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, 
 
 }  // namespace
 
+namespace {
+
+// Where row y of the turned picture starts sampling, in 16.16: column 0's
+// point, each column on adding (icos, isin).
+void rowStart(const TurnPlan& p, int y, int* sdx, int* sdy) {
+    constexpr int kHalf = 1 << 15;
+    const int cx = static_cast<int>(p.cx * 65536.0), cy = static_cast<int>(p.cy * 65536.0);
+    const double sx = p.box.x + 0 + 0.5 - p.cx;
+    const double sy = p.box.y + y + 0.5 - p.cy;
+    *sdx = static_cast<int>((p.icos * sx - p.isin * sy) + cx - kHalf);
+    *sdy = static_cast<int>((p.isin * sx + p.icos * sy) + cy - kHalf);
+}
+
+}  // namespace
+
+void turnRowsRead(const TurnPlan& p, int y0, int y1, int x0, int n, int* r0, int* r1) {
+    if (p.quarter >= 0 || y1 <= y0 || n <= 0) {
+        *r0 = 0;
+        *r1 = p.quarter >= 0 ? p.sh : 0;
+        return;
+    }
+    // The row read is linear along a row and steps the same way from row
+    // to row: the corners hold its least and its most.
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
+    for (const int y : {y0, y1 - 1}) {
+        int sdx = 0, sdy = 0;
+        rowStart(p, y, &sdx, &sdy);
+        for (const int x : {x0, x0 + n - 1}) {
+            const int row = (sdy + x * p.isin) >> 16;
+            lo = std::min(lo, row);
+            hi = std::max(hi, row);
+        }
+    }
+    // A smooth sample reads its row and the next.
+    *r0 = lo - 1;
+    *r1 = hi + 3;
+}
+
+void turnColumnsRead(const TurnPlan& p, int y0, int y1, int v, int* c0, int* c1) {
+    *c0 = 0;
+    *c1 = p.sw;
+    // Near an unturned or half-turned copy each row of the turn stays
+    // within a row or two of the picture, and the rows say enough.
+    if (p.quarter >= 0 || std::abs(p.isin) < 256 || y1 <= y0) return;
+    // Row v is read by the points whose row is v - 1 or v: along a row of
+    // the turn, the columns x where y's points lie there; the u they have
+    // there, found at the first and the last row (u is linear in both).
+    constexpr std::int64_t kOne = 1 << 16;
+    std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
+    for (const int y : {y0, y1 - 1}) {
+        int sdx = 0, sdy = 0;
+        rowStart(p, y, &sdx, &sdy);
+        for (const std::int64_t at : {(v - 1) * kOne, (v + 1) * kOne}) {
+            // x where the point's row coordinate reaches at, in doubles:
+            // a column either way is in the margin.
+            const double x = double(at - sdy) / p.isin;
+            const std::int64_t u = sdx + std::int64_t(std::floor(x * p.icos));
+            lo = std::min(lo, u);
+            hi = std::max(hi, u);
+        }
+    }
+    const std::int64_t first = (lo >> 16) - 2, last = (hi >> 16) + 3;
+    const std::int64_t lastX = p.sw - 1;
+    const std::int64_t a = p.flip ? lastX - last : first, b = p.flip ? lastX - first + 1 : last + 1;
+    *c0 = int(std::clamp<std::int64_t>(a, 0, p.sw));
+    *c1 = int(std::clamp<std::int64_t>(b, *c0, p.sw));
+}
+
 void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
              int* end) {
     if (p.quarter >= 0) {
@@ -483,12 +552,8 @@ void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uin
         *end = n;
         return;
     }
-    constexpr int kHalf = 1 << 15;
-    const int cx = static_cast<int>(p.cx * 65536.0), cy = static_cast<int>(p.cy * 65536.0);
-    const double sx = p.box.x + 0 + 0.5 - p.cx;
-    const double sy = p.box.y + y + 0.5 - p.cy;
-    const int sdx = static_cast<int>((p.icos * sx - p.isin * sy) + cx - kHalf);
-    const int sdy = static_cast<int>((p.isin * sx + p.icos * sy) + cy - kHalf);
+    int sdx = 0, sdy = 0;
+    rowStart(p, y, &sdx, &sdy);
     const int startX = sdx + x0 * p.icos, startY = sdy + x0 * p.isin;
     if (p.smooth) smoothRow(p, src, pitch, startX, startY, out, n, first, end);
     else nearestRow(p, src, pitch, startX, startY, out, n, first, end);

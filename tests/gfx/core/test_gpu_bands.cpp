@@ -204,4 +204,59 @@ TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
     }
 }
 
+// While copies are grouped the layer's own copies are held and drawn band
+// by band on both threads when something else is to draw: a cloud of
+// overlapping turned, stretched and plain copies across the bands' edges,
+// with fills, SDL's own copies, a changed clip and a picture dropped while
+// its copies are held among them, leaves the bytes of drawing each at once.
+TEST_F(Bands, HeldCopiesLeaveTheBytesOfCopiesDrawnAtOnce) {
+    auto frame = [&](SDL_Texture* t) {
+        SDL_Texture* passing = gfx::gpuTexture("bands/passing", 60, 60, paintSprite, nullptr);
+        ASSERT_NE(passing, nullptr);
+        SDL_Texture* blocky = gfx::gpuTexture("bands/blocky", 60, 60, paintDecoy, nullptr);
+        ASSERT_NE(blocky, nullptr);
+        gfx::gpuSetFilter(blocky, SDL_ScaleModeNearest);
+        gfx::gpuBeginFrame();
+        for (int i = 0; i < 48; ++i) {
+            const double x = 7 + (i * 37) % 170, y = -10 + (i * 23) % 140, s = 20 + (i * 13) % 70;
+            const double a = 1 - 0.015 * i;
+            switch (i % 6) {
+                case 0: gfx::gpuBlitTintedRotated(t, x, y, s, 0.8 * s, 17.0 * i + 3, 0x906040, a, i % 4 == 0); break;
+                case 1: gfx::gpuBlitAdditiveRotated(t, x, y, s, s, -29.0 * i, 0x60A0FF, a, false); break;
+                case 2: gfx::gpuBlit(t, x - 30, y - 30, 60, 60, a); break;
+                case 3: gfx::gpuBlitTinted(t, x - s / 2, y - s / 2, s, 1.3 * s, 0xFFD080, a); break;
+                case 4: gfx::gpuBlitRotated(passing, x, y, 60, 60, 90, a); break;
+                default: gfx::gpuBlitAdditive(t, x - s, y - s, 2 * s, 2 * s, 0x808080, a); break;
+            }
+            if (i == 11) gfx::gpuFillRect(30, 20, 80, 50, 0x103050, 0.45);  // the layer's own, at once
+            if (i == 17) gfx::gpuFillRect(60, 70, 20, 20, 0xC0C0C0, 1);     // SDL's
+            if (i == 23) gfx::gpuBlit(blocky, 50, 40, 60, 60, 0.6);         // SDL's own copy
+            if (i == 29) gfx::gpuSetClip(20, 30, 120, 70);
+            if (i == 35) gfx::gpuDrop("bands/passing");
+            if (i == 35) passing = gfx::gpuTexture("bands/passing", 60, 60, paintDecoy, nullptr);
+            if (i == 41) gfx::gpuClearClip();
+        }
+        gfx::gpuFlush();
+        gfx::gpuDrop("bands/passing");
+    };
+    const gputest::Place places[] = {
+        {"whole window", {}, {}},
+        {"viewport and clip", {5, 2, 100, 80}, {30, 20, 130, 95}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.note);
+        const auto grouped = [&](bool on) {
+            return [&, on](SDL_Texture* t) {
+                gfx::gpuGroupCopies(on);
+                within(place.viewport, place.clip, [&] { frame(t); });
+                gfx::gpuGroupCopies(false);
+            };
+        };
+        const std::vector<std::uint8_t> alone = after(RowSplit::Off, grouped(false));
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, grouped(true)), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, grouped(true)), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Off, grouped(true)), alone), -1);
+    }
+}
+
 }  // namespace

@@ -64,4 +64,53 @@ TEST_P(TurnSpans, HoldWhatMapsInsideWidenedByOne) {
     }
 }
 
+// The rows turnRowsRead names for a block of the turned picture, and the
+// columns turnColumnsRead names in each, are all it reads: every other
+// texel changed, the block's pixels stay.
+TEST_P(TurnSpans, ReadOnlyTheTexelsNamed) {
+    const struct { int w, h; } sizes[] = {{37, 45}, {64, 5}, {9, 70}, {120, 96}};
+    const double angles[] = {33.5, -71.25, 118, 200.7, 0.01, 1.5, 89.99, 90, 180, 315};
+    for (const auto& size : sizes) {
+        std::vector<Uint32> px(std::size_t(size.w) * size.h);
+        std::uint32_t seed = 7;
+        for (Uint32& v : px) v = seed = seed * 1664525u + 1013904223u;
+        for (const double angle : angles)
+            for (const bool flip : {false, true})
+                for (const bool smooth : {true, false}) {
+                    const gfx::detail::TurnPlan p = gfx::detail::planTurn(size.w, size.h, angle, flip, smooth);
+                    // The whole box, and blocks cut from each side of it.
+                    const SDL_Rect blocks[] = {{0, 0, p.box.w, p.box.h},
+                                               {p.box.w / 3, p.box.h / 4, p.box.w / 2, p.box.h / 3},
+                                               {0, p.box.h / 2, p.box.w, 2},
+                                               {p.box.w - 3, 0, 3, p.box.h}};
+                    for (const SDL_Rect& b : blocks) {
+                        if (b.w <= 0 || b.h <= 0) continue;
+                        SCOPED_TRACE(testing::Message()
+                                     << size.w << "x" << size.h << " angle " << angle << (flip ? " mirrored" : "")
+                                     << (smooth ? " smooth" : " nearest") << " block " << b.x << "," << b.y << " "
+                                     << b.w << "x" << b.h);
+                        int r0 = 0, r1 = 0;
+                        gfx::detail::turnRowsRead(p, b.y, b.y + b.h, b.x, b.w, &r0, &r1);
+                        std::vector<Uint32> poisoned = px;
+                        for (int y = 0; y < size.h; ++y) {
+                            int c0 = 0, c1 = 0;
+                            gfx::detail::turnColumnsRead(p, b.y, b.y + b.h, y, &c0, &c1);
+                            ASSERT_TRUE(0 <= c0 && c0 <= c1 && c1 <= size.w);
+                            for (int x = 0; x < size.w; ++x)
+                                if (y < r0 || y >= r1 || x < c0 || x >= c1) poisoned[std::size_t(y) * size.w + x] = ~0u;
+                        }
+                        std::vector<Uint32> want(std::size_t(b.w)), got(std::size_t(b.w));
+                        for (int y = b.y; y < b.y + b.h; ++y) {
+                            int first = 0, end = 0;
+                            std::fill(want.begin(), want.end(), kUnwritten);
+                            std::fill(got.begin(), got.end(), kUnwritten);
+                            gfx::detail::turnRow(p, px.data(), size.w, y, b.x, want.data(), b.w, &first, &end);
+                            gfx::detail::turnRow(p, poisoned.data(), size.w, y, b.x, got.data(), b.w, &first, &end);
+                            ASSERT_EQ(got, want) << "row " << y;
+                        }
+                    }
+                }
+    }
+}
+
 }  // namespace
