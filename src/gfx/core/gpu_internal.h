@@ -339,9 +339,16 @@ void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uin
 // of the turned picture, columns x0 to x0 + n (a row spare at each end);
 // quarter turns, all of them.
 void turnRowsRead(const TurnPlan& p, int y0, int y1, int x0, int n, int* r0, int* r1);
+// Where rows [y0, y1) of the turned picture start sampling, worked out
+// once for turnColumnsRead's rows of the picture.
+struct TurnStrip {
+    bool all = true;  // every column of every row may be read
+    int sdx[2] = {}, sdy[2] = {};
+};
+TurnStrip turnStrip(const TurnPlan& p, int y0, int y1);
 // The columns [*c0, *c1) of the picture's row v that turnRow may read for
-// rows [y0, y1) of the turned picture, a few spare at each end.
-void turnColumnsRead(const TurnPlan& p, int y0, int y1, int v, int* c0, int* c1);
+// the strip's rows of the turned picture, a few spare at each end.
+void turnColumnsRead(const TurnPlan& p, const TurnStrip& strip, int v, int* c0, int* c1);
 
 // One sample along a stretched axis: the two source pixels mixed and the
 // second one's weight out of 128 (the nearest way takes lo alone).

@@ -872,6 +872,7 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             const detail::TurnHull* const cutBy = p.hull;
             // A band of held copies reads a slanting strip of the turn.
             const bool banded = out.h < at.h;
+            const detail::TurnStrip strip = detail::turnStrip(p, out.y - at.y, out.y + out.h - at.y);
             detail::splitRows(sy0, sy1, sx1 - sx0, [&](int a, int b, int who) {
                 if (who != 0 && !theirs) plan(theirs.emplace());
                 const detail::Stretcher& by = who == 0 ? mine : *theirs;
@@ -880,7 +881,7 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
                     if (cutBy) hullColumns(*cutBy, y, d.w, flip, &from, &to);
                     if (banded) {
                         int c0 = 0, c1 = 0;
-                        detail::turnColumnsRead(p, out.y - at.y, out.y + out.h - at.y, y, &c0, &c1);
+                        detail::turnColumnsRead(p, strip, y, &c0, &c1);
                         from = std::max(from, c0);
                         to = std::min(to, c1);
                     }

@@ -514,25 +514,33 @@ void turnRowsRead(const TurnPlan& p, int y0, int y1, int x0, int n, int* r0, int
     *r1 = hi + 3;
 }
 
-void turnColumnsRead(const TurnPlan& p, int y0, int y1, int v, int* c0, int* c1) {
-    *c0 = 0;
-    *c1 = p.sw;
+TurnStrip turnStrip(const TurnPlan& p, int y0, int y1) {
+    TurnStrip strip;
     // Near an unturned or half-turned copy each row of the turn stays
     // within a row or two of the picture, and the rows say enough.
-    if (p.quarter >= 0 || std::abs(p.isin) < 256 || y1 <= y0) return;
+    strip.all = p.quarter >= 0 || std::abs(p.isin) < 256 || y1 <= y0;
+    if (!strip.all) {
+        rowStart(p, y0, &strip.sdx[0], &strip.sdy[0]);
+        rowStart(p, y1 - 1, &strip.sdx[1], &strip.sdy[1]);
+    }
+    return strip;
+}
+
+void turnColumnsRead(const TurnPlan& p, const TurnStrip& strip, int v, int* c0, int* c1) {
+    *c0 = 0;
+    *c1 = p.sw;
+    if (strip.all) return;
     // Row v is read by the points whose row is v - 1 or v: along a row of
     // the turn, the columns x where y's points lie there; the u they have
     // there, found at the first and the last row (u is linear in both).
     constexpr std::int64_t kOne = 1 << 16;
     std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
-    for (const int y : {y0, y1 - 1}) {
-        int sdx = 0, sdy = 0;
-        rowStart(p, y, &sdx, &sdy);
+    for (int k = 0; k < 2; ++k) {
         for (const std::int64_t at : {(v - 1) * kOne, (v + 1) * kOne}) {
             // x where the point's row coordinate reaches at, in doubles:
             // a column either way is in the margin.
-            const double x = double(at - sdy) / p.isin;
-            const std::int64_t u = sdx + std::int64_t(std::floor(x * p.icos));
+            const double x = double(at - strip.sdy[k]) / p.isin;
+            const std::int64_t u = strip.sdx[k] + std::int64_t(std::floor(x * p.icos));
             lo = std::min(lo, u);
             hi = std::max(hi, u);
         }

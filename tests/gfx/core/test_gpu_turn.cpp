@@ -91,10 +91,11 @@ TEST_P(TurnSpans, ReadOnlyTheTexelsNamed) {
                                      << b.w << "x" << b.h);
                         int r0 = 0, r1 = 0;
                         gfx::detail::turnRowsRead(p, b.y, b.y + b.h, b.x, b.w, &r0, &r1);
+                        const gfx::detail::TurnStrip strip = gfx::detail::turnStrip(p, b.y, b.y + b.h);
                         std::vector<Uint32> poisoned = px;
                         for (int y = 0; y < size.h; ++y) {
                             int c0 = 0, c1 = 0;
-                            gfx::detail::turnColumnsRead(p, b.y, b.y + b.h, y, &c0, &c1);
+                            gfx::detail::turnColumnsRead(p, strip, y, &c0, &c1);
                             ASSERT_TRUE(0 <= c0 && c0 <= c1 && c1 <= size.w);
                             for (int x = 0; x < size.w; ++x)
                                 if (y < r0 || y >= r1 || x < c0 || x >= c1) poisoned[std::size_t(y) * size.w + x] = ~0u;
