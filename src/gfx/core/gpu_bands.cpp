@@ -88,7 +88,7 @@ public:
         fn_ = fn;
         ctx_ = ctx;
         y0_ = y0;
-        biteRows_ = biteRows;
+        biteRows_.store(biteRows, std::memory_order_relaxed);
         done_.store(0, std::memory_order_relaxed);
         // Publishes the fields above to whoever claims rows.
         claim_.store(pack(0, std::uint32_t(rows)), std::memory_order_release);
@@ -171,7 +171,9 @@ private:
             // A claim made here belongs to the blend under way: the main
             // thread does not start another before every row is done.
             int a = 0, b = 0;
-            while (takeBottom(biteRows_, &a, &b)) {
+            // A helper woken late for the blend before may read the bite
+            // of either: a claim is good whatever its size.
+            while (takeBottom(biteRows_.load(std::memory_order_relaxed), &a, &b)) {
                 fn_(ctx_, y0_ + a, y0_ + b, 1);
                 done_.fetch_add(b - a, std::memory_order_release);
                 done_.notify_one();
@@ -199,7 +201,8 @@ private:
     std::atomic<bool> awake_{false};
     detail::RowsFn fn_ = nullptr;
     void* ctx_ = nullptr;
-    int y0_ = 0, biteRows_ = 1;
+    int y0_ = 0;
+    std::atomic<int> biteRows_{1};
 };
 
 Splitter& splitter() {
