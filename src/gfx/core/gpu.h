@@ -319,9 +319,9 @@ void swapRedBlue(const std::uint32_t* src, std::uint32_t* dst, int n);
 // drawing every copy in turn. On the CPU renderer the copies the layer
 // blends itself are held alike where the row helper shares big windows'
 // rows, and drawn at those points by this thread and the helper, band by
-// band of the window, in their order. Off
-// (the default), copies are drawn at once. Callers that draw through SDL
-// themselves (the overlay, read-backs, present) call gpuFlush first.
+// band of the window, in their order. Off (the default), copies are drawn
+// at once. Callers that draw through SDL themselves (the overlay,
+// read-backs, present) call gpuFlush first.
 void gpuGroupCopies(bool on);
 bool gpuGroupingCopies();
 void gpuFlush();
