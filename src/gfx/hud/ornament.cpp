@@ -27,6 +27,7 @@
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -453,7 +454,7 @@ double anchored(double x, double w, Align align) {
 // the copy lands on the same device pixels the direct drawing would cover.
 
 // The coverage of each layer of a fading text, in paintLayers' order.
-enum Layer { ShadowStroke, ShadowFill, Outline, Body, kLayers };
+enum Layer { ShadowStroke, ShadowFill, Outline, Body, Gloss, kLayers };
 
 struct TextPicture {
     cairo_surface_t* surface = nullptr;  // the finished text, or
@@ -471,6 +472,7 @@ void release(TextPicture& p) {
 
 struct TextCache {
     std::unordered_map<std::string, TextPicture> map;
+    std::unordered_set<std::string> fadedOnce;  // fading texts drawn live once
     std::int64_t tick = 0;
     std::size_t bytes = 0;
     ~TextCache() {
@@ -622,8 +624,11 @@ TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string
 // alpha-only surfaces: a fading text composites its colours, at this
 // frame's alpha, through them. Cairo turns a stroke or fill into exactly
 // such a coverage mask and composites the source through it, so the bytes
-// are those of drawing the layers. No gloss (its clip is a second mask).
-// An empty picture when cairo cannot make one.
+// are those of drawing the layers. The gloss's band is clipped to the
+// glyphs here as there; its ends lie 4 px beyond the text's box, so where
+// they fall between pixels does not matter as long as no glyph reaches
+// near them (a text whose glyphs do gets no masks). An empty picture when
+// cairo cannot make one.
 TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                        const Ink& ink) {
     const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
@@ -666,8 +671,26 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
         cairo_append_path(mc, glyphs);
         cairo_fill(mc);
     });
-    cairo_path_destroy(glyphs);
     bool ok = true;
+    if (ink.gloss) {
+        // Drawn live, the band starts 4 px left of the box's unrounded left
+        // edge, up to half a pixel from here.
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_t* probe = pictureContext(cr, p.masks[Body], p, m.xx, m.yy);
+        cairo_append_path(probe, glyphs);
+        cairo_path_extents(probe, &x1, &y1, &x2, &y2);
+        cairo_destroy(probe);
+        const double margin = 0.5 + 1 / m.xx;
+        ok = x1 >= -4 + margin && x2 <= f.w + 4 - margin;
+        if (ok)
+            layer(Gloss, [&](cairo_t* mc) {
+                cairo_append_path(mc, glyphs);
+                cairo_clip(mc);
+                cairo_rectangle(mc, -4, 0, f.w + 8, 0.52 * f.h);
+                cairo_fill(mc);
+            });
+    }
+    cairo_path_destroy(glyphs);
     for (cairo_surface_t* mask : p.masks) ok = ok && (!mask || cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS);
     if (!ok) {
         release(p);
@@ -966,6 +989,16 @@ const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::stri
     const std::string key = (faded ? "faded " : "") + pictureKey(cr, m, s, size, maxWidth, ink);
     auto it = c.map.find(key);
     if (it == c.map.end()) {
+        // A fading text's masks cost more than stroking it live once, and
+        // pay from its second frame at the same size on; a swelling one
+        // never comes twice.
+        if (faded && c.fadedOnce.insert(key).second) {
+            if (c.fadedOnce.size() > kMaxTexts) {
+                c.fadedOnce.clear();
+                c.fadedOnce.insert(key);
+            }
+            return nullptr;
+        }
         if (c.map.size() >= kMaxTexts || c.bytes > kMaxTextBytes) evictOlderTexts(c);
         TextPicture p = faded ? TextPicture{} : takeAhead(key);
         if (!p.surface)
@@ -996,9 +1029,8 @@ bool masksFit(cairo_t* cr, const cairo_matrix_t& m, double x, double y, const In
     opaque.alpha = 1;
     // From 0xff00 / 0xffff up cairo takes a colour as opaque and blends it
     // another way.
-    if (!masksOn() || !(ink.alpha > 0 && ink.alpha * 65535 + 0.5 < 0xff00) || ink.gloss ||
-        !pictureFits(cr, m, x, y, opaque) || cairo_get_tolerance(cr) != 0.1 ||
-        cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING)
+    if (!masksOn() || !(ink.alpha > 0 && ink.alpha * 65535 + 0.5 < 0xff00) || !pictureFits(cr, m, x, y, opaque) ||
+        cairo_get_tolerance(cr) != 0.1 || cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING)
         return false;
     cairo_surface_t* target = cairo_get_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
@@ -1046,6 +1078,15 @@ void compositeMasks(cairo_t* cr, const cairo_matrix_t& m, const TextPicture& p, 
     cairo_set_source(cr, g);
     cairo_pattern_destroy(g);
     through(Body);
+    if (p.masks[Gloss]) {
+        cairo_pattern_t* gl = cairo_pattern_create_linear(0, top, 0, top + 0.52 * p.h);
+        pk::stop(gl, 0.0, 0xFFFFFF, 0.0);
+        pk::stop(gl, 0.55, 0xFFFFFF, 0.42 * ink.alpha);
+        pk::stop(gl, 1.0, 0xFFFFFF, 0.1 * ink.alpha);
+        cairo_set_source(cr, gl);
+        cairo_pattern_destroy(gl);
+        through(Gloss);
+    }
     cairo_restore(cr);
 }
 
@@ -1177,6 +1218,7 @@ void dropTextPictures() {
     TextCache& c = textCache();
     for (auto& [key, p] : c.map) release(p);
     c.map.clear();
+    c.fadedOnce.clear();
     c.bytes = 0;
 }
 

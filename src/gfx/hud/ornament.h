@@ -51,9 +51,10 @@ struct Ink {
 // at most three times and never below 4 px, so it may still overflow.
 // Cost: an opaque ink on a whole-pixel scale without rotation (the overlay)
 // is painted once per text, size and ink and then copied (microseconds); a
-// fading one without gloss there is composited from kept layer masks; anything
-// else (a glossy fading ink, a fractional scale, a clip) strokes its outline
-// and shadow live every call, which costs a large fraction of a millisecond.
+// fading one there is composited from kept layer masks from its second call
+// at that size on; anything else (a fractional scale, a clip) strokes its
+// outline and shadow live every call, which costs a large fraction of a
+// millisecond.
 double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
             const Ink& ink);
 // Whether some pixel of an image surface is not clear: then cairo no longer
@@ -66,8 +67,8 @@ double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, 
 // Drops the pictures text keeps (tests, or to free their memory; the least
 // recently used half also goes once 600 are kept or they pass 48 MB).
 void dropTextPictures();
-// A fading text (0 < alpha < 1, no gloss) on the same terms keeps the
-// coverage of each of its layers and composites its colours through them
+// A fading text (0 < alpha < 1) on the same terms, drawn a second time,
+// keeps the coverage of each of its layers and composites its colours through them
 // at each call's alpha, the same bytes as stroking it live; false strokes
 // it live every call (tests compare the two).
 void textMasks(bool on);

@@ -558,8 +558,17 @@ TEST(OrnamentText, FadingTextsThroughMasksMatchLiveStrokes) {
          .x = 150, .y = 35, .align = gfx::Align::Center, .scale = 1, .background = 2, .clip = false, .masks = true},
         {.note = "twice the device scale", .text = "Overdrive ready", .size = 12.5, .ink = plain,
          .x = 80.25, .y = 20.5, .align = gfx::Align::Center, .scale = 2, .background = 2, .clip = false, .masks = true},
-        {.note = "gloss: live", .text = "12,345", .size = 30, .ink = orn::inkGold(1),
-         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = false, .masks = false},
+        {.note = "gloss", .text = "12,345", .size = 30, .ink = orn::inkGold(1),
+         .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = false, .masks = true},
+        // The band's ends fall between pixels where the box's left edge does.
+        {.note = "gloss off the pixel grid", .text = "LEVEL UP!", .size = 36.0004, .ink = orn::inkGold(1.5),
+         .x = 160.37, .y = 41.2, .align = gfx::Align::Center, .scale = 1, .background = 2, .clip = false,
+         .masks = true},
+        {.note = "gloss, left edge past the half pixel", .text = "12,345", .size = 30, .ink = orn::inkGold(1),
+         .x = 20.62, .y = 40, .align = gfx::Align::Left, .scale = 1, .background = 2, .clip = false, .masks = true},
+        {.note = "gloss at twice the device scale", .text = "12,345", .size = 15.25, .ink = orn::inkGold(2),
+         .x = 80.3, .y = 20.5, .align = gfx::Align::Center, .scale = 2, .background = 2, .clip = false,
+         .masks = true},
         {.note = "clipped: live", .text = "Overdrive ready", .size = 18.75, .ink = plain,
          .x = 160, .y = 40, .align = gfx::Align::Center, .scale = 1, .background = 1, .clip = true, .masks = false},
     };
@@ -596,7 +605,13 @@ TEST(OrnamentText, FadingTextsThroughMasksMatchLiveStrokes) {
         orn::textMasks(true);
         return cv.pixels();
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        // Its first call strokes it live: a text that swells never comes at
+        // the same size again.
+        orn::dropTextPictures();
+        const long fresh = orn::textMaskDraws();
+        draw(c, 0.5, true);
+        EXPECT_EQ(orn::textMaskDraws(), fresh) << c.note;
         for (double alpha : {0.0474, 0.3, 0.65, 0.8437, 0.99, 0.996, 0.9961, 0.99999}) {
             SCOPED_TRACE(testing::Message() << c.note << " at alpha " << alpha);
             const auto live = draw(c, alpha, false);
@@ -607,4 +622,5 @@ TEST(OrnamentText, FadingTextsThroughMasksMatchLiveStrokes) {
             EXPECT_EQ(orn::textMaskDraws() > before, c.masks && !opaque);
             EXPECT_TRUE(draw(c, alpha, true) == live) << "from the kept masks";
         }
+    }
 }
