@@ -269,6 +269,11 @@ void append(Queue& q, Group& g, int i) {
     }
 }
 
+// True when copy h may be drawn before group g's copies wherever they
+// meet: both added, each pixel gets the same sum in either order (every
+// copy adds what its own texel gives, and a sum held at white stays there).
+bool commute(const Group& g, const Held& h) { return g.blend == SDL_BLENDMODE_ADD && h.blend == SDL_BLENDMODE_ADD; }
+
 // Puts copy i into the last group of its picture and state it may move
 // back to, or into a new group at the end.
 void place(Queue& q, int i) {
@@ -280,7 +285,7 @@ void place(Queue& q, int i) {
             append(q, g, i);
             return;
         }
-        if (meets(q, g, h)) break;
+        if (!commute(g, h) && meets(q, g, h)) break;
     }
     Group g;
     g.tex = h.tex;

@@ -101,6 +101,20 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
              gfx::gpuBlitAdditiveRotated(a, 40, 40, 30, 30, 25, 0x40FF80, 0.6, true);
              gfx::gpuBlit(a, 60, 10, 30, 30, 1);
          }},
+        {"added copies of two pictures in turn, overlapping up to white",
+         [&] {
+             for (int i = 0; i < 8; ++i)
+                 gfx::gpuBlitAdditiveRotated(i % 2 ? b : a, 30 + 4 * i, 30 + 3 * i, 40, 40, 17 * i, 0xFFC080,
+                                             0.3 + 0.1 * i, i % 3 == 0);
+         }},
+        {"added copies in turn with a blended one over them",
+         [&] {
+             gfx::gpuBlitAdditive(a, 10, 10, 40, 40, 0xFF8040, 0.9);
+             gfx::gpuBlitAdditive(b, 20, 20, 40, 40, 0x40FF80, 0.7);
+             gfx::gpuBlit(a, 25, 25, 30, 30, 0.8);  // over both: the next added copies stay after it
+             gfx::gpuBlitAdditive(a, 30, 30, 40, 40, 0x8040FF, 0.8);
+             gfx::gpuBlitAdditive(b, 15, 15, 40, 40, 0xFFFFFF, 1);
+         }},
         {"a lit corner, plain and mirrored, beside another picture",
          [&] {
              gfx::gpuBlit(a, 30, 0, 30, 30, 1);
@@ -211,7 +225,7 @@ TEST_F(GroupTest, GroupedCopiesGiveThePixelsOfEachInTurn) {
 }
 
 // Turned copies whose boxes overlap but whose turned rectangles do not
-// are grouped; those that cross keep their order.
+// are grouped; those that cross keep their order, unless all are added.
 TEST_F(GroupTest, TurnedCopiesApartJoinTheirGroups) {
     if (!onGpu()) GTEST_SKIP() << "needs a GL renderer";
     static const unsigned seeds[] = {1, 2};
@@ -223,17 +237,24 @@ TEST_F(GroupTest, TurnedCopiesApartJoinTheirGroups) {
         double step;   // between centres, along the diagonal
         double angle;  // of the b copies; the a copies turn by 45
         int changes;
+        bool added = false;  // every copy added: they may pass each other
     } cases[] = {
         {.note = "side by side, parallel", .step = 10, .angle = 45, .changes = 2},
         {.note = "side by side, overlapping", .step = 4, .angle = 45, .changes = 4},
         {.note = "crossing", .step = 10, .angle = -45, .changes = 4},
+        {.note = "added, crossing", .step = 10, .angle = -45, .changes = 2, .added = true},
+        {.note = "added, on top of each other", .step = 0, .angle = 30, .changes = 2, .added = true},
     };
     for (const auto& c : cases) {
         gfx::gpuGroupCopies(true);
         gfx::gpuBeginFrame();
         for (int i = 0; i < 4; ++i) {
             const double at = 20 + c.step * i;
-            gfx::gpuBlitRotated(i % 2 ? b : a, at, at, 6, 40, i % 2 ? c.angle : 45, 1);
+            const double angle = i % 2 ? c.angle : 45;
+            if (c.added)
+                gfx::gpuBlitAdditiveRotated(i % 2 ? b : a, at, at, 6, 40, angle, 0xFFFFFF, 1, false);
+            else
+                gfx::gpuBlitRotated(i % 2 ? b : a, at, at, 6, 40, angle, 1);
         }
         gfx::gpuFlush();
         EXPECT_EQ(gfx::gpuPictureChanges(), c.changes) << c.note;
