@@ -68,9 +68,9 @@ double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, 
 // recently used half also goes once 600 are kept or they pass 48 MB).
 void dropTextPictures();
 // A fading text (0 < alpha < 1) on the same terms, drawn a second time,
-// keeps the coverage of each of its layers and composites its colours through them
-// at each call's alpha, the same bytes as stroking it live; false strokes
-// it live every call (tests compare the two).
+// keeps the coverage of each of its layers and composites its colours
+// through them at each call's alpha, the same bytes as stroking it live;
+// false strokes it live every call (tests compare the two).
 void textMasks(bool on);
 // A text laid out once names only the families its glyphs came from when
 // it is laid out again (at another size: a new size is matched through
