@@ -391,6 +391,19 @@ cairo_path_t* glyphPath(cairo_t* cr, PangoLayout* layout, double x, double top) 
     return glyphs;
 }
 
+// The gold ink's gloss: a white band over the top of a text's box (top,
+// h tall), brightest a little above its foot; the masks' copy of a fading
+// text sets the same.
+constexpr double kGlossBand = 0.52;
+void setGloss(cairo_t* cr, double top, double h, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + kGlossBand * h);
+    pk::stop(p, 0.0, 0xFFFFFF, 0.0);
+    pk::stop(p, 0.55, 0xFFFFFF, 0.42 * alpha);
+    pk::stop(p, 1.0, 0xFFFFFF, 0.1 * alpha);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
 // Paints the layers of a text's outline whose box has its top-left corner
 // at (x, top); the gloss band starts 4 px left of x.
 void paintLayers(cairo_t* cr, const cairo_path_t* glyphs, double x, double top, double w, double h, double size,
@@ -426,13 +439,8 @@ void paintLayers(cairo_t* cr, const cairo_path_t* glyphs, double x, double top, 
                  true);
     if (ink.gloss) {
         cairo_clip(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + 0.52 * h);
-        pk::stop(p, 0.0, 0xFFFFFF, 0.0);
-        pk::stop(p, 0.55, 0xFFFFFF, 0.42 * ink.alpha);
-        pk::stop(p, 1.0, 0xFFFFFF, 0.1 * ink.alpha);
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
-        cairo_rectangle(cr, x - 4, top, w + 8, 0.52 * h);
+        setGloss(cr, top, h, ink.alpha);
+        cairo_rectangle(cr, x - 4, top, w + 8, kGlossBand * h);
         cairo_fill(cr);
     }
     cairo_new_path(cr);
@@ -686,7 +694,7 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
             layer(Gloss, [&](cairo_t* mc) {
                 cairo_append_path(mc, glyphs);
                 cairo_clip(mc);
-                cairo_rectangle(mc, -4, 0, f.w + 8, 0.52 * f.h);
+                cairo_rectangle(mc, -4, 0, f.w + 8, kGlossBand * f.h);
                 cairo_fill(mc);
             });
     }
@@ -1079,12 +1087,7 @@ void compositeMasks(cairo_t* cr, const cairo_matrix_t& m, const TextPicture& p, 
     cairo_pattern_destroy(g);
     through(Body);
     if (p.masks[Gloss]) {
-        cairo_pattern_t* gl = cairo_pattern_create_linear(0, top, 0, top + 0.52 * p.h);
-        pk::stop(gl, 0.0, 0xFFFFFF, 0.0);
-        pk::stop(gl, 0.55, 0xFFFFFF, 0.42 * ink.alpha);
-        pk::stop(gl, 1.0, 0xFFFFFF, 0.1 * ink.alpha);
-        cairo_set_source(cr, gl);
-        cairo_pattern_destroy(gl);
+        setGloss(cr, top, p.h, ink.alpha);
         through(Gloss);
     }
     cairo_restore(cr);
