@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -139,6 +140,29 @@ std::string worldMotto(int world) { return worldText("_sub", world); }
 // its thread has a frame or two to finish each.
 constexpr int kSwellAhead = 10;
 
+// The steps ahead (1..kSwellAhead) the level-up's next frames may land on,
+// having seen a frame at world time t: sums of the world's steps between
+// its last few frames (at first those of frames at 60 a second). Only
+// those steps' sizes are worth painting: at 60 frames a second every
+// other one, at a pace wavering between two counts the sums of both.
+std::array<bool, kSwellAhead + 1> swellLandings(double t) {
+    static double last = -1;
+    static std::array<int, 4> seen{2, 2, 2, 2};
+    static std::size_t next = 0;
+    const long steps = std::lround((t - last) / game::kTick);
+    if (last >= 0 && steps >= 1 && steps <= kSwellAhead) {
+        seen[next] = int(steps);
+        next = (next + 1) % seen.size();
+    }
+    last = t;
+    std::array<bool, kSwellAhead + 1> lands{};
+    lands[0] = true;
+    for (std::size_t k = 1; k < lands.size(); ++k)
+        for (const int step : seen)
+            if (std::size_t(step) <= k && lands[k - std::size_t(step)]) lands[k] = true;
+    return lands;
+}
+
 void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
     if (w.levelUpAt < 0) return;
     const double e = F.t - w.levelUpAt;
@@ -149,15 +173,20 @@ void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
     orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), size(e), F.fw - 40 * F.ui, Align::Center,
               ink);
     // Every step swells it to a new size, each a fresh picture: a thread of
-    // their own paints the next steps' opaque ones while this frame goes on.
-    // The world's clock moves by kTick a step, added as the world adds it.
-    std::vector<double> next;
+    // their own paints the next frames' pictures (the masks of those fading in
+    // or out) while this frame goes on. The world's clock moves by kTick a
+    // step, added as the world adds it.
+    std::vector<double> opaque, fading;
+    const auto lands = swellLandings(F.t);
     double t = F.t;
-    for (int k = 0; k < kSwellAhead; ++k) {
+    for (int k = 1; k <= kSwellAhead; ++k) {
         t += game::kTick;
-        if (banner::levelUp(t - w.levelUpAt) >= 1) next.push_back(size(t - w.levelUpAt));
+        if (!lands[std::size_t(k)]) continue;
+        const double since = t - w.levelUpAt, alpha = banner::levelUp(since);
+        if (alpha > 0) (alpha >= 1 ? opaque : fading).push_back(size(since));
     }
-    if (!next.empty()) orn::textAhead(cr, i18n::T("hud.level_up"), next, F.fw - 40 * F.ui, ink);
+    if (!opaque.empty() || !fading.empty())
+        orn::textAhead(cr, i18n::T("hud.level_up"), opaque, F.fw - 40 * F.ui, ink, fading);
 }
 
 // -- The emblem's halo, painted ahead -------------------------------------------

@@ -519,15 +519,17 @@ cairo_font_options_t* fontOptionsOf(cairo_t* cr) {
     return fo;
 }
 
+// The key of a text's picture, or faded of its layers' masks (which do not
+// depend on the ink's alpha).
 std::string pictureKey(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                       const Ink& ink) {
+                       const Ink& ink, bool faded = false) {
     cairo_font_options_t* fo = fontOptionsOf(cr);
     const unsigned long options = cairo_font_options_hash(fo);
     cairo_font_options_destroy(fo);
     char head[200];
-    std::snprintf(head, sizeof head, "%a %a %a %a %06x %06x %06x %06x %a %d%d%d %lx|", size, maxWidth, m.xx, m.yy,
-                  ink.top, ink.mid, ink.bottom, ink.outline, ink.outlineWidth, ink.shadow, ink.gloss, ink.bold,
-                  options);
+    std::snprintf(head, sizeof head, "%s%a %a %a %a %06x %06x %06x %06x %a %d%d%d %lx|", faded ? "faded " : "", size,
+                  maxWidth, m.xx, m.yy, ink.top, ink.mid, ink.bottom, ink.outline, ink.outlineWidth, ink.shadow,
+                  ink.gloss, ink.bold, options);
     return head + s;
 }
 
@@ -637,16 +639,17 @@ TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string
 // they fall between pixels does not matter as long as no glyph reaches
 // near them (a text whose glyphs do gets no masks). An empty picture when
 // cairo cannot make one.
-TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                       const Ink& ink) {
-    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+// The fitted text f's outline comes from glyphsOn(a mask's context).
+template <class GlyphsOn>
+TextPicture paintFittedMasks(cairo_t* cr, const cairo_matrix_t& m, const Fitted& f, const Ink& ink,
+                             GlyphsOn&& glyphsOn) {
     TextPicture p = placePicture(cr, m, f, ink);
     if (p.width == 0) return p;
     cairo_path_t* glyphs = nullptr;
     auto layer = [&](Layer which, auto&& draw) {
         cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, p.width, p.height);
         cairo_t* mc = pictureContext(cr, mask, p, m.xx, m.yy);
-        if (!glyphs) glyphs = glyphPath(mc, hudLayout(mc, s, f.size, ink.bold), 0, 0);
+        if (!glyphs) glyphs = glyphsOn(mc);
         cairo_set_line_join(mc, CAIRO_LINE_JOIN_ROUND);
         cairo_set_source_rgb(mc, 1, 1, 1);
         draw(mc);
@@ -707,6 +710,13 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
     return p;
 }
 
+TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                       const Ink& ink) {
+    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
+    return paintFittedMasks(cr, m, f, ink,
+                            [&](cairo_t* mc) { return glyphPath(mc, hudLayout(mc, s, f.size, ink.bold), 0, 0); });
+}
+
 // -- Pictures painted ahead on a thread of their own -------------------------
 //
 // A swelling title wants a new size every frame, and shaping and stroking
@@ -757,7 +767,7 @@ struct AheadPicture {
 struct Ahead {
     std::unordered_map<std::string, std::shared_ptr<AheadPicture>> map;
     std::int64_t calls = 0;
-    long taken = 0;
+    long asked = 0, taken = 0;
 };
 
 // The thread that paints them, started with the first. Its own, not the
@@ -916,7 +926,7 @@ PangoLayout* painterLayout(cairo_t* cr, const std::string& s, double px, bool bo
 }
 
 // What a picture painted ahead is painted from: the overlay's scale, font
-// options and size, and text's arguments.
+// options and size, and text's arguments; faded, the layers' masks.
 struct AheadText {
     cairo_matrix_t m;
     std::shared_ptr<cairo_font_options_t> fo;
@@ -925,12 +935,14 @@ struct AheadText {
     double size = 0, maxWidth = 0;
     Ink ink;
     AheadFonts fonts;
+    bool faded = false;
 };
 
-// paintPicture on the painting thread: on a scratch context like the overlay
-// instead of the overlay. As large as the overlay, never drawn on: Pango
-// leaves out the glyphs of a path that fall outside the target.
-TextPicture paintPictureAhead(const AheadText& a) {
+// paintPicture (or paintMasks) on the painting thread: on a scratch context
+// like the overlay instead of the overlay. As large as the overlay, never
+// drawn on: Pango leaves out the glyphs of a path that fall outside the
+// target.
+TextPicture paintAhead(const AheadText& a) {
     const cairo_matrix_t& m = a.m;
     const std::string& s = a.s;
     const double size = a.size, maxWidth = a.maxWidth;
@@ -960,12 +972,13 @@ TextPicture paintPictureAhead(const AheadText& a) {
     });
     Fitted f{painterLayout(cr, s, final, ink.bold, a.fonts), final, 0, 0};
     pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
-    const TextPicture p = paintFitted(cr, m, f, ink, [&](cairo_t* pc) {
+    auto glyphsOn = [&](cairo_t* pc) {
         PangoLayout* l = painterLayout(pc, s, final, ink.bold, a.fonts);
         cairo_path_t* glyphs = glyphPath(pc, l, 0, 0);
         g_object_unref(l);
         return glyphs;
-    });
+    };
+    const TextPicture p = a.faded ? paintFittedMasks(cr, m, f, ink, glyphsOn) : paintFitted(cr, m, f, ink, glyphsOn);
     g_object_unref(f.layout);
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
@@ -986,7 +999,7 @@ TextPicture takeAhead(const std::string& key) {
     }
     TextPicture p = std::exchange(it->second->p, TextPicture{});
     a.map.erase(it);
-    if (p.surface) ++a.taken;
+    if (p.surface || p.masks[Body]) ++a.taken;
     return p;
 }
 
@@ -994,13 +1007,15 @@ TextPicture takeAhead(const std::string& key) {
 const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                            const Ink& ink, bool faded) {
     TextCache& c = textCache();
-    const std::string key = (faded ? "faded " : "") + pictureKey(cr, m, s, size, maxWidth, ink);
+    const std::string key = pictureKey(cr, m, s, size, maxWidth, ink, faded);
     auto it = c.map.find(key);
     if (it == c.map.end()) {
+        TextPicture p = takeAhead(key);
+        const bool ahead = p.surface || p.masks[Body];
         // A fading text's masks cost more than stroking it live once, and
         // pay from its second frame at the same size on; a swelling one
-        // never comes twice.
-        if (faded && c.fadedOnce.insert(key).second) {
+        // never comes twice, unless they were painted ahead.
+        if (!ahead && faded && c.fadedOnce.insert(key).second) {
             if (c.fadedOnce.size() > kMaxTexts) {
                 c.fadedOnce.clear();
                 c.fadedOnce.insert(key);
@@ -1008,9 +1023,7 @@ const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::stri
             return nullptr;
         }
         if (c.map.size() >= kMaxTexts || c.bytes > kMaxTextBytes) evictOlderTexts(c);
-        TextPicture p = faded ? TextPicture{} : takeAhead(key);
-        if (!p.surface)
-            p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
+        if (!ahead) p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
         if (!p.surface && !p.masks[Body]) return nullptr;
         c.bytes += static_cast<std::size_t>(p.width) * p.height * 4;
         it = c.map.emplace(key, p).first;
@@ -1175,7 +1188,8 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
     return f.w;
 }
 
-void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink) {
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink,
+               const std::vector<double>& fading) {
     Ahead& a = ahead();
     ++a.calls;
     // Sizes the swell stepped past are never drawn.
@@ -1189,13 +1203,18 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
     if (s.empty() || !pictureFits(cr, m, 0, 0, opaque) ||
         cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE)
         return;
+    // Masks are only ever composited on these terms (see masksFit); the
+    // overlay's paint and clip are seen when the text is drawn.
+    const bool masks =
+        masksOn() && cairo_get_tolerance(cr) == 0.1 && cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_WINDING;
     const TextCache& c = textCache();
-    for (double size : sizes) {
-        std::string key = pictureKey(cr, m, s, size, maxWidth, opaque);
-        if (c.map.count(key) || a.map.count(key)) continue;
+    auto ask = [&](double size, bool faded) {
+        std::string key = pictureKey(cr, m, s, size, maxWidth, opaque, faded);
+        if (c.map.count(key) || a.map.count(key)) return;
         auto job = std::make_shared<AheadPicture>();
         job->asked = a.calls;
         a.map.emplace(key, job);
+        ++a.asked;
         AheadText text{.m = m,
                        .fo = std::shared_ptr<cairo_font_options_t>(fontOptionsOf(cr), cairo_font_options_destroy),
                        .width = cairo_image_surface_get_width(cairo_get_target(cr)),
@@ -1204,11 +1223,16 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
                        .size = size,
                        .maxWidth = maxWidth,
                        .ink = opaque,
-                       .fonts = aheadFontsFor(s, opaque.bold)};
-        aheadThread().post([job, text] { job->paint([&] { return paintPictureAhead(text); }); });
-    }
+                       .fonts = aheadFontsFor(s, opaque.bold),
+                       .faded = faded};
+        aheadThread().post([job, text] { job->paint([&] { return paintAhead(text); }); });
+    };
+    for (double size : sizes) ask(size, false);
+    if (masks)
+        for (double size : fading) ask(size, true);
 }
 
+long textAheadAsked() { return ahead().asked; }
 long textAheadTaken() { return ahead().taken; }
 
 int textAheadPending() {

@@ -84,12 +84,15 @@ long textMaskDraws();
 
 // Has a thread of its own paint, ahead of the calls that draw them, the
 // pictures text paints for s at each of sizes (opaque, on cr's scale and
-// font options); text then copies a finished one instead of painting it.
+// font options), and the masks a fading text is composited through at each
+// of fading; text then copies a finished one instead of painting it.
 // Sizes kept or asked for already are skipped; nothing is asked where text
 // would not keep a picture. Main thread.
-void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink);
-// Pictures text took from that thread since the start, and those asked
-// for and not yet finished (tests).
+void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink,
+               const std::vector<double>& fading = {});
+// Pictures asked of that thread and those text took from it since the
+// start, and those asked for and not yet finished (tests).
+long textAheadAsked();
 long textAheadTaken();
 int textAheadPending();
 

@@ -2,7 +2,8 @@
 // their layers window-sized and the emblem's halo over the whole field, at
 // each banner's fades and full strength, at the window sizes the scale
 // steps through; the kept halo replayed gives those bytes too. The fading
-// halo painted ahead on a painter thread gives the bytes painted in place.
+// halo painted ahead on a painter thread gives the bytes painted in place,
+// as does the level-up's swell, fades and all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "app/ctx.h"
+#include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/hud.h"
+#include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
 #include "i18n/i18n.h"
 #include "support/bundled_fonts.h"
@@ -164,6 +167,65 @@ TEST(BannerAhead, HaloSameBytesAsPaintedInPlace) {
         const auto ahead = drawAhead(canvas, c, world, true);
         EXPECT_TRUE(ahead == inPlace) << c.note;
     }
+}
+
+// The level-up over its whole life at 60 frames a second (two world steps
+// a frame) and at a pace wavering between three and four: each frame after
+// the first takes its picture, or fading its masks, from the painting
+// thread, with the bytes of stroking it at once; at a steady pace only the
+// frames' own sizes are asked for.
+TEST(BannerAhead, LevelUpSwellSameBytesAsDrawnAtOnce) {
+    i18n::setLanguage("en");
+    const Case c{.stage = 34, .phase = game::Phase::Script, .t = 10, .w = 1280, .h = 720, .note = "level-up"};
+    game::World world(c.stage, game::Difficulty::Normal, game::Loadout{}, 3, 12345, 0,
+                      game::World::levelSeed(c.stage, 0));
+    world.phase = c.phase;
+    world.levelUpAt = c.t;
+    Canvas canvas(c.w, c.h);
+    auto run = [&](bool ahead, const std::vector<int>& pace) {
+        gfx::orn::dropTextPictures();
+        gfx::orn::textMasks(ahead);
+        app::Ctx ctx = bannerCtx(canvas, c);
+        const gfx::View view = gfx::fieldView(ctx);
+        std::vector<std::vector<std::uint32_t>> frames;
+        world.time = world.phaseTime = c.t;
+        for (std::size_t frame = 0; world.time - c.t < 1.8; ++frame) {
+            cairo_save(canvas.cr);
+            cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(canvas.cr);
+            cairo_restore(canvas.cr);
+            // The status texts away from it: fading texts go through masks
+            // only where the overlay holds paint.
+            cairo_rectangle(canvas.cr, 0, c.h - 3, 40, 3);
+            cairo_set_source_rgb(canvas.cr, 0.8, 0.6, 0.2);
+            cairo_fill(canvas.cr);
+            gfx::drawBanners(ctx, view, world);
+            frames.push_back(canvas.pixels());
+            for (int i = 0; i < 500 && gfx::orn::textAheadPending() > 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            for (int step = 0; step < pace[frame % pace.size()]; ++step) world.time += game::kTick;
+            world.phaseTime = world.time;
+        }
+        gfx::orn::textMasks(true);
+        return frames;
+    };
+    for (const std::vector<int>& pace : {std::vector<int>{2}, std::vector<int>{3, 4}}) {
+        SCOPED_TRACE(testing::Message() << "steps a frame from " << pace[0]);
+        const auto atOnce = run(false, pace);
+        const long asked = gfx::orn::textAheadAsked(), taken = gfx::orn::textAheadTaken();
+        const auto ahead = run(true, pace);
+        ASSERT_EQ(ahead.size(), atOnce.size());
+        for (std::size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i] == atOnce[i]) << "frame " << i;
+        // Drawn at once: the first frame, the one where the fade-in meets
+        // full strength (an alpha a hair under one), and a size whose gloss
+        // reaches its band's ends (no masks).
+        const long frames = long(ahead.size()), took = gfx::orn::textAheadTaken() - taken;
+        EXPECT_GE(took, frames - 3);
+        if (pace.size() == 1) {
+            EXPECT_LE(gfx::orn::textAheadAsked() - asked - took, 1);
+        }
+    }
+    gfx::orn::dropTextPictures();
 }
 
 }  // namespace

@@ -405,6 +405,49 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
     orn::dropTextPictures();
 }
 
+// A swell fading in or out has its layers' masks painted ahead: its first
+// frame at each size is composited through them, with the bytes of
+// stroking it live.
+TEST(OrnamentText, FadingSizesPaintedAheadMatchLiveStrokes) {
+    const std::vector<double> sizes = {36.0, 33.2109375, 30.0009765625};
+    orn::Ink ink = orn::inkGold(1.5);
+    ink.alpha = 0.42;
+    auto paint = [&](const std::string& s, double scale, bool ahead) {
+        orn::dropTextPictures();
+        Canvas cv(640, 160);
+        cairo_scale(cv.cr, scale, scale);
+        if (ahead) {
+            orn::textAhead(cv.cr, s, {}, 300, ink, sizes);
+            for (int i = 0; i < 2000 && orn::textAheadPending() > 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        orn::textMasks(ahead);
+        std::vector<std::vector<std::uint32_t>> shots;
+        for (double size : sizes) {
+            // Masks are composited only over a surface that holds paint.
+            cairo_set_source_rgb(cv.cr, 0.1, 0.3, 0.2);
+            cairo_paint(cv.cr);
+            orn::text(cv.cr, 100, 30, s, size, 300, gfx::Align::Center, ink);
+            shots.push_back(cv.pixels());
+        }
+        orn::textMasks(true);
+        return shots;
+    };
+    for (const std::string& s :
+         {std::string("PILOT LEVEL UP!"), std::string("LEVEL 7 \u2014 \u30EC\u30D9\u30EB \u05E9\u05DC\u05D5\u05DD")}) {
+        for (double scale : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << s << " at scale " << scale);
+            const auto live = paint(s, scale, false);
+            const long taken = orn::textAheadTaken(), masked = orn::textMaskDraws();
+            const auto ahead = paint(s, scale, true);
+            EXPECT_EQ(orn::textAheadTaken() - taken, 3);
+            EXPECT_EQ(orn::textMaskDraws() - masked, 3);
+            for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_TRUE(live[i] == ahead[i]) << "size " << sizes[i];
+        }
+    }
+    orn::dropTextPictures();
+}
+
 // Drawn as soon as they are asked for, the pictures still on their way are
 // waited for (being painted) or withdrawn (still queued) and painted here:
 // the bytes are the main thread's, and nothing is left for the thread.
