@@ -141,25 +141,27 @@ std::string worldMotto(int world) { return worldText("_sub", world); }
 constexpr int kSwellAhead = 10;
 
 // The steps ahead (1..kSwellAhead) the level-up's next frames may land on,
-// having seen a frame at world time t: sums of the world's steps between
-// its last few frames (at first those of frames at 60 a second). Only
-// those steps' sizes are worth painting: at 60 frames a second every
-// other one, at a pace wavering between two counts the sums of both.
+// having seen a frame at world time t: the world's steps between its last
+// few frames (at first those of frames at 60 a second) again in the same
+// order. Only those steps' sizes are worth painting: at 60 frames a
+// second every other one, at a pace alternating between two counts both
+// in turn, and none at a pace slower than the steps looked ahead.
 std::array<bool, kSwellAhead + 1> swellLandings(double t) {
     static double last = -1;
-    static std::array<int, 4> seen{2, 2, 2, 2};
+    static std::array<int, 4> seen{2, 2, 2, 2};  // the oldest at next
     static std::size_t next = 0;
     const long steps = std::lround((t - last) / game::kTick);
-    if (last >= 0 && steps >= 1 && steps <= kSwellAhead) {
-        seen[next] = int(steps);
+    if (last >= 0 && steps >= 1) {
+        seen[next] = int(std::min<long>(steps, kSwellAhead + 1));
         next = (next + 1) % seen.size();
     }
     last = t;
     std::array<bool, kSwellAhead + 1> lands{};
-    lands[0] = true;
-    for (std::size_t k = 1; k < lands.size(); ++k)
-        for (const int step : seen)
-            if (std::size_t(step) <= k && lands[k - std::size_t(step)]) lands[k] = true;
+    std::size_t k = 0, i = next;
+    while ((k += std::size_t(seen[i])) < lands.size()) {
+        lands[k] = true;
+        i = (i + 1) % seen.size();
+    }
     return lands;
 }
 

@@ -172,8 +172,8 @@ TEST(BannerAhead, HaloSameBytesAsPaintedInPlace) {
 // The level-up over its whole life at 60 frames a second (two world steps
 // a frame) and at a pace wavering between three and four: each frame after
 // the first takes its picture, or fading its masks, from the painting
-// thread, with the bytes of stroking it at once; at a steady pace only the
-// frames' own sizes are asked for.
+// thread, with the bytes of stroking it at once, and only the frames' own
+// sizes are asked for; at a crawl none.
 TEST(BannerAhead, LevelUpSwellSameBytesAsDrawnAtOnce) {
     i18n::setLanguage("en");
     const Case c{.stage = 34, .phase = game::Phase::Script, .t = 10, .w = 1280, .h = 720, .note = "level-up"};
@@ -209,21 +209,31 @@ TEST(BannerAhead, LevelUpSwellSameBytesAsDrawnAtOnce) {
         gfx::orn::textMasks(true);
         return frames;
     };
-    for (const std::vector<int>& pace : {std::vector<int>{2}, std::vector<int>{3, 4}}) {
-        SCOPED_TRACE(testing::Message() << "steps a frame from " << pace[0]);
-        const auto atOnce = run(false, pace);
+    const struct {
+        std::vector<int> pace;  // world steps between frames, in turn
+        bool fromThread;        // frames after the first take their pictures from the thread
+        long leftAtMost;        // pictures asked for and never taken
+    } paces[] = {
+        {{2}, true, 1},
+        {{3, 4}, true, 1},
+        // Slower than the steps looked ahead: nothing is asked for.
+        {{12}, false, 0},
+    };
+    for (const auto& p : paces) {
+        SCOPED_TRACE(testing::Message() << "steps a frame from " << p.pace[0]);
+        const auto atOnce = run(false, p.pace);
         const long asked = gfx::orn::textAheadAsked(), taken = gfx::orn::textAheadTaken();
-        const auto ahead = run(true, pace);
+        const auto ahead = run(true, p.pace);
         ASSERT_EQ(ahead.size(), atOnce.size());
         for (std::size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i] == atOnce[i]) << "frame " << i;
         // Drawn at once: the first frame, the one where the fade-in meets
         // full strength (an alpha a hair under one), and a size whose gloss
         // reaches its band's ends (no masks).
         const long frames = long(ahead.size()), took = gfx::orn::textAheadTaken() - taken;
-        EXPECT_GE(took, frames - 3);
-        if (pace.size() == 1) {
-            EXPECT_LE(gfx::orn::textAheadAsked() - asked - took, 1);
+        if (p.fromThread) {
+            EXPECT_GE(took, frames - 3);
         }
+        EXPECT_LE(gfx::orn::textAheadAsked() - asked - took, p.leftAtMost) << "frames " << frames;
     }
     gfx::orn::dropTextPictures();
 }
