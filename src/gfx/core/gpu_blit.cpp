@@ -115,10 +115,8 @@ int bandEdge(int y0, int y1, int n, int i) {
     const int y = y0 + int(long(y1 - y0) * i / n);
     return std::max(y0, y - ((y % kSeamRows) + kSeamRows) % kSeamRows);
 }
-// Copies covering fewer device pixels go whole, as do those the bands
-// would spare fewer than this many pixels of.
+// Copies covering fewer device pixels go whole.
 constexpr long kLitMinPixels = 16384;
-constexpr long kLitMinSaved = 4096;
 
 // The device pixels [lo, hi) along one axis of a copy at (at, size) of n
 // texels whose samples may read any of the texels [first, end): a texel's
@@ -176,12 +174,46 @@ std::pair<int, int> sharedHole(const std::vector<detail::LitSpan>& rows, int r0,
 // (a ring's middle): the second copy costs its setup.
 constexpr int kHoleMinColumns = 32;
 
-// Adds the band of the columns [from, to) and the rows [a, b) to out and
-// its pixels to kept; nothing when it is empty.
-void keepBand(int from, int to, int a, int b, std::vector<SDL_Rect>& out, long& kept) {
-    if (from >= to) return;
-    out.push_back({from, a, to - from, b - a});
-    kept += long(to - from) * (b - a);
+// Adds the band of the columns [from, to) and the rows [a, b) to out;
+// nothing when it is empty.
+void keepBand(int from, int to, int a, int b, std::vector<SDL_Rect>& out) {
+    if (from < to) out.push_back({from, a, to - from, b - a});
+}
+
+// Each band is a draw of its own under a clip of its own, which breaks the
+// batch of its picture's copies. On llvmpipe every such draw costs the
+// main thread some 3 microseconds (its pipeline state, 33 KB, stored
+// anew), worth shading this many pixels fewer on its rasterising threads;
+// cut as finely as the rows allow, a beast's death at full HD drew 1,300
+// bands a frame and spent half its main thread on them.
+long bandCost = 8192;
+
+// The cut of the rows [y0, y1) that costs least: cut(n, bands) cuts them
+// into n bands, tried from as many as the rows allow down to one, halving,
+// each costing the pixels it keeps and bandCost a band (and one for the
+// clip put back). False when the whole copy, shading `whole` pixels in its
+// batch, costs less than any; true with out empty when nothing shows.
+template <class Cut>
+bool cheapestBands(int y0, int y1, long whole, const Cut& cut, std::vector<SDL_Rect>& out) {
+    static std::vector<SDL_Rect> tried;
+    long best = whole;
+    bool worth = false;
+    for (int n = std::clamp((y1 - y0) / kBandRows, 1, kMaxBands);; n /= 2) {
+        tried.clear();
+        cut(n, tried);
+        if (tried.empty()) {
+            out.clear();
+            return true;
+        }
+        long cost = bandCost * long(tried.size() + 1);
+        for (const SDL_Rect& b : tried) cost += long(b.w) * b.h;
+        if (cost < best) {
+            best = cost;
+            worth = true;
+            out.swap(tried);
+        }
+        if (n == 1) return worth;
+    }
 }
 
 // The clip rectangles a copy of a picture with the lit spans `rows` at dst
@@ -195,33 +227,33 @@ bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& 
     if (first == end) return true;  // clear all over
     const auto [top, bottom] = pixelsOf(dst.y, dst.h, th, first, end);
     const int y0 = std::max(top, clip.y), y1 = std::min(bottom, clip.y + clip.h);
-    const int bands = std::clamp((y1 - y0) / kBandRows, 1, kMaxBands);
-    long kept = 0;
-    for (int i = 0; i < bands && y0 < y1; ++i) {
-        const int a = bandEdge(y0, y1, bands, i), b = bandEdge(y0, y1, bands, i + 1);
-        if (a >= b) continue;
-        const auto [r0, r1] = texelsOf(dst.y, dst.h, th, a, b);
-        const auto [c0, c1] = litColumns(rows, tw, r0, r1);
-        if (c0 >= c1) continue;
-        const auto [left, right] = pixelsOf(dst.x, dst.w, tw, c0, c1);
-        const int x0 = std::max(left, clip.x), x1 = std::min(right, clip.x + clip.w);
-        if (x0 >= x1) continue;
-        // Between the columns that may read the lit texels left of the
-        // hole and those right of it, every sample reads clear ones.
-        if (const auto [h0, h1] = sharedHole(rows, r0, r1); h0 < h1) {
-            const int inner0 = pixelsOf(dst.x, dst.w, tw, c0, h0).second;
-            const int inner1 = pixelsOf(dst.x, dst.w, tw, h1, c1).first;
-            if (inner1 - inner0 >= kHoleMinColumns) {
-                keepBand(x0, std::min(inner0, x1), a, b, out, kept);
-                keepBand(std::max(inner1, x0), x1, a, b, out, kept);
-                continue;
-            }
-        }
-        keepBand(x0, x1, a, b, out, kept);
-    }
     SDL_Rect whole;
     if (!SDL_IntersectRect(&dst, &clip, &whole)) return true;
-    return long(whole.w) * whole.h - kept >= kLitMinSaved;
+    const auto cut = [&](int bands, std::vector<SDL_Rect>& kept) {
+        for (int i = 0; i < bands && y0 < y1; ++i) {
+            const int a = bandEdge(y0, y1, bands, i), b = bandEdge(y0, y1, bands, i + 1);
+            if (a >= b) continue;
+            const auto [r0, r1] = texelsOf(dst.y, dst.h, th, a, b);
+            const auto [c0, c1] = litColumns(rows, tw, r0, r1);
+            if (c0 >= c1) continue;
+            const auto [left, right] = pixelsOf(dst.x, dst.w, tw, c0, c1);
+            const int x0 = std::max(left, clip.x), x1 = std::min(right, clip.x + clip.w);
+            if (x0 >= x1) continue;
+            // Between the columns that may read the lit texels left of the
+            // hole and those right of it, every sample reads clear ones.
+            if (const auto [h0, h1] = sharedHole(rows, r0, r1); h0 < h1) {
+                const int inner0 = pixelsOf(dst.x, dst.w, tw, c0, h0).second;
+                const int inner1 = pixelsOf(dst.x, dst.w, tw, h1, c1).first;
+                if (inner1 - inner0 >= kHoleMinColumns) {
+                    keepBand(x0, std::min(inner0, x1), a, b, kept);
+                    keepBand(std::max(inner1, x0), x1, a, b, kept);
+                    continue;
+                }
+            }
+            keepBand(x0, x1, a, b, kept);
+        }
+    };
+    return cheapestBands(y0, y1, long(whole.w) * whole.h, cut, out);
 }
 
 // A convex four-cornered outline in device pixels.
@@ -312,41 +344,41 @@ bool litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, const SDL_
     if (outline.empty()) return true;
     const int y0 = std::max(static_cast<int>(std::floor(top)) - 1, clip.y);
     const int y1 = std::min(static_cast<int>(std::ceil(bottom)) + 1, clip.y + clip.h);
-    const int bands = std::clamp((y1 - y0) / kBandRows, 1, kMaxBands);
-    long kept = 0;
-    for (int i = 0; i < bands && y0 < y1; ++i) {
-        const int a = bandEdge(y0, y1, bands, i), b = bandEdge(y0, y1, bands, i + 1);
-        if (a >= b) continue;
-        double lo = HUGE_VAL, hi = -HUGE_VAL;
-        for (const Quad& q : outline) stripOf(q, a, b, lo, hi);
-        if (lo > hi) continue;
-        const int x0 = std::max(static_cast<int>(std::floor(lo)) - 1, clip.x);
-        const int x1 = std::min(static_cast<int>(std::ceil(hi)) + 1, clip.x + clip.w);
-        if (x0 >= x1) continue;
-        // The widest run of columns a hole covers on every row of the band:
-        // a convex outline holds a column's stretch from a to b when it
-        // holds both ends.
-        int p0 = 0, p1 = 0;
-        for (const Quad& q : holes) {
-            double la = HUGE_VAL, ra = -HUGE_VAL, lb = HUGE_VAL, rb = -HUGE_VAL;
-            stripOf(q, a, a, la, ra);
-            stripOf(q, b, b, lb, rb);
-            if (std::max(la, lb) > std::min(ra, rb)) continue;
-            const int from = static_cast<int>(std::ceil(std::max(la, lb))) + 1;
-            const int to = static_cast<int>(std::floor(std::min(ra, rb))) - 1;
-            if (to - from > p1 - p0) std::tie(p0, p1) = std::pair(from, to);
+    const auto cut = [&](int bands, std::vector<SDL_Rect>& kept) {
+        for (int i = 0; i < bands && y0 < y1; ++i) {
+            const int a = bandEdge(y0, y1, bands, i), b = bandEdge(y0, y1, bands, i + 1);
+            if (a >= b) continue;
+            double lo = HUGE_VAL, hi = -HUGE_VAL;
+            for (const Quad& q : outline) stripOf(q, a, b, lo, hi);
+            if (lo > hi) continue;
+            const int x0 = std::max(static_cast<int>(std::floor(lo)) - 1, clip.x);
+            const int x1 = std::min(static_cast<int>(std::ceil(hi)) + 1, clip.x + clip.w);
+            if (x0 >= x1) continue;
+            // The widest run of columns a hole covers on every row of the band:
+            // a convex outline holds a column's stretch from a to b when it
+            // holds both ends.
+            int p0 = 0, p1 = 0;
+            for (const Quad& q : holes) {
+                double la = HUGE_VAL, ra = -HUGE_VAL, lb = HUGE_VAL, rb = -HUGE_VAL;
+                stripOf(q, a, a, la, ra);
+                stripOf(q, b, b, lb, rb);
+                if (std::max(la, lb) > std::min(ra, rb)) continue;
+                const int from = static_cast<int>(std::ceil(std::max(la, lb))) + 1;
+                const int to = static_cast<int>(std::floor(std::min(ra, rb))) - 1;
+                if (to - from > p1 - p0) std::tie(p0, p1) = std::pair(from, to);
+            }
+            p0 = std::max(p0, x0);
+            p1 = std::min(p1, x1);
+            if (p1 - p0 >= kHoleMinColumns) {
+                keepBand(x0, p0, a, b, kept);
+                keepBand(p1, x1, a, b, kept);
+            } else {
+                keepBand(x0, x1, a, b, kept);
+            }
         }
-        p0 = std::max(p0, x0);
-        p1 = std::min(p1, x1);
-        if (p1 - p0 >= kHoleMinColumns) {
-            keepBand(x0, p0, a, b, out, kept);
-            keepBand(p1, x1, a, b, out, kept);
-        } else {
-            keepBand(x0, x1, a, b, out, kept);
-        }
-    }
+    };
     // A turned copy shades about its own area, less where the clip cuts it.
-    return long(dst.w) * dst.h - kept >= kLitMinSaved;
+    return cheapestBands(y0, y1, long(dst.w) * dst.h, cut, out);
 }
 
 // On a GPU, a blended or added copy of a picture with wide clear margins
@@ -964,6 +996,8 @@ void makeQueuedStretched() {
 }
 
 }  // namespace detail
+
+long detail::bandsFrom(long cost) { return std::exchange(bandCost, cost); }
 
 void gpuStretchedCopies(bool on) {
     state().stretchOn = on;

@@ -306,6 +306,11 @@ struct TurnHull {
     // costs some arithmetic a row. Whether any is left.
     bool cuts();
 };
+// On a GPU, each band a copy of a picture with clear margins is cut into
+// (gpu_blit.cpp) is charged as shading this many pixels: fewer bands where
+// they spare less. Tests set 0 to cut as finely as the rows allow. Returns
+// the cost before.
+long bandsFrom(long cost);
 // Turned copies whose box has this many pixels or more are sampled within
 // such a hull (gpu_own.cpp); tests lower it to try small ones too. Returns
 // the size before.

@@ -139,47 +139,53 @@ TEST_F(ClearMargins, BandedCopiesGiveTheWholeCopysPixels) {
         {"viewport", {0, 0, 0, 0}, {21, 13, 250, 190}},
         {"clip in a viewport", {10, 40, 200, 60}, {21, 13, 250, 190}},
     };
-    for (const Place& p : places)
-        for (const auto& c : copies) {
-            const SDL_Rect& d = c.at;
-            const double cx = d.x + d.w / 2.0, cy = d.y + d.h / 2.0;
-            scramble();
-            within(p.viewport, p.clip, [&] {
-                switch (c.kind) {
-                    case Tinted: gfx::gpuBlitTinted(c.tex, d.x, d.y, d.w, d.h, 0xe8f0f8, c.alpha); break;
-                    case Additive: gfx::gpuBlitAdditive(c.tex, d.x, d.y, d.w, d.h, 0xffa050, c.alpha); break;
-                    case Faded: gfx::gpuBlit(c.tex, d.x, d.y, d.w, d.h, c.alpha); break;
-                    case TintedTurned:
-                        gfx::gpuBlitTintedRotated(c.tex, cx, cy, d.w, d.h, c.angle, 0x70c0ff, c.alpha, c.flip);
-                        break;
-                    case AddedTurned:
-                        gfx::gpuBlitAdditiveRotated(c.tex, cx, cy, d.w, d.h, c.angle, 0xffa050, c.alpha, c.flip);
-                        break;
-                }
-            });
-            const std::vector<Uint32> got = frame();
-            // SDL's whole copy, with the modulation and blend the layer gave it.
-            Uint8 r, g, b, a;
-            SDL_GetTextureColorMod(c.tex, &r, &g, &b);
-            SDL_GetTextureAlphaMod(c.tex, &a);
-            const bool added = c.kind == Additive || c.kind == AddedTurned;
-            const bool turning = c.kind == TintedTurned || c.kind == AddedTurned;
-            scramble();
-            within(p.viewport, p.clip, [&] {
-                SDL_SetTextureBlendMode(c.tex, added ? SDL_BLENDMODE_ADD : gfx::gpuLayerBlend());
-                if (turning)
-                    SDL_RenderCopyEx(renderer_, c.tex, nullptr, &d, c.angle, nullptr,
-                                     c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-                else
-                    SDL_RenderCopy(renderer_, c.tex, nullptr, &d);
-            });
-            SDL_SetTextureBlendMode(c.tex, gfx::gpuLayerBlend());
-            const std::vector<Uint32> want = frame();
-            int differing = 0;
-            for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
-            EXPECT_EQ(differing, 0) << c.note << ", " << p.note << " (mod " << int(r) << "," << int(g) << ","
-                                    << int(b) << "," << int(a) << ")";
-        }
+    // Cut as finely as the rows allow, and as the game cuts them (fewer
+    // bands, some copies whole).
+    const long gameCost = gfx::detail::bandsFrom(0);
+    for (const long cost : {0L, gameCost})
+        for (const Place& p : places)
+            for (const auto& c : copies) {
+                gfx::detail::bandsFrom(cost);
+                const SDL_Rect& d = c.at;
+                const double cx = d.x + d.w / 2.0, cy = d.y + d.h / 2.0;
+                scramble();
+                within(p.viewport, p.clip, [&] {
+                    switch (c.kind) {
+                        case Tinted: gfx::gpuBlitTinted(c.tex, d.x, d.y, d.w, d.h, 0xe8f0f8, c.alpha); break;
+                        case Additive: gfx::gpuBlitAdditive(c.tex, d.x, d.y, d.w, d.h, 0xffa050, c.alpha); break;
+                        case Faded: gfx::gpuBlit(c.tex, d.x, d.y, d.w, d.h, c.alpha); break;
+                        case TintedTurned:
+                            gfx::gpuBlitTintedRotated(c.tex, cx, cy, d.w, d.h, c.angle, 0x70c0ff, c.alpha, c.flip);
+                            break;
+                        case AddedTurned:
+                            gfx::gpuBlitAdditiveRotated(c.tex, cx, cy, d.w, d.h, c.angle, 0xffa050, c.alpha, c.flip);
+                            break;
+                    }
+                });
+                const std::vector<Uint32> got = frame();
+                // SDL's whole copy, with the modulation and blend the layer gave it.
+                Uint8 r, g, b, a;
+                SDL_GetTextureColorMod(c.tex, &r, &g, &b);
+                SDL_GetTextureAlphaMod(c.tex, &a);
+                const bool added = c.kind == Additive || c.kind == AddedTurned;
+                const bool turning = c.kind == TintedTurned || c.kind == AddedTurned;
+                scramble();
+                within(p.viewport, p.clip, [&] {
+                    SDL_SetTextureBlendMode(c.tex, added ? SDL_BLENDMODE_ADD : gfx::gpuLayerBlend());
+                    if (turning)
+                        SDL_RenderCopyEx(renderer_, c.tex, nullptr, &d, c.angle, nullptr,
+                                         c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    else
+                        SDL_RenderCopy(renderer_, c.tex, nullptr, &d);
+                });
+                SDL_SetTextureBlendMode(c.tex, gfx::gpuLayerBlend());
+                const std::vector<Uint32> want = frame();
+                int differing = 0;
+                for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+                EXPECT_EQ(differing, 0) << c.note << ", " << p.note << ", band cost " << cost << " (mod " << int(r)
+                                        << "," << int(g) << "," << int(b) << "," << int(a) << ")";
+            }
+    gfx::detail::bandsFrom(gameCost);
 }
 
 // A bend that moves every inner grid point, so that cells stretch unevenly.
