@@ -1045,13 +1045,17 @@ long& maskDraws() {
 // A fading text goes through its masks under the same conditions as a
 // picture, and where nothing but the masks themselves is in the way: no
 // gloss, no clip, cairo's default tolerance and fill rule.
+// Whether cr draws paths as the masks were painted (tolerance, fill rule).
+bool masksDrawOn(cairo_t* cr) {
+    return masksOn() && cairo_get_tolerance(cr) == 0.1 && cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_WINDING;
+}
+
 bool masksFit(cairo_t* cr, const cairo_matrix_t& m, double x, double y, const Ink& ink) {
     Ink opaque = ink;
     opaque.alpha = 1;
     // From 0xff00 / 0xffff up cairo takes a colour as opaque and blends it
     // another way.
-    if (!masksOn() || !(ink.alpha > 0 && ink.alpha * 65535 + 0.5 < 0xff00) || !pictureFits(cr, m, x, y, opaque) ||
-        cairo_get_tolerance(cr) != 0.1 || cairo_get_fill_rule(cr) != CAIRO_FILL_RULE_WINDING)
+    if (!masksDrawOn(cr) || !(ink.alpha > 0 && ink.alpha * 65535 + 0.5 < 0xff00) || !pictureFits(cr, m, x, y, opaque))
         return false;
     cairo_surface_t* target = cairo_get_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
@@ -1205,8 +1209,7 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
         return;
     // Masks are only ever composited on these terms (see masksFit); the
     // overlay's paint and clip are seen when the text is drawn.
-    const bool masks =
-        masksOn() && cairo_get_tolerance(cr) == 0.1 && cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_WINDING;
+    const bool masks = masksDrawOn(cr);
     const TextCache& c = textCache();
     auto ask = [&](double size, bool faded) {
         std::string key = pictureKey(cr, m, s, size, maxWidth, opaque, faded);
