@@ -14,6 +14,7 @@
 #include "game/purchase.h"
 #include "game/skills.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
@@ -60,6 +61,55 @@ void paragraph(cairo_t* cr, double x, double y, double width, const std::string&
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
     g_object_unref(layout);
+}
+
+gfx::PixelMemo& cardFaces() {
+    static gfx::PixelMemo m(32);
+    return m;
+}
+
+// A card's panel, icon, title, level gems or style, description, and the
+// line where a closed card tells why or a full one says so; not its button.
+// a: where the button goes.
+void cardFace(cairo_t* cr, const NestCard& c, const CardState& st, const gfx::Rect& r, const gfx::Rect& a, double u,
+              const std::string& title, const std::string& desc, const std::string& note, bool full) {
+    ui::panel(cr, r, 14 * u, 1);
+    char iconKey[32];
+    if (c.skill >= 0)
+        std::snprintf(iconKey, sizeof iconKey, "nest.skill:%d", c.skill);
+    else
+        std::snprintf(iconKey, sizeof iconKey, "nest.icon:%d", c.upgrade);
+    orn::blitCached(
+        cr, iconKey, r.x + 16 * u, r.y + 14 * u, 55 * u, 55 * u,
+        [c](cairo_t* k, double w, double h) { paintCardIcon(k, w, h, c.upgrade, c.skill); }, 1);
+    if (!st.open) gfx::fillRoundedRect(cr, r, 14 * u, 0x000000, 0.45);
+
+    const double tx = r.x + 81 * u, room = r.x + r.w - 16 * u - tx;
+    orn::Ink heading = orn::inkHeading(u);
+    heading.outlineWidth = std::max(1.4 * u, 1.0);
+    orn::text(cr, tx, r.y + 30 * u, title, 16 * u, room, gfx::Align::Left, st.style ? orn::inkGold(u) : heading);
+    if (st.style) {
+        orn::text(cr, tx, r.y + 56 * u, i18n::T("nest.style"), 12.5 * u, room, gfx::Align::Left, thinInk(u, 0xFFD27A));
+    } else if (st.max > 0) {
+        const double step = std::min(room / st.max, 22 * u), radius = std::min(0.38 * step, 8 * u);
+        for (int i = 0; i < st.max; ++i)
+            facetGem(cr, tx + 9 * u + i * step, r.y + 56 * u, radius, c.skill >= 0 ? 0x60B0FF : 0x30E09A, i < st.level);
+    }
+    const int lines = r.h < 186 * u ? 2 : 3;
+    paragraph(cr, r.x + 18 * u + 0.8, r.y + 68 * u + 1.2, r.w - 36 * u, desc, 12.5 * u, lines, 0x000000, 0.7);
+    paragraph(cr, r.x + 18 * u, r.y + 68 * u, r.w - 36 * u, desc, 12.5 * u, lines, st.open ? 0xE8DCC0 : 0x9A9080, 1);
+
+    const double ay = a.y + 0.5 * a.h, ax = a.x + 0.5 * a.w;
+    if (!st.open) {
+        orn::text(cr, r.x + 18 * u, ay, note, 12.5 * u, r.w - 36 * u, gfx::Align::Left, thinInk(u, 0xFFB070));
+    } else if (full) {
+        cairo_save(cr);
+        cairo_translate(cr, ax, ay);
+        cairo_scale(cr, u, u);
+        orn::ribbon(cr, 0, 0, 106, 22, 0, 0, orn::Cloth::Green);
+        cairo_restore(cr);
+        orn::text(cr, ax, ay - u, note, 13.5 * u, 96 * u, gfx::Align::Center, orn::inkGold(u));
+    }
 }
 
 }  // namespace
@@ -156,56 +206,28 @@ void Hangar::card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r) {
     const double u = ctx.uiScale;
     const game::Progress& p = store::progress();
     const CardState st = cardState(p, c);
-    const std::string key = cardKey(c);
-
-    ui::panel(cr, r, 14 * u, 1);
-    char iconKey[32];
-    if (c.skill >= 0)
-        std::snprintf(iconKey, sizeof iconKey, "nest.skill:%d", c.skill);
-    else
-        std::snprintf(iconKey, sizeof iconKey, "nest.icon:%d", c.upgrade);
-    orn::blitCached(cr, iconKey, r.x + 16 * u, r.y + 14 * u, 55 * u, 55 * u,
-                    [c](cairo_t* k, double w, double h) { paintCardIcon(k, w, h, c.upgrade, c.skill); }, 1);
-    if (!st.open) gfx::fillRoundedRect(cr, r, 14 * u, 0x000000, 0.45);
-
-    const double tx = r.x + 81 * u, room = r.x + r.w - 16 * u - tx;
-    orn::Ink title = orn::inkHeading(u);
-    title.outlineWidth = std::max(1.4 * u, 1.0);
-    orn::text(cr, tx, r.y + 30 * u, i18n::T(key.c_str()), 16 * u, room, gfx::Align::Left,
-              st.style ? orn::inkGold(u) : title);
-    if (st.style) {
-        orn::text(cr, tx, r.y + 56 * u, i18n::T("nest.style"), 12.5 * u, room, gfx::Align::Left,
-                  thinInk(u, 0xFFD27A));
-    } else if (st.max > 0) {
-        const double step = std::min(room / st.max, 22 * u), radius = std::min(0.38 * step, 8 * u);
-        for (int i = 0; i < st.max; ++i)
-            facetGem(cr, tx + 9 * u + i * step, r.y + 56 * u, radius, c.skill >= 0 ? 0x60B0FF : 0x30E09A,
-                     i < st.level);
-    }
-    const std::string desc = i18n::T((key + "_desc").c_str());
-    const int lines = r.h < 186 * u ? 2 : 3;
-    paragraph(cr, r.x + 18 * u + 0.8, r.y + 68 * u + 1.2, r.w - 36 * u, desc, 12.5 * u, lines, 0x000000, 0.7);
-    paragraph(cr, r.x + 18 * u, r.y + 68 * u, r.w - 36 * u, desc, 12.5 * u, lines, st.open ? 0xE8DCC0 : 0x9A9080,
-              1);
-
     const gfx::Rect a{r.x + r.w - 132 * u, r.y + r.h - 48 * u, 116 * u, 36 * u};
-    const double ay = a.y + 0.5 * a.h, ax = a.x + 0.5 * a.w;
-    if (!st.open) {
-        orn::text(cr, r.x + 18 * u, ay, lockedLine(p, c.skill), 12.5 * u, r.w - 36 * u, gfx::Align::Left,
-                  thinInk(u, 0xFFB070));
-    } else if (st.style && st.level >= 1) {
+    const double ay = a.y + 0.5 * a.h;
+    const bool equips = st.open && st.style && st.level >= 1;
+    const bool full = st.open && !equips && st.level >= st.max;
+    // Everything but the card's button stays as it was from frame to frame
+    // until the card's state, place or language changes: the paragraphs'
+    // layouts alone took a good part of the nest's frame.
+    const std::string key = cardKey(c);
+    const std::string title = i18n::T(key.c_str()), desc = i18n::T((key + "_desc").c_str());
+    const std::string note = !st.open ? lockedLine(p, c.skill) : full ? i18n::T("hangar.max") : std::string();
+    gfx::MemoKey face;
+    face.add(c.upgrade).add(c.skill).add(st.level).add(st.max).add(st.open).add(st.style).add(full);
+    face.add(r.x).add(r.y).add(r.w).add(r.h).add(u).add(i18n::rtl()).add(title).add(desc).add(note);
+    if (st.style) face.add(i18n::T("nest.style"));
+    cardFaces().draw(cr, r, std::move(face), [&] { cardFace(cr, c, st, r, a, u, title, desc, note, full); });
+
+    if (equips) {
         const bool equipped = p.variants[game::skills()[c.skill].group] == st.style;
         if (ui::button(ctx, focus, a, i18n::T(equipped ? "nest.equipped" : "nest.equip"),
                        equipped ? ui::Style::Primary : ui::Style::Normal))
             toggleStyle(c.skill);
-    } else if (st.level >= st.max) {
-        cairo_save(cr);
-        cairo_translate(cr, ax, ay);
-        cairo_scale(cr, u, u);
-        orn::ribbon(cr, 0, 0, 106, 22, 0, 0, orn::Cloth::Green);
-        cairo_restore(cr);
-        orn::text(cr, ax, ay - u, i18n::T("hangar.max"), 13.5 * u, 96 * u, gfx::Align::Center, orn::inkGold(u));
-    } else {
+    } else if (st.open && !full) {
         const bool affordable = p.credits >= st.price;
         char label[32];
         // Two spaces leave room for the crystal.

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "app/nav.h"
+#include "game/progress.h"
+#include "game/purchase.h"
 #include "game/records.h"
+#include "game/skills.h"
 #include "gfx/core/pixelmemo.h"
 #include "i18n/i18n.h"
+#include "nav_record.h"
+#include "screens/nest.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "screens/widgets_kit.h"
-#include "nav_record.h"
 #include "store/store.h"
 #include "ui_frame.h"
 
@@ -32,6 +36,7 @@ struct Step {
     bool mouseDown = false;
     int cleared = -1;            // >= 0: levels cleared from this frame on
     const char* lang = nullptr;  // a language from this frame on
+    std::function<void()> change = {};  // anything else changed from this frame on
 };
 
 // Runs the steps on a fresh frame, drawing each with draw(); the pixels of
@@ -50,6 +55,7 @@ std::vector<std::vector<std::uint32_t>> session(const std::vector<Step>& steps,
         f.ctx.mouseDown = s.mouseDown;
         if (s.cleared >= 0) store::progress().stagesCleared = s.cleared;
         if (s.lang) i18n::setLanguage(s.lang);
+        if (s.change) s.change();
         draw(f);
         frames.push_back(f.canvas.pixels());
     }
@@ -165,6 +171,53 @@ TEST_F(MenuReplay, ButtonsTitleAndDim) {
             ui::button(f.ctx, focus, {100, 340, 240, 48}, "Closed", ui::Style::Normal, "locked", false);
             ui::lockIcon(f.ctx.overlay, 320, 364, 14);
             ui::end(focus);
+        });
+}
+
+// The nest's cards: bought, filled up, priced out of reach, on a tab of
+// closed and style cards, under the pointer and the keys, in another
+// language and written right to left.
+TEST_F(MenuReplay, NestCards) {
+    std::unique_ptr<screens::Hangar> nest;
+    game::Progress& p = store::progress();
+    const int reactorMax = game::upgradeMax(game::Upgrade(0));
+    const std::vector<Step> steps = {
+        {.note = "first frame"},
+        {.note = "the same again"},
+        {.note = "focus on the cards", .keys = {UiKey::Down, UiKey::Down, UiKey::Right}},
+        {.note = "a level bought", .change = [&] { p.upgrades[1] = 1; }},
+        {.note = "the same again"},
+        {.note = "the first card full", .change = [&] { p.upgrades[0] = reactorMax; }},
+        {.note = "credits spent", .change = [&] { p.credits = 20; }},
+        {.note = "pointer over a price", .mouseX = 920, .mouseY = 484},
+        {.note = "pointer still there", .mouseX = 920, .mouseY = 484},
+        {.note = "the vulcan's skills", .change = [&] { nest->tab = 1; }},
+        {.note = "the same again"},
+        {.note = "a style bought",
+         .change =
+             [&] {
+                 const auto& t = game::skills();
+                 for (int s = 0; s < static_cast<int>(t.size()); ++s)
+                     if (t[s].group == 0 && game::skillStyle(t[s]) == 1) p.skillRanks[s] = 1;
+             }},
+        {.note = "in German", .lang = "de"},
+        {.note = "the same again"},
+        {.note = "in Arabic", .lang = "ar"},
+        {.note = "the same again"},
+    };
+    expectReplaysAsDrawn(
+        steps,
+        [&](UiFrame& f) {
+            p = game::Progress{};
+            p.credits = 5000;
+            p.upgrades[0] = reactorMax - 1;
+            p.skillRanks.assign(game::skillCount(), 0);
+            navtest::start(f.ctx);
+            nest = std::make_unique<screens::Hangar>(1);
+        },
+        [&](UiFrame& f) {
+            nest->update(f.ctx);
+            nav::update(f.ctx);
         });
 }
 
