@@ -13,6 +13,7 @@
 #include "app/nav.h"
 #include "game/records.h"
 #include "gfx/core/paintkit.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "platform/log.h"
@@ -56,22 +57,33 @@ struct Input {
     }
 };
 
-// Draws one card and returns its content area.
+gfx::PixelMemo& cardFrames() {
+    static gfx::PixelMemo m(8);
+    return m;
+}
+
+// Draws one card and returns its content area. The panel, the icon and the
+// heading are replayed while nothing in them or under them changes: the
+// panels' blends were a good part of the page's frame.
 gfx::Rect card(app::Ctx& ctx, const gfx::Rect& r, Icon icon, const std::string& title) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale;
-    ui::panel(cr, r, 18 * u, 1);
-    const double cx = r.x + 36 * u, cy = r.y + 30 * u;
-    gfx::fillCircle(cr, cx, cy, 16 * u, 0x120A04, 0.85);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, 16 * u, 0, 2 * std::numbers::pi);
-    orn::gold(cr, r.x + 20 * u, cy - 16 * u, r.x + 46 * u, cy + 20 * u);
-    cairo_set_line_width(cr, 2 * u);
-    cairo_stroke(cr);
-    drawIcon(cr, icon, cx, cy, 10 * u);
-    orn::Ink ink = orn::inkHeading(u);
-    ink.outlineWidth = std::max(1.0, 1.5 * u);
-    orn::text(cr, r.x + 62 * u, cy, title, 18 * u, r.w - 90 * u, gfx::Align::Left, ink);
+    gfx::MemoKey key;
+    key.add(r.x).add(r.y).add(r.w).add(r.h).add(u).add(icon).add(i18n::rtl()).add(title);
+    cardFrames().draw(cr, r, std::move(key), [&] {
+        ui::panel(cr, r, 18 * u, 1);
+        const double cx = r.x + 36 * u, cy = r.y + 30 * u;
+        gfx::fillCircle(cr, cx, cy, 16 * u, 0x120A04, 0.85);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, 16 * u, 0, 2 * std::numbers::pi);
+        orn::gold(cr, r.x + 20 * u, cy - 16 * u, r.x + 46 * u, cy + 20 * u);
+        cairo_set_line_width(cr, 2 * u);
+        cairo_stroke(cr);
+        drawIcon(cr, icon, cx, cy, 10 * u);
+        orn::Ink ink = orn::inkHeading(u);
+        ink.outlineWidth = std::max(1.0, 1.5 * u);
+        orn::text(cr, r.x + 62 * u, cy, title, 18 * u, r.w - 90 * u, gfx::Align::Left, ink);
+    });
     return {r.x + 22 * u, r.y + 54 * u, r.w - 44 * u, r.h - 64 * u};
 }
 

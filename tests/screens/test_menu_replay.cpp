@@ -221,4 +221,34 @@ TEST_F(MenuReplay, NestCards) {
         });
 }
 
+// The settings' cards under the page's toggles and sliders: moved over by
+// the keys, a toggle and a slider changed, in another language and written
+// right to left.
+TEST_F(MenuReplay, SettingsCards) {
+    const std::vector<Step> steps = {
+        {.note = "first frame"},
+        {.note = "the same again"},
+        {.note = "focus down the page", .keys = {UiKey::Down, UiKey::Down, UiKey::Down}},
+        {.note = "the focused control changed", .keys = {UiKey::Ok}},
+        {.note = "a slider moved", .keys = {UiKey::Right}},
+        {.note = "the same again"},
+        {.note = "in German", .lang = "de"},
+        {.note = "the same again"},
+        {.note = "in Arabic", .lang = "ar"},
+        {.note = "the same again"},
+    };
+    std::unique_ptr<app::Screen> screen;
+    expectReplaysAsDrawn(
+        steps,
+        [&](UiFrame& f) {
+            store::settings() = game::Settings{};
+            navtest::start(f.ctx);
+            screen = screens::makeSettings();
+        },
+        [&](UiFrame& f) {
+            screen->update(f.ctx);
+            nav::update(f.ctx);
+        });
+}
+
 }  // namespace
