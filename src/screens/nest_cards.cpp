@@ -217,7 +217,7 @@ void Hangar::card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r) {
     const std::string title = i18n::T(key.c_str()), desc = i18n::T((key + "_desc").c_str());
     const std::string note = !st.open ? lockedLine(p, c.skill) : full ? i18n::T("hangar.max") : std::string();
     gfx::MemoKey face;
-    face.add(c.upgrade).add(c.skill).add(st.level).add(st.max).add(st.open).add(st.style).add(full);
+    face.add(c.upgrade).add(c.skill).add(st.level).add(st.max).add(st.open).add(st.style);
     face.add(r.x).add(r.y).add(r.w).add(r.h).add(u).add(i18n::rtl()).add(title).add(desc).add(note);
     if (st.style) face.add(i18n::T("nest.style"));
     cardFaces().draw(cr, r, std::move(face), [&] { cardFace(cr, c, st, r, a, u, title, desc, note, full); });

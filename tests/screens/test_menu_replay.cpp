@@ -184,7 +184,7 @@ TEST_F(MenuReplay, NestCards) {
     const std::vector<Step> steps = {
         {.note = "first frame"},
         {.note = "the same again"},
-        {.note = "focus on the cards", .keys = {UiKey::Down, UiKey::Down, UiKey::Right}},
+        {.note = "focus moved along the tabs", .keys = {UiKey::Down, UiKey::Down, UiKey::Right}},
         {.note = "a level bought", .change = [&] { p.upgrades[1] = 1; }},
         {.note = "the same again"},
         {.note = "the first card full", .change = [&] { p.upgrades[0] = reactorMax; }},

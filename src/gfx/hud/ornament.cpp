@@ -1042,14 +1042,14 @@ long& maskDraws() {
     return n;
 }
 
-// A fading text goes through its masks under the same conditions as a
-// picture, and where nothing but the masks themselves is in the way: no
-// gloss, no clip, cairo's default tolerance and fill rule.
 // Whether cr draws paths as the masks were painted (tolerance, fill rule).
 bool masksDrawOn(cairo_t* cr) {
     return masksOn() && cairo_get_tolerance(cr) == 0.1 && cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_WINDING;
 }
 
+// A fading text goes through its masks under the same conditions as a
+// picture, and where nothing but the masks themselves is in the way: no
+// gloss, no clip, cairo's default tolerance and fill rule.
 bool masksFit(cairo_t* cr, const cairo_matrix_t& m, double x, double y, const Ink& ink) {
     Ink opaque = ink;
     opaque.alpha = 1;
