@@ -422,6 +422,14 @@ TM_AVX2_FN void gatherAvx2(const Gather& g, const Lanes& lu, const Lanes& lv, co
 }
 #endif
 
+// The window pixels [p, p + n) asked into the cache ahead of the blend that
+// reads them. A mesh's spans are short and its rows a window's pitch apart,
+// too little for the processor to see them coming: unasked, each span's
+// first read waits for memory (bent meshes drew 1.4 to 2 times slower).
+void prefetchRow(const Uint32* p, std::int64_t n) {
+    for (std::int64_t k = 0; k < n; k += 16) __builtin_prefetch(p + k, 1);
+}
+
 // One textured triangle of one colour blended (or added) into the canvas
 // as SDL's CPU renderer does it.
 void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v[3], bool add) {
@@ -459,6 +467,10 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
         std::int64_t lo = 0, hi = 0;
         scan.span(lo, hi);
         if (lo > hi) continue;
+        Uint32* const dst = cv.px + std::size_t(out.y + y) * cv.pitch + out.x + lo;
+        // Asked for while the texels are fetched, the next row's alike.
+        prefetchRow(dst, hi - lo + 1);
+        if (y + 1 < out.h) prefetchRow(dst + cv.pitch, hi - lo + 1);
         const Quotient u(scan.weigh(lo, s[0].x, s[1].x, s[2].x), stepU, scan.area);
         const Quotient t(scan.weigh(lo, s[0].y, s[1].y, s[2].y), stepV, scan.area);
 #if defined(TM_AVX2)
@@ -467,8 +479,7 @@ void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v
         else
 #endif
             gather.scalar(u, t, hi - lo + 1, texelRow.data());
-        detail::modulatedRow(texelRow.data(), cv.px + std::size_t(out.y + y) * cv.pitch + out.x + lo, int(hi - lo + 1),
-                             v[0]->color, add);
+        detail::modulatedRow(texelRow.data(), dst, int(hi - lo + 1), v[0]->color, add);
     }
 }
 
