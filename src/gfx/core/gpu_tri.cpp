@@ -425,7 +425,7 @@ TM_AVX2_FN void gatherAvx2(const Gather& g, const Lanes& lu, const Lanes& lv, co
 // The window pixels [p, p + n) asked into the cache ahead of the blend that
 // reads them. A mesh's spans are short and its rows a window's pitch apart,
 // too little for the processor to see them coming: unasked, each span's
-// first read waits for memory (bent meshes drew 1.4 to 2 times slower).
+// first read waits for memory (bent meshes drew up to 1.7 times slower).
 void prefetchRow(const Uint32* p, std::int64_t n) {
     for (std::int64_t k = 0; k < n; k += 16) __builtin_prefetch(p + k, 1);
 }
