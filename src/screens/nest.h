@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <pango/pango-layout.h>
 
 #include <climits>
 #include <cstdint>
@@ -54,6 +55,12 @@ struct NestCard {
 };
 // The cards of a tab, in showing order.
 std::vector<NestCard> nestCards(int tab);
+
+// A card's description laid out `width` wide at `size`, wrapped at words,
+// cut with an ellipsis after `lines` lines, each line flush with the edge
+// the language starts at (the right one in a right-to-left language). Drawn
+// from its top-left corner; the caller unrefs it.
+PangoLayout* descriptionLayout(cairo_t* cr, double width, const std::string& text, double size, int lines);
 
 // What a card shows this frame.
 struct CardState {

@@ -43,18 +43,7 @@ orn::Ink thinInk(double u, unsigned colour) {
 // its top-left at (x, y).
 void paragraph(cairo_t* cr, double x, double y, double width, const std::string& text, double size, int lines,
                unsigned colour, double alpha) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, gfx::kUiFamily);
-    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_height(layout, -lines);
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    pango_layout_set_alignment(layout, i18n::rtl() ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
-    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoLayout* layout = descriptionLayout(cr, width, text, size, lines);
     cairo_save(cr);
     cairo_move_to(cr, x, y);
     gfx::pk::src(cr, colour, alpha);
@@ -113,6 +102,32 @@ void cardFace(cairo_t* cr, const NestCard& c, const CardState& st, const gfx::Re
 }
 
 }  // namespace
+
+PangoLayout* descriptionLayout(cairo_t* cr, double width, const std::string& text, double size, int lines) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, gfx::kUiFamily);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_height(layout, -lines);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    if (i18n::rtl()) {
+        // Pango takes a paragraph's direction from its first strong letter
+        // and then mirrors left and right alignment, so asking for the right
+        // edge put Arabic flush left, and a text opening with a Latin word
+        // would turn left to right. The language decides instead, and the
+        // alignment means what it says.
+        pango_layout_set_auto_dir(layout, false);
+        pango_context_set_base_dir(pango_layout_get_context(layout), PANGO_DIRECTION_RTL);
+        pango_layout_context_changed(layout);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+    }
+    pango_layout_set_text(layout, text.c_str(), -1);
+    return layout;
+}
 
 std::vector<NestCard> nestCards(int tab) {
     std::vector<NestCard> cards;

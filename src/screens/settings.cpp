@@ -335,7 +335,10 @@ bool Settings::difficultyCard(app::Ctx& ctx, const gfx::Rect& r) {
     hint.rgb = 0xD8C8A4;
     hint.maxWidth = c.w;
     hint.minScale = 0.6;
-    gfx::drawText(ctx.overlay, c.x, c.y + 2 * R + 8 * u, i18n::T("difficulty.hint"), hint);
+    // The hint starts at the edge its language starts at.
+    const bool rtl = i18n::rtl();
+    hint.align = static_cast<int>(rtl ? gfx::Align::Right : gfx::Align::Left);
+    gfx::drawText(ctx.overlay, rtl ? c.x + c.w : c.x, c.y + 2 * R + 8 * u, i18n::T("difficulty.hint"), hint);
     return changed;
 }
 

@@ -214,26 +214,20 @@ Measured line(cairo_t* cr, const Slot& s, const std::string& text) {
     return m;
 }
 
-// As the Nest card's paragraph lays out a description: word wrap that may
-// break inside a word, ellipsized at the card's line count.
+// Laid out as the Nest card lays out its description (word wrap that may
+// break inside a word, the language's direction, an ellipsis at the card's
+// line count), then without the cut and on one line.
 Measured paragraph(cairo_t* cr, const Slot& s, const std::string& text) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, gfx::kUiFamily);
-    pango_font_description_set_absolute_size(font, s.size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoLayout* layout = screens::descriptionLayout(cr, s.room, text, s.size, s.lines);
     Measured m;
+    const bool cut = pango_layout_is_ellipsized(layout);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    m.lines = pango_layout_get_line_count(layout);
+    m.fits = !cut && m.lines <= s.lines;
     int w = 0;
+    pango_layout_set_width(layout, -1);
     pango_layout_get_pixel_size(layout, &w, nullptr);
     m.width = w;
-    pango_layout_set_width(layout, static_cast<int>(s.room * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    m.lines = pango_layout_get_line_count(layout);
-    pango_layout_set_height(layout, -s.lines);
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    m.fits = !pango_layout_is_ellipsized(layout) && m.lines <= s.lines;
     g_object_unref(layout);
     return m;
 }

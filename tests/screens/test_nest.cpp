@@ -164,6 +164,54 @@ TEST(NestCards, ElevenTabsOfCards) {
     EXPECT_EQ(screens::nestCards(10).back().skill, 55);
 }
 
+// Every line of a description starts at the edge its language starts at:
+// the left one in English, the right one in Arabic and Persian, also when
+// the text opens with a Latin word (Pango alone would take that for a
+// left-to-right paragraph).
+TEST(NestCards, DescriptionLinesStartAtTheLanguagesEdge) {
+    struct Case {
+        const char* lang;
+        std::string text;
+        bool fromRight;
+    };
+    i18n::setLanguage("ar");
+    const std::string arabic = i18n::T("up.magnet_desc"), latinFirst = std::string("Overdrive ") + arabic;
+    i18n::setLanguage("fa");
+    const std::string persian = i18n::T("up.reactor_desc");
+    i18n::setLanguage("en");
+    const std::string english = i18n::T("up.reactor_desc");
+    const Case cases[] = {
+        {.lang = "en", .text = english, .fromRight = false},
+        {.lang = "ar", .text = arabic, .fromRight = true},
+        {.lang = "ar", .text = latinFirst, .fromRight = true},
+        {.lang = "fa", .text = persian, .fromRight = true},
+    };
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 100);
+    cairo_t* cr = cairo_create(surface);
+    const double width = 214;  // a card's text room at 1280 x 720
+    for (const Case& c : cases) {
+        i18n::setLanguage(c.lang);
+        PangoLayout* layout = screens::descriptionLayout(cr, width, c.text, 12.5, 3);
+        ASSERT_GE(pango_layout_get_line_count(layout), 2) << c.lang << ": a short line shows the alignment";
+        PangoLayoutIter* it = pango_layout_get_iter(layout);
+        do {
+            PangoRectangle ink, logical;
+            pango_layout_iter_get_line_extents(it, &ink, &logical);
+            const double left = logical.x / double(PANGO_SCALE),
+                         right = (logical.x + logical.width) / double(PANGO_SCALE);
+            SCOPED_TRACE(std::string(c.lang) + ", line at y " + std::to_string(logical.y / PANGO_SCALE));
+            EXPECT_LT(right, width + 0.5);
+            EXPECT_GT(left, -0.5);
+            EXPECT_NEAR(c.fromRight ? right : left, c.fromRight ? width : 0, 0.5);
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+        g_object_unref(layout);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    i18n::setLanguage("en");
+}
+
 TEST_F(Nest, PurchasesTakeTheCreditsRaiseSaveAndLog) {
     struct Case {
         const char* note;

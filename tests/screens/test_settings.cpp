@@ -4,6 +4,8 @@
 // while it is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -240,6 +242,40 @@ TEST_F(SettingsTest, DifficultyButtonsFollowTheTiersCleared) {
     const std::uint32_t primary = face(2), normal = face(0);
     EXPECT_GT(primary >> 16 & 0xFF, primary & 0xFF);
     EXPECT_GT(normal & 0xFF, normal >> 16 & 0xFF);
+}
+
+// The hint under the tier buttons starts at the card's left edge in
+// English and at its right edge in Arabic and Persian.
+TEST_F(SettingsTest, TheDifficultyHintStartsAtTheLanguagesEdge) {
+    const screens::SettingsLayout l = layout();
+    const double x0 = l.difficulty.x + 22, x1 = l.difficulty.x + l.difficulty.w - 22;
+    const int top = static_cast<int>(l.difficulty.y + 54 + 2 * 50 + 8);
+    for (const char* lang : {"en", "ar", "fa"}) {
+        SCOPED_TRACE(lang);
+        i18n::setLanguage(lang);
+        screens::Settings s;
+        frame(s);
+        const std::vector<std::uint32_t> px = f.canvas.pixels();
+        // The hint's cream letters; the card's gold has little blue. The
+        // frame's vines reach a few pixels into the content's sides.
+        int first = 1280, last = -1;
+        for (int y = top; y < top + 16; ++y)
+            for (int x = static_cast<int>(x0) + 8; x < static_cast<int>(x1) - 8; ++x) {
+                const std::uint32_t p = px[static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)];
+                if ((p >> 16 & 0xFF) > 0xB0 && (p & 0xFF) > 0x80) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        ASSERT_GE(last, 0) << "no hint drawn";
+        if (std::string(lang) == "en") {
+            EXPECT_LT(first, x0 + 20);
+            EXPECT_LT(last, x1 - 60);
+        } else {
+            EXPECT_GT(first, x0 + 60);
+            EXPECT_GT(last, x1 - 20);
+        }
+    }
 }
 
 TEST_F(SettingsTest, TheLanguageListOpensAtOnceWhenAskedAndBackClosesItFirst) {

@@ -59,6 +59,7 @@ EXCEPTIONS = {
     ("mg", "menu.map"): "'Sarintany' is the Malagasy word for a map (9 letters for 3); the menu button holds it",
     ("mn", "menu.map"): "'Газрын зураг' is the Mongolian word for a map ('зураг' alone is a picture); the menu button holds it",
     ("lt", "menu.map"): "'Žemėlapis' is the Lithuanian word for a map ('Kelias' is a road); the menu button holds it",
+    ("bn", "menu.map"): "'মানচিত্র' is the map screen's own title; the loan 'ম্যাপ' beside it read as two names; the menu button holds it",
 }
 
 CLASSES = {"d": "int", "i": "int", "o": "unsigned", "u": "unsigned", "x": "unsigned",
