@@ -14,10 +14,14 @@ foreach(s IN LISTS TM_FONT_SCRIPTS)
   list(APPEND TM_FONT_FILES ${TM_FONT_DIR}/TarnwickMoltaven${s}.ttf)
 endforeach()
 
+# The font packages' copyright files with the licences, beside the fonts.
+set(TM_FONT_LICENCES ${TM_FONT_DIR}/LICENSE-DejaVu.txt ${TM_FONT_DIR}/LICENSE-Noto.txt
+    ${TM_FONT_DIR}/LICENSE-NotoCJK.txt)
+
 add_custom_command(
-  OUTPUT ${TM_FONT_FILES}
+  OUTPUT ${TM_FONT_FILES} ${TM_FONT_LICENCES}
   COMMAND ${TM_DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/make_fonts.py ${TM_FONT_DIR}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_fonts.py
   COMMENT "Assembling assets/fonts from the Debian font packages"
   VERBATIM)
-add_custom_target(fonts ALL DEPENDS ${TM_FONT_FILES})
+add_custom_target(fonts ALL DEPENDS ${TM_FONT_FILES} ${TM_FONT_LICENCES})

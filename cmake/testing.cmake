@@ -19,13 +19,14 @@ add_custom_target(tm_tests)
 # "benchmarks" builds bench/, which "all" leaves out.
 add_custom_target(benchmarks)
 
-# tm_test(<name> GROUP pure|sdl|gl SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra]
+# tm_test(<name> GROUP pure|sdl|gl|<other> SOURCES ... LIBS ... [TIMEOUT s] [FONTS] [LABEL extra]
 #         [SLOW] [WHOLE] [EXHAUSTIVE Suite.Case ...])
 #
 # Every test case runs through tools/test-env, which gives it a fresh empty
 # HOME and XDG_DATA_HOME. The group picks the SDL drivers: "sdl" is the dummy
 # video driver with the software renderer, "gl" the offscreen driver (Mesa
-# EGL, no display), "pure" sets nothing.
+# EGL, no display), "pure" sets nothing; any other group (the Debian
+# package's, "package") sets nothing either and is a label of its own.
 function(tm_test name)
   cmake_parse_arguments(T "FONTS;SLOW;WHOLE" "GROUP;TIMEOUT;LABEL" "SOURCES;LIBS;EXHAUSTIVE" ${ARGN})
   if(NOT T_GROUP)

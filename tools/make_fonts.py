@@ -4,7 +4,9 @@
 DejaVu Sans (regular and bold) is copied as it is. For every script the
 interface needs beyond it, one Noto font is copied and renamed to the family
 "Tarnwick Moltaven <Script>", so the game's family list finds exactly its
-own files and never a system font of the same name.
+own files and never a system font of the same name. The font packages'
+copyright files, which hold the licences, go beside them as LICENSE-*.txt:
+the licences ask that they travel with the fonts.
 
 usage: make_fonts.py <output directory>
 """
@@ -21,6 +23,11 @@ NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 SCRIPTS = ["CJK", "Arabic", "Hebrew", "Devanagari", "Bengali", "Thai", "Ethiopic",
            "Armenian", "Georgian", "Khmer", "Lao", "Myanmar", "Sinhala", "Tamil",
            "Telugu", "Kannada", "Malayalam", "Gujarati", "Gurmukhi"]
+
+# The copyright file of each font package the fonts come from.
+LICENCES = {"DejaVu": "/usr/share/doc/fonts-dejavu-core/copyright",
+            "Noto": "/usr/share/doc/fonts-noto-core/copyright",
+            "NotoCJK": "/usr/share/doc/fonts-noto-cjk/copyright"}
 
 # Name records that carry the family in some form; all of them are replaced.
 FAMILY_IDS = (1, 3, 4, 6, 16, 17, 18, 21, 22)
@@ -75,6 +82,9 @@ def main():
         save_atomic(lambda p: font.save(p),
                     os.path.join(out, "TarnwickMoltaven%s.ttf" % script))
         font.close()
+    for name, source in LICENCES.items():
+        save_atomic(lambda p: shutil.copyfile(source, p),
+                    os.path.join(out, "LICENSE-%s.txt" % name))
     return 0
 
 

@@ -9,10 +9,10 @@
 
 namespace app {
 
-cairo_surface_t* paintWindowIcon() {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
-    cairo_t* cr = cairo_create(s);
+void paintIcon(cairo_t* cr) {
+    cairo_save(cr);
     // A dark disc with a bright rim; the radius leaves room for the stroke.
+    cairo_new_path(cr);
     cairo_arc(cr, 64, 64, 60.16, 0, 2 * 3.141592653589793);
     cairo_set_source_rgb(cr, 0.07, 0.05, 0.18);
     cairo_fill_preserve(cr);
@@ -22,6 +22,13 @@ cairo_surface_t* paintWindowIcon() {
     cairo_translate(cr, 64, 66);
     cairo_scale(cr, 1.35, 1.35);
     gfx::paintDragonflyStill(cr, 5, 1);
+    cairo_restore(cr);
+}
+
+cairo_surface_t* paintWindowIcon() {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconSize, kIconSize);
+    cairo_t* cr = cairo_create(s);
+    paintIcon(cr);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     return s;

@@ -58,7 +58,9 @@ Services::Services(SDL_Renderer* renderer, const app::LoopSwitches& sw,
                    const game::Settings& settings) {
     gfx::gpuInit(renderer);
     gfx::setDragonflyPainter(gfx::paintDragonflyStill);
-    gfx::registerBundledFonts();
+    // Where they came from tells a build tree from an installed prefix.
+    if (gfx::registerBundledFonts())
+        platform::logInfo("fonts", "registered from %s", paths::asset("assets/fonts").c_str());
     startMark("fonts registered");
     input::init();
     if (!sw.mute) audio::init();
