@@ -16,9 +16,6 @@
 
 namespace gfx::fire {
 
-using pk::light;
-using pk::mix;
-
 // ---- generator, curves, shapes ---------------------------------------------------------------
 
 double Rng::unit() {

@@ -27,6 +27,8 @@
 namespace gfx::fire {
 
 using pk::dark;
+using pk::light;
+using pk::mix;
 
 using pm::kPi;
 
