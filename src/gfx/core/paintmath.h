@@ -6,8 +6,9 @@
 //
 // Pictures are pinned to the bit, so each routine here performs exactly the
 // floating-point operations, in the order, of the copies it replaces. A
-// variant that computes otherwise (another formula, another rounding, a
-// shorter pi) stays with its painter under a name of its own.
+// variant that computes otherwise (another formula, another rounding) stays
+// with its painter under a name of its own; the shorter pi two painters
+// share is here once, as kPi14.
 #pragma once
 
 #include <cairo.h>
