@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <cstdint>
 #include <algorithm>
+#include <numbers>
 
 #include "gfx/play/dragonfly.h"
 
@@ -13,7 +14,7 @@ void paintIcon(cairo_t* cr) {
     cairo_save(cr);
     // A dark disc with a bright rim; the radius leaves room for the stroke.
     cairo_new_path(cr);
-    cairo_arc(cr, 64, 64, 60.16, 0, 2 * 3.141592653589793);
+    cairo_arc(cr, 64, 64, 60.16, 0, 2 * std::numbers::pi);
     cairo_set_source_rgb(cr, 0.07, 0.05, 0.18);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.24, 0.82, 1.0);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace audio {
 
@@ -87,7 +88,7 @@ inline double sin2pi(double x) {
     double y = x - std::floor(x + 0.5);  // -0.5..0.5
     if (y > 0.25) y = 0.5 - y;
     if (y < -0.25) y = -0.5 - y;
-    const double t = 6.283185307179586 * y;  // -pi/2..pi/2
+    const double t = 2 * std::numbers::pi * y;  // -pi/2..pi/2
     const double t2 = t * t;
     double p = -1.0 / 1307674368000.0;  // -1/15!
     p = p * t2 + 1.0 / 6227020800.0;

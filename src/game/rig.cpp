@@ -44,6 +44,8 @@ const Skeleton* rigFor(int beast) {
 
 void solveRig(const Skeleton& sk, const RigState& st, std::vector<BoneXf>& out) {
     constexpr double kPi = std::numbers::pi;
+    // Pi to five places: the ear's flick was posed with it.
+    constexpr double kFlickPi = 3.14159;
     out.assign(sk.bones.size(), BoneXf{});
     const double o = std::sin(2 * kPi * st.phase);
     const double w = std::sin(4 * kPi * st.phase);
@@ -69,7 +71,7 @@ void solveRig(const Skeleton& sk, const RigState& st, std::vector<BoneXf>& out) 
             break;
         case 4: {  // twitching ear; the right one flicks 0.41 of a period later
             const double r = std::fmod(0.33 * st.t + (x < 0 ? 0 : 0.41), 1.0);
-            const double flick = r < 0.06 ? 8 * std::sin(r / 0.06 * 3.14159) : 0;
+            const double flick = r < 0.06 ? 8 * std::sin(r / 0.06 * kFlickPi) : 0;
             a += (3 * std::sin(1.3 * st.t + x) + flick) * side - 14 * side * st.crouch;
             break;
         }

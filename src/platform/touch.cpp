@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 
 #include "app/ctx.h"
@@ -180,7 +181,7 @@ void drawStick(cairo_t* cr, double u, int highlight) {
         gfx::strokeCircle(cr, X, Y, R, 3 * u, highlight == Stick ? 0xFFF0A0 : 0xC8A050, 0.85);
         gfx::strokeCircle(cr, X, Y, 0.62 * R, 1.2 * u, 0xC8A050, 0.4);
         for (int k = 0; k < 4; ++k) {
-            const double a = k * M_PI / 2;
+            const double a = k * std::numbers::pi / 2;
             const double ex = std::cos(a), ey = std::sin(a);
             const double bx = X + 0.82 * R * ex, by = Y + 0.82 * R * ey;
             fillTriangle(cr, bx + 0.1 * R * ex, by + 0.1 * R * ey,
@@ -196,7 +197,7 @@ void drawStick(cairo_t* cr, double u, int highlight) {
     cairo_pattern_add_color_stop_rgb(pat, 0.5, 0.3, 0.65, 0.85);
     cairo_pattern_add_color_stop_rgb(pat, 1, 0.08, 0.2, 0.35);
     cairo_new_path(cr);
-    cairo_arc(cr, kx, ky, 0.36 * R, 0, 2 * M_PI);
+    cairo_arc(cr, kx, ky, 0.36 * R, 0, 2 * std::numbers::pi);
     cairo_set_source(cr, pat);
     cairo_fill(cr);
     cairo_pattern_destroy(pat);
@@ -224,7 +225,7 @@ void drawButtons(cairo_t* cr, double u, int highlight, std::uint32_t pressed) {
             cairo_pattern_add_color_stop_rgba(pat, 1, 0.35 * cr_, 0.35 * cg, 0.35 * cb,
                                               down ? 0.8 : 0.52);
             cairo_new_path(cr);
-            cairo_arc(cr, X, Y, R, 0, 2 * M_PI);
+            cairo_arc(cr, X, Y, R, 0, 2 * std::numbers::pi);
             cairo_set_source(cr, pat);
             cairo_fill(cr);
             cairo_pattern_destroy(pat);
@@ -258,7 +259,7 @@ void drawSetupMarks(cairo_t* cr, double u, double time, int highlight) {
         gfx::drawLine(cr, bx, by - a, bx, by + a, lw, 0xFFF0D0, 0.95);
         const double h = 0.24 * b;
         for (int k = 0; k < 4; ++k) {
-            const double ex = std::cos(k * M_PI / 2), ey = std::sin(k * M_PI / 2);
+            const double ex = std::cos(k * std::numbers::pi / 2), ey = std::sin(k * std::numbers::pi / 2);
             const double tip = a + 0.6 * h, base = a - h;
             fillTriangle(cr, bx + tip * ex, by + tip * ey,
                          bx + base * ex - h * ey, by + base * ey + h * ex,

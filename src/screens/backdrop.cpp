@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "app/ctx.h"
@@ -182,7 +183,7 @@ void ufo(const Frame& f) {
     SDL_Texture* tex = gfx::painted("ufo", paintUfo, u.variant, 0, 64, std::max(0.1, 66 * f.s / 64));
     if (u.tau > 3.4 && u.tau < 3.65)
         gfx::blitAdd(f.light, f.V, u.pos, 140, 0, u.variant == 1 ? 0xFFE0D0 : 0xD0E8FF,
-                     0.7 * std::sin(4 * M_PI * (u.tau - 3.4)));
+                     0.7 * std::sin(4 * std::numbers::pi * (u.tau - 3.4)));
     double sx = 1, sy = 1;
     if (u.stretch > 1.01) {
         const bool up = u.route == 2;
@@ -200,7 +201,7 @@ void shootingStar(const Frame& f) {
     if (o >= 0.9) return;
     const double k = o / 0.9;
     const Vec2 pos{0.7 * f.W * hashUnit(c, 81) + 260 * k, 300 * hashUnit(c, 83) + 140 * k};
-    const double a = std::sin(M_PI * k);
+    const double a = std::sin(std::numbers::pi * k);
     gfx::blitAdd(f.light, f.V, pos + Vec2{-26, -14}, 120, 28, 0xE0F0FF, 0.6 * a, 0.05, 1);
     gfx::blitAdd(f.glow, f.V, pos, 8, 0, 0xFFFFFF, a);
 }

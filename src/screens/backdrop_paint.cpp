@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "gfx/core/noise.h"
 #include "screens/backdrop.h"
@@ -165,7 +166,7 @@ void radialLight(cairo_t* cr, double x, double y, double r, double r0, double g0
     cairo_pattern_add_color_stop_rgba(p, 0, r0, g0, b0, 1);
     cairo_pattern_add_color_stop_rgba(p, 1, r1, g1, b1, 0);
     cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -194,14 +195,14 @@ void ufoCapsule(cairo_t* cr) {
     cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 4, 0, 0, 30);
     cairo_pattern_add_color_stop_rgba(halo, 0, 0.8, 0.9, 1, 0.35);
     cairo_pattern_add_color_stop_rgba(halo, 1, 0.8, 0.9, 1, 0);
-    cairo_arc(cr, 0, 0, 30, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 30, 0, 2 * std::numbers::pi);
     cairo_set_source(cr, halo);
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
 
     cairo_new_path(cr);
-    cairo_arc(cr, -12.5, 0, 7.5, M_PI / 2, 3 * M_PI / 2);
-    cairo_arc(cr, 12.5, 0, 7.5, -M_PI / 2, M_PI / 2);
+    cairo_arc(cr, -12.5, 0, 7.5, std::numbers::pi / 2, 3 * std::numbers::pi / 2);
+    cairo_arc(cr, 12.5, 0, 7.5, -std::numbers::pi / 2, std::numbers::pi / 2);
     cairo_close_path(cr);
     cairo_pattern_t* body = cairo_pattern_create_linear(0, -7.5, 0, 7.5);
     cairo_pattern_add_color_stop_rgb(body, 0, 1, 1, 1);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 
 #include "app/clock.h"
@@ -245,7 +246,7 @@ void Hangar::dragonfly(app::Ctx& ctx, const NestLayout& l) {
     gfx::drawShip(view, {0, 0}, gear, 0.3 * std::sin(0.8 * t), t, 1, false);
     SDL_Texture* firefly = gfx::painted("opt", gfx::paintOption, gear.weapon, 0, 30, k);
     for (int i = 0; i < gear.options; ++i) {
-        const double a = 0.9 * t + i * M_PI / 2;
+        const double a = 0.9 * t + i * std::numbers::pi / 2;
         gfx::blit(firefly, view, {48 * std::cos(a), 24 * std::sin(a) + 12}, 30, 14 * std::sin(a + 3.1 * t), 1);
     }
 }
@@ -367,7 +368,7 @@ void Hangar::launch(app::Ctx& ctx, const NestLayout& l) {
     cairo_translate(cr, mx, my);
     cairo_scale(cr, 1, 0.38);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 0.75 * b, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 0.75 * b, 0, 2 * std::numbers::pi);
     cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 0.75 * b);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.72, 0.32, 0.2 + 0.1 * q);
     cairo_pattern_add_color_stop_rgba(glow, 0.5, 1, 0.6, 0.2, 0.08);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <numbers>
 #include <utility>
 
 #include "app/ctx.h"
@@ -158,7 +159,7 @@ void liquid(cairo_t* cr, const Word& word, double t) {
         const double by = th * (0.95 - 0.45 * p);
         if (surfaceY(bx, 0, 0, tw, th, t) > by) continue;  // above the surface: no bubble
         cairo_new_path(cr);
-        cairo_arc(cr, bx + 2 * std::sin(3 * t + j), by, (0.012 + 0.008 * (j % 3)) * th, 0, 2 * M_PI);
+        cairo_arc(cr, bx + 2 * std::sin(3 * t + j), by, (0.012 + 0.008 * (j % 3)) * th, 0, 2 * std::numbers::pi);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.55 * (1 - p));
         cairo_fill(cr);
     }

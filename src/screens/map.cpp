@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <numbers>
 
 #include "app/clock.h"
 #include "app/ctx.h"
@@ -112,19 +113,19 @@ void paintStation(cairo_t* cr, int state, int big) {
     const unsigned c = state == 1 ? 0x2a2018 : state == 2 ? 0x3a2a58 : 0x1a1a26;
     const bool ahead = state != 1 && state != 2;
     gfx::pk::src(cr, 0x000000, 0.45);
-    cairo_arc(cr, 0, 2, d + 3, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 2, d + 3, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(-0.3 * d, -0.35 * d, 0.1 * d, 0, 0, d);
     gfx::pk::stop(g, 0, gfx::pk::light(c, 0.35), 1);
     gfx::pk::stop(g, 1, c, 1);
-    cairo_arc(cr, 0, 0, d, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, d, 0, 2 * std::numbers::pi);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     gfx::pk::src(cr, ahead ? 0x7a7060 : 0xe8c060, 1);
     cairo_set_line_width(cr, big ? 4.2 : 3.2);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, d - 3.5, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, d - 3.5, 0, 2 * std::numbers::pi);
     gfx::pk::src(cr, 0xfff0c0, ahead ? 0.2 : 0.55);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -143,14 +144,14 @@ void paintStation(cairo_t* cr, int state, int big) {
 // The padlock on worlds not yet discovered (ints unused).
 void paintLock(cairo_t* cr, int, int) {
     cairo_new_path(cr);
-    cairo_arc_negative(cr, 0, -6, 11, 0, M_PI);
+    cairo_arc_negative(cr, 0, -6, 11, 0, std::numbers::pi);
     gfx::pk::src(cr, 0xb8b0a0, 1);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_rectangle(cr, -16, -6, 32, 26);
     gfx::pk::metal(cr, 0xd8b050, -16, -6, 16, 20, 1.2);
     gfx::pk::src(cr, 0x2a1a08, 1);
-    cairo_arc(cr, 0, 4, 4, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 4, 4, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_rectangle(cr, -1.6, 4, 3.2, 9);
     cairo_fill(cr);
@@ -167,14 +168,14 @@ Vec2 stationRaw(int layout, int i) {
     case 0: return {300 + 165 * std::sin(1.3 * f + 0.5), 712 - 66 * f};
     case 1: return {i % 2 ? 470.0 : 130.0, 715 - 66 * f};
     case 2: {
-        const double r = 235 * (1 - 0.62 * a), phi = 1.9 * M_PI * a + M_PI / 2;
+        const double r = 235 * (1 - 0.62 * a), phi = 1.9 * std::numbers::pi * a + std::numbers::pi / 2;
         return {300 + r * std::cos(phi), 430 + 1.15 * r * std::sin(phi)};
     }
     case 3:
         if (i <= 3) return {130, 720 - 110 * f};
         if (i <= 5) return {130 + 113.0 * (i - 3), 390 - 20.0 * (i - 4)};
         return {470, 350 - 90.0 * (i - 6)};
-    case 4: return {300 + 220 * std::cos(M_PI * a), 720 - 600 * std::sin(0.5 * M_PI * a)};
+    case 4: return {300 + 220 * std::cos(std::numbers::pi * a), 720 - 600 * std::sin(0.5 * std::numbers::pi * a)};
     case 5: {
         const int col = i % 4;
         return {(i / 4) % 2 ? 491 - 127.0 * col : 110 + 127.0 * col, 720 - 66 * f};
@@ -182,12 +183,12 @@ Vec2 stationRaw(int layout, int i) {
     case 6: return {300 + 190 * std::sin(2.1 * f) * std::cos(0.7 * f), 720 - 66 * f};
     case 7: return kGrid[i];
     case 8: {
-        const double phi = 1.8 * M_PI * a + M_PI / 2;
+        const double phi = 1.8 * std::numbers::pi * a + std::numbers::pi / 2;
         return {300 + 210 * std::cos(phi), 440 + 250 * std::sin(phi) - 60 * a};
     }
     default: {
         const double side = i % 2 ? 200 : -200;
-        return {300 + (1 - 0.5 * a) * side * std::sin((1 - a) * M_PI), 720 - 560 * a};
+        return {300 + (1 - 0.5 * a) * side * std::sin((1 - a) * std::numbers::pi), 720 - 560 * a};
     }
     }
 }
@@ -604,7 +605,7 @@ void Map::drawWorldMap(app::Ctx& ctx) {
     for (int k = 0; k < 18; ++k) {
         const double q = std::fmod((0.04 + 0.01 * (k & 3)) * t + 0.173 * k, 1.0);
         const Vec2 at{std::fmod(30 * std::sin(0.5 * t + k) + 137 * k + 600, 600), 820 - 860 * q};
-        gfx::blitAdd(glow, v, at, 10 + 6 * (k % 3), 0, moteColour, 0.35 * std::sin(M_PI * q));
+        gfx::blitAdd(glow, v, at, 10 + 6 * (k % 3), 0, moteColour, 0.35 * std::sin(std::numbers::pi * q));
     }
 
     Vec2 ship, dir;
@@ -720,7 +721,7 @@ void Map::drawStarMap(app::Ctx& ctx) {
 
         if (cr && cleared) {
             cairo_new_path(cr);
-            cairo_arc(cr, bob.x, bob.y, 1.22 * rho, 0, 2 * M_PI);
+            cairo_arc(cr, bob.x, bob.y, 1.22 * rho, 0, 2 * std::numbers::pi);
             cairo_set_source_rgba(cr, 1.0, 0.8, 0.35, 0.75 + 0.2 * std::sin(2 * t + k));
             cairo_set_line_width(cr, 3 * u);
             cairo_stroke(cr);
@@ -813,7 +814,7 @@ void Map::moreSoonPanel(app::Ctx& ctx) {
     for (int i = 0; i < 3; ++i) {
         const double q = std::fmod(0.5 * ctx.time + i / 3.0, 1.0);
         cairo_new_path(cr);
-        cairo_arc(cr, c.x, c.y, (1.2 + 0.9 * q) * radius, 0, 2 * M_PI);
+        cairo_arc(cr, c.x, c.y, (1.2 + 0.9 * q) * radius, 0, 2 * std::numbers::pi);
         cairo_set_source_rgba(cr, 1.0, 0.85, 0.45, 0.7 * (1 - q));
         cairo_set_line_width(cr, 2.5 * u);
         cairo_stroke(cr);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/skills.h"
 #include "gfx/core/noise.h"
@@ -144,7 +145,7 @@ void amberDrops(cairo_t* cr, const NestBackground& b) {
         cairo_translate(cr, x, y);
         cairo_scale(cr, 1, 1.25);
         cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, c, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, c, 0, 2 * std::numbers::pi);
         cairo_restore(cr);
         cairo_pattern_t* g = cairo_pattern_create_radial(x - 0.3 * c, y - 0.4 * c, 0, x, y, 1.3 * c);
         stop(g, 0, 0xFFF0B0);
@@ -196,7 +197,7 @@ void plinth(cairo_t* cr, double c, double r, double u) {
 
 void medalFace(cairo_t* cr, double c, double r) {
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    cairo_arc(cr, c, c, r, 0, 2 * std::numbers::pi);
     cairo_pattern_t* g = cairo_pattern_create_radial(c - 0.15 * r, c - 0.2 * r, 0, c, c, r);
     stop(g, 0, 0x7A4A1C);
     stop(g, 0.45, 0x3A1E0A);
@@ -206,7 +207,7 @@ void medalFace(cairo_t* cr, double c, double r) {
     cairo_pattern_destroy(g);
 
     cairo_save(cr);
-    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    cairo_arc(cr, c, c, r, 0, 2 * std::numbers::pi);
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_pattern_t* ray = cairo_pattern_create_linear(0, c - r, 0, c + r);
@@ -226,17 +227,17 @@ void medalFace(cairo_t* cr, double c, double r) {
 
 void medalRim(cairo_t* cr, double c, double r, double u) {
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, r + 4.5 * u, 0, 2 * M_PI);
+    cairo_arc(cr, c, c, r + 4.5 * u, 0, 2 * std::numbers::pi);
     orn::gold(cr, c - r, c - r, c + 0.8 * r, c + 1.1 * r);
     cairo_set_line_width(cr, 9 * u);
     cairo_stroke(cr);
     for (int k = 0; k < 80; ++k) {
-        const double a = k * M_PI / 40, ca = std::cos(a), sa = std::sin(a);
+        const double a = k * std::numbers::pi / 40, ca = std::cos(a), sa = std::sin(a);
         pk::line(cr, c + (r + 1.5 * u) * ca, c + (r + 1.5 * u) * sa, c + (r + 7.5 * u) * ca, c + (r + 7.5 * u) * sa,
                  0.5 * u, 0x3A2006, 0.35);
     }
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    cairo_arc(cr, c, c, r, 0, 2 * std::numbers::pi);
     pk::src(cr, 0x000000, 0.7);
     cairo_set_line_width(cr, 1.5 * u);
     cairo_stroke(cr);
@@ -250,11 +251,11 @@ void laurel(cairo_t* cr, double c, double r, double u) {
     const double p = 4.5 + r / u;
     for (double s : {-1.0, 1.0}) {
         for (int i = 0; i < 7; ++i) {
-            const double a = (0.16 * i + 0.25) * s + M_PI / 2;
+            const double a = (0.16 * i + 0.25) * s + std::numbers::pi / 2;
             const double x = p * std::cos(a), y = p * std::sin(a);
-            const double along = a + s * M_PI / 2;
-            orn::leaf(cr, x, y, 15 - i, along + 0.55 * s + M_PI);
-            orn::leaf(cr, x, y, 12 - 0.9 * i, along - 0.25 * s + M_PI);
+            const double along = a + s * std::numbers::pi / 2;
+            orn::leaf(cr, x, y, 15 - i, along + 0.55 * s + std::numbers::pi);
+            orn::leaf(cr, x, y, 12 - 0.9 * i, along - 0.25 * s + std::numbers::pi);
         }
     }
     orn::jewel(cr, 0, -r / u - 4.5, 7, 0xFFA020);
@@ -315,7 +316,7 @@ void badgeGlyph(cairo_t* cr, int type) {
         break;
     default:  // a firing style
         for (int k = 0; k < 10; ++k) {
-            const double a = k * M_PI / 5 - M_PI / 2, r = k % 2 ? 2.6 : 6;
+            const double a = k * std::numbers::pi / 5 - std::numbers::pi / 2, r = k % 2 ? 2.6 : 6;
             cairo_line_to(cr, 15 + r * std::cos(a), 15 + r * std::sin(a));
         }
         cairo_close_path(cr);
@@ -396,7 +397,7 @@ void crystalIcon(cairo_t* cr, double x, double y, double size, double glow) {
 void facetGem(cairo_t* cr, double x, double y, double r, std::uint32_t colour, bool filled) {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, x, y, 1.15 * r, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, 1.15 * r, 0, 2 * std::numbers::pi);
     orn::gold(cr, x - r, y - r, x + r, y + r);
     cairo_fill(cr);
     const unsigned c = filled ? colour : 0x1A1E2C;
@@ -444,10 +445,10 @@ void paintCardIcon(cairo_t* cr, double w, double h, int upgrade, int skill) {
     groupItem(cr, s.group);
     const bool style = s.type == 4 || s.type == 5;
     cairo_new_path(cr);
-    cairo_arc(cr, 15, 15, 10, 0, 2 * M_PI);
+    cairo_arc(cr, 15, 15, 10, 0, 2 * std::numbers::pi);
     pk::src(cr, 0x2A1A08, 1);
     cairo_fill(cr);
-    cairo_arc(cr, 15, 15, 8.5, 0, 2 * M_PI);
+    cairo_arc(cr, 15, 15, 8.5, 0, 2 * std::numbers::pi);
     pk::src(cr, style ? 0xFFD040 : 0xD8A040, 1);
     cairo_fill(cr);
     pk::src(cr, 0x2A1A08, 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 
 #include "gfx/core/noise.h"
 #include "gfx/core/paintkit.h"
@@ -304,9 +305,9 @@ void band(cairo_t* cr, PlanetRing ring, bool front) {
     ringFrame(cr);
     cairo_new_path(cr);
     if (front)
-        cairo_arc(cr, 0, 0, 125, 0, M_PI);
+        cairo_arc(cr, 0, 0, 125, 0, std::numbers::pi);
     else
-        cairo_arc(cr, 0, 0, 125, M_PI, 2 * M_PI);
+        cairo_arc(cr, 0, 0, 125, std::numbers::pi, 2 * std::numbers::pi);
     cairo_restore(cr);  // stroke in the unflattened frame: even line widths
     const bool pink = ring == PlanetRing::Pink;
     const unsigned colour = pink ? 0xFFE0F4 : 0x9AA8C0;
@@ -333,25 +334,25 @@ void modules(cairo_t* cr) {
         cairo_rectangle(cr, x - 4, y - 3, 8, 6);
         pk::metal(cr, 0xB8C0D0, x - 4, y - 3, x + 4, y + 3, 0.6);
         pk::src(cr, 0x60E0FF, 0.9);
-        cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, 3, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
     }
 }
 
 void rocks(cairo_t* cr, bool front) {
-    const double start = front ? 0 : M_PI;
+    const double start = front ? 0 : std::numbers::pi;
     pk::src(cr, front ? 0xB0A8A0 : 0x6A645E, 0.95);
     for (std::uint32_t k = 0; k < 160; ++k) {
         const std::uint32_t s = k * 0x27D4EB2Du;
         const double h1 = rockHash(s ^ 0x4303375Eu);
         const double h2 = rockHash(s ^ 0xC909A577u);
         const double h3 = rockHash(s ^ 0x6FB0063Au);
-        const double a = start + k * M_PI / 160 + 0.02 * h1;
+        const double a = start + k * std::numbers::pi / 160 + 0.02 * h1;
         const double rho = 112 + 28 * h2;
         double x, y;
         placeOnRing(rho * std::cos(a), 0.28 * rho * std::sin(a), &x, &y);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 0.8 + 2.2 * h3, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, 0.8 + 2.2 * h3, 0, 2 * std::numbers::pi);
     }
     cairo_fill(cr);
 }
@@ -395,7 +396,7 @@ void paintPlanet(cairo_t* cr, int world, int /*b*/) {
     pk::stop(halo, 1, atm, 0);
     cairo_set_source(cr, halo);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 121.44, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 121.44, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
 

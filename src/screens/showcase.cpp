@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <numbers>
 
 #include "app/ctx.h"
 #include "gfx/core/view.h"
@@ -46,7 +47,7 @@ std::vector<Vec2> loopShape(Show& s, const Mirror& m, double a) {
     const double c = 0.35 + 0.3 * a;
     std::vector<Vec2> p{{m(-0.06 * W), entryY}, {m((c - 0.12) * W), cy - R}};
     for (int k = 0; k < 9; ++k) {
-        const double g = (-90 + 45 * k) * M_PI / 180;
+        const double g = (-90 + 45 * k) * std::numbers::pi / 180;
         p.push_back({m(c * W + R * std::cos(g)), cy + R * std::sin(g)});
     }
     p.push_back({m(1.08 * W), exitY});
@@ -282,7 +283,7 @@ void Show::fly(const Flight& f, double age) {
             const double spin = 3.2 * age;
             auto at = [&](double q) { return Vec2{cx + R * std::cos(q), cy + 0.7 * R * std::sin(q)}; };
             for (int j = 0; j < f.count; ++j) {
-                const double q = 2 * M_PI * j / f.count + spin;
+                const double q = 2 * std::numbers::pi * j / f.count + spin;
                 insect(f.looks[0], at(q), faceOf(at(q + 0.05) - at(q)), age + 0.5 * j, 1);
             }
             break;
@@ -312,7 +313,7 @@ void Show::fly(const Flight& f, double age) {
             insect(f.looks[0], {x, y}, 90 + base + 6 * std::sin(1.1 * age), age, 1.6);
             auto at = [&](double q) { return Vec2{x + 110 * std::cos(q), y + 70 * std::sin(q)}; };
             for (int e = 0; e < 2; ++e) {
-                const double q = M_PI * e + 1.8 * age;
+                const double q = std::numbers::pi * e + 1.8 * age;
                 insect(f.looks[1], at(q), faceOf(at(q + 0.05) - at(q)), age + 0.4 * e, 0.8);
             }
             break;

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "gfx/core/paintkit.h"
 #include "gfx/hud/ornament.h"
@@ -68,7 +69,7 @@ void drones(cairo_t* cr) {
     pk::glowDot(cr, 0, 2, 17, 0xD8FF50, 0.55);
     pk::line(cr, 0, -15, 0, -11, 1.4, 0xC89A40, 1);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, -15.5, 2.2, 0, 2 * M_PI);
+    cairo_arc(cr, 0, -15.5, 2.2, 0, 2 * std::numbers::pi);
     outline(cr, 0xE0B050, 1, 1);
     orn::cartouchePath(cr, -8, -9, 16, 20, 2);
     cairo_pattern_t* glass = cairo_pattern_create_radial(0, 2, 0, 0, 2, 11);
@@ -124,7 +125,7 @@ void missile(cairo_t* cr) {
 
 void bombs(cairo_t* cr) {
     for (int j = 0; j < 6; ++j) {
-        const double a = (j - 2.5) * 0.4 - M_PI / 2;
+        const double a = (j - 2.5) * 0.4 - std::numbers::pi / 2;
         pk::glowDot(cr, 13 * std::cos(a), 9 * std::sin(a) - 4, 2.4, 0xFF70F0, 0.85);
     }
     cairo_new_path(cr);
@@ -176,7 +177,7 @@ void magnet(cairo_t* cr) {
     for (int k = 0; k < 5; ++k) {
         cairo_save(cr);
         cairo_translate(cr, 0, 5);
-        cairo_rotate(cr, k * 2 * M_PI / 5);
+        cairo_rotate(cr, k * 2 * std::numbers::pi / 5);
         pk::segment(cr, 0, -6, 4.2, 6.2, 0xFF5AA8, 0);
         cairo_restore(cr);
     }
@@ -188,7 +189,7 @@ void hyper(cairo_t* cr) {
     pk::glowDot(cr, 0, 0, 18, 0xFF40E0, 0.6);
     cairo_new_path(cr);
     for (int k = 0; k < 16; ++k) {
-        const double a = k * M_PI / 8 - M_PI / 2;
+        const double a = k * std::numbers::pi / 8 - std::numbers::pi / 2;
         const double r = k % 4 == 0 ? 15 : k % 2 == 0 ? 11 : 4.5;
         cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
@@ -228,7 +229,7 @@ void iconWings(cairo_t* cr, std::uint32_t colour, bool speed) {
     } else {
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
-            cairo_arc(cr, 0, 4 + 3.5 * i, 7 + 2.6 * i, M_PI / 4, 3 * M_PI / 4);
+            cairo_arc(cr, 0, 4 + 3.5 * i, 7 + 2.6 * i, std::numbers::pi / 4, 3 * std::numbers::pi / 4);
             outline(cr, 0xD0FFE0, 0.6 - 0.15 * i, 1);
         }
     }
@@ -237,7 +238,7 @@ void iconWings(cairo_t* cr, std::uint32_t colour, bool speed) {
 
 void paintUpgradeIcon(cairo_t* cr, game::Upgrade u) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 22, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 22, 0, 2 * std::numbers::pi);
     cairo_pattern_t* disc = cairo_pattern_create_radial(-6, -8, 0, 0, 0, 22);
     pk::stop(disc, 0, 0x3A2A4A, 1);
     pk::stop(disc, 1, 0x0A0610, 1);
@@ -246,7 +247,7 @@ void paintUpgradeIcon(cairo_t* cr, game::Upgrade u) {
     cairo_pattern_destroy(disc);
 
     cairo_save(cr);
-    cairo_arc(cr, 0, 0, 21.5, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 21.5, 0, 2 * std::numbers::pi);
     cairo_clip(cr);
     cairo_new_path(cr);
     switch (static_cast<int>(u)) {
@@ -263,13 +264,13 @@ void paintUpgradeIcon(cairo_t* cr, game::Upgrade u) {
     cairo_restore(cr);
 
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 22.5, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 22.5, 0, 2 * std::numbers::pi);
     orn::gold(cr, -22, -22, 18, 24);
     cairo_set_line_width(cr, 3.4);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, 24.4, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 24.4, 0, 2 * std::numbers::pi);
     outline(cr, 0x1A0C02, 0.9, 0.8);
-    cairo_arc(cr, 0, 0, 21, 1.05 * M_PI, 1.55 * M_PI);
+    cairo_arc(cr, 0, 0, 21, 1.05 * std::numbers::pi, 1.55 * std::numbers::pi);
     outline(cr, 0xFFFFFF, 0.35, 1);
 }
 

@@ -358,9 +358,9 @@ void pearl(cairo_t* cr, double x, double y, double r) {
     disc(cr, x, y, r);
     radialSource(cr, x - 0.35 * r, y - 0.4 * r, 0, x, y, r,
                  {{0, 0xffffff, 1},
-                  {0.4, 0xf2ecf6, 1},
-                  {0.8, mix(0xf2ecf6, 0xd8a8c8, 0.5), 1},
-                  {1, mix(0xf2ecf6, 0x6a8aa8, 0.6), 1}});
+                  {0.4, kPearl, 1},
+                  {0.8, mix(kPearl, 0xd8a8c8, 0.5), 1},
+                  {1, mix(kPearl, 0x6a8aa8, 0.6), 1}});
     cairo_fill(cr);
     fillDisc(cr, x - 0.35 * r, y - 0.38 * r, 0.25 * r, 0xffffff, 0.95);
 }
@@ -405,7 +405,7 @@ void scallop(cairo_t* cr, double x, double y, double r, double angle, unsigned c
 void barnacle(cairo_t* cr, double x, double y, double r) {
     disc(cr, x, y, r);
     dropShadow(cr, 0.25 * r, 0.4);
-    skin(cr, mix(0xe8d0a0, 0xb0b8b0, 0.4), x, y, r, r, 0.5);
+    skin(cr, mix(kCream, 0xb0b8b0, 0.4), x, y, r, r, 0.5);
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3 + 0.3;
         pk::line(cr, x + 0.4 * r * std::cos(a), y + 0.4 * r * std::sin(a), x + 0.95 * r * std::cos(a),

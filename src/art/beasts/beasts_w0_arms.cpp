@@ -93,18 +93,18 @@ void paintStarfish(cairo_t* cr, int, int) {
         for (int i = 0; i < 9; ++i) {
             const double t = 0.24 + 0.07 * i, w = armHalfWidth(t);
             const Pt c = (102 * t) * Pt{std::cos(a), std::sin(a)};
-            bump(cr, c.x, c.y, 4.6 - 0.35 * i, mix(0xe8d0a0, 0xf2ecf6, 0.4));
+            bump(cr, c.x, c.y, 4.6 - 0.35 * i, mix(kCream, kPearl, 0.4));
             for (int s : {1, -1}) {
                 const Pt b = c + (0.55 * s * w) * n;
                 bump(cr, b.x, b.y, 3 - 0.2 * i, light(kStar, 0.35));
                 if (i % 2 == 0) {
                     const Pt g = c + (0.82 * s * w) * n;
-                    pk::glowDot(cr, g.x, g.y, 2.4, 0x60e8ff, 0.55);
+                    pk::glowDot(cr, g.x, g.y, 2.4, kGlowCyan, 0.55);
                 }
             }
         }
         const Pt q = 92 * Pt{std::cos(a), std::sin(a)};
-        pk::glowDot(cr, q.x, q.y, 18, 0x60e8ff, 0.4);
+        pk::glowDot(cr, q.x, q.y, 18, kGlowCyan, 0.4);
         disc(cr, q.x, q.y, 13);
         goldStroke(cr, 1.8);
     }
@@ -115,9 +115,9 @@ void paintStarfish(cairo_t* cr, int, int) {
     for (int k = 0; k < 5; ++k) {
         const double a = armDirection(k), g = a + kPi / 5;
         pk::filigree(cr, 10 * std::cos(a), 10 * std::sin(a), 36 * std::cos(a), 36 * std::sin(a), 0.25, kGold);
-        pk::gem(cr, 17 * std::cos(g), 17 * std::sin(g), 3.4, k == 0 ? 0xff6f5e : 0x1fa8a0);
+        pk::gem(cr, 17 * std::cos(g), 17 * std::sin(g), 3.4, k == 0 ? kCoral : kTeal);
     }
-    pk::glowDot(cr, 0, 0, 24, 0x60e8ff, 0.35);
+    pk::glowDot(cr, 0, 0, 24, kGlowCyan, 0.35);
     pearl(cr, 0, 0, 8);
     cairo_restore(cr);
 }
@@ -148,7 +148,7 @@ Curve curled(Pt p0, Pt c1, Pt c2, Pt p3, int n, int m, double g, double L) {
 // A tentacle along P: suckers on the `side` edge, glow spots on the other.
 void tentacle(cairo_t* cr, const Curve& P, double w0, double w1, unsigned colour, int side) {
     const int N = static_cast<int>(P.size());
-    tube(cr, P, w0, w1, colour, mix(colour, 0xff6f5e, 0.35), 1);
+    tube(cr, P, w0, w1, colour, mix(colour, kCoral, 0.35), 1);
     if (N <= 3) return;
     auto width = [&](int i) { return w0 + (w1 - w0) * i / (N - 1); };
     for (int i = 2; i + 3 < N; i += 2) {
@@ -166,7 +166,7 @@ void tentacle(cairo_t* cr, const Curve& P, double w0, double w1, unsigned colour
         const Pt n = normalAt(P, i);
         const double w = width(i);
         const Pt c = P[i] - (0.35 * w * side) * n;
-        pk::glowDot(cr, c.x, c.y, std::max(0.45 * w, 1.5), 0x60e8ff, 0.75);
+        pk::glowDot(cr, c.x, c.y, std::max(0.45 * w, 1.5), kGlowCyan, 0.75);
     }
 }
 
@@ -174,7 +174,7 @@ void tentacle(cairo_t* cr, const Curve& P, double w0, double w1, unsigned colour
 // banded front pairs with their gems.
 void krakenArms(cairo_t* cr) {
     pk::glowDot(cr, 0, -10, 165, 0x135a78, 0.35);
-    pk::glowDot(cr, 0, -40, 90, 0x60e8ff, 0.12);
+    pk::glowDot(cr, 0, -40, 90, kGlowCyan, 0.12);
     for (int s : {1, -1}) {
         tentacle(cr, curled({30.0 * s, -12}, {96.0 * s, -30}, {138.0 * s, -76}, {112.0 * s, -118}, 28, 16, -0.55 * s, 5.5),
                  15, 3, dark(kTentacle, 0.1), s);
@@ -190,9 +190,9 @@ void krakenArms(cairo_t* cr) {
         unsigned gem;
     };
     static constexpr Front kFront[3] = {
-        {30, {14, 26}, {18, 70}, {36, 98}, {50, 110}, 17, -1, 9, 0xff6f5e},
-        {30, {24, 20}, {52, 30}, {60, 62}, {82, 58}, 18, 1, 10, 0x60e8ff},
-        {32, {30, 8}, {70, -22}, {108, -24}, {124, 2}, 18, 1, 11, 0xf2ecf6},
+        {30, {14, 26}, {18, 70}, {36, 98}, {50, 110}, 17, -1, 9, kCoral},
+        {30, {24, 20}, {52, 30}, {60, 62}, {82, 58}, 18, 1, 10, kGlowCyan},
+        {32, {30, 8}, {70, -22}, {108, -24}, {124, 2}, 18, 1, 11, kPearl},
     };
     for (int s : {1, -1})
         for (const Front& f : kFront) {
@@ -266,21 +266,21 @@ void paintKraken(cairo_t* cr, int, int) {
     for (int s : {1, -1})
         for (int j = 0; j < 6; ++j) {
             const double x = (14 + 6.5 * j) * s, y = 13 * j - 132;
-            pk::glowDot(cr, x, y, 5, 0x60e8ff, 0.7);
+            pk::glowDot(cr, x, y, 5, kGlowCyan, 0.7);
             fillDisc(cr, x, y, 1.4, 0xffffff, 0.9);
-            pk::glowDot(cr, (40 + 3.5 * j) * s, 9 * j - 112, 3, 0x60e8ff, 0.55);
+            pk::glowDot(cr, (40 + 3.5 * j) * s, 9 * j - 112, 3, kGlowCyan, 0.55);
         }
-    pk::glowDot(cr, 0, -140, 6, 0x60e8ff, 0.7);
+    pk::glowDot(cr, 0, -140, 6, kGlowCyan, 0.7);
     for (int s : {1, -1}) {
         cairo_new_path(cr);
         cairo_move_to(cr, 10 * s, -96);
         cairo_curve_to(cr, 44 * s, -100, 50 * s, -130, 28 * s, -136);
         cairo_curve_to(cr, 14 * s, -138, 12 * s, -124, 22 * s, -120);
-        pk::src(cr, 0x60e8ff, 0.25);
+        pk::src(cr, kGlowCyan, 0.25);
         cairo_set_line_width(cr, 4);
         cairo_stroke_preserve(cr);
-        strokeWith(cr, light(0x60e8ff, 0.6), 0.8, 1.1);
-        pk::glowDot(cr, 22 * s, -120, 5, 0x60e8ff, 0.8);
+        strokeWith(cr, light(kGlowCyan, 0.6), 0.8, 1.1);
+        pk::glowDot(cr, 22 * s, -120, 5, kGlowCyan, 0.8);
     }
     cairo_new_path(cr);
     cairo_move_to(cr, -62, -64);
@@ -299,11 +299,11 @@ void paintKraken(cairo_t* cr, int, int) {
         dropShadow(cr, 2, 0.4);
         pk::metal(cr, kGold, c - 6.5, b - h, c + 6.5, b, 0.9);
         pk::line(cr, c - 1.2, b - 2, c - 0.6, b - 0.8 * h, 0.8, light(kGold, 0.6), 0.8);
-        static constexpr unsigned kGems[4] = {0x60e8ff, 0xff6f5e, 0x1fa8a0, 0xf2ecf6};
+        static constexpr unsigned kGems[4] = {kGlowCyan, kCoral, kTeal, kPearl};
         pk::gem(cr, c, b - 0.45 * h, j == 0 ? 5 : 3.6, kGems[std::abs(j)]);
         pearl(cr, c, b - h - 1.5, j == 0 ? 3 : 2);
     }
-    pk::glowDot(cr, 0, -118, 14, 0x60e8ff, 0.5);
+    pk::glowDot(cr, 0, -118, 14, kGlowCyan, 0.5);
     for (int j = -5; j <= 5; ++j) pearl(cr, 11 * j, 0.5 * j * j - 69, 1.6);
     for (int s : {1, -1}) {
         cairo_new_path(cr);
@@ -319,13 +319,13 @@ void paintKraken(cairo_t* cr, int, int) {
         const double a = kPi * k / 6;
         pk::energyLine(cr, 19 * std::cos(a), 19 * std::sin(a) - 46, 26 * std::cos(a), 26 * std::sin(a) - 46, kGold, 1);
     }
-    pk::glowDot(cr, 0, -46, 34, 0x60e8ff, 0.45);
+    pk::glowDot(cr, 0, -46, 34, kGlowCyan, 0.45);
     mount(cr, 0, -46, 18, 0x2a1030);
     for (int i = 0; i < 22; ++i) {
         const double a = 2 * kPi * rng.unit();
         const double d = 80 + 80 * rng.unit();
         const double r = 2 + 2 * rng.unit();
-        pk::glowDot(cr, d * std::cos(a), 0.9 * d * std::sin(a) - 10, r, 0x60e8ff, 0.6);
+        pk::glowDot(cr, d * std::cos(a), 0.9 * d * std::sin(a) - 10, r, kGlowCyan, 0.6);
     }
     cairo_restore(cr);
 }

@@ -39,6 +39,13 @@ struct Rng {
 
 using pm::kPi;
 inline constexpr unsigned kGold = 0xe8c060;
+// The sea's palette, worn by most of its beasts: the cyan of eyes, glows and
+// jewels, the coral and teal of gems, pearl and the cream of bellies.
+inline constexpr unsigned kGlowCyan = 0x60e8ff;
+inline constexpr unsigned kCoral = 0xff6f5e;
+inline constexpr unsigned kTeal = 0x1fa8a0;
+inline constexpr unsigned kPearl = 0xf2ecf6;
+inline constexpr unsigned kCream = 0xe8d0a0;
 
 inline double length(Pt a) { return std::hypot(a.x, a.y); }
 

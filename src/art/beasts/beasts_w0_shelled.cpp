@@ -42,11 +42,11 @@ void paintCrab(cairo_t* cr, int, int) {
             tube(cr, spline({hip, {(hip.x + knee.x) / 2, (hip.y + knee.y) / 2 - 3}, knee}, 6), 6.5, 5.5, kCrabLeg,
                  light(kCrabLeg, 0.1), 0.9);
             tube(cr, spline({knee, m({(leg.knee.x + leg.tip.x) / 2 + 2, (leg.knee.y + leg.tip.y) / 2 - 1}), tip}, 6), 5,
-                 1.6, light(kCrabLeg, 0.05), mix(kCrabLeg, 0xe8d0a0, 0.5), 0.9);
+                 1.6, light(kCrabLeg, 0.05), mix(kCrabLeg, kCream, 0.5), 0.9);
             bump(cr, knee.x, knee.y, 5.2, dark(kCrabLeg, 0.1));
             for (int j = 1; j <= 3; ++j) {
                 const Pt p = knee + (j / 4.0) * (tip - knee);
-                pk::line(cr, p.x, p.y, p.x + 2.5 * s, p.y - 2.5, 0.5, 0xe8d0a0, 0.7);
+                pk::line(cr, p.x, p.y, p.x + 2.5 * s, p.y - 2.5, 0.5, kCream, 0.7);
             }
         }
     }
@@ -62,14 +62,14 @@ void paintCrab(cairo_t* cr, int, int) {
             cairo_line_to(cr, b.x + 5 * std::cos(a), b.y + 5 * std::sin(a));
             cairo_line_to(cr, b.x + 1.6, b.y);
             cairo_close_path(cr);
-            fillWith(cr, light(0xe8d0a0, 0.3), 1);
+            fillWith(cr, light(kCream, 0.3), 1);
         }
     }
     for (int s : {1, -1}) {
         tube(cr, {{12.0 * s, -40}, {15.0 * s, -52}, {17.0 * s, -60}}, 3.2, 2.6, kCrabLeg, light(kCrabLeg, 0.2), 0.6);
-        beastEye(cr, 17 * s, -62, {.r = 5.5, .colour = 0x60e8ff, .pupil = 0, .glow = 0.7});
+        beastEye(cr, 17 * s, -62, {.r = 5.5, .colour = kGlowCyan, .pupil = 0, .glow = 0.7});
     }
-    for (int s : {1, -1}) pk::antenna(cr, 5 * s, -44, 10 * s, -72, -3 * s, 0xe8d0a0, 0xff6f5e);
+    for (int s : {1, -1}) pk::antenna(cr, 5 * s, -44, 10 * s, -72, -3 * s, kCream, kCoral);
 
     Curve shell{{0, -46}};
     addBez(shell, {12, -48}, {22, -46}, {28, -42}, 6);
@@ -108,7 +108,7 @@ void paintCrab(cairo_t* cr, int, int) {
         const double r = 1.5 + 1.5 * rng.unit();
         const double y = 90 * rng.unit() - 40;
         const double x = 120 * rng.unit() - 60;
-        pk::glowDot(cr, x, y, r, 0xf2ecf6, 0.25);
+        pk::glowDot(cr, x, y, r, kPearl, 0.25);
     }
     cairo_restore(cr);
     for (int s : {1, -1}) {
@@ -122,7 +122,7 @@ void paintCrab(cairo_t* cr, int, int) {
     cairo_new_path(cr);
     ellipse(cr, 0, -6, 9, 10);
     goldStroke(cr, 2);
-    pk::gem(cr, 0, -6, 7, 0x1fa8a0);
+    pk::gem(cr, 0, -6, 7, kTeal);
     barnacle(cr, -36, 30, 5);
     barnacle(cr, -28, 38, 3.2);
     barnacle(cr, 42, 24, 4.2);
@@ -265,7 +265,7 @@ void paintSeaTurtle(cairo_t* cr, int, int) {
     cairo_curve_to(cr, -2, -130, 2, -130, 5, -126);
     strokeWith(cr, 0x2a2420, 0.85, 1.6);
     for (int s : {1, -1}) beastEye(cr, 14 * s, -108, {.r = 4.6, .colour = 0xe8b040, .pupil = 0, .glow = 0.5});
-    pk::gem(cr, 0, -112, 3.2, 0xff6f5e);
+    pk::gem(cr, 0, -112, 3.2, kCoral);
 
     cairo_new_path(cr);
     ellipse(cr, 0, 10, 74, 88);
@@ -346,13 +346,13 @@ void paintSeaTurtle(cairo_t* cr, int, int) {
         pearl(cr, 68 * std::cos(u), 82 * std::sin(u) + 10, 1.9);
     }
     Rng coral(77);
-    coralTwig(cr, -46, 76, -2, 10, 3, 0xff6f5e, coral);
+    coralTwig(cr, -46, 76, -2, 10, 3, kCoral, coral);
     coralTwig(cr, 54, 68, -1, 8, 2, 0xff9a7a, coral);
     barnacle(cr, -20, 86, 4);
     barnacle(cr, 24, -66, 3.5);
     barnacle(cr, 60, 20, 3);
-    pk::gem(cr, 0, -24, 5, 0x60e8ff);
-    pk::gem(cr, 0, 42, 5, 0x60e8ff);
+    pk::gem(cr, 0, -24, 5, kGlowCyan);
+    pk::gem(cr, 0, 42, 5, kGlowCyan);
     for (int s : {1, -1}) {
         mount(cr, 46 * s, -16, 15, 0x2a3a3a);
         mount(cr, 46 * s, 42, 15, 0x2a3a3a);
@@ -366,8 +366,6 @@ namespace {
 
 constexpr unsigned kLobster = 0x2456b0;
 constexpr unsigned kLobsterDeep = 0x2a4a90;
-constexpr unsigned kCoral = 0xff6f5e;
-constexpr unsigned kCream = 0xe8d0a0;
 
 // A leaf-shaped tail plate from root a to tip b, 9 units wide each side.
 void tailPlate(cairo_t* cr, Pt a, Pt b, unsigned c) {
@@ -469,7 +467,7 @@ void paintLobster(cairo_t* cr, int, int) {
         for (int i = 0; i < 8; ++i) {
             const double u1 = rng.unit();
             const double u2 = rng.unit();
-            pk::glowDot(cr, 1.6 * w * u2 - 0.8 * w, 11 * u1 - 4 + y, 1.4, 0xf2ecf6, 0.4);
+            pk::glowDot(cr, 1.6 * w * u2 - 0.8 * w, 11 * u1 - 4 + y, 1.4, kPearl, 0.4);
         }
     }
     for (int s : {1, -1}) {
@@ -516,7 +514,7 @@ void paintLobster(cairo_t* cr, int, int) {
         const double r = rng.range(1.5, 2.6);
         const double y = rng.range(-66, 8);
         const double x = rng.range(-26, 26);
-        pk::glowDot(cr, x, y, r, 0x60e8ff, 0.45);
+        pk::glowDot(cr, x, y, r, kGlowCyan, 0.45);
     }
     cairo_restore(cr);
     for (int s : {1, -1}) {
@@ -542,7 +540,7 @@ void paintLobster(cairo_t* cr, int, int) {
     goldStroke(cr, 1.3);
     for (int s : {1, -1}) {
         tube(cr, {{5.0 * s, -66}, {9.0 * s, -70}, {12.0 * s, -72}}, 2.6, 2.4, kLobster, kLobster, 0.5);
-        beastEye(cr, 13 * s, -73, {.r = 4.4, .colour = 0x60e8ff, .pupil = 0, .glow = 0.65});
+        beastEye(cr, 13 * s, -73, {.r = 4.4, .colour = kGlowCyan, .pupil = 0, .glow = 0.65});
     }
     cairo_restore(cr);
 }

@@ -56,7 +56,7 @@ void drawSpine(cairo_t* cr, const Spine& s) {
         double t0, w0, t1, w1;
         unsigned c;
     };
-    const unsigned tip = s.kind == 1 ? 0xff6f5e : (s.kind == 2 ? 0x60e8ff : 0xf0e0c0);
+    const unsigned tip = s.kind == 1 ? kCoral : (s.kind == 2 ? kGlowCyan : 0xf0e0c0);
     const Band bands[4] = {{0, 1.15, 0.3, 0.943, s.colour},
                            {0.28, 0.966, 0.58, 0.667, mix(0xf0e0c0, s.colour, 0.15)},
                            {0.56, 0.69, 0.86, 0.23, s.colour},
@@ -73,7 +73,7 @@ void drawSpine(cairo_t* cr, const Spine& s) {
     }
     const Pt h0 = p - 0.4 * v, h1 = p + (0.8 * L) * u - 0.3 * v;
     pk::line(cr, h0.x, h0.y, h1.x, h1.y, 0.3, 0xffffff, 0.3);
-    if (s.kind == 2) pk::glowDot(cr, p.x + L * u.x, p.y + L * u.y, 2.4, 0x60e8ff, 0.65);
+    if (s.kind == 2) pk::glowDot(cr, p.x + L * u.x, p.y + L * u.y, 2.4, kGlowCyan, 0.65);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void paintHedgehog(cairo_t* cr, int, int) {
             // The claws keep to the unturned paw.
             const double a = (0.25 + 0.32 * i) * s - kPi / 2;
             const double x = 30 * s + 6.5 * std::cos(a), y = -50 + 5.5 * std::sin(a);
-            pk::line(cr, x, y, x + 3.5 * std::cos(a), y + 3.5 * std::sin(a), 1.2, 0xf2ecf6, 0.9);
+            pk::line(cr, x, y, x + 3.5 * std::cos(a), y + 3.5 * std::sin(a), 1.2, kPearl, 0.9);
         }
     }
     cairo_new_path(cr);
@@ -158,9 +158,9 @@ void paintHedgehog(cairo_t* cr, int, int) {
             cairo_new_path(cr);
             cairo_move_to(cr, 5 * s, -86 + 2.5 * j);
             cairo_curve_to(cr, 14 * s, -90 + 3 * j, 20 * s, -92 + 6 * j, 27 * s, -94 + 8 * j);
-            strokeWith(cr, 0xf2ecf6, 0.55, 0.5);
+            strokeWith(cr, kPearl, 0.55, 0.5);
         }
-    for (int s : {1, -1}) beastEye(cr, 12.5 * s, -66, {.r = 5, .colour = 0x60e8ff, .pupil = 0, .glow = 0.6});
+    for (int s : {1, -1}) beastEye(cr, 12.5 * s, -66, {.r = 5, .colour = kGlowCyan, .pupil = 0, .glow = 0.6});
 
     cairo_new_path(cr);
     ellipse(cr, 0, 8, 60, 64);
@@ -169,14 +169,14 @@ void paintHedgehog(cairo_t* cr, int, int) {
     for (const Spine& sp : hedgehogSpines(rng, nullptr)) drawSpine(cr, sp);
 
     scallop(cr, -26, 36, 8.5, -0.3, 0xf0a890);
-    scallop(cr, 28, 58, 7, 0.4, 0xe8d0a0);
+    scallop(cr, 28, 58, 7, 0.4, kCream);
     scallop(cr, 12, -4, 6, 0.1, 0xf6c0b0);
     for (Pt p : {Pt{-12, 20}, Pt{20, 28}, Pt{-34, 0}, Pt{2, 50}, Pt{-18, 64}, Pt{36, 4}}) pearl(cr, p.x, p.y, 2.6);
     pk::filigree(cr, -3, -74, -12, -80, -0.4, kGold);
     pk::filigree(cr, 3, -74, 12, -80, 0.4, kGold);
-    pk::gem(cr, 0, -74, 3.6, 0xff6f5e);
+    pk::gem(cr, 0, -74, 3.6, kCoral);
     for (int s : {1, -1}) {
-        pk::glowDot(cr, 46 * s, 12, 20, 0xff6f5e, 0.35);
+        pk::glowDot(cr, 46 * s, 12, 20, kCoral, 0.35);
         mount(cr, 46 * s, 12, 12, 0x5a2a20);
     }
     cairo_restore(cr);
@@ -221,13 +221,13 @@ void toadHand(cairo_t* cr, int side, Pt base, std::initializer_list<Pt> toes, un
         cairo_line_to(cr, q.x, q.y);
     }
     cairo_close_path(cr);
-    pk::src(cr, mix(colour, 0xe8d0a0, 0.3), 0.75);
+    pk::src(cr, mix(colour, kCream, 0.3), 0.75);
     cairo_fill_preserve(cr);
     strokeWith(cr, dark(colour, 0.6), 0.6, 0.6);
     for (Pt t0 : toes) {
         const Pt t = m(t0);
         tube(cr, {b, {(b.x + t.x) / 2, (b.y + t.y) / 2 - 1}, t}, size, 0.75 * size, colour, light(colour, 0.1), 0.6);
-        bump(cr, t.x, t.y, 1.25 * size, 0xe8d0a0);
+        bump(cr, t.x, t.y, 1.25 * size, kCream);
     }
 }
 
@@ -277,9 +277,9 @@ void paintToad(cairo_t* cr, int, int) {
         const double x = 120 * rng.unit() - 60;
         cairo_new_path(cr);
         ellipse(cr, x, y, rx, ry, angle);
-        fillWith(cr, 0xe8d0a0, 0.18);
+        fillWith(cr, kCream, 0.18);
     }
-    pk::line(cr, 0, -70, 0, 86, 4, light(0xe8d0a0, 0.2), 0.3);
+    pk::line(cr, 0, -70, 0, 86, 4, light(kCream, 0.2), 0.3);
     cairo_restore(cr);
 
     cairo_new_path(cr);
@@ -288,16 +288,16 @@ void paintToad(cairo_t* cr, int, int) {
     strokeWith(cr, dark(kToad, 0.7), 0.85, 1.6);
     cairo_move_to(cr, -50, -76);
     cairo_curve_to(cr, -30, -88, 30, -88, 50, -76);
-    strokeWith(cr, 0xe8d0a0, 0.5, 0.8);
+    strokeWith(cr, kCream, 0.5, 0.8);
 
     for (const Wart& w : toadWarts(rng)) {
-        bump(cr, w.x, w.y, w.size, w.red ? mix(0xff6f5e, kToad, 0.25) : light(kToad, 0.15));
-        if (w.glow) pk::glowDot(cr, w.x, w.y, 1.6 * w.size, 0xff6f5e, 0.25);
+        bump(cr, w.x, w.y, w.size, w.red ? mix(kCoral, kToad, 0.25) : light(kToad, 0.15));
+        if (w.glow) pk::glowDot(cr, w.x, w.y, 1.6 * w.size, kCoral, 0.25);
     }
     for (int s : {1, -1}) {
         cairo_new_path(cr);
         ellipse(cr, 42 * s, -36, 9, 17, -0.35 * s);
-        skin(cr, mix(kToad, 0xe8d0a0, 0.3), 42 * s, -36, 9, 17, 0.9);
+        skin(cr, mix(kToad, kCream, 0.3), 42 * s, -36, 9, 17, 0.9);
         for (int i = 0; i < 8; ++i) {
             const double y = -46 + 20 * rng.unit();
             const double x = 42 * s - 4 + 8 * rng.unit();
@@ -321,7 +321,7 @@ void paintToad(cairo_t* cr, int, int) {
     }
     pk::filigree(cr, -4, -66, -22, -72, -0.35, kGold);
     pk::filigree(cr, 4, -66, 22, -72, 0.35, kGold);
-    pk::gem(cr, 0, -66, 5, 0xff6f5e);
+    pk::gem(cr, 0, -66, 5, kCoral);
     for (int s : {1, -1}) {
         tube(cr, {{44.0 * s, 6}, {64.0 * s, 0}, {80.0 * s, -4}}, 3.2, 3.2, 0x6a4028, 0x6a4028, 0.7);
         tube(cr, {{18.0 * s, 66}, {36.0 * s, 74}, {52.0 * s, 76}}, 3.2, 3.2, 0x6a4028, 0x6a4028, 0.7);
@@ -363,7 +363,7 @@ void paintToad(cairo_t* cr, int, int) {
         pk::filigree(cr, 6 * s, 26, 22 * s, 34, 0.4 * s, kGold);
         pk::filigree(cr, 6 * s, 22, 20 * s, 6, -0.4 * s, kGold);
     }
-    pk::gem(cr, 0, 24, 5.5, 0x1fa8a0);
+    pk::gem(cr, 0, 24, 5.5, kTeal);
     for (Pt p : {Pt{40, 18}, Pt{-40, 18}, Pt{0, 48}}) mount(cr, p.x, p.y, 15, 0x3a3038);
     cairo_restore(cr);
 }
@@ -385,12 +385,12 @@ void paintPelican(cairo_t* cr, int, int) {
             const double g = (9.6 * i - 8) * kPi / 180;
             const double L = 42 - 9 * std::sin(i / 11.0 * kPi / 2);
             featherWith(cr, s * (80 + 2 * std::cos(g)), -12 + 2 * std::sin(g), s * (80 + L * std::cos(g)),
-                        -12 + L * std::sin(g), 5.2, kFlight, mix(kFlight, 0x1fa8a0, 0.6), 0.55, {});
+                        -12 + L * std::sin(g), 5.2, kFlight, mix(kFlight, kTeal, 0.6), 0.55, {});
         }
         for (int h = 10; h >= 0; --h) {
             const double a = (96 - 2 * h) * kPi / 180, K = 44 - 0.6 * h, x = 5.6 * h + 20;
             feather(cr, s * x, -10, s * (x + K * std::cos(a)), -10 + K * std::sin(a), 4.6,
-                    mix(kFlight, 0x5a6070, 0.4), mix(kFlight, 0x1fa8a0, 0.3), 0.5);
+                    mix(kFlight, 0x5a6070, 0.4), mix(kFlight, kTeal, 0.3), 0.5);
         }
         for (int r = 0; r < 4; ++r)
             for (int k = 13; k >= 0; --k) {
@@ -398,13 +398,13 @@ void paintPelican(cairo_t* cr, int, int) {
                 if (x > 86 - 5 * r) continue;
                 const double y0 = -8 - 4.2 * r - 0.5 * k;
                 const unsigned c1 = r == 0 ? mix(kPlume, 0xc8d0d8, 0.35) : light(kPlume, 0.1);
-                const unsigned c2 = r == 0 ? mix(kPlume, 0x8a98a8, 0.5) : mix(kPlume, 0xe8d0a0, 0.35);
+                const unsigned c2 = r == 0 ? mix(kPlume, 0x8a98a8, 0.5) : mix(kPlume, kCream, 0.35);
                 featherWith(cr, s * x, y0, s * (x + 3), y0 + 22 - 4.5 * r, 4.4 - 0.5 * r, c1, c2, 0.5,
                             {.outline = 0.35, .barb = 0.2, .shaft = 0.25});
             }
         tube(cr, spline({{18.0 * s, -15}, {48.0 * s, -24}, {82.0 * s, -19}}, 8), 4.4, 3.4, kPlume,
-             mix(kPlume, 0xe8d0a0, 0.4), 0.7);
-        pk::gem(cr, 82 * s, -19, 4.2, 0x1fa8a0);
+             mix(kPlume, kCream, 0.4), 0.7);
+        pk::gem(cr, 82 * s, -19, 4.2, kTeal);
         pk::filigree(cr, 28 * s, -19, 64 * s, -24, 0.15 * s, kGold);
     }
     for (int s : {1, -1}) {
@@ -438,7 +438,7 @@ void paintPelican(cairo_t* cr, int, int) {
     cairo_restore(cr);
     pk::filigree(cr, 0, 2, -12, 26, 0.3, kGold);
     pk::filigree(cr, 0, 2, 12, 26, -0.3, kGold);
-    pk::gem(cr, 0, 4, 4.2, 0xff6f5e);
+    pk::gem(cr, 0, 4, 4.2, kCoral);
 
     cairo_new_path(cr);
     ellipse(cr, 0, -22, 14, 16);

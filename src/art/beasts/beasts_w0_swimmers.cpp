@@ -116,7 +116,7 @@ void paintSeahorse(cairo_t* cr, int, int) {
             cairo_line_to(cr, P[i + 1].x + o.x, P[i + 1].y + o.y);
             if (pass == 0) strokeWith(cr, kHorse, 1, 1.56 * w);
             if (pass == 1) strokeWith(cr, light(kHorse, 0.35), 0.6, 0.6 * w);
-            if (pass == 2) strokeWith(cr, mix(kHorse, 0xe8d0a0, 0.6), 0.35, 0.56 * w);
+            if (pass == 2) strokeWith(cr, mix(kHorse, kCream, 0.6), 0.35, 0.56 * w);
         }
     for (int i : seahorseRings(s)) {
         const Pt c{2 * P[i].x - (A[i].x + B[i].x) / 2, P[i].y + 1.5};
@@ -132,7 +132,7 @@ void paintSeahorse(cairo_t* cr, int, int) {
         const double o = (1.4 * rng.unit() - 0.7) * s.halfWidth[k];
         const double r = 1.2 + rng.unit();
         const Pt c = P[k] + o * n[k];
-        pk::glowDot(cr, c.x, c.y, r, 0xf2ecf6, 0.6);
+        pk::glowDot(cr, c.x, c.y, r, kPearl, 0.6);
     }
     cairo_restore(cr);
 
@@ -186,14 +186,14 @@ void paintSeahorse(cairo_t* cr, int, int) {
     }
     pk::filigree(cr, -6, -50, 10, -48, 0.3, kGold);
     pk::filigree(cr, -18, -62, -38, -60, -0.25, kGold);
-    beastEye(cr, -2, -63, {.r = 6.5, .colour = 0x60e8ff, .pupil = 0, .glow = 0.6});
+    beastEye(cr, -2, -63, {.r = 6.5, .colour = kGlowCyan, .pupil = 0, .glow = 0.6});
     disc(cr, -2, -63, 7.6);
     goldStroke(cr, 1.2);
     tube(cr, {{2, -68}, {1, -74}, {0, -80}}, 6, 7.5, kHorse, light(kHorse, 0.2), 0.8);
     cairo_new_path(cr);
     ellipse(cr, 0, -78, 9, 3.5);
     goldStroke(cr, 1.8);
-    pk::glowDot(cr, 0, -80, 16, 0x60e8ff, 0.45);
+    pk::glowDot(cr, 0, -80, 16, kGlowCyan, 0.45);
     cairo_restore(cr);
 }
 
@@ -238,7 +238,7 @@ void paintPufferfish(cairo_t* cr, int, int) {
     finFan(cr, {{-8, 66}, {0, 70}, {8, 66}},
            {{18.11, 90.88}, {12.96, 91.75}, {10.50, 99.00}, {4.95, 98.03}, {0, 104}, {-4.95, 98.03}, {-10.50, 99.00},
             {-12.96, 91.75}, {-18.11, 90.88}},
-           mix(0x6ad0c0, 0xff6f5e, 0.35), 0.8);
+           mix(0x6ad0c0, kCoral, 0.35), 0.8);
     for (int s : {1, -1}) {
         Curve rimPts;
         for (int k = 0; k < 7; ++k) {
@@ -306,7 +306,7 @@ void paintPufferfish(cairo_t* cr, int, int) {
     for (int i = 0; i < 14; ++i) {
         const double theta = rng.range(0, 2 * kPi);
         const double r = rng.range(0.3, 0.85) * 68;
-        pk::glowDot(cr, r * std::cos(theta), 4 + r * std::sin(theta), 3.5, 0x60e8ff, 0.55);
+        pk::glowDot(cr, r * std::cos(theta), 4 + r * std::sin(theta), 3.5, kGlowCyan, 0.55);
     }
     for (int s : {1, -1}) {
         const double x = 30 * s;
@@ -319,16 +319,16 @@ void paintPufferfish(cairo_t* cr, int, int) {
     }
     cairo_new_path(cr);
     ellipse(cr, 0, -63, 11, 7);
-    skin(cr, mix(0xe8d0a0, 0xff6f5e, 0.35), 0, -63, 11, 7, 0.9);
+    skin(cr, mix(kCream, kCoral, 0.35), 0, -63, 11, 7, 0.9);
     cairo_move_to(cr, -10, -63);
     cairo_curve_to(cr, -4, -60, 4, -60, 10, -63);
     strokeWith(cr, 0x2a1810, 0.9, 1.3);
-    pk::line(cr, 0, -69, 0, -61, 0.8, dark(0xe8d0a0, 0.4), 0.6);
+    pk::line(cr, 0, -69, 0, -61, 0.8, dark(kCream, 0.4), 0.6);
     pk::filigree(cr, -6, -50, -20, -54, -0.4, kGold);
     pk::filigree(cr, 6, -50, 20, -54, 0.4, kGold);
-    pk::gem(cr, 0, -50, 4.2, 0xff6f5e);
+    pk::gem(cr, 0, -50, 4.2, kCoral);
     for (int s : {1, -1}) {
-        pk::glowDot(cr, 62 * s, 0, 18, 0xff6f5e, 0.3);
+        pk::glowDot(cr, 62 * s, 0, 18, kCoral, 0.3);
         mount(cr, 62 * s, 0, 11, 0x4a3020);
     }
     cairo_restore(cr);

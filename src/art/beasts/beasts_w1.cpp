@@ -20,8 +20,6 @@
 
 namespace gfx::desert {
 
-using pk::mix;
-
 namespace {
 
 Pt wrap(const Outline& p, int i) {

@@ -14,13 +14,6 @@
 #include "art/beasts/beasts_w1_kit.h"
 #include "gfx/core/paintkit.h"
 
-namespace gfx::desert {
-
-using pk::mix;
-using steps::shadedOutline;
-
-}  // namespace gfx::desert
-
 // ---- armadillo --------------------------------------------------------------------------
 
 namespace gfx::desert {

@@ -11,15 +11,9 @@
 
 #include "art/beasts/beasts.h"
 #include "art/beasts/beasts_w1_kit.h"
+#include "game/rig.h"
 #include "gfx/core/paintkit.h"
 
-namespace gfx::desert {
-
-using pk::mix;
-using steps::shadedOutline;
-
-}  // namespace gfx::desert
-#include "game/rig.h"
 
 // ---- fennec ------------------------------------------------------------------------------
 

@@ -14,13 +14,6 @@
 
 namespace gfx::desert {
 
-using pk::mix;
-using steps::shadedOutline;
-
-}  // namespace gfx::desert
-
-namespace gfx::desert {
-
 // ---- rattlesnake ---------------------------------------------------------------------------
 
 namespace {

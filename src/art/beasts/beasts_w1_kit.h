@@ -22,6 +22,7 @@ namespace gfx::desert {
 
 using pk::dark;
 using pk::light;
+using pk::mix;
 
 using Pt = pm::V;
 using Outline = std::vector<Pt>;
@@ -202,6 +203,8 @@ private:
 };
 
 }  // namespace steps
+
+using steps::shadedOutline;
 
 // ---- routines of single painters, for their tests ---------------------------------
 

@@ -16,9 +16,6 @@
 
 namespace gfx::fire {
 
-using pk::light;
-using pk::mix;
-
 // ---- generator, curves, shapes ---------------------------------------------------------------
 
 double Rng::unit() {
@@ -472,9 +469,8 @@ void crocFoot(cairo_t* cr, double x, double y, double angle) {
 }
 
 void salaLeg(cairo_t* cr, int side, const Bones& b, double footAngle, double width, std::uint32_t seed) {
-    constexpr unsigned kSkin = 0x1E1619;
     const Bones m{{side * b.hip.x, b.hip.y}, {side * b.knee.x, b.knee.y}, {side * b.foot.x, b.foot.y}};
-    limb(cr, m, width, 0.65 * width, kSkin, seed, Skin::Plain, kLava);
+    limb(cr, m, width, 0.65 * width, kSalaSkin, seed, Skin::Plain, kLava);
     if (side < 1) footAngle = kPi - footAngle;
     const V P = m.foot;
     for (int i = 0; i < 4; ++i) {
@@ -482,12 +478,12 @@ void salaLeg(cairo_t* cr, int side, const Bones& b, double footAngle, double wid
         const V T = P + 9.5 * d;
         cairo_new_path(cr);
         tube(cr, {P, P + 4 * d, T, T}, 0.32 * width, 0.24 * width);
-        fillShade(cr, kSkin, 0.5, 0.7);
+        fillShade(cr, kSalaSkin, 0.5, 0.7);
         cairo_arc(cr, T.x, T.y, 0.3 * width, 0, 2 * kPi);
-        fillShade(cr, mix(kSkin, kLava, 0.55), 0.4, 0.7);
+        fillShade(cr, mix(kSalaSkin, kLava, 0.55), 0.4, 0.7);
     }
     ellipse(cr, P.x, P.y, 0.8 * width, 0.68 * width, footAngle);
-    fillShade(cr, kSkin, 0.45, 0.7);
+    fillShade(cr, kSalaSkin, 0.45, 0.7);
     gloss(cr, P.x - 1.2, P.y - 1.2, 1.8, 1.1, -0.5, 0.4);
 }
 

@@ -17,9 +17,6 @@ namespace gfx::fire {
 
 namespace {
 
-using pk::light;
-using pk::mix;
-
 double rad(double degrees) { return degrees * kPi / 180; }
 // A right-side direction in degrees, and its mirror for the left side.
 double sided(double degrees, int s) { return rad(s > 0 ? degrees : 180 - degrees); }

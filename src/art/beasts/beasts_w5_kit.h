@@ -27,6 +27,8 @@
 namespace gfx::fire {
 
 using pk::dark;
+using pk::light;
+using pk::mix;
 
 using pm::kPi;
 
@@ -157,6 +159,8 @@ void furStrokes(cairo_t* cr, const Fur& f);
 // count sparks over the ellipse (cx, cy, ax, ay), five draws each.
 void embers(cairo_t* cr, int count, std::uint32_t seed, double cx, double cy, double ax, double ay, double size);
 void crocFoot(cairo_t* cr, double x, double y, double angle);
+// The salamander's skin, on its legs and its body.
+inline constexpr unsigned kSalaSkin = 0x1E1619;
 // A salamander leg: side multiplies the bones' x and turns the foot.
 void salaLeg(cairo_t* cr, int side, const Bones& b, double footAngle, double width, std::uint32_t seed);
 // The eye's look, named so that a call copied from another world, whose eye

@@ -14,9 +14,6 @@ namespace gfx::fire {
 
 namespace {
 
-using pk::light;
-using pk::mix;
-
 // A leg of either reptile: the limb, then its foot at `foot` pointing along
 // footDeg (the right side's; the left turns it over).
 struct Leg {

@@ -15,7 +15,6 @@ namespace gfx::fire {
 
 namespace {
 
-constexpr unsigned kSalaSkin = 0x1E1619;
 constexpr unsigned kBasiSkin = 0x4A4446;
 constexpr unsigned kGaze = 0xB8FF50;
 

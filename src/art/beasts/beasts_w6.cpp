@@ -15,9 +15,6 @@
 
 namespace gfx::jungle {
 
-using pk::light;
-using pk::mix;
-
 double Rnd::unit() {
     countKitDraw();
     pm::xorshift32(x);

@@ -13,9 +13,6 @@ namespace gfx::jungle {
 
 namespace {
 
-using pk::light;
-using pk::mix;
-
 // A row of n feathers; feather k has f = k / (n - 1) and each of its
 // numbers is a + b f. The outer row is laid from its last feather.
 struct Row {

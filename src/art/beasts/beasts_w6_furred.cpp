@@ -16,9 +16,6 @@ namespace gfx::jungle {
 
 namespace {
 
-using pk::light;
-using pk::mix;
-
 // Four toes fanned about angle a and a pad over their inner ends; with
 // claws, each toe gets one at once.
 struct Paw {

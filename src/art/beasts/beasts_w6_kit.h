@@ -26,6 +26,8 @@
 namespace gfx::jungle {
 
 using pk::dark;
+using pk::light;
+using pk::mix;
 
 using pm::kPi;
 constexpr unsigned kGold = 0xE8C060, kEmerald = 0x22C47A, kMagenta = 0xE466C0;

@@ -14,9 +14,6 @@ namespace gfx::jungle {
 
 namespace {
 
-using pk::light;
-using pk::mix;
-
 // ---- anaconda ----------------------------------------------------------------------
 
 constexpr unsigned kOlive = 0x6A7A2A, kBlotch = 0x16180A;

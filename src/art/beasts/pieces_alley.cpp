@@ -19,10 +19,7 @@ namespace gfx::desert {
 
 namespace {
 
-using pk::mix;
 using steps::curve;
-
-using pm::kPi;
 
 // ---- raccoon -------------------------------------------------------------------------------
 

@@ -18,8 +18,6 @@ namespace gfx::desert {
 
 namespace {
 
-using pm::kPi;
-
 // ---- meteor rhino ------------------------------------------------------------------
 
 constexpr unsigned kHide = 0x8e7a6a;

@@ -19,8 +19,6 @@ namespace gfx::desert {
 
 namespace {
 
-using pm::kPi;
-
 constexpr unsigned kBrown = 0x5c4232;
 constexpr unsigned kDarkBrown = 0x34241a;
 constexpr unsigned kCream = 0xcfc2ae;

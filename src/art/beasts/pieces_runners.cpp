@@ -20,10 +20,6 @@ namespace gfx::desert {
 
 namespace {
 
-using pk::mix;
-
-using pm::kPi;
-
 // A lip line: the cubic stroked with round caps and joins.
 void lip(cairo_t* cr, Pt from, Pt c1, Pt c2, Pt to, double width, unsigned colour, double alpha) {
     steps::curve(cr, from, c1, c2, to);

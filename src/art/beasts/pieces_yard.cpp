@@ -18,8 +18,6 @@ namespace gfx::desert {
 
 namespace {
 
-using pm::kPi;
-
 // ---- opossum ---------------------------------------------------------------------
 
 constexpr unsigned kCream = 0xece6da;

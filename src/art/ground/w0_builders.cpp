@@ -45,7 +45,7 @@ void loose(Section& s, Rng& rng, ObjKind kind, double size0, double sizeW, doubl
            double xw) {
     Obj o{.kind = kind};
     o.seed = rng.seed();
-    o.angle = kPi * rng.u();
+    o.angle = kPi14 * rng.u();
     o.size = size0 + sizeW * rng.u();
     o.y = baseOf(s) + y0 + yw * rng.u();
     o.x = x0 + xw * rng.u();
@@ -56,7 +56,7 @@ void loose(Section& s, Rng& rng, ObjKind kind, double size0, double sizeW, doubl
 std::function<void(Obj&, Rng&)> palmDraws(double size0, double sizeW) {
     return [=](Obj& o, Rng& r) {
         o.seed = r.seed();
-        o.angle = k2Pi * r.u();
+        o.angle = k2Pi14 * r.u();
         o.size = size0 + sizeW * r.u();
     };
 }
@@ -64,7 +64,7 @@ std::function<void(Obj&, Rng&)> palmDraws(double size0, double sizeW) {
 std::function<void(Obj&, Rng&)> halfTurnDraws(double size0, double sizeW) {
     return [=](Obj& o, Rng& r) {
         o.seed = r.seed();
-        o.angle = kPi * r.u();
+        o.angle = kPi14 * r.u();
         o.size = size0 + sizeW * r.u();
     };
 }
@@ -77,7 +77,7 @@ std::function<void(Obj&, Rng&)> treeDraws(double size0, double sizeW) {
 std::function<void(Obj&, Rng&)> boatDraws(double size0, double sizeW, int variant) {
     return [=](Obj& o, Rng& r) {
         o.seed = r.seed();
-        o.angle = k2Pi * r.u();
+        o.angle = k2Pi14 * r.u();
         o.size = size0 + sizeW * r.u();
         o.variant = variant;
     };
@@ -110,7 +110,7 @@ void buildOpenSea(Section& s, Rng& rng) {
     for (int k = 0; k < shoals; ++k) {
         const double x = 40 + 520 * rng.u();
         const double y = base + 60 + 1080 * rng.u();
-        const double a = kPi * rng.u();
+        const double a = kPi14 * rng.u();
         const double len = 30 + 90 * rng.u();
         const std::int32_t flags = rng.u() < 0.5 ? (Shoal | Reef) : Shoal;
         const double r = 35 + 25 * rng.u();
@@ -126,11 +126,11 @@ void buildOpenSea(Section& s, Rng& rng) {
         add(s, cx, cy, cx + dx, cy + dy, r, Land | Rock);
         const int rocks = count(rng, 3, 2);
         for (int k = 0; k < rocks; ++k) {
-            const double phi = k2Pi * rng.u();
+            const double phi = k2Pi14 * rng.u();
             const double d = 12 + 18 * rng.u() + r;
             Obj o{.kind = ObjKind::Rock, .x = cx + d * std::cos(phi), .y = cy + d * std::sin(phi)};
             o.seed = rng.seed();
-            o.angle = kPi * rng.u();
+            o.angle = kPi14 * rng.u();
             o.size = 3 + 3 * rng.u();
             s.objs.push_back(o);
         }
@@ -138,7 +138,7 @@ void buildOpenSea(Section& s, Rng& rng) {
     if (rng.u() < 0.55) {
         Obj o{.kind = ObjKind::BigFish};
         o.seed = rng.seed();
-        o.angle = k2Pi * rng.u();
+        o.angle = k2Pi14 * rng.u();
         o.size = 55 + 20 * rng.u();
         o.y = base + 300 + 600 * rng.u();
         o.x = 120 + 360 * rng.u();
@@ -161,7 +161,7 @@ void buildOpenSea(Section& s, Rng& rng) {
         Obj o{.kind = ObjKind::Boat, .variant = 1};
         o.seed = rng.seed();
         const double j = 1.2 * rng.u() - 0.6;
-        const double h = rng.u() >= 0.5 ? kPi : 0;
+        const double h = rng.u() >= 0.5 ? kPi14 : 0;
         o.size = 15 + 5 * rng.u();
         o.y = base + 250 + 700 * rng.u();
         o.x = 80 + 440 * rng.u();
@@ -178,7 +178,7 @@ void buildReef(Section& s, Rng& rng) {
     for (int k = 0; k < reefs; ++k) {
         const double x = 600 * rng.u();
         const double y = base + 40 + 1120 * rng.u();
-        const double a = kPi * rng.u();
+        const double a = kPi14 * rng.u();
         const double len = 60 + 160 * rng.u();
         const double r = 28 + 32 * rng.u();
         add(s, x, y, x + len * std::cos(a), y + len * std::sin(a), r, Reef);
@@ -195,7 +195,7 @@ void buildReef(Section& s, Rng& rng) {
         for (int p = 0; p < palms; ++p) {
             Obj o{.kind = ObjKind::Palm};
             o.seed = rng.seed();
-            o.angle = k2Pi * rng.u();
+            o.angle = k2Pi14 * rng.u();
             o.size = 11 + 4 * rng.u();
             o.y = y + 12 * rng.u() - 6;
             o.x = x + 12 * rng.u() - 6;
@@ -205,7 +205,7 @@ void buildReef(Section& s, Rng& rng) {
     scatter(s, rng,
             {.kind = ObjKind::Coral, .attempts = 400, .max = 75, .spacing = 13, .x0 = 10, .w = 580,
              .test = [](const Field& f) { return f.reef > 0.5 && f.height < -0.02 && f.coast > 6; },
-             .draws = coralDraws(k2Pi, 5, 6)});
+             .draws = coralDraws(k2Pi14, 5, 6)});
     scatter(s, rng,
             {.kind = ObjKind::Starfish, .attempts = 80, .max = 6, .spacing = 30, .x0 = 20, .w = 560,
              .test = [](const Field& f) { return f.reef < 0.3 && -0.3 < f.height && f.height < -0.06; },
@@ -217,7 +217,7 @@ void buildReef(Section& s, Rng& rng) {
                  .test = [](const Field& f) { return f.height < -0.15; },
                  .draws = [](Obj& o, Rng& r) {
                      o.seed = r.seed();
-                     o.angle = k2Pi * r.u();
+                     o.angle = k2Pi14 * r.u();
                      o.size = 9;
                  }});
 }
@@ -230,7 +230,7 @@ void buildSandbank(Section& s, Rng& rng) {
         const double cx = 90 + 420 * rng.u();
         const double cy = base + 120 + (0.2 + 0.6 * rng.u() + i) * 960 / bars;
         const double j = 1.8 * rng.u() - 0.9;
-        const double h = rng.u() >= 0.5 ? kHalfPi : 0;
+        const double h = rng.u() >= 0.5 ? kHalfPi14 : 0;
         const double half = 70 + 100 * rng.u();
         const double r = 26 + 18 * rng.u();
         const double a = h + j;
@@ -261,7 +261,7 @@ void buildSandbank(Section& s, Rng& rng) {
              .test = [](const Field& f) { return 3 < f.coast && f.coast < 8; },
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
-                 o.angle = k2Pi * r.u();
+                 o.angle = k2Pi14 * r.u();
                  o.size = 11;
                  o.variant = 2;
              }});
@@ -291,7 +291,7 @@ void buildWreck(Section& s, Rng& rng) {
     wreck.y = base + 450 + 300 * rng.u();
     wreck.size = 80 + 20 * rng.u();
     const double j = 1.6 * rng.u() - 0.8;
-    const double h = rng.u() >= 0.5 ? kHalfPi : 0;
+    const double h = rng.u() >= 0.5 ? kHalfPi14 : 0;
     wreck.seed = rng.seed();
     wreck.angle = h + j;
     s.objs.push_back(wreck);
@@ -300,11 +300,11 @@ void buildWreck(Section& s, Rng& rng) {
     // barrels on odd counts and crates on even ones.
     const int debris = count(rng, 7, 12);
     for (int k = debris; k >= 1; --k) {
-        const double phi = k2Pi * rng.u();
+        const double phi = k2Pi14 * rng.u();
         const double d = 0.5 * sz + (1.6 * sz - 0.5 * sz) * rng.u();
         Obj o{.x = wreck.x + d * std::cos(phi), .y = wreck.y + d * std::sin(phi)};
         o.seed = rng.seed();
-        o.angle = kPi * rng.u();
+        o.angle = kPi14 * rng.u();
         if (k % 5 == 0) {
             o.kind = ObjKind::Cannon;
             o.size = 7;
@@ -316,18 +316,18 @@ void buildWreck(Section& s, Rng& rng) {
     }
     const int wood = count(rng, 2, 2);
     for (int k = 0; k < wood; ++k) {
-        const double phi = k2Pi * rng.u();
+        const double phi = k2Pi14 * rng.u();
         const double d = 0.6 * sz + (1.5 * sz - 0.6 * sz) * rng.u();
         Obj o{.kind = ObjKind::Driftwood, .x = wreck.x + d * std::cos(phi), .y = wreck.y + d * std::sin(phi)};
         o.seed = rng.seed();
-        o.angle = kPi * rng.u();
+        o.angle = kPi14 * rng.u();
         o.size = 8 + 4 * rng.u();
         s.objs.push_back(o);
     }
     scatter(s, rng,
             {.kind = ObjKind::Coral, .attempts = 300, .max = 30, .spacing = 13, .x0 = 0, .w = 600,
              .test = [](const Field& f) { return f.reef > 0.5 && f.height < -0.02; },
-             .draws = coralDraws(kPi, 5, 4)});
+             .draws = coralDraws(kPi14, 5, 4)});
     scatter(s, rng,
             {.kind = ObjKind::Palm, .attempts = 60, .max = 3, .spacing = 40, .x0 = 0, .w = 600,
              .test = [](const Field& f) { return f.coast < -6; },
@@ -345,14 +345,14 @@ void buildLighthouse(Section& s, Rng& rng) {
     const double cx = 190 + 220 * rng.u();
     const double cy = base + 520 + 160 * rng.u();
     const double R = 100 + 25 * rng.u();
-    const double a = kPi * rng.u();
+    const double a = kPi14 * rng.u();
     const double half = 10 + 35 * rng.u();
     const double dx = half * std::cos(a), dy = half * std::sin(a);
     add(s, cx - dx, cy - dy, cx + dx, cy + dy, R, Land | Rock);
     add(s, cx - 0.7 * dx, cy - 0.7 * dy, cx + 0.7 * dx, cy + 0.7 * dy, R - 38, Grass);
     const int knobs = count(rng, 3, 3);
     for (int k = 0; k < knobs; ++k) {
-        const double phi = k2Pi * rng.u();
+        const double phi = k2Pi14 * rng.u();
         const double d = 10 + 30 * rng.u() + R;
         const double r = 10 + 12 * rng.u();
         const double x = cx + d * std::cos(phi), y = cy + d * std::sin(phi);
@@ -365,7 +365,7 @@ void buildLighthouse(Section& s, Rng& rng) {
         const bool far = (i % 2 == 0 && cx < 300) || (i % 2 != 0 && cx >= 300);
         const double x = far ? 450 + 130 * rng.u() : 20 + 130 * rng.u();
         const double y = i == 0 ? base + 60 + 200 * rng.u() : i == 1 ? cy + 120 * rng.u() - 60 : base + 940 + 200 * rng.u();
-        const double ia = kPi * rng.u();
+        const double ia = kPi14 * rng.u();
         const double len = 10 + 40 * rng.u();
         const double r = 22 + 18 * rng.u();
         const std::int32_t flags = rng.u() < 0.5 ? (Land | Rock) : (Land | Jungle);
@@ -375,7 +375,7 @@ void buildLighthouse(Section& s, Rng& rng) {
     light.x = cx + 36 * rng.u() - 18;
     light.y = cy + 10 + 30 * rng.u();
     light.seed = rng.seed();
-    light.angle = k2Pi * rng.u();
+    light.angle = k2Pi14 * rng.u();
     s.objs.push_back(light);
     Obj house{.kind = ObjKind::House, .size = 13};
     const double hd = 28 + 8 * rng.u();
@@ -393,7 +393,7 @@ void buildLighthouse(Section& s, Rng& rng) {
     s.objs.push_back(garden);
     Obj rack{.kind = ObjKind::NetRack, .size = 8};
     rack.seed = rng.seed();
-    rack.angle = kPi * rng.u();
+    rack.angle = kPi14 * rng.u();
     rack.y = light.y + 30 + 10 * rng.u();
     rack.x = light.x + 60 * rng.u() - 30;
     s.objs.push_back(rack);
@@ -410,12 +410,12 @@ void buildLighthouse(Section& s, Rng& rng) {
         Obj jetty{.kind = ObjKind::Jetty, .x = shore - 12 * dir, .y = jy, .variant = 1};
         jetty.size = 40 + 15 * rng.u();
         jetty.seed = rng.seed();
-        jetty.angle = cx <= 300 ? 0 : kPi;
+        jetty.angle = cx <= 300 ? 0 : kPi14;
         s.objs.push_back(jetty);
         Obj boat{.kind = ObjKind::Boat, .x = jetty.x + 0.7 * jetty.size * std::cos(jetty.angle), .y = jy - 11,
                  .size = 11, .variant = 0};
         boat.seed = rng.seed();
-        boat.angle = kHalfPi - jetty.angle;
+        boat.angle = kHalfPi14 - jetty.angle;
         s.objs.push_back(boat);
     }
     Obj walk{.kind = ObjKind::Path, .x = light.x, .y = light.y, .size = 3, .variant = 1, .x2 = house.x, .y2 = house.y};
@@ -491,7 +491,7 @@ void buildVillage(Section& s, Rng& rng) {
              .draws = [&placed, a0](Obj& o, Rng& r) {
                  o.seed = r.seed();
                  o.variant = static_cast<int>(4 * r.u());
-                 const double h = r.u() >= 0.5 ? kHalfPi : 0;
+                 const double h = r.u() >= 0.5 ? kHalfPi14 : 0;
                  const double j = 0.3 * r.u() - 0.15;
                  o.size = 9 + 4 * r.u();
                  o.angle = j + h + a0;
@@ -534,7 +534,7 @@ void buildVillage(Section& s, Rng& rng) {
         if (!(20 < shore && shore < 580)) continue;
         Obj jetty{.kind = ObjKind::Jetty, .x = shore - 10 * dir, .y = y};
         jetty.size = (45 + 35 * rng.u()) + 10;
-        jetty.angle = 0.24 * rng.u() - 0.12 + (right ? kPi : 0);
+        jetty.angle = 0.24 * rng.u() - 0.12 + (right ? kPi14 : 0);
         jetty.variant = static_cast<int>(2 * rng.u());
         jetty.seed = rng.seed();
         s.objs.push_back(jetty);
@@ -550,7 +550,7 @@ void buildVillage(Section& s, Rng& rng) {
             boat.size = 10 + 3 * rng.u();
             boat.x = jetty.x + (Lj + along) * c + off * sn;
             boat.y = jetty.y - (Lj + along) * sn + off * c;
-            boat.angle = kHalfPi - jetty.angle + t;
+            boat.angle = kHalfPi14 - jetty.angle + t;
             s.objs.push_back(boat);
         }
     }
@@ -563,7 +563,7 @@ void buildVillage(Section& s, Rng& rng) {
              .test = [](const Field& f) { return -14 < f.coast && f.coast < -5; },
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
-                 o.angle = kPi * r.u();
+                 o.angle = kPi14 * r.u();
                  o.size = 8;
              }});
     scatter(s, rng,

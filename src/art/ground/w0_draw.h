@@ -33,7 +33,7 @@ inline void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, k2Pi);
+    cairo_arc(cr, 0, 0, 1, 0, k2Pi14);
     cairo_restore(cr);
 }
 inline void disc(cairo_t* cr, double cx, double cy, double r) { ellipse(cr, cx, cy, r, r); }

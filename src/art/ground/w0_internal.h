@@ -18,10 +18,9 @@
 
 namespace gfx::w0 {
 
-// The literal values the layouts were tuned with (not the library constant).
-constexpr double kPi = 3.14159265358979;
-constexpr double k2Pi = 6.28318530717958;
-constexpr double kHalfPi = 1.570796326794895;
+using pm::k2Pi14;
+using pm::kHalfPi14;
+using pm::kPi14;
 
 // Terrain channels a blob adds itself to.
 enum BlobFlag : std::int32_t {

@@ -64,7 +64,7 @@ void boatSail(cairo_t* cr, double s, std::uint32_t seed) {
     cairo_fill_preserve(cr);
     stroke(cr, 0x4a4234, 0.7, 0.5);
     for (int i = 1; i <= 3; ++i)
-        segment(cr, 0, 0.29 * i * s - 0.45 * s, 0.45 * d * s * std::sin(i * kPi / 4), 0.3 * i * s - 0.4 * s);
+        segment(cr, 0, 0.29 * i * s - 0.45 * s, 0.45 * d * s * std::sin(i * kPi14 / 4), 0.3 * i * s - 0.4 * s);
     stroke(cr, 0x4a4234, 0.3, 0.5);
     disc(cr, 0, -0.45 * s, 1.1);
     fill(cr, 0x3a2c20);
@@ -256,8 +256,8 @@ void paintRock(cairo_t* cr, const Obj& o) {
     double px[8], py[8];
     for (int k = 0; k < n; ++k) {
         const double r = (0.75 + 0.35 * rng.u()) * s;
-        px[k] = r * std::cos(a + k2Pi * k / n);
-        py[k] = 0.85 * r * std::sin(a + k2Pi * k / n);
+        px[k] = r * std::cos(a + k2Pi14 * k / n);
+        py[k] = 0.85 * r * std::sin(a + k2Pi14 * k / n);
     }
     auto polygon = [&](double dx, double dy) {
         cairo_move_to(cr, px[0] + dx, py[0] + dy);
@@ -294,7 +294,7 @@ void paintFish(cairo_t* cr, const Obj& o) {
     Rng rng = streamOf(o.seed);
     double sweep = 1.6 + rng.u();
     if (rng.u() >= 0.5) sweep = -sweep;
-    const double turn = sweep > 0 ? kHalfPi : -kHalfPi;
+    const double turn = sweep > 0 ? kHalfPi14 : -kHalfPi14;
     for (int pass = 0; pass < 2; ++pass) {
         // Both passes take the same draws: the bodies swim over their shadows.
         Rng fish{(o.seed + 9) | 1u};
@@ -309,7 +309,7 @@ void paintFish(cairo_t* cr, const Obj& o) {
             const double L = 3.4 + 1.2 * fish.u();
             cairo_save(cr);
             cairo_translate(cr, rho * std::cos(phi) + jx, rho * std::sin(phi) + jy);
-            cairo_rotate(cr, phi + turn + jr + kPi);
+            cairo_rotate(cr, phi + turn + jr + kPi14);
             cairo_move_to(cr, L, 0);
             cairo_curve_to(cr, 0.6 * L, -0.38 * L, -0.3 * L, -0.34 * L, -0.6 * L, 0);
             cairo_line_to(cr, -L, -0.35 * L);

@@ -65,7 +65,7 @@ void buildIsles(Section& s, Rng& rng) {
              .test = [](const Field& f) { return 6 < f.coast && f.coast < 30; },
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
-                 o.angle = kPi * r.u();
+                 o.angle = kPi14 * r.u();
                  o.size = 3 + 4 * r.u();
              }});
     scatter(s, rng,
@@ -82,7 +82,7 @@ void buildIsles(Section& s, Rng& rng) {
                  .test = [](const Field& f) { return f.coast > 50; },
                  .draws = [](Obj& o, Rng& r) {
                      o.seed = r.seed();
-                     o.angle = k2Pi * r.u();
+                     o.angle = k2Pi14 * r.u();
                      o.size = 15 + 4 * r.u();
                      o.variant = 1;
                  }});
@@ -102,12 +102,12 @@ void buildAtoll(Section& s, Rng& rng) {
     const int n = 11 + static_cast<int>(4 * rng.u());
     const int gap = static_cast<int>(n * rng.u());
     const int gap2 = (static_cast<int>(3 * rng.u()) + n / 2 + gap - 1) % n;
-    const double phase = k2Pi * rng.u();
+    const double phase = k2Pi14 * rng.u();
     for (int i = 0; i < n; ++i) {
         if (i == gap) continue;
         if (i == gap2 && rng.u() < 0.6) continue;
-        const double a = k2Pi * i / n + phase;
-        const double b = k2Pi * (i + 0.85) / n + phase;
+        const double a = k2Pi14 * i / n + phase;
+        const double b = k2Pi14 * (i + 0.85) / n + phase;
         const double r = 20 + 12 * rng.u();
         const std::int32_t flags = rng.u() < 0.6 ? (Land | Jungle) : Land;
         s.blobs.push_back(
@@ -116,7 +116,7 @@ void buildAtoll(Section& s, Rng& rng) {
     s.blobs.push_back(capsule(cx, cy - (ry - rx), cx, cy + (ry - rx), rx - 40, Lagoon));
     const int reefs = 4 + static_cast<int>(4 * rng.u());
     for (int k = 0; k < reefs; ++k) {
-        const double a = k2Pi * rng.u();
+        const double a = k2Pi14 * rng.u();
         const double t = 0.55 * rng.u();
         const double px = cx + rx * t * std::cos(a), py = cy + ry * t * std::sin(a);
         const double r = 12 + 12 * rng.u();
@@ -126,7 +126,7 @@ void buildAtoll(Section& s, Rng& rng) {
     }
     const int clumps = 7 + static_cast<int>(5 * rng.u());
     for (int k = 0; k < clumps; ++k) {
-        const double a = k2Pi * rng.u();
+        const double a = k2Pi14 * rng.u();
         const double f = 0.78 + (0.88 - 0.78) * rng.u();
         const double px = cx + rx * f * std::cos(a), py = cy + ry * f * std::sin(a);
         const double r = 16 + 12 * rng.u();
@@ -153,14 +153,14 @@ void buildAtoll(Section& s, Rng& rng) {
              .test = [](const Field& f) { return f.coast < -6 && f.jungle < 0.3; },
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
-                 o.angle = k2Pi * r.u();
+                 o.angle = k2Pi14 * r.u();
                  o.size = 10 + 4 * r.u();
              }});
     scatter(s, rng,
             {.kind = ObjKind::Boat, .attempts = 60, .max = 1, .spacing = 0, .x0 = 0, .w = 600, .test = inLagoon,
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
-                 o.angle = k2Pi * r.u();
+                 o.angle = k2Pi14 * r.u();
                  o.size = 10;
                  o.variant = 3;
              }});
@@ -169,7 +169,7 @@ void buildAtoll(Section& s, Rng& rng) {
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
                  o.variant = 10 + static_cast<int>(9 * r.u());
-                 o.angle = k2Pi * r.u();
+                 o.angle = k2Pi14 * r.u();
                  o.size = 14 + 6 * r.u();
              }});
     scatter(s, rng,
@@ -178,7 +178,7 @@ void buildAtoll(Section& s, Rng& rng) {
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
                  o.variant = static_cast<int>(5 * r.u());
-                 o.angle = kPi * r.u();
+                 o.angle = kPi14 * r.u();
                  o.size = 4 + 3 * r.u();
              }});
     fishSchools(s, rng, 1);
@@ -191,7 +191,7 @@ void extraShoals(Section& s, Rng& rng) {
     for (int k = 0; k < n; ++k) {
         const double x = 60 + 480 * rng.u();
         const double y = base + 80 + 1040 * rng.u();
-        const double a = kPi * rng.u();
+        const double a = kPi14 * rng.u();
         const double len = 20 + 70 * rng.u();
         const double r = 25 + 20 * rng.u();
         s.blobs.push_back(capsule(x, y, x + len * std::cos(a), y + len * std::sin(a), r, Shoal));
@@ -237,7 +237,7 @@ void fishSchools(Section& s, Rng& rng, int count) {
              .draws = [](Obj& o, Rng& r) {
                  o.seed = r.seed();
                  o.variant = static_cast<int>(17 * r.u()) + 22;
-                 o.angle = k2Pi * r.u();
+                 o.angle = k2Pi14 * r.u();
                  o.size = 26 + 14 * r.u();
              }});
 }

@@ -26,7 +26,7 @@ void brainCoral(cairo_t* cr, double s, std::uint32_t C, Rng& rng) {
     const double ph = 6 * rng.u();
     for (double r = 0.3 * s; r < 0.95 * s; r += 0.22 * s) {
         for (int k = 0; k <= 40; ++k) {
-            const double phi = k2Pi * k / 40;
+            const double phi = k2Pi14 * k / 40;
             const double rho = r * (1 + 0.12 * std::sin(7 * phi + ph + r));
             if (k == 0)
                 cairo_move_to(cr, rho * std::cos(phi), 0.92 * rho * std::sin(phi));
@@ -41,7 +41,7 @@ void brainCoral(cairo_t* cr, double s, std::uint32_t C, Rng& rng) {
 void boulderCoral(cairo_t* cr, double s, std::uint32_t C, std::uint32_t seed) {
     auto outline = [&](double o) {
         for (int k = 0; k <= 14; ++k) {
-            const double phi = k2Pi * k / 14;
+            const double phi = k2Pi14 * k / 14;
             const double rho = (0.78 + 0.22 * std::abs(std::sin(3.5 * phi + (seed % 7)))) * s;
             if (k == 0)
                 cairo_move_to(cr, rho * std::cos(phi) + o, rho * std::sin(phi) + o);
@@ -57,7 +57,7 @@ void boulderCoral(cairo_t* cr, double s, std::uint32_t C, std::uint32_t seed) {
     cairo_fill_preserve(cr);
     stroke(cr, mixu(C, kBlack, 0.4), 0.8, 0.6);
     for (int i = 0; i < 10; ++i)
-        segment(cr, 0, 0, 0.75 * s * std::cos(k2Pi * i / 10), 0.75 * s * std::sin(k2Pi * i / 10));
+        segment(cr, 0, 0, 0.75 * s * std::cos(k2Pi14 * i / 10), 0.75 * s * std::sin(k2Pi14 * i / 10));
     stroke(cr, mixu(C, kWhite, 0.25), 0.45, 0.5);
     ellipse(cr, -0.3 * s, -0.3 * s, 0.3 * s, 0.22 * s);
     fill(cr, mixu(C, kWhite, 0.3), 0.3);
@@ -72,7 +72,7 @@ void staghornCoral(cairo_t* cr, double s, std::uint32_t C, std::uint32_t seed, R
         Rng br{(seed + 3) | 1u};
         const double o = p == 0 ? 1.3 : 0;
         for (int b = 0; b < B; ++b) {
-            const double phi = k2Pi * b / B + 0.6 * br.u() - 0.3;
+            const double phi = k2Pi14 * b / B + 0.6 * br.u() - 0.3;
             const double L1 = (0.5 + 0.2 * br.u()) * s;
             const double p1x = o + L1 * std::cos(phi), p1y = o + L1 * std::sin(phi);
             segment(cr, o, o, p1x, p1y);
@@ -115,7 +115,7 @@ void seaFan(cairo_t* cr, double s, std::uint32_t C) {
 void polyps(cairo_t* cr, double s, std::uint32_t C, Rng& rng) {
     const int m = 3 + static_cast<int>(4 * rng.u());
     for (int i = 0; i < m; ++i) {
-        const double phi = k2Pi * rng.u();
+        const double phi = k2Pi14 * rng.u();
         const double rho = 0.6 * s * rng.u();
         const double k = (0.25 + 0.17 * rng.u()) * s;
         const double px = rho * std::cos(phi), py = rho * std::sin(phi);
@@ -241,7 +241,7 @@ void paintPalm(cairo_t* cr, const Obj& o) {
     for (int i = 0; i < n; ++i) {
         cairo_save(cr);
         cairo_translate(cr, 0.75 * s, 0.75 * s);
-        cairo_rotate(cr, k2Pi * i / n + a);
+        cairo_rotate(cr, k2Pi14 * i / n + a);
         cairo_move_to(cr, 0, 0);
         cairo_curve_to(cr, 0.3 * s, -0.2 * s, 0.75 * s, -0.18 * s, s, 0);
         cairo_curve_to(cr, 0.75 * s, 0.18 * s, 0.3 * s, 0.2 * s, 0, 0);
@@ -250,7 +250,7 @@ void paintPalm(cairo_t* cr, const Obj& o) {
     }
     fill(cr, 0x14200e, 0.3);
     for (int i = 0; i < n; ++i) {
-        const double phi = k2Pi * i / n + a + 0.3 * rng.u() - 0.15;
+        const double phi = k2Pi14 * i / n + a + 0.3 * rng.u() - 0.15;
         const double L = (0.85 + 0.2 * rng.u()) * s;
         const double W = (0.17 + 0.06 * rng.u()) * s;
         const double b = 3 * rng.u() - 1.5;  // the tip's droop to the side
@@ -292,7 +292,7 @@ void paintLighthouse(cairo_t* cr, const Obj& o) {
     cairo_fill_preserve(cr);
     stroke(cr, 0x34302a, 0.8, 0.7);
     for (int i = 0; i < 16; ++i) {
-        const double phi = k2Pi * i / 16 + 0.1 * (i & 1);  // odd joints turned a little further
+        const double phi = k2Pi14 * i / 16 + 0.1 * (i & 1);  // odd joints turned a little further
         segment(cr, 1.25 * s * std::cos(phi), 1.25 * s * std::sin(phi), 1.7 * s * std::cos(phi),
                 1.7 * s * std::sin(phi));
     }
@@ -305,7 +305,7 @@ void paintLighthouse(cairo_t* cr, const Obj& o) {
     disc(cr, 0, 0, 0.98 * s);
     fill(cr, 0x3a3836);
     for (int i = 0; i < 20; ++i) {
-        disc(cr, 0.9 * s * std::cos(k2Pi * i / 20), 0.9 * s * std::sin(k2Pi * i / 20), 0.5);
+        disc(cr, 0.9 * s * std::cos(k2Pi14 * i / 20), 0.9 * s * std::sin(k2Pi14 * i / 20), 0.5);
         fill(cr, 0x9a968c);
     }
     disc(cr, 0, 0, 0.72 * s);
@@ -317,7 +317,7 @@ void paintLighthouse(cairo_t* cr, const Obj& o) {
     source(cr, dome);
     cairo_fill(cr);
     for (int i = 0; i < 8; ++i)
-        segment(cr, 0, 0, 0.56 * s * std::cos(k2Pi * i / 8), 0.56 * s * std::sin(k2Pi * i / 8));
+        segment(cr, 0, 0, 0.56 * s * std::cos(k2Pi14 * i / 8), 0.56 * s * std::sin(k2Pi14 * i / 8));
     stroke(cr, 0x2a1210, 0.6, 0.4);
     disc(cr, 0, 0, 1.2);
     fill(cr, 0xb8a060);

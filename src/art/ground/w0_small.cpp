@@ -18,7 +18,7 @@ void rotated(cairo_t* cr, double angle) {
 
 void starPath(cairo_t* cr, double s, double ox, double oy) {
     for (int i = 0; i < 10; ++i) {
-        const double a = i * kPi / 5 - kHalfPi;
+        const double a = i * kPi14 / 5 - kHalfPi14;
         const double r = i % 2 == 0 ? s : 0.38 * s;
         if (i == 0)
             cairo_move_to(cr, ox + r * std::cos(a), oy + r * std::sin(a));
@@ -96,7 +96,7 @@ void paintTurtle(cairo_t* cr, const Obj& o) {
     stroke(cr, 0x3d3a26, 0.8, 0.6);
     ellipse(cr, 0, 0, 2.6, 3.2);
     for (int i = 0; i < 6; ++i) {
-        const double a = 0.5235987755982984 + i * kPi / 3;
+        const double a = 0.5235987755982984 + i * kPi14 / 3;
         segment(cr, 2.6 * std::cos(a), 3.2 * std::sin(a), 6.8 * std::cos(a), 8.2 * std::sin(a));
     }
     stroke(cr, 0x3d3a26, 0.6, 0.5);
@@ -195,7 +195,7 @@ void paintRoots(cairo_t* cr, const Obj& o, const Section& sec) {
     roundCaps(cr);
     const int n = static_cast<int>(1.1 * s);
     for (int i = 0; i < n; ++i) {
-        const double a = k2Pi * rng.u();
+        const double a = k2Pi14 * rng.u();
         const double k = rng.u();
         const double len = (1.25 + (1.55 - 1.25) * rng.u()) * s;
         const double p2x = len * std::cos(a), p2y = len * std::sin(a);
@@ -297,7 +297,7 @@ void paintTree(cairo_t* cr, const Obj& o) {
     rng.u();  // lobe 0 takes a draw it does not use
     lobes[0] = {0, 0, 0.7 * s};
     for (int i = 1; i < n; ++i) {
-        const double a = k2Pi * rng.u();
+        const double a = k2Pi14 * rng.u();
         const double d = (0.35 + 0.25 * rng.u()) * s;
         const double r = (0.4 + (0.55 - 0.4) * rng.u()) * s;
         lobes[i] = {d * std::cos(a), d * std::sin(a), r};
@@ -316,7 +316,7 @@ void paintTree(cairo_t* cr, const Obj& o) {
     }
     const int m = static_cast<int>(2.5 * s);
     for (int i = 0; i < m; ++i) {
-        const double a = k2Pi * rng.u();
+        const double a = k2Pi14 * rng.u();
         const double d = 0.85 * s * rng.u();
         const double px = d * std::cos(a), py = d * std::sin(a);
         ellipse(cr, px, py, 0.9, 0.7);

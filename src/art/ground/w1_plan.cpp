@@ -74,7 +74,7 @@ Sec sectionOf(const Plan& plan, int index) {
     s.y0 = index * 1200.0 - plan.offset;
     s.y1 = (index + 1) * 1200.0 - plan.offset;
     for (int k = 0; k < 8; ++k)
-        s.p[k] = unit(hash3(s.seed, static_cast<std::uint32_t>(k), kSaltParams)) * 2 * 3.141592653589793;
+        s.p[k] = unit(hash3(s.seed, static_cast<std::uint32_t>(k), kSaltParams)) * 2 * pm::kPi;
     if (s.kind == Oasis) addPonds(s);
     return s;
 }

@@ -30,7 +30,7 @@ using u32 = std::uint32_t;
 using RGB = gfx::noise::RGB;
 
 using pm::kPi;
-constexpr double kTau = 6.283185307179586;
+constexpr double kTau = 2 * pm::kPi;
 
 // ---- hashes and the random stream (w6.cpp) -----------------------------------------
 

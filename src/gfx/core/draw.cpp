@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <numbers>
 
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -11,8 +12,6 @@
 namespace gfx {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Registration order follows kUiFamily, DejaVu's bold face beside its
 // regular one.
@@ -123,10 +122,10 @@ void roundedRectPath(cairo_t* cr, const Rect& r, double radius) {
     // A negative radius would put the arc centres outside the rectangle.
     const double k = std::max(0.0, std::min(radius, 0.5 * std::min(r.w, r.h)));
     cairo_new_sub_path(cr);
-    cairo_arc(cr, r.x + r.w - k, r.y + k, k, -0.5 * kPi, 0.0);
-    cairo_arc(cr, r.x + r.w - k, r.y + r.h - k, k, 0.0, 0.5 * kPi);
-    cairo_arc(cr, r.x + k, r.y + r.h - k, k, 0.5 * kPi, kPi);
-    cairo_arc(cr, r.x + k, r.y + k, k, kPi, 1.5 * kPi);
+    cairo_arc(cr, r.x + r.w - k, r.y + k, k, -0.5 * std::numbers::pi, 0.0);
+    cairo_arc(cr, r.x + r.w - k, r.y + r.h - k, k, 0.0, 0.5 * std::numbers::pi);
+    cairo_arc(cr, r.x + k, r.y + r.h - k, k, 0.5 * std::numbers::pi, std::numbers::pi);
+    cairo_arc(cr, r.x + k, r.y + k, k, std::numbers::pi, 1.5 * std::numbers::pi);
     cairo_close_path(cr);
 }
 
@@ -146,14 +145,14 @@ void strokeRoundedRect(cairo_t* cr, const Rect& r, double radius, double width, 
 void fillCircle(cairo_t* cr, double x, double y, double radius, unsigned rgb, double alpha) {
     setColor(cr, rgb, alpha);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, radius, 0.0, 2.0 * kPi);
+    cairo_arc(cr, x, y, radius, 0.0, 2.0 * std::numbers::pi);
     cairo_fill(cr);
 }
 
 void strokeCircle(cairo_t* cr, double x, double y, double radius, double width, unsigned rgb, double alpha) {
     setColor(cr, rgb, alpha);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, radius, 0.0, 2.0 * kPi);
+    cairo_arc(cr, x, y, radius, 0.0, 2.0 * std::numbers::pi);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }

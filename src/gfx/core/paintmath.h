@@ -6,20 +6,30 @@
 //
 // Pictures are pinned to the bit, so each routine here performs exactly the
 // floating-point operations, in the order, of the copies it replaces. A
-// variant that computes otherwise (another formula, another rounding, a
-// shorter pi) stays with its painter under a name of its own.
+// variant that computes otherwise (another formula, another rounding) stays
+// with its painter under a name of its own; the shorter pi two painters
+// share is here once, as kPi14.
 #pragma once
 
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "gfx/core/paintkit.h"
 
 namespace gfx::pm {
 
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kPi = std::numbers::pi;
+
+// Pi cut after 14 decimals, with its double and half: the coast's ground
+// layouts and the older single ground painter were tuned with these, and
+// kPi (seven units in the last place away) would move their pixels.
+inline constexpr double kPi14 = 3.14159265358979;
+inline constexpr double k2Pi14 = 2 * kPi14;
+inline constexpr double kHalfPi14 = kPi14 / 2;
+static_assert(k2Pi14 == 6.28318530717958 && kHalfPi14 == 1.570796326794895, "the literals they were tuned as");
 
 // 3t^2 - 2t^3 of t clamped to 0..1 (0 below, 1 above, t * t * (3 - 2t)
 // between).

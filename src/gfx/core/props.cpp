@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 constexpr unsigned kHole = 0x120a06;
 
 // ---- the stone kit -------------------------------------------------------------

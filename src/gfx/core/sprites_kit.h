@@ -9,10 +9,11 @@
 #include <cstdint>
 
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 
 namespace gfx::spritekit {
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 // xorshift32 with a fresh step per value; the order of draws is the look.
 struct Xor32 {

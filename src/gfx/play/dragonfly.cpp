@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gfx/core/paintkit.h"
+#include "gfx/core/paintmath.h"
 #include "gfx/core/sprites.h"
 #include "gfx/play/insect.h"
 
@@ -129,7 +130,7 @@ void paintDragonflyStill(cairo_t* cr, int level, int weapon) {
             cairo_save(cr);
             cairo_scale(cr, side, 1);
             cairo_translate(cr, w.x, w.y);
-            cairo_rotate(cr, w.angle * 3.14159265358979323846 / 180);
+            cairo_rotate(cr, w.angle * pm::kPi / 180);
             cairo_scale(cr, w.length / 56, w.aspect * w.length / 56);
             cairo_translate(cr, 28, 0);
             pk::wing(cr, look.wingKind, look.wingColor);

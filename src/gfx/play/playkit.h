@@ -12,12 +12,13 @@
 
 #include "game/vec2.h"
 #include "gfx/core/gpu.h"
+#include "gfx/core/paintmath.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/view.h"
 
 namespace gfx::playkit {
 
-inline constexpr double kPi = 3.14159265358979323846;
+using pm::kPi;
 
 // Screen point (logical pixels) of a field point.
 inline double screenX(const View& v, double x) { return (x + v.camX) * v.scale + v.ox; }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "gfx/core/paintmath.h"
+
 namespace gfx {
 
 namespace {
@@ -13,9 +15,8 @@ namespace {
 using noise::RGB;
 using noise::fbm;
 using noise::value;
-
-constexpr double kPi = 3.14159265358979;
-constexpr double k2Pi = 6.28318530717958;
+using pm::k2Pi14;
+using pm::kPi14;
 
 RGB hex(std::uint32_t c) { return {((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0}; }
 RGB operator*(RGB c, double k) { return {c.r * k, c.g * k, c.b * k}; }
@@ -278,7 +279,7 @@ void building(cairo_t* cr, Stream& st, double bx, double bw, double Lbelow) {
         cairo_fill(cr);
         if (k == 0) {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, rx + rw / 2, ry + rh / 2, 0.35 * std::min(rw, rh), 0, k2Pi);
+            cairo_arc(cr, rx + rw / 2, ry + rh / 2, 0.35 * std::min(rw, rh), 0, k2Pi14);
             fillRgb(cr, 0x2A2E38, 1);
             cairo_fill(cr);
         }
@@ -333,7 +334,7 @@ void drawCity(cairo_t* cr, int t) {
         for (int j = 0; j < 4; ++j) {
             const double x = kLeft[j] - 10, y = L(c) + 10;
             cairo_new_sub_path(cr);
-            cairo_arc(cr, x, y, 30, 0, k2Pi);
+            cairo_arc(cr, x, y, 30, 0, k2Pi14);
             cairo_pattern_t* lamp = cairo_pattern_create_radial(x, y, 0, x, y, 30);
             stopRgb(lamp, 0, 0xFFE0A0, 0.6);
             stopRgb(lamp, 1, 0xFFD890, 0);
@@ -365,14 +366,14 @@ void plateFitting(cairo_t* cr, Stream& st, double px, double top) {
     } else if (u < 0.36) {
         const std::uint32_t c = st.u() < 0.5 ? 0xFF4040 : 0x40FF80;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, 22, 0, k2Pi);
+        cairo_arc(cr, cx, cy, 22, 0, k2Pi14);
         cairo_pattern_t* lamp = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 22);
         stopRgb(lamp, 0, c, 0.9);
         stopRgb(lamp, 1, 0x000000, 0);
         fillWith(cr, lamp);
     } else if (u < 0.45) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, 22, 0, k2Pi);
+        cairo_arc(cr, cx, cy, 22, 0, k2Pi14);
         fillRgb(cr, 0x20242C, 1);
         cairo_fill_preserve(cr);
         fillRgb(cr, 0x8A94A4, 0.7);
@@ -380,7 +381,7 @@ void plateFitting(cairo_t* cr, Stream& st, double px, double top) {
         cairo_stroke(cr);
         for (int i = 0; i < 6; ++i) {
             cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + 20 * std::cos(i * kPi / 3), cy + 20 * std::sin(i * kPi / 3));
+            cairo_line_to(cr, cx + 20 * std::cos(i * kPi14 / 3), cy + 20 * std::sin(i * kPi14 / 3));
         }
         fillRgb(cr, 0x5A6474, 0.8);
         cairo_set_line_width(cr, 1.2);
@@ -408,7 +409,7 @@ void drawShipyard(cairo_t* cr, int t) {
             for (double rx : {px + 6, px + 69})
                 for (double ry : {top + 6, top + 74}) {
                     cairo_new_sub_path(cr);
-                    cairo_arc(cr, rx, ry, 1.4, 0, k2Pi);
+                    cairo_arc(cr, rx, ry, 1.4, 0, k2Pi14);
                 }
             fillRgb(cr, 0x9AA4B4, 1);
             cairo_fill(cr);
@@ -448,7 +449,7 @@ void drawHive(cairo_t* cr, int t) {
             const double gy = 400.0 * (t + 1) - (400.0 * b + 400 * st.u());
             const double R = 2.4 * (10 + 12 * st.u());
             cairo_new_sub_path(cr);
-            cairo_arc(cr, gx, gy, R, 0, k2Pi);
+            cairo_arc(cr, gx, gy, R, 0, k2Pi14);
             cairo_pattern_t* glow = cairo_pattern_create_radial(gx, gy, 0, gx, gy, R);
             stopRgb(glow, 0, 0xD0FFB0, 0.95);
             stopRgb(glow, 0.3, 0x60E070, 0.6);

@@ -376,17 +376,14 @@ TEST(SeaBeasts, PelicanWingsMirror) {
 
 // ---- to be looked at -------------------------------------------------------------
 
-// The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
-void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
-    for (double scale : scales)
-        for (int px : pxs)
-            worldrows::writeSheet(kSea, worldrows::sheetName("sea", px, scale) + suffix,
-                                  worldrows::beastCells(kSea, px, scale), px >= 512 ? 4 : 10);
+TEST(SeaBeasts, ContactSheets) {
+    worldrows::writeSheets(kSea,
+                           {.world = "sea", .pxs = {128, 512}, .scales = {1.0, 2.0}, .columns = 10, .wideColumns = 4});
 }
 
-TEST(SeaBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 512}, ""); }
-
 // Sampled: every beast at the small cell size and device scale 1, in a sheet of its own.
-TEST(SeaBeasts, SampledContactSheet) { writeContactSheets({1.0}, {128}, "-sampled"); }
+TEST(SeaBeasts, SampledContactSheet) {
+    worldrows::writeSheets(kSea, {.world = "sea", .pxs = {128}, .scales = {1.0}, .columns = 10, .suffix = "-sampled"});
+}
 
 }  // namespace

@@ -369,19 +369,18 @@ TEST(DesertSprites, CamelLegAndScorpionTail) {
 
 // The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
 void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
-    for (double scale : scales)
-        for (int px : pxs) {
-            std::vector<artbench::Cell> cells = worldrows::beastCells(kDesert, px, scale);
-            cells.push_back({"snake segment", artbench::paint(gfx::beastPainterW1(2), 1, 12, 130, px, scale)});
-            cells.push_back({"snake tail", artbench::paint(gfx::beastPainterW1(2), 2, 12, 130, px, scale)});
-            cells.push_back({"camel leg", artbench::paint(gfx::paintCamelLeg, 0, 0, 80, px / 2, scale)});
-            cells.push_back({"scorp segment", artbench::paint(gfx::paintScorpTail, 0, 0, 40, px / 3, scale)});
-            cells.push_back({"scorp sting", artbench::paint(gfx::paintScorpTail, 1, 0, 40, px / 3, scale)});
-            for (int bone = 0; bone < 12; ++bone)
-                cells.push_back({"bone " + std::to_string(bone),
-                                 artbench::paint(gfx::paintRigBoneW1, bone, 10, gfx::rigBoneBox(10, bone), px / 2, scale)});
-            worldrows::writeSheet(kDesert, worldrows::sheetName("desert", px, scale) + suffix, cells, px >= 400 ? 5 : 9);
-        }
+    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double scale) {
+        cells.push_back({"snake segment", artbench::paint(gfx::beastPainterW1(2), 1, 12, 130, px, scale)});
+        cells.push_back({"snake tail", artbench::paint(gfx::beastPainterW1(2), 2, 12, 130, px, scale)});
+        cells.push_back({"camel leg", artbench::paint(gfx::paintCamelLeg, 0, 0, 80, px / 2, scale)});
+        cells.push_back({"scorp segment", artbench::paint(gfx::paintScorpTail, 0, 0, 40, px / 3, scale)});
+        cells.push_back({"scorp sting", artbench::paint(gfx::paintScorpTail, 1, 0, 40, px / 3, scale)});
+        for (int bone = 0; bone < 12; ++bone)
+            cells.push_back({"bone " + std::to_string(bone),
+                             artbench::paint(gfx::paintRigBoneW1, bone, 10, gfx::rigBoneBox(10, bone), px / 2, scale)});
+    };
+    worldrows::writeSheets(kDesert, {.world = "desert", .pxs = pxs, .scales = scales, .columns = 9, .suffix = suffix,
+                                     .extra = extra});
 }
 
 TEST(DesertBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 400}, ""); }

@@ -423,13 +423,12 @@ TEST(CityBeasts, RatTailBeadTwentyTwo) {
 
 // The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
 void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
-    for (double scale : scales)
-        for (int px : pxs) {
-            std::vector<artbench::Cell> cells = worldrows::beastCells(kCity, px, scale);
-            cells.push_back({"dragon segment", artbench::paint(gfx::beastPainterW2(9), 1, 29, 210, px, scale)});
-            cells.push_back({"dragon tail", artbench::paint(gfx::beastPainterW2(9), 2, 29, 210, px, scale)});
-            worldrows::writeSheet(kCity, worldrows::sheetName("city", px, scale) + suffix, cells, px >= 400 ? 4 : 12);
-        }
+    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double scale) {
+        cells.push_back({"dragon segment", artbench::paint(gfx::beastPainterW2(9), 1, 29, 210, px, scale)});
+        cells.push_back({"dragon tail", artbench::paint(gfx::beastPainterW2(9), 2, 29, 210, px, scale)});
+    };
+    worldrows::writeSheets(kCity, {.world = "city", .pxs = pxs, .scales = scales, .columns = 12, .wideColumns = 4,
+                                   .suffix = suffix, .extra = extra});
 }
 
 TEST(CityBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 400}, ""); }

@@ -367,13 +367,12 @@ TEST(Nautilus, ItsCutOutIsItsOwnPictureWithoutHoles) {
 // ---- to be looked at ----------------------------------------------------------------------------
 
 TEST(SpaceBeasts, ContactSheets) {
-    for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells = worldrows::beastCells(kSpace, px);
+    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double) {
         cells.push_back({"urchin fight", artbench::paint(painterOf(3), 3, 33, sizeOf(3), px)});
         cells.push_back({"nautilus mask 0", nautilusWith(0, 1, px)});
         cells.push_back({"nautilus mask 7", nautilusWith(7, 1, px)});
-        worldrows::writeSheet(kSpace, worldrows::sheetName("space", px), cells, px >= 400 ? 5 : 13);
-    }
+    };
+    worldrows::writeSheets(kSpace, {.world = "space", .columns = 13, .extra = extra});
 }
 
 }  // namespace

@@ -511,17 +511,11 @@ TEST(IceBeasts, ColouredWhereTheyShouldBe) {
 
 // ---- to be looked at -------------------------------------------------------------------
 
-// The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
-void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
-    for (double scale : scales)
-        for (int px : pxs)
-            worldrows::writeSheet(kIce, worldrows::sheetName("ice", px, scale) + suffix,
-                                  worldrows::beastCells(kIce, px, scale), px >= 400 ? 5 : 10);
-}
-
-TEST(IceBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 400}, ""); }
+TEST(IceBeasts, ContactSheets) { worldrows::writeSheets(kIce, {.world = "ice", .scales = {1.0, 2.0}, .columns = 10}); }
 
 // Sampled: every beast at the small cell size and device scale 1, in a sheet of its own.
-TEST(IceBeasts, SampledContactSheet) { writeContactSheets({1.0}, {128}, "-sampled"); }
+TEST(IceBeasts, SampledContactSheet) {
+    worldrows::writeSheets(kIce, {.world = "ice", .pxs = {128}, .scales = {1.0}, .columns = 10, .suffix = "-sampled"});
+}
 
 }  // namespace

@@ -447,11 +447,10 @@ TEST(VolcanoBeasts, GlowsAreWarmAndCoatsDark) {
 // ---- to be looked at ----------------------------------------------------------------------------
 
 TEST(VolcanoBeasts, ContactSheets) {
-    for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells = worldrows::beastCells(kVolcano, px);
+    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double) {
         for (const Look& l : kLooks) cells.push_back({l.name, kVolcano.paint(l.slot, l.a, px)});
-        worldrows::writeSheet(kVolcano, worldrows::sheetName("volcano", px), cells, px >= 400 ? 5 : 7);
-    }
+    };
+    worldrows::writeSheets(kVolcano, {.world = "volcano", .columns = 7, .extra = extra});
 }
 
 }  // namespace

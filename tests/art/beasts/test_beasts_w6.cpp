@@ -483,13 +483,12 @@ TEST(JungleBeasts, ColouredWhereTheyShouldBe) {
 // ---- to be looked at -------------------------------------------------------------------
 
 TEST(JungleBeasts, ContactSheets) {
-    for (int px : {128, 400}) {
-        std::vector<artbench::Cell> cells = worldrows::beastCells(kJungle, px);
+    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double) {
         for (int a : {1, 2, 3})
             cells.push_back({std::string("anaconda ") + std::to_string(a),
                              artbench::paint(gfx::beastPainterW6(kAnaconda), a, 0, sizeOf(kAnaconda), px)});
-        worldrows::writeSheet(kJungle, worldrows::sheetName("jungle", px), cells, px >= 400 ? 5 : 13);
-    }
+    };
+    worldrows::writeSheets(kJungle, {.world = "jungle", .columns = 13, .extra = extra});
 }
 
 }  // namespace

@@ -301,9 +301,6 @@ TEST(ShipyardBeasts, BreastScaleColoursFollowTheTruncatedQuotient) {
     }
 }
 
-TEST(ShipyardBeasts, ContactSheets) {
-    for (int px : {128, 400})
-        worldrows::writeSheet(kYard, worldrows::sheetName("shipyard", px), worldrows::beastCells(kYard, px), 5);
-}
+TEST(ShipyardBeasts, ContactSheets) { worldrows::writeSheets(kYard, {.world = "shipyard"}); }
 
 }  // namespace

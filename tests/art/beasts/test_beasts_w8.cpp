@@ -397,9 +397,6 @@ TEST(CloudSeaBeasts, InkStaysWithinHalfTheirSize) {
     for (const Beast& b : kBeasts) worldrows::expectInkWithinHalf(kSky, b.slot, 0, b.name, {.down = b.overDown});
 }
 
-TEST(CloudSeaBeasts, ContactSheets) {
-    for (int px : {128, 400})
-        worldrows::writeSheet(kSky, worldrows::sheetName("cloud-sea", px), worldrows::beastCells(kSky, px), 5);
-}
+TEST(CloudSeaBeasts, ContactSheets) { worldrows::writeSheets(kSky, {.world = "cloud-sea"}); }
 
 }  // namespace

@@ -520,9 +520,6 @@ TEST(HiveBeasts, SymmetricBeastsHaveMirroredSilhouettes) {
     }
 }
 
-TEST(HiveBeasts, ContactSheets) {
-    for (int px : {128, 400})
-        worldrows::writeSheet(kHive, worldrows::sheetName("hive", px), worldrows::beastCells(kHive, px), 5);
-}
+TEST(HiveBeasts, ContactSheets) { worldrows::writeSheets(kHive, {.world = "hive"}); }
 
 }  // namespace

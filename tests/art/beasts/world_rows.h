@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -115,6 +116,30 @@ inline std::string sheetName(const std::string& world, int px, double scale) {
 inline void writeSheet(const World& w, const std::string& name, const std::vector<artbench::Cell>& cells, int columns) {
     for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << w.name << " " << c.label;
     artbench::writeSheet(name, cells, columns);
+}
+
+// A world's contact sheets: the ten beasts, then the cells `extra` adds, at
+// each cell size of `pxs` and each device scale of `scales`; with no scales
+// at scale 1 alone, and the names without the scale.
+struct Sheets {
+    std::string world;  // the name's first word
+    std::vector<int> pxs = {128, 400};
+    std::vector<double> scales = {};
+    int columns = 5;      // below 400 px a cell
+    int wideColumns = 5;  // from 400 px
+    std::string suffix = "";
+    std::function<void(std::vector<artbench::Cell>& cells, int px, double scale)> extra = {};
+};
+inline void writeSheets(const World& w, const Sheets& s) {
+    const auto one = [&](int px, double scale, const std::string& name) {
+        std::vector<artbench::Cell> cells = beastCells(w, px, scale);
+        if (s.extra) s.extra(cells, px, scale);
+        writeSheet(w, name + s.suffix, cells, px >= 400 ? s.wideColumns : s.columns);
+    };
+    if (s.scales.empty())
+        for (int px : s.pxs) one(px, 1, sheetName(s.world, px));
+    for (double scale : s.scales)
+        for (int px : s.pxs) one(px, scale, sheetName(s.world, px, scale));
 }
 
 }  // namespace worldrows

@@ -213,7 +213,7 @@ TEST(W0House, RoofChimneyAndShadow) {
     // Turned a quarter: the roof spans |x| <= h, |y| <= s on the tile, and
     // the shadow still falls 4 right and 4 down.
     Canvas c(6);
-    paint(c, {.kind = ObjKind::House, .size = s, .angle = kHalfPi, .variant = 2, .seed = 1});
+    paint(c, {.kind = ObjKind::House, .size = s, .angle = kHalfPi14, .variant = 2, .seed = 1});
     EXPECT_LT(brightness(c.at(h + 2, 0)), brightness(c.background) - 30);
     EXPECT_LT(brightness(c.at(0, s + 2)), brightness(c.background) - 30);
     EXPECT_EQ(c.at(-h - 2, 0), c.background);
