@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ctx.h"
+#include "game/actions.h"
 
 namespace nav {
 
@@ -25,6 +26,16 @@ std::vector<std::unique_ptr<app::Screen>>& stack() {
 }
 
 Factories g_factories{};
+
+// A confirm held when a screen or panel appears (fire, Return or Enter
+// kept down, repeating) was meant for what came before: its Ok keys are
+// dropped until it is let go, as the tally does with fire.
+bool g_confirmLatch = false;
+
+void dropHeldConfirms(app::Ctx& ctx) {
+    if ((ctx.held & game::ActFire) == 0 && !ctx.okHeld) g_confirmLatch = false;
+    if (g_confirmLatch) std::erase(ctx.keys, app::UiKey::Ok);
+}
 
 std::unique_ptr<app::Screen> make(Id id, int arg) {
     const Factory f = g_factories[id >= 0 && id < kIdCount ? id : Menu];
@@ -56,9 +67,16 @@ void pop() { request(Req::Pop, Menu, 0); }
 void root(Id id, int arg) { request(Req::Root, id, arg); }
 void overMenu(Id id, int arg) { request(Req::OverMenu, id, arg); }
 
+void latchConfirm(app::Ctx& ctx) {
+    g_confirmLatch = true;
+    dropHeldConfirms(ctx);
+}
+
 void update(app::Ctx& ctx) {
     auto& s = stack();
-    if (!s.empty()) s.back()->update(ctx);
+    dropHeldConfirms(ctx);
+    const app::Screen* top = s.empty() ? nullptr : s.back().get();
+    if (top) s.back()->update(ctx);
 
     // Cleared before applying, so a request made by a factory, destructor or
     // resumed() survives to the next frame.
@@ -94,6 +112,7 @@ void update(app::Ctx& ctx) {
             pushMade(s, p.id, p.arg);
             break;
     }
+    if (p.type != Req::None && (s.empty() ? nullptr : s.back().get()) != top) g_confirmLatch = true;
 }
 
 bool empty() { return stack().empty(); }
@@ -101,6 +120,7 @@ bool empty() { return stack().empty(); }
 void clear() {
     destroyAll();
     g_pending = Pending{};
+    g_confirmLatch = false;
 }
 
 }  // namespace nav
