@@ -197,23 +197,37 @@ TEST(SingleInstance, NoLockAnywhereIsNotBusy) {
 }
 
 // A child forked while the lock is held (the way SDL shows a message box)
-// does not hold it: once the parent lets go, a new start gets it although
-// the child lives on.
+// does not hold it: once the holder is gone without letting go (killed,
+// as a task manager ends the game), a new start gets the lock although the
+// child lives on. Before, the child kept it and every start was refused.
 TEST(SingleInstance, AForkedChildDoesNotKeepTheLock) {
     testsupport::TempDir dir;
     const std::string path = dir / ".lock";
-    std::optional<platform::SingleInstance> held(std::in_place, path);
-    ASSERT_TRUE(held->acquired);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        platform::SingleInstance held(path);
+        // The child says its id itself: by then fork has returned in it.
+        const pid_t child = held.acquired ? fork() : -1;
+        if (child <= 0) {
+            const pid_t me = child == 0 ? getpid() : -1;
+            if (write(told[1], &me, sizeof me) != sizeof me) _exit(1);
+        }
         pause();
         _exit(0);
     }
-    held.reset();
+    close(told[1]);
+    pid_t child = -1;
+    ASSERT_EQ(read(told[0], &child, sizeof child), ssize_t(sizeof child));
+    close(told[0]);
+    ASSERT_GT(child, 0) << "the holder took the lock and forked";
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(kill(child, 0), 0) << "the child outlives the holder";
     EXPECT_TRUE(platform::SingleInstance(path).acquired);
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
 }
 
 TEST(SingleInstance, PathWithoutDirectoryMakesNone) {

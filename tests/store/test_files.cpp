@@ -585,9 +585,10 @@ TEST(StoreFiles, SetAsideNamesThatRunOutGiveUpTheOldest) {
 }
 
 // A file that can be neither read nor moved blocks its saves, and the
-// failure says so: the disk is not the cause.
+// failure says so, even while a write fails as well; a failed write alone
+// is the disk's. Before, both were blamed on the disk.
 TEST(StoreFiles, ABlockedSaveNamesItsCause) {
-    TempDir home;
+    TempDir home, plain;
     const std::string dir = dataDir(home);
     fs::create_directories(dir);
     testsupport::writeText(dir + "/saves.dat", "broken");
@@ -600,4 +601,10 @@ TEST(StoreFiles, ABlockedSaveNamesItsCause) {
         std::printf("settings refused=%d\n", store::saveRefused());
     });
     EXPECT_EQ(c.out, "failing=1 refused=1\nsettings refused=1\n");
+    Child disk = inChild(plain.path(), [] {
+        store::testing::setFaults({.writeFails = true});
+        saveCredits(1);
+        std::printf("failing=%d refused=%d\n", store::saveFailing(), store::saveRefused());
+    });
+    EXPECT_EQ(disk.out, "failing=1 refused=0\n");
 }
