@@ -44,13 +44,15 @@ TEST(CrashStartGame, NoMessageBoxKeepsTheReport) {
 // Before, the child lived on with its box and the lock, every later start
 // was refused, and the SIGTERM was not acted on while the box was up.
 TEST(CrashStartGame, TheQuestionNeverOutlivesTheGame) {
-    for (const char* tool : {"/usr/bin/xvfb-run", "/usr/bin/xdotool", "/usr/bin/flock", "/usr/bin/pgrep"})
+    for (const char* tool : {"/usr/bin/xvfb-run", "/usr/bin/xwininfo", "/usr/bin/flock", "/usr/bin/pgrep"})
         if (access(tool, X_OK) != 0) GTEST_SKIP() << "needs " << tool;
     const std::string script = std::string(
         "d=\"$1/data/ovTarnwickMoltaven\"\n"
         "\"$0\" >\"$1/out.txt\" 2>&1 & pid=$!\n"
-        "i=0; until xdotool search --name 'closed unexpectedly' >/dev/null 2>&1; do\n"
-        "  i=$((i+1)); [ $i -gt ") + std::to_string(int(400 * testsupport::kSlowdown)) + " ] && break; sleep 0.05; done\n"
+        // xdotool's search does not see the box, which has no class.
+        "i=0; until xwininfo -root -tree 2>/dev/null | grep -q '\"Tarnwick Moltaven closed unexpectedly\"'; do\n"
+        "  i=$((i+1)); if [ $i -gt ") + std::to_string(int(400 * testsupport::kSlowdown)) +
+        " ]; then echo unseen=1; break; fi; sleep 0.05; done\n"
         "child=$(pgrep -P $pid | head -n 1); echo \"child=${child:-none}\"\n"
         "kill -$2 $pid\n"
         "i=0; while kill -0 $pid 2>/dev/null && [ $i -lt 200 ]; do i=$((i+1)); sleep 0.05; done\n"
@@ -60,8 +62,8 @@ TEST(CrashStartGame, TheQuestionNeverOutlivesTheGame) {
         // running one counts.
         "running() { s=$(awk '{print $3}' /proc/$child/stat 2>/dev/null); [ -n \"$s\" ] && [ \"$s\" != Z ]; }\n"
         "i=0; while [ -n \"$child\" ] && running && [ $i -lt 40 ]; do i=$((i+1)); sleep 0.05; done\n"
-        "if [ -n \"$child\" ] && running; then echo alive=1; kill -KILL $child; else echo alive=0; fi\n"
-        "if flock -n \"$d/.lock\" true; then echo free=1; else echo free=0; fi\n";
+        "if flock -n \"$d/.lock\" true; then echo free=1; else echo free=0; fi\n"
+        "if [ -n \"$child\" ] && running; then echo alive=1; kill -KILL $child; else echo alive=0; fi\n";
     struct Case {
         const char* signal;
         const char* status;
@@ -81,6 +83,7 @@ TEST(CrashStartGame, TheQuestionNeverOutlivesTheGame) {
                                          dir.path(), c.signal},
                                         o);
         const std::string out = readText(dir / "out.txt");
+        EXPECT_EQ(r.out.find("unseen=1"), std::string::npos) << "no box shown\n" << r.out << out;
         EXPECT_EQ(r.out.find("child=none"), std::string::npos) << "no box child seen\n" << r.out << out;
         EXPECT_EQ(r.out.find("hung=1"), std::string::npos) << r.out << out;
         EXPECT_NE(r.out.find(std::string("status=") + c.status + "\n"), std::string::npos) << r.out << out;
