@@ -75,8 +75,7 @@ void latchConfirm(app::Ctx& ctx) {
 void update(app::Ctx& ctx) {
     auto& s = stack();
     dropHeldConfirms(ctx);
-    const app::Screen* top = s.empty() ? nullptr : s.back().get();
-    if (top) s.back()->update(ctx);
+    if (!s.empty()) s.back()->update(ctx);
 
     // Cleared before applying, so a request made by a factory, destructor or
     // resumed() survives to the next frame.
@@ -112,7 +111,9 @@ void update(app::Ctx& ctx) {
             pushMade(s, p.id, p.arg);
             break;
     }
-    if (p.type != Req::None && (s.empty() ? nullptr : s.back().get()) != top) g_confirmLatch = true;
+    // Any request brings another screen to the top (a replacement may even
+    // sit where the old one was freed): a confirm still held waits.
+    if (p.type != Req::None) g_confirmLatch = true;
 }
 
 bool empty() { return stack().empty(); }

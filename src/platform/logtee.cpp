@@ -151,9 +151,12 @@ void logStart(const std::string& dataDir) {
         ::open(g_logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     // Without a file of its own, the run's lines are kept in memory for a
     // crash report: whatever is at the log's path is an earlier run's.
-    if (log >= 0) writeAll(log, early.data(), ssize_t(early.size()));
-    else ovcrash::keep_log_tail(early.data(), early.size());
-    if (log < 0) g_logPath.clear();
+    if (log >= 0) {
+        writeAll(log, early.data(), ssize_t(early.size()));
+    } else {
+        ovcrash::keep_log_tail(early.data(), early.size());
+        g_logPath.clear();
+    }
     int fds[2] = {-1, -1};
     if (!g_tee && ::pipe2(fds, O_CLOEXEC) == 0) {
         auto t = std::make_shared<Tee>();

@@ -116,7 +116,10 @@ bool privateDir(const std::string& path) {
 
 const std::string& userRuntimeDir() {
     static const std::string dir = [] {
-        if (const std::string run = uidName("/run/user/"); privateDir(run)) return run;
+        // The session's own directory is made by the system, never by us.
+        struct stat st;
+        if (const std::string run = uidName("/run/user/"); ::lstat(run.c_str(), &st) == 0 && privateDir(run))
+            return run;
         if (const std::string own = uidName("/tmp/ovTarnwickMoltaven-run-"); privateDir(own)) return own;
         return std::string();
     }();

@@ -34,8 +34,8 @@ bool ensureDir(const std::string& path);
 bool privateDir(const std::string& path);
 
 // One directory per user for files that must meet across all of the user's
-// copies, whatever their environment says: /run/user/<uid> when it is
-// private, else /tmp/ovTarnwickMoltaven-run-<uid>; "" when neither is.
+// copies, whatever their environment says: /run/user/<uid> when it exists
+// and is private, else /tmp/ovTarnwickMoltaven-run-<uid>; "" when neither is.
 const std::string& userRuntimeDir();
 
 // Runs once at start-up, before any text is laid out. Empty on Linux: the
