@@ -31,6 +31,7 @@ struct Ctx : gfx::UiFrame {
     std::vector<UiKey> keys;  // event order, repeats included
     bool clickTaken = false;
     std::uint32_t held = 0;   // game::Action bits, as the devices make them
+    bool okHeld = false;      // Return or keypad Enter is down now (fire is in held)
     bool pause = false;       // one-shot flags of this frame
     bool again = false;
     bool next = false;

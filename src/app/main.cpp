@@ -104,12 +104,15 @@ void loadRecords() {
 }
 
 // Refused before the records are loaded: the message speaks the stored
-// language, read without changing any file the running copy owns.
-int refuseSecondInstance() {
+// language, read without changing any file the running copy owns. A
+// second copy is told so; a start that found no lock to take at all is
+// told that instead, since nothing else runs.
+int refuseStart(bool busy) {
     const char* lang = std::getenv("OVMOLTAVEN_LANG");
     i18n::setLanguage(lang && *lang ? std::string(lang) : store::peekSettings().language);
-    std::fprintf(stderr, "%s\n%s\n", i18n::T("instance.title"), i18n::T("instance.body"));
-    app::showAlreadyRunning();
+    const app::MessageBox box = busy ? app::alreadyRunningBox() : app::noLockBox(paths::dataDir());
+    std::fprintf(stderr, "%s\n%s\n", box.title.c_str(), box.text.c_str());
+    app::showMessageBox(box);
     return 1;
 }
 
@@ -208,6 +211,7 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
 
     program::OverlayHolder overlay;  // taken before the services, given back after them
     const program::Services services(renderer.get(), sw, settings);
+    app::tellNewerFormat(window.get(), store::newerFormatCopies());
     app::offerCrashReport(window.get());
     openScreens();
     program::startMark("menu made");
@@ -245,7 +249,7 @@ int main(int argc, char** argv) {
     // out the running one and then save its stale copy over the new saves.
     const std::string lockPath = paths::dataDir() + "/.lock";
     platform::SingleInstance lock(lockPath, platform::runtimeLockPath(lockPath));
-    if (!lock.acquired) return refuseSecondInstance();
+    if (!lock.acquired) return refuseStart(lock.busy);
     loadRecords();
     platform::logStart(paths::dataDir());
     const LogDrain drain;

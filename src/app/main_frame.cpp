@@ -10,6 +10,7 @@
 #include "app/clock.h"
 #include "app/events.h"
 #include "app/main.h"
+#include "app/msgbox.h"
 #include "app/nav.h"
 #include "app/signals.h"
 #include "game/actions.h"
@@ -17,7 +18,6 @@
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
 #include "gfx/hud/hud.h"
-#include "i18n/i18n.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -174,6 +174,8 @@ void readPointer(Frames& f, int* mx, int* my) {
     f.ctx.mouseX = *mx;
     f.ctx.mouseY = *my;
     f.ctx.held = input::heldActions() | touch::actions();
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    f.ctx.okHeld = keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
     if (touch::takePause()) f.ctx.pause = true;
 }
 
@@ -218,13 +220,13 @@ void takeScreenshot(const Loop& loop, Frames& f, int ow, int oh) {
 
 // While a record could not be saved, every frame says so along the top of
 // the window, above whatever screen is open: play that goes on unsaved
-// must not look saved.
+// must not look saved. It names the cause: the disk, or a file of the
+// player's that the game will not save over.
 void drawSaveNotice(const app::Ctx& ctx) {
     if (!store::saveFailing() || !ctx.overlay) return;
-    // The path keeps its own left-to-right order inside a right-to-left text.
-    const std::string dir = "\u2068" + paths::dataDir() + "\u2069";
-    char text[1024];
-    std::snprintf(text, sizeof text, i18n::T("app.save_failed"), dir.c_str());
+    const std::string notice =
+        app::textWithPath(store::saveRefused() ? "app.save_refused" : "app.save_failed", paths::dataDir());
+    const char* text = notice.c_str();
     const double s = ctx.uiScale;
     const double margin = 8 * s, pad = 8 * s;
     gfx::TextStyle style;
@@ -330,6 +332,7 @@ LoopEnd runFrames(const Loop& loop) {
         touch::beginFrame();
         gfx::setReserveSides(touch::active());
         pumpEvents(loop, f);
+        store::retryFailedSaves(frameStart);
         applyFullscreen(loop, f);
         int mx = 0, my = 0;
         readPointer(f, &mx, &my);

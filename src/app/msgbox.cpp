@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
+#include "app/signals.h"
 #include "i18n/i18n.h"
+#include "platform/version.h"
 
 namespace app {
 
@@ -20,6 +24,7 @@ Uint32 sdlFlags(MessageBox::Kind k) {
 }
 
 int showWithSdl(const MessageBox& box) {
+    const ChildrenEndWithUs guard;  // a box never outlives the game
     if (box.buttons.empty()) {
         return SDL_ShowSimpleMessageBox(sdlFlags(box.kind), box.title.c_str(), box.text.c_str(),
                                         box.parent) == 0
@@ -53,11 +58,38 @@ int showMessageBox(const MessageBox& box) {
 
 void setMessageBoxHandler(MessageBoxHandler handler) { g_handler = handler; }
 
-void showAlreadyRunning() {
+MessageBox alreadyRunningBox() {
     MessageBox box;
     box.title = i18n::T("instance.title");
     box.text = i18n::T("instance.body");
-    showMessageBox(box);
+    return box;
+}
+
+std::string textWithPath(const char* key, const std::string& path) {
+    // The path keeps its own left-to-right order inside a right-to-left text.
+    const std::string isolated = "\u2068" + path + "\u2069";
+    char text[2048];
+    std::snprintf(text, sizeof text, i18n::T(key), isolated.c_str());
+    return text;
+}
+
+MessageBox noLockBox(const std::string& dir) {
+    MessageBox box;
+    box.kind = MessageBox::Error;
+    box.title = platform::kTitle;
+    box.text = textWithPath("instance.nolock", dir);
+    return box;
+}
+
+void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies) {
+    for (const std::string& copy : copies) {
+        MessageBox box;
+        box.kind = MessageBox::Warning;
+        box.parent = parent;
+        box.title = platform::kTitle;
+        box.text = textWithPath("app.save_newer", copy);
+        showMessageBox(box);
+    }
 }
 
 CrashAnswer askToSendCrashReport(SDL_Window* parent) {

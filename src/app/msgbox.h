@@ -32,8 +32,17 @@ int showMessageBox(const MessageBox& box);
 using MessageBoxHandler = int (*)(const MessageBox& box);
 void setMessageBoxHandler(MessageBoxHandler handler);
 
-// The start-up dialogs.
-void showAlreadyRunning();
+// The translated text of key, whose one %s takes path.
+std::string textWithPath(const char* key, const std::string& path);
+
+// The start-up dialogs. A second copy is refused with the first box; a
+// start that could take no lock at all (in the data directory dir or in the
+// user's runtime directory) with the second.
+MessageBox alreadyRunningBox();
+MessageBox noLockBox(const std::string& dir);
+// Files a newer version wrote were copied to `copies` before this version
+// saves over them.
+void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies);
 // Asks whether to send the previous run's crash report. Unanswered: no box
 // could be shown, so the player never saw the question.
 enum class CrashAnswer { Send, Discard, Unanswered };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ctx.h"
+#include "game/actions.h"
 
 namespace nav {
 
@@ -25,6 +26,16 @@ std::vector<std::unique_ptr<app::Screen>>& stack() {
 }
 
 Factories g_factories{};
+
+// A confirm held when a screen or panel appears (fire, Return or Enter
+// kept down, repeating) was meant for what came before: its Ok keys are
+// dropped until it is let go, as the tally does with fire.
+bool g_confirmLatch = false;
+
+void dropHeldConfirms(app::Ctx& ctx) {
+    if ((ctx.held & game::ActFire) == 0 && !ctx.okHeld) g_confirmLatch = false;
+    if (g_confirmLatch) std::erase(ctx.keys, app::UiKey::Ok);
+}
 
 std::unique_ptr<app::Screen> make(Id id, int arg) {
     const Factory f = g_factories[id >= 0 && id < kIdCount ? id : Menu];
@@ -56,8 +67,14 @@ void pop() { request(Req::Pop, Menu, 0); }
 void root(Id id, int arg) { request(Req::Root, id, arg); }
 void overMenu(Id id, int arg) { request(Req::OverMenu, id, arg); }
 
+void latchConfirm(app::Ctx& ctx) {
+    g_confirmLatch = true;
+    dropHeldConfirms(ctx);
+}
+
 void update(app::Ctx& ctx) {
     auto& s = stack();
+    dropHeldConfirms(ctx);
     if (!s.empty()) s.back()->update(ctx);
 
     // Cleared before applying, so a request made by a factory, destructor or
@@ -94,6 +111,9 @@ void update(app::Ctx& ctx) {
             pushMade(s, p.id, p.arg);
             break;
     }
+    // Any request brings another screen to the top (a replacement may even
+    // sit where the old one was freed): a confirm still held waits.
+    if (p.type != Req::None) g_confirmLatch = true;
 }
 
 bool empty() { return stack().empty(); }
@@ -101,6 +121,7 @@ bool empty() { return stack().empty(); }
 void clear() {
     destroyAll();
     g_pending = Pending{};
+    g_confirmLatch = false;
 }
 
 }  // namespace nav

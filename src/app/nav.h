@@ -51,8 +51,13 @@ void root(Id id, int arg = 0);
 void overMenu(Id id, int arg = 0);
 
 // Runs the top screen's frame, then applies the pending request. Popping
-// the last screen keeps it and sets ctx.quit instead.
+// the last screen keeps it and sets ctx.quit instead. A screen that comes
+// to the top gets no Ok key while a confirm held from before stays down
+// (fire in ctx.held, or ctx.okHeld); once it is released, Ok acts again.
 void update(app::Ctx& ctx);
+// The same for a panel that appears on the running screen, from this
+// frame's keys on.
+void latchConfirm(app::Ctx& ctx);
 bool empty();
 
 // Destroys every screen, bottom first, and drops any pending request. The

@@ -15,6 +15,18 @@ bool terminationRequested();
 // (128 + that signal's number); 0 while not hurried.
 int hurriedExitStatus();
 
+// While one lives, every child process forked (SDL shows a message box
+// under X11 from one, and starts a helper program under Wayland) dies with
+// this process, and a stop signal ends it at once: the box goes, the call
+// that showed it returns, and the stop is answered as anywhere else. One
+// at a time, main thread only.
+struct ChildrenEndWithUs {
+    ChildrenEndWithUs();
+    ~ChildrenEndWithUs();
+    ChildrenEndWithUs(const ChildrenEndWithUs&) = delete;
+    ChildrenEndWithUs& operator=(const ChildrenEndWithUs&) = delete;
+};
+
 // SIGPIPE is ignored: a closed terminal or pipe on standard output turns
 // writes into EPIPE errors instead of ending the game.
 void ignoreBrokenPipes();

@@ -8,6 +8,7 @@
 // `App::log`.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,12 @@ enum Context : int { Graphics = 0, Audio = 1, System = 2 };
 // sigaction result.
 int install(const App& app);
 
-// This run's log file, whose tail ends a report.
+// This run's log file, whose tail ends a report. "" when the run could
+// not write one: the report then ends with what keep_log_tail kept.
 void set_log_file(const std::string& path);
+// Appends what the run printed to the last 2500 bytes kept in memory for a
+// report. One writer at a time (any thread); signal-safe for the reader.
+void keep_log_tail(const char* data, size_t n);
 // Reports go to dir/crash_report.txt from now on; an early report of an
 // earlier run is moved there, and the crashed run's log is kept beside it
 // as dir/crash_log.txt.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -53,6 +54,29 @@ bool older(const struct stat& a, const struct stat& b) {
     return a.st_mtim.tv_nsec < b.st_mtim.tv_nsec;
 }
 
+// The number after "label" on a line of the report; false without one.
+bool report_number(const std::string& report, const std::string& label, long long* out) {
+    const size_t at = report.find("\n" + label);
+    if (at == std::string::npos) return false;
+    char* end = nullptr;
+    const char* from = report.c_str() + at + 1 + label.size();
+    *out = std::strtoll(from, &end, 10);
+    return end != from;
+}
+
+// The crashed run started after the log was last written: that log is an
+// earlier run's (this run could not write its own), and pairing it would
+// hand out the wrong lines. A report without the two times counts as the
+// log's.
+bool log_older_than_run(const std::string& report_path, const struct stat& log) {
+    std::string report;
+    long long crashed = 0, running = 0;
+    if (!detail::file_read(report_path, &report, kReportLimit) || !report_number(report, "Time (unix): ", &crashed) ||
+        !report_number(report, "Running for (s): ", &running))
+        return false;
+    return log.st_mtim.tv_sec < crashed - running;
+}
+
 }  // namespace
 
 namespace detail {
@@ -100,9 +124,13 @@ void pair_crash_log() {
     // A crash log as new as the report was paired with it by an earlier
     // start that ended before the question; a later run's log must not
     // replace it.
-    struct stat crashLog;
+    struct stat crashLog, prev;
     const std::string logPath = log_for(newest);
     if (::stat(logPath.c_str(), &crashLog) == 0 && !older(crashLog, report)) return;
+    if (::stat(g_prev_log.c_str(), &prev) == 0 && log_older_than_run(newest, prev)) {
+        log("WARN", "Crash report: the last log is older than the crashed run - not kept with the report");
+        return;
+    }
     file_copy(g_prev_log, logPath);
 }
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -51,6 +52,13 @@ std::int64_t g_started = 0;
 char g_ctx[3][2][2048];
 std::atomic<int> g_ctx_live[3];
 char g_tail[kTailBytes + 1];
+// The log's last bytes in memory, for a run whose log file could not be
+// written: double-buffered like the context slots. A half is cut when
+// bytes before it were dropped.
+char g_mem[2][kTailBytes + 1];
+size_t g_mem_len[2];
+bool g_mem_cut[2];
+std::atomic<int> g_mem_live{0};
 // Set by the first thread that enters the handler; any later entry waits
 // for that one to end the process, so the report is written once, whole.
 std::atomic<int> g_entered{0};
@@ -113,16 +121,30 @@ const char* signal_text(int sig) {
     }
 }
 
+// This run's log into g_tail: the file's last 2500 bytes when the run has
+// one, else those kept in memory. The length read; *whole when nothing
+// came before them.
+ssize_t read_log_tail(bool* whole) {
+    if (!g_log[0]) {
+        const int live = g_mem_live.load();
+        std::memcpy(g_tail, g_mem[live], g_mem_len[live]);
+        *whole = !g_mem_cut[live];
+        return ssize_t(g_mem_len[live]);
+    }
+    const int lf = ::open(g_log, O_RDONLY | O_CLOEXEC);
+    if (lf < 0) return 0;
+    struct stat st;
+    *whole = ::fstat(lf, &st) != 0 || st.st_size <= kTailBytes;
+    const ssize_t n = ::pread(lf, g_tail, kTailBytes, *whole ? 0 : st.st_size - kTailBytes);
+    ::close(lf);
+    return n;
+}
+
 // The whole log when it is short, else the whole lines of its last 2500
 // bytes; one pread, into a static buffer.
 void put_log_tail(int fd) {
-    if (!g_log[0]) return;
-    const int lf = ::open(g_log, O_RDONLY | O_CLOEXEC);
-    if (lf < 0) return;
-    struct stat st;
-    const bool whole = ::fstat(lf, &st) != 0 || st.st_size <= kTailBytes;
-    const ssize_t n = ::pread(lf, g_tail, kTailBytes, whole ? 0 : st.st_size - kTailBytes);
-    ::close(lf);
+    bool whole = true;
+    const ssize_t n = read_log_tail(&whole);
     if (n <= 0) return;
     g_tail[n] = '\0';
     const char* p = g_tail;
@@ -254,6 +276,19 @@ int install(const App& a) {
 }
 
 void set_log_file(const std::string& path) { copy_text(g_log, path.c_str()); }
+
+void keep_log_tail(const char* data, size_t n) {
+    const int live = g_mem_live.load(), dead = 1 - live;
+    const size_t had = g_mem_len[live];
+    const size_t kept = n >= size_t(kTailBytes) ? 0 : std::min(had, size_t(kTailBytes) - n);
+    const size_t taken = std::min(n, size_t(kTailBytes));
+    std::memcpy(g_mem[dead], g_mem[live] + had - kept, kept);
+    std::memcpy(g_mem[dead] + kept, data + n - taken, taken);
+    g_mem_len[dead] = kept + taken;
+    g_mem_cut[dead] = g_mem_cut[live] || kept < had || taken < n;
+    // Published only once whole: the handler reads the live half.
+    g_mem_live.exchange(dead);
+}
 
 void set_report_dir(const std::string& dir) {
     std::snprintf(g_report, sizeof g_report, "%s/crash_report.txt", dir.c_str());

@@ -30,7 +30,8 @@ bool writeNewFile(const std::string& path, const std::string& data);
 // byte was written and the file closed cleanly.
 bool writeFile(const std::string& path, const std::string& data);
 
-// POSIX rename: an existing target is replaced in one step.
+// POSIX rename: an existing target is replaced in one step; the directory
+// holding the target is synced after it.
 bool replaceAtomic(const std::string& from, const std::string& to);
 
 // fsync of the file's contents; false when it cannot be opened or synced.

@@ -87,7 +87,17 @@ bool writeFile(const std::string& path, const std::string& data) {
 }
 
 bool replaceAtomic(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    // The new name lives in the directory: until it is synced, a power cut
+    // may bring the old file back, or none.
+    const std::size_t slash = to.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);  // a file system that cannot sync a directory still renamed
+        ::close(fd);
+    }
+    return true;
 }
 
 bool syncFile(const std::string& path) {

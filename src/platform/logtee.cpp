@@ -57,7 +57,8 @@ void teeLoop(std::shared_ptr<Tee> t) {
         if (n < 0 && errno == EINTR) continue;  // a signal must not end the copy
         if (n <= 0) break;
         if (t->out >= 0) writeAll(t->out, buf, n);
-        writeAll(t->log, buf, n);
+        if (t->log >= 0) writeAll(t->log, buf, n);
+        else ovcrash::keep_log_tail(buf, std::size_t(n));
     }
     std::lock_guard<std::mutex> lock(t->mu);
     t->done = true;
@@ -148,9 +149,16 @@ void logStart(const std::string& dataDir) {
     // Not through a link: the game never makes one, so one there is planted.
     const int log =
         ::open(g_logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (log >= 0) writeAll(log, early.data(), ssize_t(early.size()));
+    // Without a file of its own, the run's lines are kept in memory for a
+    // crash report: whatever is at the log's path is an earlier run's.
+    if (log >= 0) {
+        writeAll(log, early.data(), ssize_t(early.size()));
+    } else {
+        ovcrash::keep_log_tail(early.data(), early.size());
+        g_logPath.clear();
+    }
     int fds[2] = {-1, -1};
-    if (log >= 0 && !g_tee && ::pipe2(fds, O_CLOEXEC) == 0) {
+    if (!g_tee && ::pipe2(fds, O_CLOEXEC) == 0) {
         auto t = std::make_shared<Tee>();
         t->readEnd = fds[0];
         t->out = dupCloexec(1);
@@ -211,7 +219,7 @@ void logStop() {
     // it keeps them until the process ends.
     if (finished) {
         ::close(t->readEnd);
-        ::close(t->log);
+        if (t->log >= 0) ::close(t->log);
         if (t->out >= 0) ::close(t->out);
     }
 }

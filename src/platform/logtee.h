@@ -22,11 +22,12 @@ void logHoldEarly();
 
 // Rotates the old log, redirects descriptors 1 and 2 into the tee, points
 // the crash reporter at the log and the data directory and prints the
-// "[start]" line. When the log or the pipe cannot be made, output stays
-// where it was and the program runs on.
+// "[start]" line. When the log cannot be made, the tee still copies to the
+// terminal and keeps the last lines in memory for a crash report; when the
+// pipe cannot be made, output stays where it was. The program runs on.
 void logStart(const std::string& dataDir);
 
-// This run's log file, "" before logStart.
+// This run's log file, "" before logStart and when it could not be made.
 const std::string& logPath();
 
 // Puts the original descriptors back and waits (a few seconds at most) for

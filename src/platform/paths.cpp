@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/fs.h"
@@ -27,13 +28,21 @@ std::string absoluteEnv(const char* name) {
     return v.starts_with('/') ? v : std::string();
 }
 
-// HOME, else the user's home from the password database, else the shared
-// temporary directory: never the working directory.
+std::string uidName(const char* base) { return std::string(base) + std::to_string(::geteuid()); }
+
+// HOME, else the user's home from the password database, else a directory
+// of this user's own in the temporary directory (a fresh one when someone
+// else holds that name): never the working directory, never a place
+// other users share.
 std::string home() {
     if (std::string h = absoluteEnv("HOME"); !h.empty()) return h;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
         return pw->pw_dir;
-    return "/tmp";
+    const std::string own = uidName("/tmp/ovTarnwickMoltaven-");
+    if (privateDir(own)) return own;
+    std::string fresh = own + "-XXXXXX";
+    if (::mkdtemp(fresh.data())) return fresh;
+    return own;  // unusable: saving fails and says so
 }
 
 std::string underXdg(const char* xdgVar, const char* homeSub) {
@@ -97,6 +106,25 @@ std::string exeDir() {
 }
 
 bool ensureDir(const std::string& path) { return platform::fs::ensureDir(path); }
+
+bool privateDir(const std::string& path) {
+    ::mkdir(path.c_str(), 0700);  // already there is fine, if it passes the look below
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+const std::string& userRuntimeDir() {
+    static const std::string dir = [] {
+        // The session's own directory is made by the system, never by us.
+        struct stat st;
+        if (const std::string run = uidName("/run/user/"); ::lstat(run.c_str(), &st) == 0 && privateDir(run))
+            return run;
+        if (const std::string own = uidName("/tmp/ovTarnwickMoltaven-run-"); privateDir(own)) return own;
+        return std::string();
+    }();
+    return dir;
+}
 
 void prepareFontconfig() {}
 

@@ -10,8 +10,9 @@ namespace paths {
 
 // XDG_DATA_HOME/ovTarnwickMoltaven, else $HOME/.local/share/...; a
 // variable that is empty or not absolute counts as unset, and without a
-// usable HOME the password database's home is taken ("/tmp" when even that
-// fails). Created on first use; returned even when it could not be created.
+// usable HOME the password database's home is taken (when even that fails,
+// /tmp/ovTarnwickMoltaven-<uid>, a private directory: see privateDir).
+// Created on first use; returned even when it could not be created.
 const std::string& dataDir();
 
 // Same pattern under XDG_CACHE_HOME / ~/.cache. Nothing uses it yet.
@@ -27,6 +28,15 @@ std::string asset(const std::string& rel);
 std::string exeDir();
 
 bool ensureDir(const std::string& path);
+
+// Makes path (mode 0700) when it is missing; true when it is a directory,
+// not a link, owned by this user and closed to everyone else.
+bool privateDir(const std::string& path);
+
+// One directory per user for files that must meet across all of the user's
+// copies, whatever their environment says: /run/user/<uid> when it exists
+// and is private, else /tmp/ovTarnwickMoltaven-run-<uid>; "" when neither is.
+const std::string& userRuntimeDir();
 
 // Runs once at start-up, before any text is laid out. Empty on Linux: the
 // system's fontconfig plus gfx::registerBundledFonts is all text needs.

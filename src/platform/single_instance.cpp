@@ -1,7 +1,9 @@
 #include "platform/single_instance.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/fs.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -57,6 +61,23 @@ void writePid(int fd) {
     (void)written;
 }
 
+// A process forked while the lock is held (SDL shows message boxes from
+// one) shares the locked file: left running, it would refuse every later
+// start. The child lets go of its copy of the descriptor at once; the lock
+// stays with the parent, whose descriptor is untouched.
+int g_heldFd = -1;
+
+void closeInChild() {
+    if (g_heldFd >= 0) ::close(g_heldFd);
+    g_heldFd = -1;
+}
+
+void dropInForkedChildren(int fd) {
+    static const bool registered = ::pthread_atfork(nullptr, nullptr, closeInChild) == 0;
+    (void)registered;
+    g_heldFd = fd;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const std::string& p, const std::string& fallback) {
@@ -75,25 +96,44 @@ SingleInstance::SingleInstance(const std::string& p, const std::string& fallback
         }
     }
     acquired = t == Take::Held;
-    if (acquired) writePid(fd);
+    busy = t == Take::Busy;
+    if (acquired) {
+        writePid(fd);
+        dropInForkedChildren(fd);
+    }
 }
 
 SingleInstance::~SingleInstance() {
     if (fd < 0) return;
+    dropInForkedChildren(-1);
     ::flock(fd, LOCK_UN);
     ::close(fd);
     fd = -1;
 }
 
 std::string runtimeLockPath(const std::string& path) {
-    const char* dir = std::getenv("XDG_RUNTIME_DIR");
-    if (!dir || dir[0] != '/') return {};
-    // FNV-1a: stable across runs and builds, which is all the name needs.
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (unsigned char c : path) h = (h ^ c) * 0x100000001b3ULL;
-    char name[64];
-    std::snprintf(name, sizeof name, "/ovTarnwickMoltaven-%016" PRIx64 ".lock", h);
-    return dir + std::string(name);
+    const std::string& dir = paths::userRuntimeDir();
+    if (dir.empty()) return {};
+    const std::size_t sep = path.find_last_of('/');
+    const std::string parent = sep == std::string::npos ? "." : sep == 0 ? "/" : path.substr(0, sep);
+    // Named by what the directory is, not by how it was spelt: a trailing
+    // slash or a link on the way must find the same lock.
+    char name[96];
+    struct stat st;
+    if (::stat(parent.c_str(), &st) == 0) {
+        std::snprintf(name, sizeof name, "/ovTarnwickMoltaven-%llx-%llx.lock",
+                      static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
+    } else {
+        std::error_code ec;
+        std::string resolved = std::filesystem::weakly_canonical(parent, ec).lexically_normal().string();
+        if (ec) resolved = std::filesystem::path(parent).lexically_normal().string();
+        while (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
+        // FNV-1a: stable across runs and builds, which is all the name needs.
+        std::uint64_t h = 0xcbf29ce484222325ULL;
+        for (unsigned char c : resolved) h = (h ^ c) * 0x100000001b3ULL;
+        std::snprintf(name, sizeof name, "/ovTarnwickMoltaven-%016" PRIx64 ".lock", h);
+    }
+    return dir + name;
 }
 
 }  // namespace platform

@@ -189,12 +189,15 @@ void Play::simulate(app::Ctx& ctx) {
     if (settings.autoFire || ts.fire) bits |= input::ActFire;
     // A hair below a whole tick still runs it: 0.1 s is twelve ticks even
     // after twelve inexact subtractions of 1/120.
+    const bool wasOver = state == Over;
     while (stepAccum >= kTick - 1e-9 && state != Over) {
         std::uint32_t tickBits = bits;
         if (state == Tallying || world->phase == Phase::Cleared) tickBits &= ~kActionMask;
         if (ts.bot && state == Flying) tickBits = bot.step(*world);
         tick(tickBits);
     }
+    // Fire held through the fall must not press the game-over panel's button.
+    if (state == Over && !wasOver) nav::latchConfirm(ctx);
 }
 
 void Play::tick(std::uint32_t bits) {

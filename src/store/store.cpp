@@ -37,6 +37,14 @@ bool g_progressUnsaved = false;
 // Files that exist but could neither be read nor moved aside: saving over
 // them would destroy progress we could not even look at.
 std::set<std::string> g_keepOut;
+// While a record is unsaved it is tried again every few seconds, not only
+// at the next save: a disk that was freed meanwhile takes it without the
+// player doing anything. When the next try is due; negative while no
+// failure is being retried.
+constexpr double kRetrySeconds = 3;
+double g_nextRetry = -1;
+// Copies of files written by a newer version, made at load.
+std::vector<std::string> g_newerKept;
 
 using Lines = std::map<std::string, std::string>;
 
@@ -68,26 +76,56 @@ bool moveAside(const std::string& from, const std::string& to, bool* vanished) {
     return false;
 }
 
+void storeLine(const std::string& line) {
+    platform::logError("store", "%s", line.c_str());
+}
+
+std::string asideName(const std::string& path, const std::string& suffix, int i) {
+    return path + suffix + (i ? "." + std::to_string(i) : "");
+}
+
+constexpr int kAsideNames = 100;
+
+// Every name of <path><suffix> is taken: the oldest copy there goes, so a
+// new broken file never blocks saving for good. False when none could go.
+bool dropOldestAside(const std::string& path, const std::string& suffix) {
+    std::string oldest;
+    std::filesystem::file_time_type when{};
+    for (int i = 0; i < kAsideNames; ++i) {
+        const std::string name = asideName(path, suffix, i);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(name, ec))) continue;
+        const auto t = std::filesystem::last_write_time(name, ec);
+        if (ec || (!oldest.empty() && t >= when)) continue;
+        oldest = name;
+        when = t;
+    }
+    if (oldest.empty() || !platform::fs::remove(oldest)) return false;
+    storeLine("every name for a set-aside copy was taken - removed the oldest, " + oldest);
+    return true;
+}
+
 // Moves a file the game cannot use to the first free name of <path><suffix>,
-// <path><suffix>.1, ... so that no earlier copy is lost. Returns the suffix
-// taken; "" when the file vanished meanwhile (*kept false) or could not be
-// moved (*kept true: it stays where it is, and nothing is saved over it).
+// <path><suffix>.1, ... so that no earlier copy is lost; once all are taken,
+// the oldest copy makes room. Returns the suffix taken; "" when the file
+// vanished meanwhile (*kept false) or could not be moved (*kept true: it
+// stays where it is, and nothing is saved over it).
 std::string setAside(const std::string& path, const std::string& suffix, bool* kept) {
     *kept = false;
-    for (int i = 0; i < 100; ++i) {
-        const std::string taken = suffix + (i ? "." + std::to_string(i) : "");
-        bool vanished = false;
-        if (moveAside(path, path + taken, &vanished)) return taken;
-        if (vanished) return {};
-        if (errno != EEXIST || g_faults.moveFails) break;
+    for (int round = 0; round < 2; ++round) {
+        bool taken = true;  // every name was in use
+        for (int i = 0; i < kAsideNames && taken; ++i) {
+            const std::string name = asideName(path, suffix, i);
+            bool vanished = false;
+            if (moveAside(path, name, &vanished)) return name.substr(path.size());
+            if (vanished) return {};
+            taken = errno == EEXIST && !g_faults.moveFails;
+        }
+        if (!taken || round > 0 || !dropOldestAside(path, suffix)) break;
     }
     *kept = true;
     g_keepOut.insert(path);
     return {};
-}
-
-void storeLine(const std::string& line) {
-    platform::logError("store", "%s", line.c_str());
 }
 
 // A file that is there but cannot be read is the player's progress all the
@@ -388,10 +426,52 @@ void decodeKey(const SettingKey& k, const Lines& m, Settings* s) {
 
 // ---- records and files ---------------------------------------------------
 
-bool init() {
-    decodeProgress(readSealed(savesPath(false)), &g_progress);
-    return decodeSettings(readSealed(settingsPath()), &g_settings);
+namespace {
+
+// A file of a newer version is read as far as this one understands it, but
+// its bytes are first copied to <file>.format<N> (the first free or equal
+// name): the next save writes this version's format over it. When no copy
+// can be made, nothing is saved over it.
+void keepNewerFormat(const std::string& path, const std::string& plain) {
+    long long format = 1;
+    if (!lookup(parseLines(plain), "format", &format) || format <= 1) return;
+    const std::string suffix = ".format" + std::to_string(format);
+    std::string bytes;
+    std::string kept;
+    if (platform::fs::readFileAtMost(path, kMaxRecordBytes, &bytes) == platform::fs::ReadResult::Ok) {
+        for (int i = 0; i < kAsideNames && kept.empty(); ++i) {
+            const std::string name = asideName(path, suffix, i);
+            std::string there;
+            const bool same = platform::fs::readFileAtMost(name, kMaxRecordBytes, &there) ==
+                                  platform::fs::ReadResult::Ok &&
+                              there == bytes;
+            if (same || platform::fs::writeNewFile(name, bytes)) kept = name;
+        }
+    }
+    const std::string what = path + " was written by a newer version (format " + std::to_string(format) + ")";
+    if (kept.empty()) {
+        g_keepOut.insert(path);
+        storeLine(what + " and could not be copied - not saving over it");
+        return;
+    }
+    storeLine(what + " - a copy is kept as " + kept);
+    g_newerKept.push_back(kept);
 }
+
+std::string load(const std::string& path) {
+    std::string plain = readSealed(path);
+    keepNewerFormat(path, plain);
+    return plain;
+}
+
+}  // namespace
+
+bool init() {
+    decodeProgress(load(savesPath(false)), &g_progress);
+    return decodeSettings(load(settingsPath()), &g_settings);
+}
+
+const std::vector<std::string>& newerFormatCopies() { return g_newerKept; }
 
 game::Settings peekSettings() {
     game::Settings s;
@@ -435,6 +515,23 @@ bool saveProgress() {
 }
 
 bool saveFailing() { return g_settingsUnsaved || g_progressUnsaved; }
+
+bool saveRefused() {
+    return (g_progressUnsaved && !retryable(progressPath())) ||
+           (g_settingsUnsaved && !retryable(settingsPath()));
+}
+
+void retryFailedSaves(double now) {
+    if (!saveFailing()) {
+        g_nextRetry = -1;
+        return;
+    }
+    if (g_nextRetry < 0) g_nextRetry = now + kRetrySeconds;
+    if (now < g_nextRetry) return;
+    g_nextRetry = now + kRetrySeconds;
+    if (g_progressUnsaved && retryable(progressPath())) writeProgress();
+    if (g_settingsUnsaved && retryable(settingsPath())) writeSettings();
+}
 
 bool debugProgressActive() { return g_debugProgress; }
 

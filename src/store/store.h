@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/records.h"
 
@@ -31,6 +32,20 @@ bool saveProgress();
 // A record is unsaved: the last write of it failed and none succeeded
 // since. The player is shown a lasting notice while it holds.
 bool saveFailing();
+// Of the unsaved records, one is not written because a file of the player's
+// that could neither be read, moved nor copied is in its place: the disk is
+// not the cause.
+bool saveRefused();
+// Called every frame with the clock in seconds: while a record is unsaved,
+// it is written again a few seconds after the failure and every few seconds
+// after that, until a write lands.
+void retryFailedSaves(double now);
+
+// Copies made at load of files that a newer version wrote (their format
+// number is higher than this version's): "<file>.format<N>" and so on. The
+// file itself is read as far as this version understands it and is written
+// in this version's format at the next save.
+const std::vector<std::string>& newerFormatCopies();
 
 // key=value texts of the files; these touch no file. The decoders reset
 // the record to its defaults first and return false only for an empty text.

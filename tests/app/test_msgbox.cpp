@@ -44,13 +44,25 @@ TEST(MessageBox, CrashQuestionOffersSendAndDiscard) {
     app::setMessageBoxHandler(nullptr);
 }
 
-TEST(MessageBox, AlreadyRunningIsAPlainNotice) {
+TEST(MessageBox, RefusedStartsArePlainNotices) {
+    const app::MessageBox running = app::alreadyRunningBox();
+    EXPECT_EQ(running.kind, app::MessageBox::Information);
+    EXPECT_EQ(running.parent, nullptr);
+    EXPECT_TRUE(running.buttons.empty());
+    EXPECT_EQ(running.title, i18n::T("instance.title"));
+    // No lock at all is not a second copy: its own text, naming the folder.
+    const app::MessageBox none = app::noLockBox("/data/dir");
+    EXPECT_EQ(none.parent, nullptr);
+    EXPECT_TRUE(none.buttons.empty());
+    EXPECT_NE(none.text.find("\u2068/data/dir\u2069"), std::string::npos) << none.text;
+    EXPECT_EQ(none.text.find("already"), std::string::npos) << none.text;
+}
+
+TEST(MessageBox, NewerFormatCopiesAreNamed) {
     app::setMessageBoxHandler(answer);
     g_calls = 0;
-    app::showAlreadyRunning();
-    EXPECT_EQ(g_calls, 1);
-    EXPECT_EQ(g_seen.kind, app::MessageBox::Information);
-    EXPECT_EQ(g_seen.parent, nullptr);
-    EXPECT_TRUE(g_seen.buttons.empty());
+    app::tellNewerFormat(nullptr, {"/d/saves.dat.format2", "/d/settings.dat.format3"});
+    EXPECT_EQ(g_calls, 2);
+    EXPECT_NE(g_seen.text.find("/d/settings.dat.format3"), std::string::npos) << g_seen.text;
     app::setMessageBoxHandler(nullptr);
 }

@@ -14,6 +14,7 @@
 
 #include "game_run.h"
 #include "platform/fs.h"
+#include "platform/single_instance.h"
 #include "store/save_crypt.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
@@ -214,6 +215,25 @@ TEST(Start, HugeSizeIsRefused) {
     EXPECT_TRUE(digits(std::string_view(r.out).substr(from, x - from))) << r.out;
     EXPECT_TRUE(digits(std::string_view(r.out).substr(x + 1, close - x - 1))) << r.out;
     EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
+}
+
+// No lock anywhere (".lock" a directory, and the user's fallback taken by
+// a directory as well): the start is refused with a text that says so,
+// not with the second-copy texts, for nothing else runs.
+TEST(Start, NoLockAnywhereSaysSo) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(platform::fs::ensureDir(dataDir(dir) + "/.lock"));
+    const std::string fallback = platform::runtimeLockPath(dataDir(dir) + "/.lock");
+    ASSERT_FALSE(fallback.empty());
+    ASSERT_TRUE(platform::fs::ensureDir(fallback));
+    auto o = gameEnv(dir);
+    o.env["OVMOLTAVEN_LANG"] = "en";
+    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    platform::fs::remove(fallback);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_FALSE(contains(r.err, "already running")) << r.err;
+    EXPECT_TRUE(contains(r.err, "Tarnwick Moltaven\nThe game cannot start: it could not lock its data folder")) << r.err;
+    EXPECT_TRUE(contains(r.err, "[lock] no lock can be had")) << r.err;
 }
 
 TEST(Start, UnwritableDataDirectoryStillRuns) {

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "app/crash_question.h"
@@ -138,6 +140,32 @@ TEST_F(NextStart, RunEndingBeforeTheQuestionKeepsTheCrashedLog) {
     r = run("start", -1);
     EXPECT_TRUE(has(r.out, "asked=1\n")) << r.out << r.err;
     EXPECT_EQ(readText(crashLog), crashed);
+}
+
+// A run that could not write its own log (an earlier run's log lies at its
+// path and can be neither moved nor truncated) still ends its report with
+// its own last lines, kept in memory, and the next start does not pair the
+// earlier log with that report. Before, both came from the earlier run.
+TEST_F(NextStart, ARunWithoutItsOwnLogReportsItsOwnLines) {
+    const std::string earlier = dir / "earlier.log";
+    writeText(earlier, "[earlier] a run before the crashed one\n");
+    const timespec longAgo[2] = {{.tv_sec = time(nullptr) - 3600, .tv_nsec = 0},
+                                 {.tv_sec = time(nullptr) - 3600, .tv_nsec = 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, earlier.c_str(), longAgo, 0), 0);
+    const std::string log = data + "/ovTarnwickMoltaven.log";
+    ASSERT_EQ(symlink(earlier.c_str(), log.c_str()), 0);  // never opened through a link
+    ASSERT_TRUE(platform::fs::ensureDir(log + ".1/full"));  // so it cannot be moved there
+    const auto r = run("crash");
+    EXPECT_EQ(r.status, 128 + SIGSEGV) << r.out << r.err;
+    const std::string text = readText(report);
+    EXPECT_TRUE(has(text, "[test] step crash\n")) << text;
+    EXPECT_FALSE(has(text, "[earlier]")) << text;
+    EXPECT_TRUE(has(text, "Log file:\n  (unknown)")) << text;
+
+    std::filesystem::remove_all(log + ".1");
+    const auto next = run("exit");
+    EXPECT_EQ(next.status, 0) << next.out << next.err;
+    EXPECT_FALSE(exists(crashLog)) << readText(crashLog);
 }
 
 // A second crash before the first report was answered: each report keeps

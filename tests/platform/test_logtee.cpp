@@ -120,20 +120,18 @@ TEST(LogTee, StopDrainsTheLastLinesAndRestoresTheTerminal) {
     EXPECT_TRUE(contains(c.terminal, "[t] last\n[t] after the stop\n"));
 }
 
-TEST(LogTee, UnwritableDataDirectoryLeavesOutputWhereItWas) {
+// Without a log file of its own the run still reaches the terminal, names
+// no log (an earlier run's may lie at its path) and keeps its last lines
+// for a crash report.
+TEST(LogTee, UnwritableDataDirectoryKeepsTheTerminal) {
     testsupport::TempDir dir;
     testsupport::writeText(dir / "file", "x");
     const std::string data = dir / "file/ovTarnwickMoltaven";  // cannot exist
     const Child c = inChild([&] {
-        struct stat before, after;
-        fstat(1, &before);
         platform::logStart(data);
-        fstat(1, &after);
         std::printf("[t] still here\n");
-        std::fflush(stdout);  // a pipe, not redirected: fully buffered
         platform::logStop();
-        const bool same = before.st_ino == after.st_ino && before.st_dev == after.st_dev;
-        return same && platform::logPath() == data + "/ovTarnwickMoltaven.log" ? 0 : 1;
+        return platform::logPath().empty() ? 0 : 1;
     });
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.terminal, std::string(kStart) + "[t] still here\n");

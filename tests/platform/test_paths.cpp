@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/fs.h"
+#include "platform/paths.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
@@ -153,4 +154,24 @@ TEST(Paths, AssetSearchFallsBackToExeDir) {
     if (platform::fs::isFile("/usr/share/ovTarnwickMoltaven/assets/fonts/DejaVuSans.ttf"))
         GTEST_SKIP() << "the game is installed under /usr/share";
     EXPECT_EQ(field(r.out, "asset"), d / "bin");
+}
+
+// A directory only this user can reach: made 0700 when missing, and taken
+// as it is only when nobody else could have put anything in it. (Without a
+// usable HOME the data went under a shared /tmp; the fallbacks now go to
+// such directories.)
+TEST(Paths, PrivateDirectory) {
+    TempDir d;
+    ASSERT_TRUE(paths::privateDir(d / "new"));
+    struct stat st;
+    ASSERT_EQ(lstat((d / "new").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(mkdir((d / "open").c_str(), 0755), 0);
+    ASSERT_EQ(chmod((d / "open").c_str(), 0755), 0);
+    EXPECT_FALSE(paths::privateDir(d / "open"));
+    ASSERT_EQ(symlink((d / "new").c_str(), (d / "link").c_str()), 0);
+    EXPECT_FALSE(paths::privateDir(d / "link"));
+    testsupport::writeText(d / "file", "x");
+    EXPECT_FALSE(paths::privateDir(d / "file"));
+    EXPECT_TRUE(paths::privateDir(paths::userRuntimeDir()));
 }

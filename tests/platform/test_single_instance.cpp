@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/fs.h"
+#include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "support/tmpdir.h"
 
@@ -133,22 +135,99 @@ TEST(SingleInstance, UntakeableLockFallsBackOrRefuses) {
     }
 }
 
-// The fallback lives in the user's runtime directory, one per data
-// directory, and only an absolute runtime directory counts.
-TEST(SingleInstance, RuntimeLockPath) {
+// The fallback is named by what the data directory is, in one directory
+// per user: spellings of one directory (a trailing slash, a "." or a link
+// on the way) and any runtime directory the environment names meet at one
+// lock, so the second copy is refused. Before, the name hashed the
+// spelling under XDG_RUNTIME_DIR, and two copies ran side by side over one
+// set of saves.
+TEST(SingleInstance, FallbackIsOnePerDataDirectory) {
+    testsupport::TempDir dir, runs;
+    ASSERT_TRUE(platform::fs::ensureDir(dir / "data/.lock"));  // a directory: unusable
+    ASSERT_EQ(symlink((dir / "data").c_str(), (dir / "link").c_str()), 0);
     const char* saved = getenv("XDG_RUNTIME_DIR");
     const std::string keep = saved ? saved : "";
-    setenv("XDG_RUNTIME_DIR", "/run/user/7", 1);
-    const std::string a = platform::runtimeLockPath("/home/a/.local/share/ovTarnwickMoltaven/.lock");
-    const std::string b = platform::runtimeLockPath("/home/b/.local/share/ovTarnwickMoltaven/.lock");
-    EXPECT_EQ(a.rfind("/run/user/7/ovTarnwickMoltaven-", 0), 0u) << a;
-    EXPECT_NE(a, b);
-    EXPECT_EQ(a, platform::runtimeLockPath("/home/a/.local/share/ovTarnwickMoltaven/.lock"));
-    setenv("XDG_RUNTIME_DIR", "relative/run", 1);
-    EXPECT_EQ(platform::runtimeLockPath("/x/.lock"), "");
-    unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(platform::runtimeLockPath("/x/.lock"), "");
+    struct Spelling {
+        std::string lock;
+        std::string runtimeDir;
+    };
+    const Spelling spellings[] = {
+        {dir / "data/.lock", runs / "a"},
+        {dir.path() + "/data//.lock", runs / "b"},
+        {dir.path() + "/./data/.lock", "relative"},
+        {dir / "link/.lock", ""},
+    };
+    const std::string held = platform::runtimeLockPath(spellings[0].lock);
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(held.rfind(paths::userRuntimeDir() + "/ovTarnwickMoltaven-", 0), 0u) << held;
+    testing::internal::CaptureStderr();
+    platform::SingleInstance first(spellings[0].lock, held);
+    EXPECT_TRUE(first.acquired);
+    for (const Spelling& s : spellings) {
+        SCOPED_TRACE(s.lock + " with XDG_RUNTIME_DIR=" + s.runtimeDir);
+        setenv("XDG_RUNTIME_DIR", s.runtimeDir.c_str(), 1);
+        const std::string fallback = platform::runtimeLockPath(s.lock);
+        EXPECT_EQ(fallback, held);
+        platform::SingleInstance second(s.lock, fallback);
+        EXPECT_FALSE(second.acquired);
+        EXPECT_TRUE(second.busy) << "another copy holds it";
+    }
+    testing::internal::GetCapturedStderr();
+    // Another data directory, made or not yet, has a lock of its own; one
+    // not made yet is named by its resolved path, however spelt.
+    EXPECT_NE(platform::runtimeLockPath(runs / "other/.lock"), held);
+    EXPECT_EQ(platform::runtimeLockPath(dir / "none/.lock"),
+              platform::runtimeLockPath(dir.path() + "/./none//.lock"));
+    EXPECT_NE(platform::runtimeLockPath(dir / "none/.lock"), platform::runtimeLockPath(dir / "nix/.lock"));
     if (saved) setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::remove(held);
+}
+
+// A start that can take no lock at all is refused as such, not as a second
+// copy.
+TEST(SingleInstance, NoLockAnywhereIsNotBusy) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(platform::fs::ensureDir(dir / ".lock"));
+    testing::internal::CaptureStderr();
+    platform::SingleInstance lock(dir / ".lock", "");
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(lock.acquired);
+    EXPECT_FALSE(lock.busy);
+}
+
+// A child forked while the lock is held (the way SDL shows a message box)
+// does not hold it: once the holder is gone without letting go (killed,
+// as a task manager ends the game), a new start gets the lock although the
+// child lives on. Before, the child kept it and every start was refused.
+TEST(SingleInstance, AForkedChildDoesNotKeepTheLock) {
+    testsupport::TempDir dir;
+    const std::string path = dir / ".lock";
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        platform::SingleInstance held(path);
+        // The child says its id itself: by then fork has returned in it.
+        const pid_t child = held.acquired ? fork() : -1;
+        if (child <= 0) {
+            const pid_t me = child == 0 ? getpid() : -1;
+            if (write(told[1], &me, sizeof me) != sizeof me) _exit(1);
+        }
+        pause();
+        _exit(0);
+    }
+    close(told[1]);
+    pid_t child = -1;
+    ASSERT_EQ(read(told[0], &child, sizeof child), ssize_t(sizeof child));
+    close(told[0]);
+    ASSERT_GT(child, 0) << "the holder took the lock and forked";
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(kill(child, 0), 0) << "the child outlives the holder";
+    EXPECT_TRUE(platform::SingleInstance(path).acquired);
+    kill(child, SIGKILL);
 }
 
 TEST(SingleInstance, PathWithoutDirectoryMakesNone) {

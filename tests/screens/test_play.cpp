@@ -515,6 +515,23 @@ TEST_F(Play, GameOverBanksTheCrystalsAndEndsTheRun) {
     }
 }
 
+// Fire held through the fall: its key repeats do not press the panel's
+// button, however long; once it is let go, the next Ok does. Before, the
+// repeats chose the menu as soon as the panel took them.
+TEST_F(Play, FireHeldThroughAGameOverWaitsForItsRelease) {
+    game::Progress& p = store::progress();
+    open(3);
+    world().phase = Phase::GameOver;
+    world().phaseTime = 2.1;
+    step(game::kTick, input::ActFire, {app::UiKey::Ok});
+    ASSERT_EQ(state(), 2);
+    for (int i = 0; i < 40; ++i) step(0.1, input::ActFire, {app::UiKey::Ok});
+    EXPECT_TRUE(p.runActive) << "the panel waits for a new press";
+    step(0.1);
+    step(0.1, 0, {app::UiKey::Ok});
+    EXPECT_FALSE(p.runActive);
+}
+
 TEST_F(Play, AutoplayerContinuesALostRun) {
     app::testSwitches().bot = true;
     open(5);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/progress.h"
+#include "platform/input.h"
 #include "screens/scores.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
@@ -231,3 +232,41 @@ TEST_F(ScoresTest, NamingPlaysTheNestSong) {
 }
 
 }  // namespace
+
+// The initials screen opens under a confirm still held from the game over
+// (fire or Return kept down, its key repeating): the repeats press nothing
+// until it is let go; the next press names the entry. Before, the repeats
+// saved "AAA" at once, and the menu after it started a new run.
+TEST_F(ScoresTest, AConfirmHeldIntoTheScreenWaitsForItsRelease) {
+    struct Case {
+        const char* held;
+        std::uint32_t fire;
+        bool okHeld;
+    };
+    const Case cases[] = {{.held = "fire", .fire = input::ActFire, .okHeld = false},
+                          {.held = "Return", .fire = 0, .okHeld = true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        table(3);
+        nav::Factories made = navtest::recordersFor({nav::Menu});
+        made[nav::Scores] = screens::makeScores;
+        nav::setFactories(made);
+        nav::clear();
+        nav::root(nav::Menu, 0);
+        nav::update(f.ctx);
+        auto held = [&](bool down, std::initializer_list<UiKey> keys) {
+            f.next(keys);
+            f.ctx.held = down ? c.fire : 0;
+            f.ctx.okHeld = down && c.okHeld;
+            nav::update(f.ctx);
+        };
+        nav::push(nav::Scores, 2);
+        held(true, {UiKey::Ok});  // the frame that opens it
+        for (int i = 0; i < 30; ++i) held(true, {UiKey::Ok});
+        EXPECT_EQ(store::progress().scores[2].name, "---") << "nothing named while held";
+        held(false, {});
+        held(false, {UiKey::Ok});
+        EXPECT_EQ(store::progress().scores[2].name, "AAA");
+        EXPECT_TRUE(popped());
+    }
+}

@@ -505,3 +505,106 @@ TEST(StoreFiles, DebugProgressKeepsRealProgressApart) {
     platform::saveDecrypt(readText(dir + "/settings.dat"), &plain);
     EXPECT_NE(plain.find("\ndifficulty=3\n"), std::string::npos);
 }
+
+// A failed save is tried again on its own while its notice is up, a few
+// seconds apart: a disk freed meanwhile takes it without another save.
+// Before, it waited for the next purchase or the exit, and a kill lost it.
+TEST(StoreFiles, FailedSaveIsRetriedOnItsOwn) {
+    TempDir home;
+    const std::string path = dataDir(home) + "/saves.dat";
+    Child c = inChild(home.path(), [] {
+        store::init();
+        store::testing::setFaults({.writeFails = true});
+        store::progress().credits = 4;
+        store::saveProgress();
+        store::retryFailedSaves(100);  // the clock starts with the failure
+        store::testing::setFaults({});
+        store::retryFailedSaves(101);
+        std::printf("soon=%d\n", store::saveFailing());
+        store::retryFailedSaves(103.5);
+        std::printf("later=%d\n", store::saveFailing());
+    });
+    EXPECT_EQ(c.out, "soon=1\nlater=0\n");
+    EXPECT_EQ(openSaves(path).credits, 4);
+}
+
+// A file that a newer version wrote is read as far as this one can, and
+// its bytes are kept before the next save writes this version's format
+// over it; a second start keeps no second copy. Before, its unknown keys
+// were gone at the next save and nothing was kept.
+TEST(StoreFiles, NewerFormatIsKeptBeforeItIsSavedOver) {
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    fs::create_directories(dir);
+    const std::string sealed = platform::saveEncrypt("format=2\ncredits=70\nwings.glass=3\n");
+    testsupport::writeText(path, sealed);
+    for (int start = 0; start < 2; ++start) {
+        Child c = inChild(home.path(), [] {
+            store::init();
+            for (const std::string& copy : store::newerFormatCopies()) std::printf("copy=%s\n", copy.c_str());
+            printCredits();
+            store::progress().credits += 1;
+            std::printf("saved=%d\n", store::saveProgress());
+        });
+        EXPECT_EQ(c.out, "copy=" + path + ".format2\ncredits=70\nsaved=1\n");
+        if (start == 0) {
+            EXPECT_EQ(c.err, "[store] " + path + " was written by a newer version (format 2) - a copy is kept as " +
+                                 path + ".format2\n");
+            // The next start reads this version's own format again.
+            testsupport::writeText(path, sealed);
+        }
+    }
+    EXPECT_EQ(readText(path + ".format2"), sealed);
+    EXPECT_FALSE(fs::exists(path + ".format2.1"));
+}
+
+// Once every name for a set-aside copy is taken, the oldest copy makes
+// room and saving goes on. Before, a broken saves.dat then blocked every
+// save for good, under a notice that blamed the disk.
+TEST(StoreFiles, SetAsideNamesThatRunOutGiveUpTheOldest) {
+    TempDir home;
+    const std::string dir = dataDir(home), path = dir + "/saves.dat";
+    fs::create_directories(dir);
+    testsupport::writeText(path, "broken");
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = path + ".manipuliert" + (i ? "." + std::to_string(i) : "");
+        testsupport::writeText(name, "copy " + std::to_string(i));
+        // The third copy is the oldest.
+        const auto age = std::chrono::hours(i == 2 ? 48 : 1);
+        fs::last_write_time(name, fs::file_time_type::clock::now() - age);
+    }
+    Child c = inChild(home.path(), [] {
+        saveCredits(12);
+        std::printf("failing=%d\n", store::saveFailing());
+    });
+    EXPECT_EQ(c.out, "failing=0\n");
+    EXPECT_EQ(readText(path + ".manipuliert.2"), "broken");
+    EXPECT_EQ(readText(path + ".manipuliert.3"), "copy 3");
+    EXPECT_EQ(openSaves(path).credits, 12);
+    EXPECT_NE(c.err.find("removed the oldest, " + path + ".manipuliert.2"), std::string::npos) << c.err;
+}
+
+// A file that can be neither read nor moved blocks its saves, and the
+// failure says so, even while a write fails as well; a failed write alone
+// is the disk's. Before, both were blamed on the disk.
+TEST(StoreFiles, ABlockedSaveNamesItsCause) {
+    TempDir home, plain;
+    const std::string dir = dataDir(home);
+    fs::create_directories(dir);
+    testsupport::writeText(dir + "/saves.dat", "broken");
+    Child c = inChild(home.path(), [] {
+        store::testing::setFaults({.moveFails = true});
+        saveCredits(1);
+        std::printf("failing=%d refused=%d\n", store::saveFailing(), store::saveRefused());
+        store::testing::setFaults({.writeFails = true});
+        store::saveSettings();
+        std::printf("settings refused=%d\n", store::saveRefused());
+    });
+    EXPECT_EQ(c.out, "failing=1 refused=1\nsettings refused=1\n");
+    Child disk = inChild(plain.path(), [] {
+        store::testing::setFaults({.writeFails = true});
+        saveCredits(1);
+        std::printf("failing=%d refused=%d\n", store::saveFailing(), store::saveRefused());
+    });
+    EXPECT_EQ(disk.out, "failing=1 refused=0\n");
+}
