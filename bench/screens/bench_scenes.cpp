@@ -236,6 +236,9 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
         state.SkipWithError(SDL_GetError());
         return;
     }
+    // TM_SCENE_EXACT draws the soft copies (smoke, fire, lights) the exact
+    // way too, so that shots of both can be held against each other.
+    gfx::gpuExactSoftCopies(std::getenv("TM_SCENE_EXACT") != nullptr);
     store::init();
     app::TestSwitches& ts = app::testSwitches();
     ts.god = ts.fire = ts.gearMax = ts.bossTest = true;
