@@ -216,6 +216,15 @@ void dropOwn();
 // over the window once when the run of such copies ends. True when the
 // copy was taken (drawn there, or nothing of it shows).
 bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip);
+// While one lives, the draw of tex at dst turned by angle that follows a
+// refused softCopy leaves the waiting soft copies waiting where neither
+// changes the other's pixels: it misses them, or both add.
+struct SoftAside {
+    SoftAside(SDL_Texture* tex, const SDL_Rect& dst, double angle);
+    ~SoftAside();
+    SoftAside(const SoftAside&) = delete;
+    SoftAside& operator=(const SoftAside&) = delete;
+};
 // Lays the waiting soft copies over the window; settleOwn calls it first.
 void settleSoft();
 // Whether soft copies wait to be laid over the window.

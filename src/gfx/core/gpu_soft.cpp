@@ -38,11 +38,20 @@ using detail::state;
 // Window pixels from one of the layer's samples to the next.
 constexpr int kStep = 2;
 // The least size of a copy, in times its picture's, that is drawn soft:
-// its texels then span a sample and a half or more.
+// its texels then span a sample and a half or more. (Sampled at every
+// pixel into a layer, smaller puffs came no cheaper: scattered over the
+// field, each run's layer reaches across most of it.)
 constexpr int kSoftFrom = 3;
 
 bool scopeOn = false;
 bool exactSeam = false;
+
+// The draw a SoftAside stands for.
+struct Aside {
+    bool on = false, add = false;
+    SDL_Rect box{};  // viewport pixels
+};
+Aside aside;
 
 // The layer: samples at every kStep-th pixel of the window's area from
 // its corner, a sample more to the right and below. Clear wherever no
@@ -57,6 +66,7 @@ struct Layer {
     std::vector<Uint8> count;
     int pitch = 0, rows = 0;
     SDL_Rect area{};  // window pixels the run draws on
+    int ox = 0, oy = 0;  // the viewport's corner in them
     Uint32* window = nullptr;
     int windowPitch = 0;  // in pixels
     bool add = false;
@@ -137,46 +147,140 @@ void over(const Uint32* s, Uint32* p, int n, const unsigned mod[4]) {
     overRow(s, p, n, mod);
 }
 
+// An average of bytes rounded up, four to a word.
+inline Uint32 mix(Uint32 a, Uint32 b) { return (a | b) - (((a ^ b) >> 1) & 0x7F7F7F7Fu); }
+
+// n samples, each the mix of a and b (b null: a's own).
+void mixRows(const Uint32* a, const Uint32* b, Uint32* out, int n) {
+    int i = 0;
+    if (b) {
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
+#endif
+        for (; i < n; ++i) out[i] = mix(a[i], b[i]);
+    } else {
+        std::copy_n(a, n, out);
+    }
+}
+
+// The n + 1 samples col widened to kStep n pixels: each pixel between two
+// samples their mix.
+void widen(const Uint32* col, Uint32* out, int n) {
+    static_assert(kStep == 2, "two pixels a sample");
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i even = _mm_loadu_si128(reinterpret_cast<const __m128i*>(col + i));
+        const __m128i odd = _mm_avg_epu8(even, _mm_loadu_si128(reinterpret_cast<const __m128i*>(col + i + 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(even, odd));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(even, odd));
+    }
+#endif
+    for (; i < n; ++i) {
+        out[2 * i] = col[i];
+        out[2 * i + 1] = mix(col[i], col[i + 1]);
+    }
+}
+
+// The copies' counts the same way, a byte a sample.
+void widenCounts(const Uint8* a, const Uint8* b, Uint8* out, int n) {
+    auto at = [&](int i) { return b ? unsigned(a[i] + b[i] + 1) >> 1 : unsigned(a[i]); };
+    for (int i = 0; i < n; ++i) {
+        const unsigned c = at(i);
+        out[2 * i] = Uint8(c);
+        out[2 * i + 1] = Uint8((c + at(i + 1) + 1) >> 1);
+    }
+}
+
+// n window pixels p under the layer's pixels v of an added run.
+void addOver(const Uint32* v, Uint32* p, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, _mm_and_si128(_mm_adds_epu8(_mm_loadu_si128(q), s), rgb));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (v[i] == 0) continue;
+        const Uint32 d = p[i], s = v[i];
+        const unsigned r = std::min(255u, (d >> 16 & 0xFF) + (s >> 16 & 0xFF));
+        const unsigned g = std::min(255u, (d >> 8 & 0xFF) + (s >> 8 & 0xFF));
+        const unsigned b = std::min(255u, (d & 0xFF) + (s & 0xFF));
+        p[i] = r << 16 | g << 8 | b;
+    }
+}
+
+// n window pixels p under the layer's pixels v of a blended run, counts c:
+// colour plus the window times what the run leaves uncovered, less half a
+// unit for each copy laid over it (see Layer::count).
+void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+    auto two = [&](__m128i s, __m128i d, unsigned c0, unsigned c1) {
+        const __m128i keep = _mm_sub_epi16(
+            ones, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+        const __m128i x = _mm_mullo_epi16(d, keep);
+        const __m128i k = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        const short l0 = short((c0 + 1) >> 1), l1 = short((c1 + 1) >> 1);
+        return _mm_add_epi16(s, _mm_subs_epu16(k, _mm_setr_epi16(l0, l0, l0, l0, l1, l1, l1, l1)));
+    };
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        const __m128i d = _mm_loadu_si128(q);
+        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), c[i], c[i + 1]);
+        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), c[i + 2], c[i + 3]);
+        _mm_storeu_si128(q, _mm_and_si128(_mm_packus_epi16(lo, hi), rgb));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Uint32 s = v[i];
+        if (s == 0) continue;
+        const unsigned loss = (c[i] + 1u) >> 1, keep = 255 - (s >> 24);
+        auto kept = [&](unsigned w) {
+            const unsigned k = div255(w * keep);
+            return k > loss ? k - loss : 0;
+        };
+        const Uint32 d = p[i];
+        p[i] = ((s >> 16 & 0xFF) + kept(d >> 16 & 0xFF)) << 16 | ((s >> 8 & 0xFF) + kept(d >> 8 & 0xFF)) << 8 |
+               ((s & 0xFF) + kept(d & 0xFF));
+    }
+}
+
 // Row y of the window, columns [x0, x1), taking the layer's samples: each
 // pixel the mix of the two or four samples around it (rounded up, as an
 // average of bytes rounds), then laid over the window as the run blends.
 void layRow(const Layer& l, int y, int x0, int x1) {
     const int dy = y - l.area.y, j = dy / kStep;
-    const Uint32* top = l.px.data() + std::size_t(j) * l.pitch;
-    const Uint32* below = top + l.pitch;
-    const Uint8* countTop = l.count.data() + std::size_t(j) * l.pitch;
-    const Uint8* countBelow = countTop + l.pitch;
     const bool between = dy % kStep != 0;
-    Uint32* win = l.window + std::size_t(y) * l.windowPitch;
-    auto mix = [](Uint32 a, Uint32 b) {
-        return ((a | b) - (((a ^ b) >> 1) & 0x7F7F7F7Fu));
-    };
-    for (int x = x0; x < x1; ++x) {
-        const int dx = x - l.area.x, i = dx / kStep;
-        Uint32 v = between ? mix(top[i], below[i]) : top[i];
-        if (dx % kStep) v = mix(v, between ? mix(top[i + 1], below[i + 1]) : top[i + 1]);
-        if (v == 0) continue;
-        const Uint32 d = win[x];
-        unsigned r = d >> 16 & 0xFF, g = d >> 8 & 0xFF, b = d & 0xFF;
-        if (l.add) {
-            r = std::min(255u, r + (v >> 16 & 0xFF));
-            g = std::min(255u, g + (v >> 8 & 0xFF));
-            b = std::min(255u, b + (v & 0xFF));
-        } else {
-            // The copies' count mixed as their colours are, halved.
-            unsigned c = between ? (countTop[i] + countBelow[i] + 1) >> 1 : countTop[i];
-            if (dx % kStep) c = (c + 1 + (between ? (countTop[i + 1] + countBelow[i + 1] + 1) >> 1 : countTop[i + 1])) >> 1;
-            const unsigned loss = (c + 1) >> 1, keep = 255 - (v >> 24);
-            auto kept = [&](unsigned w) {
-                const unsigned k = div255(w * keep);
-                return k > loss ? k - loss : 0;
-            };
-            r = (v >> 16 & 0xFF) + kept(r);
-            g = (v >> 8 & 0xFF) + kept(g);
-            b = (v & 0xFF) + kept(b);
-        }
-        win[x] = r << 16 | g << 8 | b;
+    Uint32* win = l.window + std::size_t(y) * l.windowPitch + x0;
+    // The samples [ia, ib] reach the row's pixels, from pixel xs on.
+    const int ia = (x0 - l.area.x) / kStep, ib = (x1 - 1 - l.area.x) / kStep + 1;
+    const int n = ib - ia, xs = l.area.x + kStep * ia;
+    const std::size_t at = std::size_t(j) * l.pitch + ia;
+    thread_local std::vector<Uint32> col, row;
+    thread_local std::vector<Uint8> counts;
+    col.resize(std::size_t(n) + 1);
+    row.resize(std::size_t(kStep) * n);
+    mixRows(l.px.data() + at, between ? l.px.data() + at + l.pitch : nullptr, col.data(), n + 1);
+    widen(col.data(), row.data(), n);
+    if (l.add) {
+        addOver(row.data() + (x0 - xs), win, x1 - x0);
+        return;
     }
+    counts.resize(std::size_t(kStep) * n);
+    widenCounts(l.count.data() + at, between ? l.count.data() + at + l.pitch : nullptr, counts.data(), n);
+    blendOver(row.data() + (x0 - xs), counts.data() + (x0 - xs), win, x1 - x0);
 }
 
 // The soft picture, its size and tint; false unless it is a picture the
@@ -220,6 +324,8 @@ bool softOf(SDL_Texture* tex, Soft& s) {
 void startRun(const detail::Target& t, bool add) {
     Layer& l = layer();
     l.area = t.area;
+    l.ox = t.ox;
+    l.oy = t.oy;
     l.window = static_cast<Uint32*>(t.surface->pixels);
     l.windowPitch = t.surface->pitch / 4;
     l.add = add;
@@ -311,6 +417,7 @@ GpuSoftCopies::GpuSoftCopies(bool on) : before_(scopeOn) { scopeOn = on; }
 
 GpuSoftCopies::~GpuSoftCopies() {
     scopeOn = before_;
+    aside.on = false;
     // What reads the window next may not come through the layer.
     detail::settleSoft();
 }
@@ -324,10 +431,44 @@ namespace detail {
 
 bool softPending() { return layer().copies > 0; }
 
+SoftAside::SoftAside(SDL_Texture* tex, const SDL_Rect& dst, double angle) {
+    if (!softPending()) return;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(tex, &blend);
+    aside.on = true;
+    aside.add = blend == SDL_BLENDMODE_ADD;
+    aside.box = dst;
+    if (angle != 0) {
+        // Turned, it stays within the circle through its corners.
+        const int r = int(std::ceil(std::hypot(double(dst.w), double(dst.h)) / 2)) + 1;
+        aside.box = SDL_Rect{dst.x + dst.w / 2 - r, dst.y + dst.h / 2 - r, 2 * r, 2 * r};
+    }
+}
+
+SoftAside::~SoftAside() { aside.on = false; }
+
+namespace {
+
+// Whether the draw set aside leaves the waiting run's pixels as they
+// are, or both add: then either may go first.
+bool commutes(const Layer& l) {
+    if (!aside.on) return false;
+    if (l.add && aside.add) return true;
+    // The pixels the run may change: its samples' and a pixel around.
+    const SDL_Rect run{l.area.x + kStep * l.i0 - kStep, l.area.y + kStep * l.j0 - kStep,
+                       kStep * (l.i1 - l.i0) + 2 * kStep, kStep * (l.j1 - l.j0) + 2 * kStep};
+    const SDL_Rect box{aside.box.x + l.ox - 1, aside.box.y + l.oy - 1, aside.box.w + 2, aside.box.h + 2};
+    return !SDL_HasIntersection(&run, &box);
+}
+
+}  // namespace
+
 void settleSoft() {
     Layer& l = layer();
-    if (l.copies == 0) return;
+    if (l.copies == 0 || commutes(l)) return;
     l.copies = 0;
+    // Draws that went aside may still wait in SDL's queue.
+    SDL_RenderFlush(state().renderer);
     if (l.i1 <= l.i0 || l.j1 <= l.j0) return;
     // Each window pixel reads the samples on either side of it: those
     // between the first touched sample's and the last one's, and one more
