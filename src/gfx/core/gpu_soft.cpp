@@ -341,19 +341,37 @@ void startRun(const detail::Target& t, bool add) {
     l.i1 = l.j1 = 0;
 }
 
-// Draws the copy into the layer: the samples of the window's pixels
-// (area.x + kStep i, area.y + kStep j) within the turned copy's box, each
-// taken back through the turn and the stretch as the exact way takes it.
-void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool flip) {
+// How a copy of s at at (surface pixels), turned and mirrored, samples its
+// picture: the window's pixels (x0 + step i, y0 + step j) in the turned
+// copy's box, each taken back through the turn and the stretch as the
+// exact way takes it.
+struct Sampling {
+    detail::TurnPlan plan;  // the picture, and the steps along a row
+    double u0 = 0, v0 = 0;  // the first point, in the picture's texels
+    double du = 0, dv = 0;  // from a row to the next
+    // The samples the box (and a pixel spare around it) holds.
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+
+    // Row j's points, from i0 on, into out: only out[*first, *end).
+    void row(const Soft& s, int j, Uint32* out, int* first, int* end) const {
+        const double u = u0 + du * (j - j0), v = v0 + dv * (j - j0);
+        detail::sampleRow(plan, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)), out,
+                          i1 - i0, first, end);
+    }
+};
+
+// False when no sample of the grid within [0, cols) x [0, rows) lies in
+// the box.
+bool sampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, int x0, int y0, int step, int cols,
+              int rows, Sampling& out) {
     const detail::TurnPlan turn = detail::planTurn(at.w, at.h, angle, flip, true);
-    // The box with a pixel spare, in the layer's samples.
     const int bx0 = at.x + turn.box.x - 1, by0 = at.y + turn.box.y - 1;
     const int bx1 = at.x + turn.box.x + turn.box.w + 1, by1 = at.y + turn.box.y + turn.box.h + 1;
-    const int i0 = std::max(0, (bx0 - l.area.x + kStep - 1) / kStep);
-    const int i1 = std::min(l.pitch, (bx1 - l.area.x) / kStep + 1);
-    const int j0 = std::max(0, (by0 - l.area.y + kStep - 1) / kStep);
-    const int j1 = std::min(l.rows, (by1 - l.area.y) / kStep + 1);
-    if (i1 <= i0 || j1 <= j0) return;
+    out.i0 = std::max(0, (bx0 - x0 + step - 1) / step);
+    out.i1 = std::min(cols, (bx1 - x0) / step + 1);
+    out.j0 = std::max(0, (by0 - y0 + step - 1) / step);
+    out.j1 = std::min(rows, (by1 - y0) / step + 1);
+    if (out.i1 <= out.i0 || out.j1 <= out.j0) return false;
     // A window pixel's centre (x + 0.5, y + 0.5) turned back about the
     // copy's centre into the stretched picture, whose pixel centres lie
     // at whole numbers plus a half, mirrored there, then scaled into the
@@ -370,45 +388,74 @@ void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool fl
         *u = (fx * sx + turn.cx + past) * kx - 0.5;
         *v = (sy + turn.cy) * ky - 0.5;
     };
-    double u0, v0, ux, vx, uy, vy;
-    uv(l.area.x + kStep * i0, l.area.y + kStep * j0, &u0, &v0);
-    uv(l.area.x + kStep * (i0 + 1), l.area.y + kStep * j0, &ux, &vx);
-    uv(l.area.x + kStep * i0, l.area.y + kStep * (j0 + 1), &uy, &vy);
-    detail::TurnPlan plan;
-    plan.sw = s.w;
-    plan.sh = s.h;
-    plan.live = SDL_Rect{0, 0, s.w, s.h};
-    plan.icos = int(std::lround((ux - u0) * 65536));
-    plan.isin = int(std::lround((vx - v0) * 65536));
-    const double du = uy - u0, dv = vy - v0;
-    const int n = i1 - i0;
-    detail::splitRows(j0, j1, n * kStep * kStep, [&](int a, int b, int) {
+    double ux, vx, uy, vy;
+    uv(x0 + step * out.i0, y0 + step * out.j0, &out.u0, &out.v0);
+    uv(x0 + step * (out.i0 + 1), y0 + step * out.j0, &ux, &vx);
+    uv(x0 + step * out.i0, y0 + step * (out.j0 + 1), &uy, &vy);
+    out.plan = detail::TurnPlan{};
+    out.plan.sw = s.w;
+    out.plan.sh = s.h;
+    out.plan.live = SDL_Rect{0, 0, s.w, s.h};
+    out.plan.icos = int(std::lround((ux - out.u0) * 65536));
+    out.plan.isin = int(std::lround((vx - out.v0) * 65536));
+    out.du = uy - out.u0;
+    out.dv = vy - out.v0;
+    return true;
+}
+
+SDL_Color colourOf(const Soft& s) { return SDL_Color{Uint8(s.mod[0]), Uint8(s.mod[1]), Uint8(s.mod[2]), Uint8(s.mod[3])}; }
+
+// Draws the copy into the layer at its samples.
+void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool flip) {
+    Sampling g;
+    if (!sampling(s, at, angle, flip, l.area.x, l.area.y, kStep, l.pitch, l.rows, g)) return;
+    const int n = g.i1 - g.i0;
+    detail::splitRows(g.j0, g.j1, n * kStep * kStep, [&](int a, int b, int) {
         thread_local std::vector<Uint32> row;
         if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
         for (int j = a; j < b; ++j) {
-            const double u = u0 + du * (j - j0), v = v0 + dv * (j - j0);
             int first = 0, end = 0;
-            detail::sampleRow(plan, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)),
-                              row.data(), n, &first, &end);
+            g.row(s, j, row.data(), &first, &end);
             if (end <= first) continue;
-            Uint32* p = l.px.data() + std::size_t(j) * l.pitch + i0;
+            Uint32* p = l.px.data() + std::size_t(j) * l.pitch + g.i0;
             if (s.add) {
-                const SDL_Color mod{Uint8(s.mod[0]), Uint8(s.mod[1]), Uint8(s.mod[2]), Uint8(s.mod[3])};
-                detail::modulatedRow(row.data() + first, p + first, end - first, mod, true);
+                detail::modulatedRow(row.data() + first, p + first, end - first, colourOf(s), true);
             } else {
                 over(row.data() + first, p + first, end - first, s.mod);
                 // A texel below this alpha comes out as nothing.
                 const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
-                Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
+                Uint8* c = l.count.data() + std::size_t(j) * l.pitch + g.i0;
                 for (int i = first; i < end; ++i)
                     c[i] = Uint8(c[i] + ((row[std::size_t(i)] >> 24) >= least && c[i] < 255));
             }
         }
     });
-    l.i0 = std::min(l.i0, i0);
-    l.i1 = std::max(l.i1, i1);
-    l.j0 = std::min(l.j0, j0);
-    l.j1 = std::max(l.j1, j1);
+    l.i0 = std::min(l.i0, g.i0);
+    l.i1 = std::max(l.i1, g.i1);
+    l.j0 = std::min(l.j0, g.j0);
+    l.j1 = std::max(l.j1, g.j1);
+}
+
+// A smaller soft copy, sampled at every pixel of its box straight from
+// its picture, tinted and blended into the window at once with the exact
+// way's arithmetic: no stretched picture, no turned one.
+void drawDirect(const Soft& s, const SDL_Rect& at, double angle, bool flip, const detail::Target& t) {
+    Sampling g;
+    const SDL_Rect& area = t.area;
+    if (!sampling(s, at, angle, flip, area.x, area.y, 1, area.w, area.h, g)) return;
+    auto* rows = static_cast<unsigned char*>(t.surface->pixels);
+    const int pitch = t.surface->pitch, n = g.i1 - g.i0;
+    detail::splitRows(g.j0, g.j1, n, [&](int a, int b, int) {
+        thread_local std::vector<Uint32> row;
+        if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
+        for (int j = a; j < b; ++j) {
+            int first = 0, end = 0;
+            g.row(s, j, row.data(), &first, &end);
+            if (end <= first) continue;
+            Uint32* p = reinterpret_cast<Uint32*>(rows + std::size_t(area.y + j) * pitch) + area.x + g.i0;
+            detail::modulatedRow(row.data() + first, p + first, end - first, colourOf(s), s.add);
+        }
+    });
 }
 
 }  // namespace
@@ -499,10 +546,18 @@ bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     State& st = state();
     if (!st.software || dst.w <= 0 || dst.h <= 0) return false;
     Soft s;
-    if (!softOf(tex, s) || dst.w < kSoftFrom * s.w || dst.h < kSoftFrom * s.h) return false;
+    if (!softOf(tex, s)) return false;
     Target t;
     if (!target(t) || SDL_MUSTLOCK(t.surface)) return false;
     if (t.empty) return true;
+    const SDL_Rect at{dst.x + t.ox, dst.y + t.oy, dst.w, dst.h};
+    if (dst.w < kSoftFrom * s.w || dst.h < kSoftFrom * s.h) {
+        const SoftAside aside(tex, dst, angle);
+        settleOwn();
+        if (SDL_RenderFlush(st.renderer) != 0) return false;
+        drawDirect(s, at, angle, flip, t);
+        return true;
+    }
     Layer& l = layer();
     const bool joins = l.copies > 0 && l.add == s.add && l.window == t.surface->pixels &&
                        SDL_RectEquals(&l.area, &t.area);
@@ -511,7 +566,6 @@ bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
         if (SDL_RenderFlush(st.renderer) != 0) return false;
         startRun(t, s.add);
     }
-    const SDL_Rect at{dst.x + t.ox, dst.y + t.oy, dst.w, dst.h};
     drawSoft(l, s, at, angle, flip);
     ++l.copies;
     return true;

@@ -247,10 +247,13 @@ void Fx::draw(const View& v, double now) const {
         const double s = sizeAt(p, f);
         switch (static_cast<PK>(p.kind)) {
             case PK::Smoke: smokePuff(p, smoke, v, f, (1 - f) * p.alpha); break;
-            case PK::Debris:
+            case PK::Debris: {
+                // Sharp shards and streaks: drawn exactly.
+                const GpuSoftCopies exact(false);
                 tintedAt(debris.t[p.variant % 6], v, p.pos, s, s, p.angle, colourAt(p, f),
                          std::min(1.0, 2 * (1 - f)));
                 break;
+            }
             case PK::Dust: smokePuff(p, dust, v, f, lateFade(f) * p.alpha); break;
             case PK::Swirl:
                 tintedAt(swirl.t[p.variant % 4], v, p.pos, s, s, p.angle, colourAt(p, f),
@@ -275,10 +278,12 @@ void Fx::draw(const View& v, double now) const {
             case PK::Glow:
             case PK::EngineGlow: additiveAt(glow, v, p.pos, s, s, 0, c, (1 - f) * p.alpha); break;
             case PK::FastGlow: additiveAt(glow, v, p.pos, s, s, 0, c, (1 - f * f) * p.alpha); break;
-            case PK::Spark:
+            case PK::Spark: {
+                const GpuSoftCopies exact(false);
                 additiveAt(spark, v, p.pos, s, (1 + std::min(speed / 120, 3.0)) * s, course, c,
                            1 - f);
                 break;
+            }
             case PK::Ring: additiveAt(ring, v, p.pos, s, s, 0, c, (1 - f) * p.alpha); break;
             case PK::Fireball:
                 additiveAt(fire.t[p.variant % 6], v, p.pos, s, s, p.angle, fireRamp(f), lateFade(f));
