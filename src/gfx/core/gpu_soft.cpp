@@ -37,11 +37,12 @@ using detail::state;
 
 // Window pixels from one of the layer's samples to the next.
 constexpr int kStep = 2;
-// The least size of a copy, in times its picture's, that is drawn soft:
-// its texels then span a sample and a half or more. (Sampled at every
-// pixel into a layer, smaller puffs came no cheaper: scattered over the
-// field, each run's layer reaches across most of it.)
-constexpr int kSoftFrom = 3;
+// The least size of a copy, in times its picture's, that goes into the
+// layer: its texels then span a sample and a half or more. Added ones,
+// lights and rings of the softest gradients, from twice their size.
+// (Sampled at every pixel into a layer, smaller puffs came no cheaper:
+// scattered over the field, each run's layer reaches across most of it.)
+constexpr int kSoftFrom = 3, kAddedFrom = 2;
 
 bool scopeOn = false;
 bool exactSeam = false;
@@ -551,7 +552,8 @@ bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     if (!target(t) || SDL_MUSTLOCK(t.surface)) return false;
     if (t.empty) return true;
     const SDL_Rect at{dst.x + t.ox, dst.y + t.oy, dst.w, dst.h};
-    if (dst.w < kSoftFrom * s.w || dst.h < kSoftFrom * s.h) {
+    const int from = s.add ? kAddedFrom : kSoftFrom;
+    if (dst.w < from * s.w || dst.h < from * s.h) {
         const SoftAside aside(tex, dst, angle);
         settleOwn();
         if (SDL_RenderFlush(st.renderer) != 0) return false;
