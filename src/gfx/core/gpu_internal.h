@@ -213,8 +213,9 @@ void dropOwn();
 // Soft copies (gpu_soft.cpp), while a GpuSoftCopies asks for them on SDL's
 // CPU renderer: a copy of a picture at several times its size is sampled
 // at half the window's resolution into a layer of its own, which is laid
-// over the window once when the run of such copies ends. True when the
-// copy was taken (drawn there, or nothing of it shows).
+// over the window once when the run of such copies ends; a smaller one is
+// sampled, tinted and blended in one pass. True when the copy was taken
+// (drawn, or nothing of it shows).
 bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip);
 // While one lives, the draw of tex at dst turned by angle that follows a
 // refused softCopy leaves the waiting soft copies waiting where neither

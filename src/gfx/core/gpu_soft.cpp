@@ -4,14 +4,16 @@
 // passes over every pixel it covers: stretched into a surface of the drawn
 // size, turned out of it, then blended; a beast's fall lays dozens of such
 // puffs and fireballs over each other, several million pixels a frame.
-// Their pictures are soft and magnified at least three times, so a sample
-// at every other pixel holds all they show: each copy is sampled straight
-// from its picture through the whole stretch and turn (the exact way's
-// geometry and its smooth sampling), tinted and blended into a layer of
-// half the window's resolution, with the exact way's arithmetic. The run
-// of such copies ends at the next other draw, and only then is the layer
-// laid over the window, each pixel taking the samples around it mixed,
-// once for all the copies of the run:
+// Their pictures are soft, so each copy is sampled straight from its
+// picture through the whole stretch and turn (the exact way's geometry and
+// its smooth sampling) and tinted and blended with the exact way's
+// arithmetic. A smaller copy is blended into the window so, in one pass.
+// Magnified three times or more (added, twice), a sample at every other
+// pixel holds all a copy shows: it is blended into a layer of half the
+// window's resolution. The run of such copies ends at the next draw that
+// touches it (or, for added ones, that does not add), and only then is
+// the layer laid over the window, each pixel taking the samples around it
+// mixed, once for all the copies of the run:
 //  - a blended run keeps colour and coverage, the copies laid over each
 //    other as they came; the window then takes colour plus its own times
 //    the uncovered part;
@@ -406,30 +408,38 @@ bool sampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, int x0
 
 SDL_Color colourOf(const Soft& s) { return SDL_Color{Uint8(s.mod[0]), Uint8(s.mod[1]), Uint8(s.mod[2]), Uint8(s.mod[3])}; }
 
-// Draws the copy into the layer at its samples.
-void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool flip) {
-    Sampling g;
-    if (!sampling(s, at, angle, flip, l.area.x, l.area.y, kStep, l.pitch, l.rows, g)) return;
+// Runs blend(j, samples, first, end) over the rows [j0, j1) of g, each
+// row's samples taken from s (only samples[first, end) are set), shared
+// with the row helper as work worth pixels a row.
+template <class Blend>
+void eachRow(const Sampling& g, const Soft& s, int pixels, Blend&& blend) {
     const int n = g.i1 - g.i0;
-    detail::splitRows(g.j0, g.j1, n * kStep * kStep, [&](int a, int b, int) {
+    detail::splitRows(g.j0, g.j1, pixels, [&](int a, int b, int) {
         thread_local std::vector<Uint32> row;
         if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
         for (int j = a; j < b; ++j) {
             int first = 0, end = 0;
             g.row(s, j, row.data(), &first, &end);
-            if (end <= first) continue;
-            Uint32* p = l.px.data() + std::size_t(j) * l.pitch + g.i0;
-            if (s.add) {
-                detail::modulatedRow(row.data() + first, p + first, end - first, colourOf(s), true);
-            } else {
-                over(row.data() + first, p + first, end - first, s.mod);
-                // A texel below this alpha comes out as nothing.
-                const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
-                Uint8* c = l.count.data() + std::size_t(j) * l.pitch + g.i0;
-                for (int i = first; i < end; ++i)
-                    c[i] = Uint8(c[i] + ((row[std::size_t(i)] >> 24) >= least && c[i] < 255));
-            }
+            if (end > first) blend(j, row.data(), first, end);
         }
+    });
+}
+
+// Draws the copy into the layer at its samples.
+void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool flip) {
+    Sampling g;
+    if (!sampling(s, at, angle, flip, l.area.x, l.area.y, kStep, l.pitch, l.rows, g)) return;
+    // A texel below this alpha comes out as nothing.
+    const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
+    eachRow(g, s, (g.i1 - g.i0) * kStep * kStep, [&](int j, const Uint32* row, int first, int end) {
+        Uint32* p = l.px.data() + std::size_t(j) * l.pitch + g.i0;
+        if (s.add) {
+            detail::modulatedRow(row + first, p + first, end - first, colourOf(s), true);
+            return;
+        }
+        over(row + first, p + first, end - first, s.mod);
+        Uint8* c = l.count.data() + std::size_t(j) * l.pitch + g.i0;
+        for (int i = first; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
     });
     l.i0 = std::min(l.i0, g.i0);
     l.i1 = std::max(l.i1, g.i1);
@@ -445,17 +455,10 @@ void drawDirect(const Soft& s, const SDL_Rect& at, double angle, bool flip, cons
     const SDL_Rect& area = t.area;
     if (!sampling(s, at, angle, flip, area.x, area.y, 1, area.w, area.h, g)) return;
     auto* rows = static_cast<unsigned char*>(t.surface->pixels);
-    const int pitch = t.surface->pitch, n = g.i1 - g.i0;
-    detail::splitRows(g.j0, g.j1, n, [&](int a, int b, int) {
-        thread_local std::vector<Uint32> row;
-        if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
-        for (int j = a; j < b; ++j) {
-            int first = 0, end = 0;
-            g.row(s, j, row.data(), &first, &end);
-            if (end <= first) continue;
-            Uint32* p = reinterpret_cast<Uint32*>(rows + std::size_t(area.y + j) * pitch) + area.x + g.i0;
-            detail::modulatedRow(row.data() + first, p + first, end - first, colourOf(s), s.add);
-        }
+    const int pitch = t.surface->pitch;
+    eachRow(g, s, g.i1 - g.i0, [&](int j, const Uint32* row, int first, int end) {
+        Uint32* p = reinterpret_cast<Uint32*>(rows + std::size_t(area.y + j) * pitch) + area.x + g.i0;
+        detail::modulatedRow(row + first, p + first, end - first, colourOf(s), s.add);
     });
 }
 

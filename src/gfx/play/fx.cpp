@@ -237,7 +237,8 @@ void Fx::draw(const View& v, double now) const {
         debris.t[i] = painted("debris", paintDebris, i, 0, 24, std::max(14 * v.scale / 24, 0.1));
     const Variants fire = variants("fireball", paintFireball, 6, 50, v);
     gpuSheet({dust.t[0], dust.t[1], dust.t[2], dust.t[3], smoke.t[0], smoke.t[1], smoke.t[2], smoke.t[3]});
-    // The beast's pieces and the droplets are drawn exactly.
+    // Puffs, fire and lights may be drawn soft; what has sharp edges (the
+    // beast's pieces, shards, sparks and droplets) is drawn exactly.
     const GpuSoftCopies soft;
     double f = 0;
     // Pass 1: the solid particles, normal blending. Ground smoke and dust
@@ -248,7 +249,6 @@ void Fx::draw(const View& v, double now) const {
         switch (static_cast<PK>(p.kind)) {
             case PK::Smoke: smokePuff(p, smoke, v, f, (1 - f) * p.alpha); break;
             case PK::Debris: {
-                // Sharp shards and streaks: drawn exactly.
                 const GpuSoftCopies exact(false);
                 tintedAt(debris.t[p.variant % 6], v, p.pos, s, s, p.angle, colourAt(p, f),
                          std::min(1.0, 2 * (1 - f)));
