@@ -62,6 +62,10 @@ struct Scene {
     const char* name;
     const char* start;  // as OVMOLTAVEN_SCREEN takes it
     long later = 0;     // frames further in than the others' warm-up
+    // The beast made to fall 3 s into its fight, as OVMOLTAVEN_AUTOWIN
+    // does, and the 120 frames from its fall measured: the two seconds
+    // of its small explosions before the boss test moves on.
+    bool fall = false;
 };
 
 // One fight per world (the middle level) and level 10, the first beast;
@@ -82,6 +86,8 @@ constexpr Scene kScenes[] = {
     {"fight95", "play:95"},
     {"death15", "play:15", 1300},
     {"death45", "play:45", 2314},
+    {"fall15", "play:15", 101, true},
+    {"fall45", "play:45", 101, true},
     {"tunnel", "tunnel:1"},
     {"tunnel7", "tunnel:7"},  // its gates turn
     {"menu", "menu"},
@@ -236,9 +242,13 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
         state.SkipWithError(SDL_GetError());
         return;
     }
+    // TM_SCENE_EXACT draws the soft copies (smoke, fire, lights) the exact
+    // way too, so that shots of both can be held against each other.
+    gfx::gpuExactSoftCopies(std::getenv("TM_SCENE_EXACT") != nullptr);
     store::init();
     app::TestSwitches& ts = app::testSwitches();
     ts.god = ts.fire = ts.gearMax = ts.bossTest = true;
+    ts.autowin = scene.fall;
     ts.cheatMask = 1 | 2 | 8;
     std::vector<screens::CueCall> cues;
     screens::testing::recordCues(&cues);  // no sound device: cues only noted
@@ -315,6 +325,7 @@ const bool kRegistered = [] {
                       ->MeasureProcessCPUTime()
                       ->Unit(benchmark::kMillisecond);
         if (n > 0) b->Iterations(n);
+        else if (s.fall) b->Iterations(120);
     }
     return true;
 }();

@@ -391,6 +391,11 @@ void Map::update(app::Ctx& ctx) {
         const int queued = paintAhead(ctx);
         platform::logInfo("ahead", "map: %d sprites for the painter threads (%.1f ms)", queued,
                           1000 * (app::nowSeconds() - t0));
+        // The level's side panels, painted while the ship flies: its first
+        // frame would paint them itself.
+        if (mode == FlyToLevel)
+            gfx::paintPanelsAhead(ctx, gfx::fieldView(ctx, std::clamp(gfx::wideFieldW(), game::kBaseFieldW,
+                                                                       game::kMaxFieldW)));
     }
     elapsed += std::min(ctx.dt, 0.1);
     drawBackdrop(ctx);

@@ -269,6 +269,34 @@ void gpuStretchedCopies(bool on);
 // Stretched and turned copies held now.
 int gpuStretchedCount();
 
+// ---- soft copies ----------------------------------------------------------
+// Soft pictures (the puffs, fireballs and lights of an explosion) show
+// their shape, colour and motion, not the rounding of their samples. While
+// a GpuSoftCopies lives (on), SDL's CPU renderer draws their turned,
+// tinted and added copies its own way, each sampled straight from its
+// picture through the whole stretch and turn: a run of copies blown up
+// to three times their picture's size or more (added ones twice) is
+// sampled at every other pixel of the window into a layer of the run's
+// own, tinted and blended there, and the layer is laid over the window,
+// its pixels filled in between, when the run ends (at the next draw that
+// touches it, added ones at the next that does not add); smaller copies
+// are sampled at every pixel, tinted and blended in one pass. The frame
+// stays within a few units of the exact copies'. Nested scopes restore
+// the one around them (off inside on draws a picture exactly). Nothing
+// changes on a GPU renderer or while gpuExactSoftCopies holds.
+class GpuSoftCopies {
+public:
+    explicit GpuSoftCopies(bool on = true);
+    ~GpuSoftCopies();
+    GpuSoftCopies(const GpuSoftCopies&) = delete;
+    GpuSoftCopies& operator=(const GpuSoftCopies&) = delete;
+
+private:
+    bool before_;
+};
+// Test seam: every soft copy drawn the exact way, as without a scope.
+void gpuExactSoftCopies(bool exact);
+
 // ---- meshes -------------------------------------------------------------
 
 enum class WarpBlend { Normal = 0, Additive = 1, Shadow = 2 };

@@ -826,8 +826,9 @@ bool drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) 
 // blend it, with the same pixels at the end.
 void copyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     SDL_Renderer* r = state().renderer;
+    if (state().software && (outsideClip(dst) || detail::softCopy(tex, dst, angle, flip))) return;
+    const detail::SoftAside aside(tex, dst, angle);
     if (state().software) {
-        if (outsideClip(dst)) return;
         if (angle == 0 && !flip) {
             plainCopy(stretchedFor(tex, dst, false), dst);
             return;
@@ -1040,7 +1041,10 @@ void gpuBlitAdditive(SDL_Texture* tex, double x, double y, double w, double h, u
     modulateTint(tex, rgb, alpha, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     const SDL_Rect d = place(x, y, w, h);
-    plainCopy(stretchedFor(tex, d, false), d);
+    if (!detail::softCopy(tex, d, 0, false)) {
+        const detail::SoftAside aside(tex, d, 0);
+        plainCopy(stretchedFor(tex, d, false), d);
+    }
     SDL_SetTextureBlendMode(tex, state().blend);
 }
 

@@ -210,6 +210,28 @@ void dropGrouped();
 void settleOwn();
 // Forgets them undrawn.
 void dropOwn();
+// Soft copies (gpu_soft.cpp), while a GpuSoftCopies asks for them on SDL's
+// CPU renderer: a copy of a picture at several times its size is sampled
+// at half the window's resolution into a layer of its own, which is laid
+// over the window once when the run of such copies ends; a smaller one is
+// sampled, tinted and blended in one pass. True when the copy was taken
+// (drawn, or nothing of it shows).
+bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip);
+// While one lives, the draw of tex at dst turned by angle that follows a
+// refused softCopy leaves the waiting soft copies waiting where neither
+// changes the other's pixels: it misses them, or both add.
+struct SoftAside {
+    SoftAside(SDL_Texture* tex, const SDL_Rect& dst, double angle);
+    ~SoftAside();
+    SoftAside(const SoftAside&) = delete;
+    SoftAside& operator=(const SoftAside&) = delete;
+};
+// Lays the waiting soft copies over the window; settleOwn calls it first.
+void settleSoft();
+// Whether soft copies wait to be laid over the window.
+bool softPending();
+// Forgets them undrawn (the renderer is going).
+void dropSoft();
 // Starts gpuPictureChanges' count of the frame at zero.
 void countChangesAnew();
 
@@ -340,6 +362,12 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth);
 // picture and stays clear. pitch is the picture's row length in pixels.
 void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
              int* end);
+// turnRow's smooth samples taken along any line through the picture: the
+// n points from (sdx, sdy) in 16.16 on, each the last one moved by (p.icos,
+// p.isin), read within p.live (p.hull too when set); only out[*first,
+// *end) is written, the points outside lie off the picture.
+void sampleRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n, int* first,
+               int* end);
 // The picture's rows [*r0, *r1) that turnRow may read for rows [y0, y1)
 // of the turned picture, columns x0 to x0 + n (a row spare at each end);
 // quarter turns, all of them.

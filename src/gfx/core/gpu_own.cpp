@@ -977,7 +977,8 @@ void drawHeld(const Held& h, int lo, int hi) {
 
 // Whether the layer's own copies into t are to be held now.
 bool holdingOwn(const detail::Target& t) {
-    return gpuGroupingCopies() && detail::bandsShared() && !SDL_MUSTLOCK(t.surface);
+    // Soft copies waiting are laid over the window before any other draw.
+    return gpuGroupingCopies() && detail::bandsShared() && !SDL_MUSTLOCK(t.surface) && !detail::softPending();
 }
 
 // Holds copy, to touch window rows [y0, y1) (surface pixels) of t; false
@@ -1017,6 +1018,7 @@ bool picturesOf(SDL_Texture* tex, int w, int h, Picture* pic) {
 }  // namespace
 
 void detail::settleOwn() {
+    detail::settleSoft();
     HeldCopies& h = held();
     if (h.copies.empty()) return;
     auto draw = [&](int a, int b) {
@@ -1055,6 +1057,7 @@ void detail::settleOwn() {
 }
 
 void detail::dropOwn() {
+    detail::dropSoft();
     held().copies.clear();
     held().pixels = 0;
 }

@@ -552,6 +552,11 @@ void turnColumnsRead(const TurnPlan& p, const TurnStrip& strip, int v, int* c0, 
     *c1 = int(std::clamp<std::int64_t>(b, *c0, p.sw));
 }
 
+void sampleRow(const TurnPlan& p, const Uint32* src, int pitch, int sdx, int sdy, Uint32* out, int n, int* first,
+               int* end) {
+    smoothRow(p, src, pitch, sdx, sdy, out, n, first, end);
+}
+
 void turnRow(const TurnPlan& p, const Uint32* src, int pitch, int y, int x0, Uint32* out, int n, int* first,
              int* end) {
     if (p.quarter >= 0) {

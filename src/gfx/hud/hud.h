@@ -80,6 +80,10 @@ void hudAhead(bool on);
 // clock, which the popups' ages are measured on).
 void drawHud(UiFrame& ctx, const View& view, const game::World& world, const Fx& fx,
              const HudInfo& info);
+// Hands the side panels' art for a frame of ctx with view to the painter
+// threads when it is not cached (a flight to a level paints it ahead, and
+// the level's first frame finds it there); nothing when they do not fit.
+void paintPanelsAhead(const UiFrame& ctx, const View& view);
 // The side panels on the GPU layer, when they fit: cached art per window
 // size and layout, and the live icons; time in seconds animates them.
 // credits is the HudInfo value, whose text the coin is placed beside.

@@ -548,29 +548,50 @@ std::string panelKey(int panel, const View& view, const UiFrame& ctx, const Lay&
     return key;
 }
 
+// Both panels' art, as the frame of ctx with view draws it.
+struct PanelArt {
+    Lay L;
+    int pw = 0, ph = 0;  // device pixels
+    std::string keys[2];
+
+    PanelArt(const UiFrame& ctx, const View& view)
+        : L(layout(ctx, view)),
+          pw(static_cast<int>(std::ceil(gpuScale() * view.ox))),
+          ph(static_cast<int>(std::ceil(gpuScale() * ctx.h))) {
+        for (int panel = 0; panel < 2; ++panel) keys[panel] = panelKey(panel, view, ctx, L);
+    }
+    // Hands the panels not cached to the painter threads (the art reads
+    // nothing but its layout). The left one, the larger, is queued last so
+    // that it is the first a thread takes.
+    void ask(bool urgent) const {
+        for (int panel = 1; panel >= 0; --panel)
+            if (!gpuHas(keys[panel], pw, ph))
+                gpuPaintAsync(
+                    keys[panel], pw, ph,
+                    [job = PanelJob{L, panel}](cairo_t* cr) mutable { paintPanel(cr, &job); }, urgent);
+    }
+};
+
 }  // namespace
+
+void paintPanelsAhead(const UiFrame& ctx, const View& view) {
+    if (panelsFit(ctx, view)) PanelArt(ctx, view).ask(false);
+}
 
 void drawPanels(const UiFrame& ctx, const View& view, const game::World& world, double time, std::int64_t credits) {
     if (!panelsFit(ctx, view)) return;
-    const Lay L = layout(ctx, view);
+    const PanelArt art(ctx, view);
+    const Lay& L = art.L;
+    const int pw = art.pw, ph = art.ph;
+    const std::string* keys = art.keys;
     static std::string lastKey[2];
-    const int pw = static_cast<int>(std::ceil(gpuScale() * view.ox));
-    const int ph = static_cast<int>(std::ceil(gpuScale() * ctx.h));
-    std::string keys[2];
     for (int panel = 0; panel < 2; ++panel) {
-        keys[panel] = panelKey(panel, view, ctx, L);
         if (!lastKey[panel].empty() && lastKey[panel] != keys[panel]) gpuDrop(lastKey[panel]);
         lastKey[panel] = keys[panel];
     }
-    // A new size: both panels go to the painter threads at once (the art
-    // reads nothing but its layout), so below they paint side by side
-    // instead of one after the other on this thread. The left one, the
-    // larger, is queued last so that it is the first a thread takes.
-    for (int panel = 1; panel >= 0; --panel)
-        if (!gpuHas(keys[panel], pw, ph))
-            gpuPaintAsync(
-                keys[panel], pw, ph,
-                [job = PanelJob{L, panel}](cairo_t* cr) mutable { paintPanel(cr, &job); }, true);
+    // A new size: both panels go to the painter threads at once, so below
+    // they paint side by side instead of one after the other on this thread.
+    art.ask(true);
     // Waits for a panel a thread has started; one still queued is taken back
     // and painted here, the same pixels either way. The right one first, so
     // this thread paints it while a thread paints the left.

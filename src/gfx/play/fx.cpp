@@ -200,6 +200,7 @@ void Fx::drawGround(const View& v, double now) const {
     const Variants smoke = variants("smoke", paintSmoke, 4, 60, v);
     // Puffs of dust and smoke of every variant are drawn in turn.
     gpuSheet({dust.t[0], dust.t[1], dust.t[2], dust.t[3], smoke.t[0], smoke.t[1], smoke.t[2], smoke.t[3]});
+    const GpuSoftCopies soft;
     double f = 0;
     for (const Particle& p : particles) {
         if (!is(p, PK::GroundLight) || !showing(p, now, &f)) continue;
@@ -236,6 +237,9 @@ void Fx::draw(const View& v, double now) const {
         debris.t[i] = painted("debris", paintDebris, i, 0, 24, std::max(14 * v.scale / 24, 0.1));
     const Variants fire = variants("fireball", paintFireball, 6, 50, v);
     gpuSheet({dust.t[0], dust.t[1], dust.t[2], dust.t[3], smoke.t[0], smoke.t[1], smoke.t[2], smoke.t[3]});
+    // Puffs, fire and lights may be drawn soft; what has sharp edges (the
+    // beast's pieces, shards, sparks and droplets) is drawn exactly.
+    const GpuSoftCopies soft;
     double f = 0;
     // Pass 1: the solid particles, normal blending. Ground smoke and dust
     // belong to drawGround; debris, pieces and swirls draw here either way.
@@ -244,16 +248,22 @@ void Fx::draw(const View& v, double now) const {
         const double s = sizeAt(p, f);
         switch (static_cast<PK>(p.kind)) {
             case PK::Smoke: smokePuff(p, smoke, v, f, (1 - f) * p.alpha); break;
-            case PK::Debris:
+            case PK::Debris: {
+                const GpuSoftCopies exact(false);
                 tintedAt(debris.t[p.variant % 6], v, p.pos, s, s, p.angle, colourAt(p, f),
                          std::min(1.0, 2 * (1 - f)));
                 break;
+            }
             case PK::Dust: smokePuff(p, dust, v, f, lateFade(f) * p.alpha); break;
             case PK::Swirl:
                 tintedAt(swirl.t[p.variant % 4], v, p.pos, s, s, p.angle, colourAt(p, f),
                          (1 - f * f) * p.alpha);
                 break;
-            case PK::Piece: drawPiece(p, v, f); break;
+            case PK::Piece: {
+                const GpuSoftCopies exact(false);
+                drawPiece(p, v, f);
+                break;
+            }
             default: break;
         }
     }
@@ -268,10 +278,12 @@ void Fx::draw(const View& v, double now) const {
             case PK::Glow:
             case PK::EngineGlow: additiveAt(glow, v, p.pos, s, s, 0, c, (1 - f) * p.alpha); break;
             case PK::FastGlow: additiveAt(glow, v, p.pos, s, s, 0, c, (1 - f * f) * p.alpha); break;
-            case PK::Spark:
+            case PK::Spark: {
+                const GpuSoftCopies exact(false);
                 additiveAt(spark, v, p.pos, s, (1 + std::min(speed / 120, 3.0)) * s, course, c,
                            1 - f);
                 break;
+            }
             case PK::Ring: additiveAt(ring, v, p.pos, s, s, 0, c, (1 - f) * p.alpha); break;
             case PK::Fireball:
                 additiveAt(fire.t[p.variant % 6], v, p.pos, s, s, p.angle, fireRamp(f), lateFade(f));
@@ -281,6 +293,7 @@ void Fx::draw(const View& v, double now) const {
                            (1 - f) * (0.6 + 0.4 * std::sin(p.variant + 30 * now)));
                 break;
             case PK::Droplet: {
+                const GpuSoftCopies exact(false);
                 const double g = f * f;
                 additiveAt(glow, v, p.pos, 3.2 * s, 3.2 * s, 0, c, 0.55 * p.alpha * (1 - g));
                 additiveAt(spark, v, p.pos, 1.6 * s, (2 + std::min(speed / 110, 3.0)) * 1.6 * s,

@@ -1,7 +1,8 @@
 // The side panels on the GPU layer in recording mode: both panels where
 // they fit and none where they do not, one repaint per size or reserve
-// change with the old texture dropped, icon rows that fill from the right
-// in right-to-left languages.
+// change with the old texture dropped, painted ahead as the first frame
+// draws them, icon rows that fill from the right in right-to-left
+// languages.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -97,6 +98,31 @@ TEST_F(Panels, ANewSizesPanelsAreDrawnAtOnceAndLeaveNoJob) {
     gfx::gpuPumpAsync(8);
     EXPECT_EQ(panelBlits(frame(1920, 1080, 1)), keys);
     EXPECT_EQ(gfx::gpuTextureCount(), cached);
+}
+
+// Painted ahead (a flight to a level), the panels are the very pictures
+// the level's first frame draws: it finds both cached and paints nothing.
+TEST_F(Panels, PaintedAheadTheFirstFrameFindsThem) {
+    gfx::gpuFakeAsync(true);
+    const app::Ctx ctx = frame(1600, 900, 1);
+    gfx::paintPanelsAhead(ctx, gfx::fieldView(ctx));
+    ASSERT_EQ(gfx::gpuFakeAsyncLog().size(), 2u);
+    for (const gfx::AsyncRequest& r : gfx::gpuFakeAsyncLog()) EXPECT_FALSE(r.urgent) << r.key;
+    EXPECT_EQ(gfx::gpuFakeAsyncRun(2), 2);
+    for (const gfx::AsyncRequest& r : gfx::gpuFakeAsyncLog()) EXPECT_TRUE(gfx::gpuHas(r.key, r.w, r.h)) << r.key;
+    const auto keys = panelBlits(ctx);
+    ASSERT_EQ(keys.size(), 2u);
+    std::vector<std::string> asked;
+    for (const gfx::AsyncRequest& r : gfx::gpuFakeAsyncLog())
+        if (r.key.starts_with("hud.panel:")) asked.push_back(r.key);
+    EXPECT_EQ(asked, (std::vector<std::string>{keys[1], keys[0]})) << "the first frame asked for a panel again";
+    // Nothing is asked for where the panels do not fit.
+    gfx::gpuFakeAsync(false);
+    gfx::gpuFakeAsync(true);
+    const app::Ctx narrow = frame(1280, 720, 2);
+    gfx::paintPanelsAhead(narrow, gfx::fieldView(narrow));
+    EXPECT_TRUE(gfx::gpuFakeAsyncLog().empty());
+    gfx::gpuFakeAsync(false);
 }
 
 TEST_F(Panels, RightToLeftRowsFillFromTheRight) {
