@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "gfx/core/gpu.h"
@@ -75,6 +76,10 @@ struct Layer : Run {
     // loss of half a unit a copy, on the whole, which the layer then
     // takes off too, else a cloud of faint puffs comes out lighter.
     std::vector<Uint8> count;
+    // Each sample row's samples touched, [from, to): scattered over the
+    // field, a run's copies touch a small part of its box, and only that
+    // part is laid over and cleared.
+    std::vector<int> from, to;
     int pitch = 0, rows = 0;
     Uint32* window = nullptr;
     int windowPitch = 0;  // in pixels
@@ -84,6 +89,14 @@ struct Layer : Run {
 Layer& layer() {
     static Layer l;
     return l;
+}
+
+constexpr int kNone = std::numeric_limits<int>::max();
+
+// Marks every sample row of l untouched.
+void untouched(Layer& l) {
+    l.from.assign(std::size_t(l.rows), kNone);
+    l.to.assign(std::size_t(l.rows), 0);
 }
 
 // x / 255 rounded down, for x <= 255 * 255.
@@ -343,6 +356,7 @@ void startRun(const detail::Target& t, bool add) {
         l.px.assign(need, 0);
         l.count.assign(need, 0);
     }
+    untouched(l);
     l.i0 = l.pitch;
     l.j0 = l.rows;
     l.i1 = l.j1 = 0;
@@ -434,6 +448,8 @@ void eachRow(const Sampling& g, const Soft& s, int pixels, Blend&& blend) {
 
 // Row j of a copy's samples blended into the layer at its samples.
 void intoLayer(Layer& l, const Soft& s, const Sampling& g, int j, const Uint32* row, int first, int end) {
+    l.from[std::size_t(j)] = std::min(l.from[std::size_t(j)], g.i0 + first);
+    l.to[std::size_t(j)] = std::max(l.to[std::size_t(j)], g.i0 + end);
     Uint32* p = l.px.data() + std::size_t(j) * l.pitch + g.i0;
     if (s.add) {
         detail::modulatedRow(row + first, p + first, end - first, colourOf(s), true);
@@ -505,11 +521,32 @@ void laidBox(const Run& r, int* x0, int* x1, int* y0, int* y1) {
     *y1 = std::min(r.area.y + r.area.h, r.area.y + kStep * (r.j1 - 1) + kStep);
 }
 
-// Clears the samples [i0, i1) of the layer's rows [ja, jb).
-void clearRows(Layer& l, int i0, int i1, int ja, int jb) {
-    for (int j = ja; j < jb; ++j) {
-        std::fill_n(l.px.data() + std::size_t(j) * l.pitch + i0, i1 - i0, 0u);
-        std::fill_n(l.count.data() + std::size_t(j) * l.pitch + i0, i1 - i0, Uint8(0));
+// Clears the samples touched in the layer's rows [ja, jb).
+void clearRows(Layer& l, int ja, int jb) {
+    for (std::size_t j = std::size_t(ja); j < std::size_t(std::max(ja, jb)); ++j) {
+        const int a = l.from[j], n = l.to[j] - a;
+        if (n <= 0) continue;
+        std::fill_n(l.px.data() + j * l.pitch + a, n, 0u);
+        std::fill_n(l.count.data() + j * l.pitch + a, n, Uint8(0));
+        l.from[j] = kNone;
+        l.to[j] = 0;
+    }
+}
+
+// Window rows [ya, yb) of the run, columns [x0, x1), under the layer, only
+// where the samples they read were touched: the rest stays as it is.
+void layRows(const Layer& l, int ya, int yb, int x0, int x1) {
+    for (int y = ya; y < yb; ++y) {
+        const std::size_t j = std::size_t((y - l.area.y) / kStep);
+        int a = l.from[j], b = l.to[j];
+        if ((y - l.area.y) % kStep != 0) {
+            a = std::min(a, l.from[j + 1]);
+            b = std::max(b, l.to[j + 1]);
+        }
+        if (b <= a) continue;
+        // A pixel reads the samples on either side of it.
+        const int xa = std::max(x0, l.area.x + kStep * a - kStep + 1), xb = std::min(x1, l.area.x + kStep * b);
+        if (xb > xa) layRow(l, y, xa, xb);
     }
 }
 
@@ -590,6 +627,10 @@ Layer& bandLayer(const HeldSoft& h) {
         l.px.resize(need, 0);
         l.count.resize(need, 0);
     }
+    if (l.from.size() < std::size_t(l.rows)) {
+        l.from.resize(std::size_t(l.rows), kNone);
+        l.to.resize(std::size_t(l.rows), 0);
+    }
     return l;
 }
 
@@ -615,10 +656,9 @@ void drawHeldSoft(std::uint32_t item, int lo, int hi) {
             Layer& l = bandLayer(h);
             int x0, x1, y0, y1, ja, jb;
             laidBox(h.run, &x0, &x1, &y0, &y1);
-            if (x1 > x0)
-                for (int y = lo; y < hi; ++y) layRow(l, y, x0, x1);
+            if (x1 > x0) layRows(l, lo, hi, x0, x1);
             rowsRead(h.run.area, lo, hi, &ja, &jb);
-            clearRows(l, h.run.i0, h.run.i1, std::max(h.run.j0, ja), std::min(h.run.j1, jb));
+            clearRows(l, std::max(h.run.j0, ja), std::min(h.run.j1, jb));
             return;
         }
     }
@@ -733,9 +773,9 @@ void settleSoft() {
     laidBox(l, &x0, &x1, &y0, &y1);
     if (x1 > x0 && y1 > y0)
         splitRows(y0, y1, x1 - x0, [&](int a, int b, int) {
-            for (int y = a; y < b; ++y) layRow(l, y, x0, x1);
+            layRows(l, a, b, x0, x1);
         });
-    clearRows(l, l.i0, l.i1, l.j0, l.j1);
+    clearRows(l, l.j0, l.j1);
 }
 
 void endSoftRun() { endHeldRun(); }
@@ -750,6 +790,7 @@ void dropSoft() {
     l.copies = 0;
     std::fill(l.px.begin(), l.px.end(), 0u);
     std::fill(l.count.begin(), l.count.end(), Uint8(0));
+    untouched(l);
 }
 
 bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
