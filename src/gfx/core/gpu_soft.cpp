@@ -46,6 +46,12 @@ constexpr int kStep = 2;
 // (Sampled at every pixel into a layer, smaller puffs came no cheaper:
 // scattered over the field, each run's layer reaches across most of it.)
 constexpr int kSoftFrom = 3, kAddedFrom = 2;
+// From this size on (added ones from kCoarseAddedFrom) a copy is sampled
+// at every other sample of the layer, each sample between them the mix
+// of its neighbours: its texels then still span a sample and a half of
+// that grid. The biggest smoke and the lights of an explosion, up to
+// thirteen times their pictures' size, took most of the layer's samples.
+constexpr int kCoarseFrom = 6, kCoarseAddedFrom = 4;
 
 bool scopeOn = false;
 bool exactSeam = false;
@@ -446,11 +452,11 @@ void eachRow(const Sampling& g, const Soft& s, int pixels, Blend&& blend) {
     detail::splitRows(g.j0, g.j1, pixels, [&](int a, int b, int) { sampledRows(g, s, a, b, blend); });
 }
 
-// Row j of a copy's samples blended into the layer at its samples.
-void intoLayer(Layer& l, const Soft& s, const Sampling& g, int j, const Uint32* row, int first, int end) {
-    l.from[std::size_t(j)] = std::min(l.from[std::size_t(j)], g.i0 + first);
-    l.to[std::size_t(j)] = std::max(l.to[std::size_t(j)], g.i0 + end);
-    Uint32* p = l.px.data() + std::size_t(j) * l.pitch + g.i0;
+// Row j of a copy's samples, from sample i0 on, blended into the layer.
+void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int first, int end) {
+    l.from[std::size_t(j)] = std::min(l.from[std::size_t(j)], i0 + first);
+    l.to[std::size_t(j)] = std::max(l.to[std::size_t(j)], i0 + end);
+    Uint32* p = l.px.data() + std::size_t(j) * l.pitch + i0;
     if (s.add) {
         detail::modulatedRow(row + first, p + first, end - first, colourOf(s), true);
         return;
@@ -458,30 +464,110 @@ void intoLayer(Layer& l, const Soft& s, const Sampling& g, int j, const Uint32* 
     over(row + first, p + first, end - first, s.mod);
     // A texel below this alpha comes out as nothing.
     const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
-    Uint8* c = l.count.data() + std::size_t(j) * l.pitch + g.i0;
+    Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
     for (int i = first; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
 }
 
-// How a copy at at samples the layer's grid over area.
-bool layerSampling(const Soft& s, const SDL_Rect& area, const SDL_Rect& at, double angle, bool flip, Sampling& g) {
-    return sampling(s, at, angle, flip, area.x, area.y, kStep, area.w / kStep + 2, area.h / kStep + 2, g);
+// A copy into the layer: its samples on the layer's grid, or on every
+// other sample of it (coarse).
+struct LayerCopy {
+    Sampling g;
+    bool coarse = false;
+    // The layer samples it touches, [i0, i1) x [j0, j1).
+    int i0() const { return coarse ? 2 * g.i0 : g.i0; }
+    int i1() const { return coarse ? 2 * g.i1 - 1 : g.i1; }
+    int j0() const { return coarse ? 2 * g.j0 : g.j0; }
+    int j1() const { return coarse ? 2 * g.j1 - 1 : g.j1; }
+};
+
+// How a copy at at samples the layer's grid over area; false when no
+// sample lies in its box.
+bool layerSampling(const Soft& s, const SDL_Rect& area, const SDL_Rect& at, double angle, bool flip, LayerCopy& c) {
+    const int from = s.add ? kCoarseAddedFrom : kCoarseFrom;
+    c.coarse = at.w >= from * s.w && at.h >= from * s.h;
+    const int cols = area.w / kStep + 2, rows = area.h / kStep + 2;
+    if (c.coarse)  // every other one, none past the layer's
+        return sampling(s, at, angle, flip, area.x, area.y, 2 * kStep, (cols + 1) / 2, (rows + 1) / 2, c.g);
+    return sampling(s, at, angle, flip, area.x, area.y, kStep, cols, rows, c.g);
 }
 
-void touch(Run& r, const Sampling& g) {
-    r.i0 = std::min(r.i0, g.i0);
-    r.i1 = std::max(r.i1, g.i1);
-    r.j0 = std::min(r.j0, g.j0);
-    r.j1 = std::max(r.j1, g.j1);
+void touch(Run& r, const LayerCopy& c) {
+    r.i0 = std::min(r.i0, c.i0());
+    r.i1 = std::max(r.i1, c.i1());
+    r.j0 = std::min(r.j0, c.j0());
+    r.j1 = std::max(r.j1, c.j1());
+}
+
+// Row k of a coarse copy's samples into out, clear outside [*first, *end).
+void coarseRow(const Soft& s, const Sampling& g, int k, std::vector<Uint32>& out, int* first, int* end) {
+    g.row(s, k, out.data(), first, end);
+    if (*end <= *first) *first = *end = 0;
+    std::fill(out.begin(), out.begin() + *first, 0u);
+    std::fill(out.begin() + *end, out.end(), 0u);
+}
+
+// The layer rows [ja, jb) of a coarse copy: each layer sample between its
+// samples, across and down, their mix.
+void coarseRows(Layer& l, const Soft& s, const Sampling& g, int ja, int jb) {
+    ja = std::max(ja, 2 * g.j0);
+    jb = std::min(jb, 2 * g.j1 - 1);
+    const int n = g.i1 - g.i0;
+    thread_local std::vector<Uint32> upper, lower, mixed, wide;
+    upper.resize(std::size_t(n));
+    lower.resize(std::size_t(n));
+    mixed.resize(std::size_t(n) + 1);
+    wide.resize(2 * std::size_t(n));
+    // The copy's rows in upper and lower, and where they are set.
+    int ku = -1, kl = -1, fu = 0, eu = 0, fl = 0, el = 0;
+    for (int j = ja; j < jb; ++j) {
+        const int k = j / 2;
+        const bool between = j % 2 != 0;
+        if (ku != k) {
+            if (kl == k) {
+                std::swap(upper, lower);
+                std::swap(fu, fl);
+                std::swap(eu, el);
+                kl = -1;
+            } else {
+                coarseRow(s, g, k, upper, &fu, &eu);
+            }
+            ku = k;
+        }
+        int first = fu, end = eu;
+        if (between) {
+            if (kl != k + 1) coarseRow(s, g, k + 1, lower, &fl, &el);
+            kl = k + 1;
+            if (el > fl) {
+                first = end > first ? std::min(first, fl) : fl;
+                end = std::max(end, el);
+            }
+        }
+        if (end <= first) continue;
+        mixRows(upper.data(), between ? lower.data() : nullptr, mixed.data(), n);
+        mixed[std::size_t(n)] = 0;
+        widen(mixed.data(), wide.data(), n);
+        // A layer sample between two of the copy's is set where either is.
+        intoLayer(l, s, 2 * g.i0, j, wide.data(), std::max(0, 2 * first - 1), std::min(2 * n - 1, 2 * end));
+    }
+}
+
+// The layer rows [ja, jb) of the copy (those it has among them).
+void layerRows(Layer& l, const Soft& s, const LayerCopy& c, int ja, int jb) {
+    if (c.coarse) {
+        coarseRows(l, s, c.g, ja, jb);
+        return;
+    }
+    sampledRows(c.g, s, std::max(ja, c.g.j0), std::min(jb, c.g.j1),
+                [&](int j, const Uint32* row, int first, int end) { intoLayer(l, s, c.g.i0, j, row, first, end); });
 }
 
 // Draws the copy into the layer at its samples.
 void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool flip) {
-    Sampling g;
-    if (!layerSampling(s, l.area, at, angle, flip, g)) return;
-    eachRow(g, s, (g.i1 - g.i0) * kStep * kStep, [&](int j, const Uint32* row, int first, int end) {
-        intoLayer(l, s, g, j, row, first, end);
-    });
-    touch(l, g);
+    LayerCopy c;
+    if (!layerSampling(s, l.area, at, angle, flip, c)) return;
+    detail::splitRows(c.j0(), c.j1(), (c.i1() - c.i0()) * kStep * kStep,
+                      [&](int a, int b, int) { layerRows(l, s, c, a, b); });
+    touch(l, c);
 }
 
 // Row j of a smaller copy's samples, tinted and blended into the window
@@ -588,7 +674,8 @@ struct HeldSoft {
     enum class Kind : std::uint8_t { Direct, Layer, Lay };
     Kind kind = Kind::Direct;
     Soft s;
-    Sampling g;
+    Sampling g;  // Direct
+    LayerCopy c;  // Layer
     Run run;  // Layer and Lay: the run's place; Lay: its samples touched
     Uint32* window = nullptr;
     int windowPitch = 0;  // in pixels
@@ -648,8 +735,7 @@ void drawHeldSoft(std::uint32_t item, int lo, int hi) {
             Layer& l = bandLayer(h);
             int ja, jb;
             rowsRead(h.run.area, lo, hi, &ja, &jb);
-            sampledRows(g, h.s, std::max(g.j0, ja), std::min(g.j1, jb),
-                        [&](int j, const Uint32* row, int first, int end) { intoLayer(l, h.s, g, j, row, first, end); });
+            layerRows(l, h.s, h.c, ja, jb);
             return;
         }
         case HeldSoft::Kind::Lay: {
@@ -725,10 +811,10 @@ bool holdCopy(const Soft& s, const detail::Target& t, const SDL_Rect& at, const 
         heldRun.open = true;
     }
     h.kind = HeldSoft::Kind::Layer;
-    if (!layerSampling(s, t.area, at, angle, flip, h.g)) return true;
-    const int y0 = t.area.y + kStep * h.g.j0 - kStep + 1, y1 = t.area.y + kStep * h.g.j1;
-    if (!holdSoft(t, h, y0, y1, h.g.i1 - h.g.i0)) return false;
-    touch(heldRun, h.g);
+    if (!layerSampling(s, t.area, at, angle, flip, h.c)) return true;
+    const int y0 = t.area.y + kStep * h.c.j0() - kStep + 1, y1 = t.area.y + kStep * h.c.j1();
+    if (!holdSoft(t, h, y0, y1, (h.c.i1() - h.c.i0()) / (h.c.coarse ? 2 : 1))) return false;
+    touch(heldRun, h.c);
     return true;
 }
 
