@@ -210,6 +210,16 @@ void dropGrouped();
 void settleOwn();
 // Forgets them undrawn.
 void dropOwn();
+struct Target;
+// Whether the layer's own draws into t are held now (on a window whose
+// rows the row helper shares, while copies are grouped).
+bool holdingOwnFor(const Target& t);
+// Holds another part's draw among them, to touch window rows [y0, y1)
+// (surface pixels) of t, width pixels a row: draw(item, lo, hi) is called
+// for each band of rows [lo, hi) within them, on either thread, and must
+// write only those rows. False when SDL cannot hand over what it queued.
+using HeldDraw = void (*)(std::uint32_t item, int lo, int hi);
+bool holdOther(const Target& t, int y0, int y1, int width, HeldDraw draw, std::uint32_t item);
 // Soft copies (gpu_soft.cpp), while a GpuSoftCopies asks for them on SDL's
 // CPU renderer: a copy of a picture at several times its size is sampled
 // at half the window's resolution into a layer of its own, which is laid
@@ -232,6 +242,11 @@ void settleSoft();
 bool softPending();
 // Forgets them undrawn (the renderer is going).
 void dropSoft();
+// Ends the run of held soft copies, its laying over held after them
+// (settleOwn calls it before drawing what is held).
+void endSoftRun();
+// The held soft copies are drawn or dropped: their records may go.
+void forgetHeldSoft();
 // Starts gpuPictureChanges' count of the frame at zero.
 void countChangesAnew();
 

@@ -914,8 +914,13 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
 // per cent more CPU: there copies are drawn at once.
 
 struct Held {
-    enum class Kind : std::uint8_t { Copy, Scaled, Turned };
+    enum class Kind : std::uint8_t { Copy, Scaled, Turned, Other };
     Kind kind = Kind::Copy;
+    // Other: a draw of another part of the layer (a soft copy), its part
+    // of a band drawn by other(item, lo, hi).
+    detail::HeldDraw other = nullptr;
+    std::uint32_t item = 0;
+    int width = 0;  // pixels a row, as work
     Picture pic;
     SDL_Rect at{};  // surface pixels
     Canvas canvas;
@@ -972,6 +977,7 @@ void drawHeld(const Held& h, int lo, int hi) {
         }
         case Held::Kind::Scaled: scaledCopy(h.pic, h.at, h.pastEdge, h.way, h.mod, c); return;
         case Held::Kind::Turned: turnedCopy(h.pic, h.at, h.angle, h.flip, h.way, h.mod, c); return;
+        case Held::Kind::Other: h.other(h.item, std::max(lo, h.y0), std::min(hi, h.y1)); return;
     }
 }
 
@@ -985,6 +991,9 @@ bool holdingOwn(const detail::Target& t) {
 // when SDL cannot hand over what it still has queued.
 bool hold(Held copy, const detail::Target& t, int y0, int y1) {
     HeldCopies& h = held();
+    // Soft copies held before it are laid over the window first, unless
+    // neither changes the other's pixels.
+    if (copy.kind != Held::Kind::Other) detail::settleSoft();
     // What SDL still holds was asked for before anything held here.
     if (h.copies.empty() && SDL_RenderFlush(state().renderer) != 0) return false;
     copy.canvas = Canvas{static_cast<Uint32*>(t.surface->pixels), t.surface->pitch / 4, t.area};
@@ -995,7 +1004,8 @@ bool hold(Held copy, const detail::Target& t, int y0, int y1) {
     copy.y1 = y1;
     h.y0 = h.copies.empty() ? y0 : std::min(h.y0, y0);
     h.y1 = h.copies.empty() ? y1 : std::max(h.y1, y1);
-    h.pixels += long(copy.at.w) * (y1 - y0);
+    if (copy.kind != Held::Kind::Other) copy.width = copy.at.w;
+    h.pixels += long(copy.width) * (y1 - y0);
     h.copies.push_back(copy);
     return true;
 }
@@ -1017,8 +1027,20 @@ bool picturesOf(SDL_Texture* tex, int w, int h, Picture* pic) {
 
 }  // namespace
 
+bool detail::holdingOwnFor(const Target& t) { return holdingOwn(t); }
+
+bool detail::holdOther(const Target& t, int y0, int y1, int width, HeldDraw draw, std::uint32_t item) {
+    Held h;
+    h.kind = Held::Kind::Other;
+    h.other = draw;
+    h.item = item;
+    h.width = std::max(width, 1);
+    return hold(h, t, y0, y1);
+}
+
 void detail::settleOwn() {
     detail::settleSoft();
+    detail::endSoftRun();
     HeldCopies& h = held();
     if (h.copies.empty()) return;
     auto draw = [&](int a, int b) {
@@ -1034,8 +1056,8 @@ void detail::settleOwn() {
         const int rows = h.y1 - h.y0;
         work.assign(std::size_t(rows) + 1, 0);
         for (const Held& copy : h.copies) {
-            work[std::size_t(copy.y0 - h.y0)] += copy.at.w;
-            work[std::size_t(copy.y1 - h.y0)] -= copy.at.w;
+            work[std::size_t(copy.y0 - h.y0)] += copy.width;
+            work[std::size_t(copy.y1 - h.y0)] -= copy.width;
         }
         int edges[kBands + 1];
         edges[0] = h.y0;
@@ -1054,12 +1076,14 @@ void detail::settleOwn() {
     }
     h.copies.clear();
     h.pixels = 0;
+    detail::forgetHeldSoft();
 }
 
 void detail::dropOwn() {
     detail::dropSoft();
     held().copies.clear();
     held().pixels = 0;
+    detail::forgetHeldSoft();
 }
 
 namespace {

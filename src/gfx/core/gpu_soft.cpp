@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "gfx/core/gpu.h"
@@ -45,6 +46,12 @@ constexpr int kStep = 2;
 // (Sampled at every pixel into a layer, smaller puffs came no cheaper:
 // scattered over the field, each run's layer reaches across most of it.)
 constexpr int kSoftFrom = 3, kAddedFrom = 2;
+// From this size on (added ones from kCoarseAddedFrom) a copy is sampled
+// at every other sample of the layer, each sample between them the mix
+// of its neighbours: its texels then still span a sample and a half of
+// that grid. The biggest smoke and the lights of an explosion, up to
+// thirteen times their pictures' size, took most of the layer's samples.
+constexpr int kCoarseFrom = 6, kCoarseAddedFrom = 4;
 
 bool scopeOn = false;
 bool exactSeam = false;
@@ -56,30 +63,46 @@ struct Aside {
 };
 Aside aside;
 
+// A run of copies into a layer: where it lies and the samples touched.
+struct Run {
+    SDL_Rect area{};  // window pixels the run draws on
+    int ox = 0, oy = 0;  // the viewport's corner in them
+    bool add = false;
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;  // samples touched, [i0, i1) x [j0, j1)
+};
+
 // The layer: samples at every kStep-th pixel of the window's area from
 // its corner, a sample more to the right and below. Clear wherever no
 // copy of the run has been drawn: after laying it over, the part touched
 // is cleared again.
-struct Layer {
+struct Layer : Run {
     std::vector<Uint32> px;
     // Blended runs: how many copies each sample shows. Laid over one by
     // one, each copy's share of the window is rounded down on its own: a
     // loss of half a unit a copy, on the whole, which the layer then
     // takes off too, else a cloud of faint puffs comes out lighter.
     std::vector<Uint8> count;
+    // Each sample row's samples touched, [from, to): scattered over the
+    // field, a run's copies touch a small part of its box, and only that
+    // part is laid over and cleared.
+    std::vector<int> from, to;
     int pitch = 0, rows = 0;
-    SDL_Rect area{};  // window pixels the run draws on
-    int ox = 0, oy = 0;  // the viewport's corner in them
     Uint32* window = nullptr;
     int windowPitch = 0;  // in pixels
-    bool add = false;
     int copies = 0;
-    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;  // samples touched, [i0, i1) x [j0, j1)
 };
 
 Layer& layer() {
     static Layer l;
     return l;
+}
+
+constexpr int kNone = std::numeric_limits<int>::max();
+
+// Marks every sample row of l untouched.
+void untouched(Layer& l) {
+    l.from.assign(std::size_t(l.rows), kNone);
+    l.to.assign(std::size_t(l.rows), 0);
 }
 
 // x / 255 rounded down, for x <= 255 * 255.
@@ -339,6 +362,7 @@ void startRun(const detail::Target& t, bool add) {
         l.px.assign(need, 0);
         l.count.assign(need, 0);
     }
+    untouched(l);
     l.i0 = l.pitch;
     l.j0 = l.rows;
     l.i1 = l.j1 = 0;
@@ -408,58 +432,390 @@ bool sampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, int x0
 
 SDL_Color colourOf(const Soft& s) { return SDL_Color{Uint8(s.mod[0]), Uint8(s.mod[1]), Uint8(s.mod[2]), Uint8(s.mod[3])}; }
 
-// Runs blend(j, samples, first, end) over the rows [j0, j1) of g, each
-// row's samples taken from s (only samples[first, end) are set), shared
-// with the row helper as work worth pixels a row.
+// Runs blend(j, samples, first, end) over the rows [ja, jb) of g, each
+// row's samples taken from s (only samples[first, end) are set).
+template <class Blend>
+void sampledRows(const Sampling& g, const Soft& s, int ja, int jb, Blend&& blend) {
+    thread_local std::vector<Uint32> row;
+    if (row.size() < std::size_t(g.i1 - g.i0)) row.resize(std::size_t(g.i1 - g.i0));
+    for (int j = ja; j < jb; ++j) {
+        int first = 0, end = 0;
+        g.row(s, j, row.data(), &first, &end);
+        if (end > first) blend(j, row.data(), first, end);
+    }
+}
+
+// sampledRows over all of g's rows, shared with the row helper as work
+// worth pixels a row.
 template <class Blend>
 void eachRow(const Sampling& g, const Soft& s, int pixels, Blend&& blend) {
+    detail::splitRows(g.j0, g.j1, pixels, [&](int a, int b, int) { sampledRows(g, s, a, b, blend); });
+}
+
+// Row j of a copy's samples, from sample i0 on, blended into the layer.
+void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int first, int end) {
+    l.from[std::size_t(j)] = std::min(l.from[std::size_t(j)], i0 + first);
+    l.to[std::size_t(j)] = std::max(l.to[std::size_t(j)], i0 + end);
+    Uint32* p = l.px.data() + std::size_t(j) * l.pitch + i0;
+    if (s.add) {
+        detail::modulatedRow(row + first, p + first, end - first, colourOf(s), true);
+        return;
+    }
+    over(row + first, p + first, end - first, s.mod);
+    // A texel below this alpha comes out as nothing.
+    const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
+    Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
+    for (int i = first; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
+}
+
+// A copy into the layer: its samples on the layer's grid, or on every
+// other sample of it (coarse).
+struct LayerCopy {
+    Sampling g;
+    bool coarse = false;
+    // The layer samples it touches, [i0, i1) x [j0, j1).
+    int i0() const { return coarse ? 2 * g.i0 : g.i0; }
+    int i1() const { return coarse ? 2 * g.i1 - 1 : g.i1; }
+    int j0() const { return coarse ? 2 * g.j0 : g.j0; }
+    int j1() const { return coarse ? 2 * g.j1 - 1 : g.j1; }
+};
+
+// How a copy at at samples the layer's grid over area; false when no
+// sample lies in its box.
+bool layerSampling(const Soft& s, const SDL_Rect& area, const SDL_Rect& at, double angle, bool flip, LayerCopy& c) {
+    const int from = s.add ? kCoarseAddedFrom : kCoarseFrom;
+    c.coarse = at.w >= from * s.w && at.h >= from * s.h;
+    const int cols = area.w / kStep + 2, rows = area.h / kStep + 2;
+    if (c.coarse)  // every other one, none past the layer's
+        return sampling(s, at, angle, flip, area.x, area.y, 2 * kStep, (cols + 1) / 2, (rows + 1) / 2, c.g);
+    return sampling(s, at, angle, flip, area.x, area.y, kStep, cols, rows, c.g);
+}
+
+void touch(Run& r, const LayerCopy& c) {
+    r.i0 = std::min(r.i0, c.i0());
+    r.i1 = std::max(r.i1, c.i1());
+    r.j0 = std::min(r.j0, c.j0());
+    r.j1 = std::max(r.j1, c.j1());
+}
+
+// Row k of a coarse copy's samples into out, clear outside [*first, *end).
+void coarseRow(const Soft& s, const Sampling& g, int k, std::vector<Uint32>& out, int* first, int* end) {
+    g.row(s, k, out.data(), first, end);
+    if (*end <= *first) *first = *end = 0;
+    std::fill(out.begin(), out.begin() + *first, 0u);
+    std::fill(out.begin() + *end, out.end(), 0u);
+}
+
+// The layer rows [ja, jb) of a coarse copy: each layer sample between its
+// samples, across and down, their mix.
+void coarseRows(Layer& l, const Soft& s, const Sampling& g, int ja, int jb) {
+    ja = std::max(ja, 2 * g.j0);
+    jb = std::min(jb, 2 * g.j1 - 1);
     const int n = g.i1 - g.i0;
-    detail::splitRows(g.j0, g.j1, pixels, [&](int a, int b, int) {
-        thread_local std::vector<Uint32> row;
-        if (row.size() < std::size_t(n)) row.resize(std::size_t(n));
-        for (int j = a; j < b; ++j) {
-            int first = 0, end = 0;
-            g.row(s, j, row.data(), &first, &end);
-            if (end > first) blend(j, row.data(), first, end);
+    thread_local std::vector<Uint32> upper, lower, mixed, wide;
+    upper.resize(std::size_t(n));
+    lower.resize(std::size_t(n));
+    mixed.resize(std::size_t(n) + 1);
+    wide.resize(2 * std::size_t(n));
+    // The copy's rows in upper and lower, and where they are set.
+    int ku = -1, kl = -1, fu = 0, eu = 0, fl = 0, el = 0;
+    for (int j = ja; j < jb; ++j) {
+        const int k = j / 2;
+        const bool between = j % 2 != 0;
+        if (ku != k) {
+            if (kl == k) {
+                std::swap(upper, lower);
+                std::swap(fu, fl);
+                std::swap(eu, el);
+                kl = -1;
+            } else {
+                coarseRow(s, g, k, upper, &fu, &eu);
+            }
+            ku = k;
         }
-    });
+        int first = fu, end = eu;
+        if (between) {
+            if (kl != k + 1) coarseRow(s, g, k + 1, lower, &fl, &el);
+            kl = k + 1;
+            if (el > fl) {
+                first = end > first ? std::min(first, fl) : fl;
+                end = std::max(end, el);
+            }
+        }
+        if (end <= first) continue;
+        mixRows(upper.data(), between ? lower.data() : nullptr, mixed.data(), n);
+        mixed[std::size_t(n)] = 0;
+        widen(mixed.data(), wide.data(), n);
+        // A layer sample between two of the copy's is set where either is.
+        intoLayer(l, s, 2 * g.i0, j, wide.data(), std::max(0, 2 * first - 1), std::min(2 * n - 1, 2 * end));
+    }
+}
+
+// The layer rows [ja, jb) of the copy (those it has among them).
+void layerRows(Layer& l, const Soft& s, const LayerCopy& c, int ja, int jb) {
+    if (c.coarse) {
+        coarseRows(l, s, c.g, ja, jb);
+        return;
+    }
+    sampledRows(c.g, s, std::max(ja, c.g.j0), std::min(jb, c.g.j1),
+                [&](int j, const Uint32* row, int first, int end) { intoLayer(l, s, c.g.i0, j, row, first, end); });
 }
 
 // Draws the copy into the layer at its samples.
 void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool flip) {
-    Sampling g;
-    if (!sampling(s, at, angle, flip, l.area.x, l.area.y, kStep, l.pitch, l.rows, g)) return;
-    // A texel below this alpha comes out as nothing.
-    const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
-    eachRow(g, s, (g.i1 - g.i0) * kStep * kStep, [&](int j, const Uint32* row, int first, int end) {
-        Uint32* p = l.px.data() + std::size_t(j) * l.pitch + g.i0;
-        if (s.add) {
-            detail::modulatedRow(row + first, p + first, end - first, colourOf(s), true);
-            return;
-        }
-        over(row + first, p + first, end - first, s.mod);
-        Uint8* c = l.count.data() + std::size_t(j) * l.pitch + g.i0;
-        for (int i = first; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
-    });
-    l.i0 = std::min(l.i0, g.i0);
-    l.i1 = std::max(l.i1, g.i1);
-    l.j0 = std::min(l.j0, g.j0);
-    l.j1 = std::max(l.j1, g.j1);
+    LayerCopy c;
+    if (!layerSampling(s, l.area, at, angle, flip, c)) return;
+    detail::splitRows(c.j0(), c.j1(), (c.i1() - c.i0()) * kStep * kStep,
+                      [&](int a, int b, int) { layerRows(l, s, c, a, b); });
+    touch(l, c);
+}
+
+// Row j of a smaller copy's samples, tinted and blended into the window
+// (window pixels, pitch pixels a row) at once.
+void intoWindow(Uint32* window, int pitch, const SDL_Rect& area, const Soft& s, const Sampling& g, int j,
+                const Uint32* row, int first, int end) {
+    Uint32* p = window + std::size_t(area.y + j) * pitch + area.x + g.i0;
+    detail::modulatedRow(row + first, p + first, end - first, colourOf(s), s.add);
 }
 
 // A smaller soft copy, sampled at every pixel of its box straight from
 // its picture, tinted and blended into the window at once with the exact
 // way's arithmetic: no stretched picture, no turned one.
+bool directSampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, const SDL_Rect& area,
+                    Sampling& g) {
+    return sampling(s, at, angle, flip, area.x, area.y, 1, area.w, area.h, g);
+}
+
 void drawDirect(const Soft& s, const SDL_Rect& at, double angle, bool flip, const detail::Target& t) {
     Sampling g;
-    const SDL_Rect& area = t.area;
-    if (!sampling(s, at, angle, flip, area.x, area.y, 1, area.w, area.h, g)) return;
-    auto* rows = static_cast<unsigned char*>(t.surface->pixels);
-    const int pitch = t.surface->pitch;
+    if (!directSampling(s, at, angle, flip, t.area, g)) return;
+    auto* window = static_cast<Uint32*>(t.surface->pixels);
+    const int pitch = t.surface->pitch / 4;
     eachRow(g, s, g.i1 - g.i0, [&](int j, const Uint32* row, int first, int end) {
-        Uint32* p = reinterpret_cast<Uint32*>(rows + std::size_t(area.y + j) * pitch) + area.x + g.i0;
-        detail::modulatedRow(row + first, p + first, end - first, colourOf(s), s.add);
+        intoWindow(window, pitch, t.area, s, g, j, row, first, end);
     });
+}
+
+// The window pixels a run's layer is laid over: [*x0, *x1) x [*y0, *y1).
+// Each reads the samples on either side of it: those between the first
+// touched sample's and the last one's, and one more on each side, mixing
+// a touched sample with a clear one.
+void laidBox(const Run& r, int* x0, int* x1, int* y0, int* y1) {
+    *x0 = std::max(r.area.x, r.area.x + kStep * r.i0 - kStep + 1);
+    *x1 = std::min(r.area.x + r.area.w, r.area.x + kStep * (r.i1 - 1) + kStep);
+    *y0 = std::max(r.area.y, r.area.y + kStep * r.j0 - kStep + 1);
+    *y1 = std::min(r.area.y + r.area.h, r.area.y + kStep * (r.j1 - 1) + kStep);
+}
+
+// Clears the samples touched in the layer's rows [ja, jb).
+void clearRows(Layer& l, int ja, int jb) {
+    for (std::size_t j = std::size_t(ja); j < std::size_t(std::max(ja, jb)); ++j) {
+        const int a = l.from[j], n = l.to[j] - a;
+        if (n <= 0) continue;
+        std::fill_n(l.px.data() + j * l.pitch + a, n, 0u);
+        std::fill_n(l.count.data() + j * l.pitch + a, n, Uint8(0));
+        l.from[j] = kNone;
+        l.to[j] = 0;
+    }
+}
+
+// Window rows [ya, yb) of the run, columns [x0, x1), under the layer, only
+// where the samples they read were touched: the rest stays as it is.
+void layRows(const Layer& l, int ya, int yb, int x0, int x1) {
+    for (int y = ya; y < yb; ++y) {
+        const std::size_t j = std::size_t((y - l.area.y) / kStep);
+        int a = l.from[j], b = l.to[j];
+        if ((y - l.area.y) % kStep != 0) {
+            a = std::min(a, l.from[j + 1]);
+            b = std::max(b, l.to[j + 1]);
+        }
+        if (b <= a) continue;
+        // A pixel reads the samples on either side of it.
+        const int xa = std::max(x0, l.area.x + kStep * a - kStep + 1), xb = std::min(x1, l.area.x + kStep * b);
+        if (xb > xa) layRow(l, y, xa, xb);
+    }
+}
+
+// Whether the draw set aside leaves the run's pixels as they are, or both
+// add: then either may go first.
+bool commutes(const Run& l) {
+    if (!aside.on) return false;
+    if (l.add && aside.add) return true;
+    // The pixels the run may change: its samples' and a pixel around.
+    const SDL_Rect run{l.area.x + kStep * l.i0 - kStep, l.area.y + kStep * l.j0 - kStep,
+                       kStep * (l.i1 - l.i0) + 2 * kStep, kStep * (l.j1 - l.j0) + 2 * kStep};
+    const SDL_Rect box{aside.box.x + l.ox - 1, aside.box.y + l.oy - 1, aside.box.w + 2, aside.box.h + 2};
+    return !SDL_HasIntersection(&run, &box);
+}
+
+void setAside(bool add, const SDL_Rect& dst, double angle) {
+    aside.on = true;
+    aside.add = add;
+    aside.box = dst;
+    if (angle != 0) {
+        // Turned, it stays within the circle through its corners.
+        const int r = int(std::ceil(std::hypot(double(dst.w), double(dst.h)) / 2)) + 1;
+        aside.box = SDL_Rect{dst.x + dst.w / 2 - r, dst.y + dst.h / 2 - r, 2 * r, 2 * r};
+    }
+}
+
+// ---- soft copies held for the row helper ----------------------------------
+//
+// Where the layer's own copies are held to be drawn band by band by both
+// threads (gpu_own.cpp), soft copies are held among them: a thousand puffs
+// and sparks of a fall then cost one wake-up of the helper, not one each,
+// and both threads draw them. Each thread samples the copies of a run into
+// a layer of its own, only the sample rows its band's pixels read (a row
+// on a band's edge is sampled by both), and lays it over its band's rows
+// where the run ends. Where a run ends is decided as the copies come, as
+// for copies drawn at once, so every pixel comes out the same.
+
+struct HeldSoft {
+    enum class Kind : std::uint8_t { Direct, Layer, Lay };
+    Kind kind = Kind::Direct;
+    Soft s;
+    Sampling g;  // Direct
+    LayerCopy c;  // Layer
+    Run run;  // Layer and Lay: the run's place; Lay: its samples touched
+    Uint32* window = nullptr;
+    int windowPitch = 0;  // in pixels
+};
+
+std::vector<HeldSoft>& heldSoft() {
+    static std::vector<HeldSoft> h;
+    return h;
+}
+
+// The run of held soft copies not yet ended.
+struct HeldRun : Run {
+    bool open = false;
+    detail::Target target;
+};
+HeldRun heldRun;
+
+// The layer sample rows window rows [lo, hi) of a run on area read.
+void rowsRead(const SDL_Rect& area, int lo, int hi, int* ja, int* jb) {
+    *ja = (lo - area.y) / kStep;
+    *jb = (hi - 1 - area.y) / kStep + 2;
+}
+
+// This thread's layer for the held run h belongs to.
+Layer& bandLayer(const HeldSoft& h) {
+    thread_local Layer l;
+    l.area = h.run.area;
+    l.add = h.run.add;
+    l.pitch = h.run.area.w / kStep + 2;
+    l.rows = h.run.area.h / kStep + 2;
+    l.window = h.window;
+    l.windowPitch = h.windowPitch;
+    // Grown, it is still clear: every run's rows are cleared where it ends.
+    const std::size_t need = std::size_t(l.pitch) * l.rows;
+    if (l.px.size() < need) {
+        l.px.resize(need, 0);
+        l.count.resize(need, 0);
+    }
+    if (l.from.size() < std::size_t(l.rows)) {
+        l.from.resize(std::size_t(l.rows), kNone);
+        l.to.resize(std::size_t(l.rows), 0);
+    }
+    return l;
+}
+
+void drawHeldSoft(std::uint32_t item, int lo, int hi) {
+    const HeldSoft& h = heldSoft()[item];
+    const Sampling& g = h.g;
+    switch (h.kind) {
+        case HeldSoft::Kind::Direct:
+            sampledRows(g, h.s, std::max(g.j0, lo - h.run.area.y), std::min(g.j1, hi - h.run.area.y),
+                        [&](int j, const Uint32* row, int first, int end) {
+                            intoWindow(h.window, h.windowPitch, h.run.area, h.s, g, j, row, first, end);
+                        });
+            return;
+        case HeldSoft::Kind::Layer: {
+            Layer& l = bandLayer(h);
+            int ja, jb;
+            rowsRead(h.run.area, lo, hi, &ja, &jb);
+            layerRows(l, h.s, h.c, ja, jb);
+            return;
+        }
+        case HeldSoft::Kind::Lay: {
+            Layer& l = bandLayer(h);
+            int x0, x1, y0, y1, ja, jb;
+            laidBox(h.run, &x0, &x1, &y0, &y1);
+            if (x1 > x0) layRows(l, lo, hi, x0, x1);
+            rowsRead(h.run.area, lo, hi, &ja, &jb);
+            clearRows(l, std::max(h.run.j0, ja), std::min(h.run.j1, jb));
+            return;
+        }
+    }
+}
+
+// Holds h to touch window rows [y0, y1) of t, width pixels a row.
+bool holdSoft(const detail::Target& t, const HeldSoft& h, int y0, int y1, int width) {
+    std::vector<HeldSoft>& all = heldSoft();
+    all.push_back(h);
+    if (detail::holdOther(t, y0, y1, width, drawHeldSoft, std::uint32_t(all.size() - 1))) return true;
+    all.pop_back();
+    return false;
+}
+
+HeldSoft heldFor(const detail::Target& t, const Soft& s) {
+    HeldSoft h;
+    h.s = s;
+    h.run.area = t.area;
+    h.run.add = s.add;
+    h.window = static_cast<Uint32*>(t.surface->pixels);
+    h.windowPitch = t.surface->pitch / 4;
+    return h;
+}
+
+// Ends the held run: its laying over is held after its copies.
+void endHeldRun() {
+    if (!heldRun.open) return;
+    heldRun.open = false;
+    if (heldRun.i1 <= heldRun.i0 || heldRun.j1 <= heldRun.j0) return;
+    HeldSoft h;
+    h.kind = HeldSoft::Kind::Lay;
+    h.run = heldRun;
+    h.window = static_cast<Uint32*>(heldRun.target.surface->pixels);
+    h.windowPitch = heldRun.target.surface->pitch / 4;
+    int x0, x1, y0, y1;
+    laidBox(heldRun, &x0, &x1, &y0, &y1);
+    // After its own copies nothing is flushed: this cannot fail.
+    holdSoft(heldRun.target, h, y0, y1, std::max(1, (x1 - x0) / 2));
+}
+
+// Holds a soft copy of s at at (surface pixels); direct: sampled at every
+// pixel, else into the run's layer.
+bool holdCopy(const Soft& s, const detail::Target& t, const SDL_Rect& at, const SDL_Rect& dst, double angle,
+              bool flip, bool direct) {
+    HeldSoft h = heldFor(t, s);
+    if (direct) {
+        setAside(s.add, dst, angle);
+        detail::settleSoft();
+        aside.on = false;
+        if (!directSampling(s, at, angle, flip, t.area, h.g)) return true;
+        return holdSoft(t, h, t.area.y + h.g.j0, t.area.y + h.g.j1, h.g.i1 - h.g.i0);
+    }
+    const bool joins = heldRun.open && heldRun.add == s.add && heldRun.target.surface == t.surface &&
+                       SDL_RectEquals(&heldRun.area, &t.area);
+    if (!joins) {
+        endHeldRun();
+        static_cast<Run&>(heldRun) = h.run;
+        heldRun.ox = t.ox;
+        heldRun.oy = t.oy;
+        heldRun.i0 = t.area.w / kStep + 2;
+        heldRun.j0 = t.area.h / kStep + 2;
+        heldRun.i1 = heldRun.j1 = 0;
+        heldRun.target = t;
+        heldRun.open = true;
+    }
+    h.kind = HeldSoft::Kind::Layer;
+    if (!layerSampling(s, t.area, at, angle, flip, h.c)) return true;
+    const int y0 = t.area.y + kStep * h.c.j0() - kStep + 1, y1 = t.area.y + kStep * h.c.j1();
+    if (!holdSoft(t, h, y0, y1, (h.c.i1() - h.c.i0()) / (h.c.coarse ? 2 : 1))) return false;
+    touch(heldRun, h.c);
+    return true;
 }
 
 }  // namespace
@@ -483,59 +839,36 @@ namespace detail {
 bool softPending() { return layer().copies > 0; }
 
 SoftAside::SoftAside(SDL_Texture* tex, const SDL_Rect& dst, double angle) {
-    if (!softPending()) return;
+    if (!softPending() && !heldRun.open) return;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(tex, &blend);
-    aside.on = true;
-    aside.add = blend == SDL_BLENDMODE_ADD;
-    aside.box = dst;
-    if (angle != 0) {
-        // Turned, it stays within the circle through its corners.
-        const int r = int(std::ceil(std::hypot(double(dst.w), double(dst.h)) / 2)) + 1;
-        aside.box = SDL_Rect{dst.x + dst.w / 2 - r, dst.y + dst.h / 2 - r, 2 * r, 2 * r};
-    }
+    setAside(blend == SDL_BLENDMODE_ADD, dst, angle);
 }
 
 SoftAside::~SoftAside() { aside.on = false; }
 
-namespace {
-
-// Whether the draw set aside leaves the waiting run's pixels as they
-// are, or both add: then either may go first.
-bool commutes(const Layer& l) {
-    if (!aside.on) return false;
-    if (l.add && aside.add) return true;
-    // The pixels the run may change: its samples' and a pixel around.
-    const SDL_Rect run{l.area.x + kStep * l.i0 - kStep, l.area.y + kStep * l.j0 - kStep,
-                       kStep * (l.i1 - l.i0) + 2 * kStep, kStep * (l.j1 - l.j0) + 2 * kStep};
-    const SDL_Rect box{aside.box.x + l.ox - 1, aside.box.y + l.oy - 1, aside.box.w + 2, aside.box.h + 2};
-    return !SDL_HasIntersection(&run, &box);
-}
-
-}  // namespace
-
 void settleSoft() {
+    if (heldRun.open && !commutes(heldRun)) endHeldRun();
     Layer& l = layer();
     if (l.copies == 0 || commutes(l)) return;
     l.copies = 0;
     // Draws that went aside may still wait in SDL's queue.
     SDL_RenderFlush(state().renderer);
     if (l.i1 <= l.i0 || l.j1 <= l.j0) return;
-    // Each window pixel reads the samples on either side of it: those
-    // between the first touched sample's and the last one's, and one more
-    // on each side, mixing a touched sample with a clear one.
-    const int x0 = std::max(l.area.x, l.area.x + kStep * l.i0 - kStep + 1);
-    const int x1 = std::min(l.area.x + l.area.w, l.area.x + kStep * (l.i1 - 1) + kStep);
-    const int y0 = std::max(l.area.y, l.area.y + kStep * l.j0 - kStep + 1);
-    const int y1 = std::min(l.area.y + l.area.h, l.area.y + kStep * (l.j1 - 1) + kStep);
+    int x0, x1, y0, y1;
+    laidBox(l, &x0, &x1, &y0, &y1);
     if (x1 > x0 && y1 > y0)
         splitRows(y0, y1, x1 - x0, [&](int a, int b, int) {
-            for (int y = a; y < b; ++y) layRow(l, y, x0, x1);
+            layRows(l, a, b, x0, x1);
         });
-    for (int j = l.j0; j < l.j1; ++j) {
-        std::fill_n(l.px.data() + std::size_t(j) * l.pitch + l.i0, l.i1 - l.i0, 0u);
-        std::fill_n(l.count.data() + std::size_t(j) * l.pitch + l.i0, l.i1 - l.i0, Uint8(0));
-    }
+    clearRows(l, l.j0, l.j1);
+}
+
+void endSoftRun() { endHeldRun(); }
+
+void forgetHeldSoft() {
+    heldSoft().clear();
+    heldRun.open = false;
 }
 
 void dropSoft() {
@@ -543,6 +876,7 @@ void dropSoft() {
     l.copies = 0;
     std::fill(l.px.begin(), l.px.end(), 0u);
     std::fill(l.count.begin(), l.count.end(), Uint8(0));
+    untouched(l);
 }
 
 bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
@@ -556,7 +890,9 @@ bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     if (t.empty) return true;
     const SDL_Rect at{dst.x + t.ox, dst.y + t.oy, dst.w, dst.h};
     const int from = s.add ? kAddedFrom : kSoftFrom;
-    if (dst.w < from * s.w || dst.h < from * s.h) {
+    const bool direct = dst.w < from * s.w || dst.h < from * s.h;
+    if (holdingOwnFor(t)) return holdCopy(s, t, at, dst, angle, flip, direct);
+    if (direct) {
         const SoftAside aside(tex, dst, angle);
         settleOwn();
         if (SDL_RenderFlush(st.renderer) != 0) return false;

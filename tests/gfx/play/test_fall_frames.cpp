@@ -54,7 +54,11 @@ protected:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     }
     ~FallFrameTest() override { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr); }
-    std::vector<std::uint32_t> frame(const game::World& w, const gfx::Fx& fx, double t, bool exact) {
+    // With grouped, copies are grouped and the rows shared with the row
+    // helper as split says, as the game's frames of a full-HD window are.
+    std::vector<std::uint32_t> frame(const game::World& w, const gfx::Fx& fx, double t, bool exact,
+                                     gfx::RowSplit split = gfx::RowSplit::Off, bool grouped = false) {
+        gfx::gpuSplitRows(split);
         gfx::gpuExactSoftCopies(exact);
         gfx::View v;
         v.scale = 0.5;
@@ -69,10 +73,13 @@ protected:
             }
         }
         begin();
+        gfx::gpuGroupCopies(grouped);
         gfx::drawWorld(w, v, fx, t, {});
+        gfx::gpuGroupCopies(false);
         gfx::gpuFlush();
         auto px = pixels();
         gfx::gpuExactSoftCopies(false);
+        gfx::gpuSplitRows(gfx::RowSplit::Shared);
         return px;
     }
 };
@@ -99,6 +106,22 @@ TEST_F(FallFrameTest, SoftParticlesStayWithinTheBoundOfTheExactOnes) {
     }
     // The beast's own explosion blows its smoke up far enough to be soft.
     EXPECT_GE(softFrames, 2);
+}
+
+// Held with the exact copies and drawn band by band by both threads, the
+// soft copies give the bytes they give drawn one by one: each band samples
+// the rows on its edge again, and the runs end where they did.
+TEST_F(FallFrameTest, SoftParticlesSharedInBandsAreTheSame) {
+    game::World w = playscene::sceneWorld(45);
+    gfx::Fx fx;
+    fx.setLevel(2);
+    fx.bigExplosion(playscene::bossOf(w).pos, 160, 0);
+    double t = 0;
+    for (const double moment : {0.4, 1.2, 2.7}) {
+        for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+        const auto alone = frame(w, fx, t, false);
+        EXPECT_EQ(hash(frame(w, fx, t, false, gfx::RowSplit::Halves, true)), hash(alone)) << "at " << moment << " s";
+    }
 }
 
 // Outside the particles, and in a frame without them, every byte is the
