@@ -136,16 +136,13 @@ std::string worldText(const char* suffix, int world) {
 std::string worldName(int world) { return worldText("", world); }
 std::string worldMotto(int world) { return worldText("_sub", world); }
 
-// Steps of the level-up's swell painted ahead: a few frames' worth, so
-// its thread has a frame or two to finish each.
-constexpr int kSwellAhead = 10;
+}  // namespace
 
-// The steps ahead (1..kSwellAhead) the level-up's next frames may land on,
-// having seen a frame at world time t: the world's steps between its last
-// few frames (at first those of frames at 60 a second) again in the same
-// order. Only those steps' sizes are worth painting: at 60 frames a
-// second every other one, at a pace alternating between two counts both
-// in turn, and none at a pace slower than the steps looked ahead.
+// The world's steps between its last few frames (at first those of frames
+// at 60 a second) again in the same order. Only those steps' sizes are
+// worth painting: at 60 frames a second every other one, at a pace
+// alternating between two counts both in turn, and none at a pace slower
+// than the steps looked ahead. A second call with the same t learns nothing.
 std::array<bool, kSwellAhead + 1> swellLandings(double t) {
     static double last = -1;
     static std::array<int, 4> seen{2, 2, 2, 2};  // the oldest at next
@@ -165,13 +162,33 @@ std::array<bool, kSwellAhead + 1> swellLandings(double t) {
     return lands;
 }
 
+namespace {
+
+// The level-up's title e seconds after the level-up: its size and ink.
+double levelUpSize(const Frame& F, double e) { return 30 * F.ui * (1 + 0.2 * std::exp(-6 * e)); }
+orn::Ink levelUpInk(const Frame& F, double alpha) {
+    return rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), alpha);
+}
+
+// Asks for this frame's picture of the swelling title (its masks while it
+// fades) when no earlier frame foresaw this frame's size: it is then
+// painted while the world is drawn.
+void askLevelUpNow(cairo_t* cr, const Frame& F, const game::World& w) {
+    if (w.levelUpAt < 0) return;
+    const double e = F.t - w.levelUpAt, a = banner::levelUp(e);
+    if (a <= 0) return;
+    const std::vector<double> size{levelUpSize(F, e)};
+    orn::textAhead(cr, i18n::T("hud.level_up"), a >= 1 ? size : std::vector<double>{}, F.fw - 40 * F.ui,
+                   levelUpInk(F, a), a >= 1 ? std::vector<double>{} : size, true);
+}
+
 void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
     if (w.levelUpAt < 0) return;
     const double e = F.t - w.levelUpAt;
     const double a = banner::levelUp(e);
     if (a <= 0) return;
-    auto size = [&](double since) { return 30 * F.ui * (1 + 0.2 * std::exp(-6 * since)); };
-    const orn::Ink ink = rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), a);
+    auto size = [&](double since) { return levelUpSize(F, since); };
+    const orn::Ink ink = levelUpInk(F, a);
     orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), size(e), F.fw - 40 * F.ui, Align::Center,
               ink);
     // Every step swells it to a new size, each a fresh picture: a thread of
@@ -492,11 +509,13 @@ void drawClear(cairo_t* cr, const Frame& F) {
 
 void bannerBoxes(bool on) { g_boxes = on; }
 
-void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& w) {
+void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& w, bool values) {
     cairo_t* cr = ctx.overlay;
-    if (!cr || w.stage % 10 != 0 || !(w.time < 4.8)) return;
+    if (!cr) return;
     const double fw = view.fieldW * view.scale;
     const Frame F{ctx.uiScale, fw, view.ox + fw / 2, ctx.h, w.time, w.phaseTime};
+    if (values) askLevelUpNow(cr, F, w);
+    if (w.stage % 10 != 0 || !(w.time < 4.8)) return;
     const Halo halo = haloOf(F, view, w);
     const ahead::Target t = ahead::targetOf(cr);
     const std::string key = haloKey(t, halo);

@@ -169,6 +169,12 @@ struct Ring {
     double flash = 0;  // 1 at a level-up, fading to 0 over 1.2 s
 };
 
+// The level-up flash at world time t.
+double flashAt(const game::World& w, double t) {
+    const double since = t - w.levelUpAt;
+    return (w.levelUpAt >= 0 && since < 1.2) ? 1 - since / 1.2 : 0;
+}
+
 Ring ringOf(const Lay& L, const game::World& w) {
     Ring r;
     r.s = L.scale;
@@ -177,9 +183,35 @@ Ring ringOf(const Lay& L, const game::World& w) {
     r.R = (L.portraitR + 9) * r.s;
     r.u = 5.2 * r.s;
     r.f = std::clamp(w.pilotXpFrac, 0.0, 1.0);
-    const double since = w.time - w.levelUpAt;
-    r.flash = (w.levelUpAt >= 0 && since < 1.2) ? 1 - since / 1.2 : 0;
+    r.flash = flashAt(w, w.time);
     return r;
+}
+
+// The pilot badge's radius and its level, which swell with the flash.
+double pilotBadgeRadius(double s, double flash) { return 17 * s * (1 + 0.25 * flash); }
+
+ValueText pilotLevelText(const Ring& r, const game::World& w, double flash) {
+    orn::Ink number = orn::inkGold(r.s);
+    number.outlineWidth = std::max(1.6 * r.s, 1.0);
+    return {std::to_string(w.pilotLevel), (w.pilotLevel > 99 ? 12 : 15) * r.s * (1 + 0.25 * flash),
+            1.8 * pilotBadgeRadius(r.s, flash), number};
+}
+
+// While the flash fades the pilot's level is a new size every frame:
+// this frame's and the coming frames' are painted ahead, as the level-up's
+// title is.
+void askPilotLevelAhead(cairo_t* cr, const Ring& r, const game::World& w) {
+    if (!(r.flash > 0)) return;
+    const auto lands = swellLandings(w.time);
+    double t = w.time;
+    for (int k = 0; k <= kSwellAhead; ++k) {
+        if (k > 0) t += game::kTick;  // added as the world adds it
+        if (k > 0 && !lands[std::size_t(k)]) continue;
+        const double flash = flashAt(w, t);
+        if (!(flash > 0)) break;
+        const ValueText v = pilotLevelText(r, w, flash);
+        orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink, {}, k == 0);
+    }
 }
 
 // The box the strokes stay inside.
@@ -312,21 +344,19 @@ void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
         fillCircle(cr, hx, hy, 2.4 * s, 0xFFFFFF, 0.95);
     }
 
-    orn::Ink number = orn::inkGold(s);
-    number.outlineWidth = std::max(1.6 * s, 1.0);
+    const ValueText pilot = pilotLevelText(ring, w, flash);
+    const orn::Ink& number = pilot.ink;
     orn::Ink caption = orn::inkPlain(s, 0xD8FFE0);
     caption.outlineWidth = std::max(s, 1.0);
     caption.bold = true;
     char buf[32];
 
     const double d = 0.7071 * (R + 4 * s);
-    const double rb = 17 * s * (1 + 0.25 * flash);
+    const double rb = pilotBadgeRadius(s, flash);
     const double px = cx + d, py = cy - d;
     const double pilotStops[3][3] = {{0.7, 1, 0.75}, {0.12, 0.55, 0.3}, {0.04, 0.25, 0.14}};
     memoBadge(cr, px, py, rb, s, pilotStops);
-    std::snprintf(buf, sizeof buf, "%d", w.pilotLevel);
-    orn::text(cr, px, py + 0.5 * s, buf, (w.pilotLevel > 99 ? 12 : 15) * s * (1 + 0.25 * flash), 1.8 * rb,
-              Align::Center, number);
+    orn::text(cr, px, py + 0.5 * s, pilot.s, pilot.size, pilot.maxWidth, Align::Center, number);
     orn::text(cr, px, py - rb - 6 * s, "XP", 9.5 * s, 60 * s, Align::Center, caption);
 
     const double lx = cx - d, ly = cy - d, lr = 17 * s;
@@ -515,7 +545,7 @@ void hudAhead(bool on) {
 
 void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
     ahead::reset();
-    paintBannersAhead(ctx, view, world);
+    paintBannersAhead(ctx, view, world, valuesAhead());
     cairo_t* cr = ctx.overlay;
     if (!cr || !panelsFit(ctx, view)) return;
     const Lay L = layout(ctx, view);
@@ -525,6 +555,7 @@ void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
         for (const ValueText& v : {scoreText(L, world), hiScoreText(L, world, lastBest())})
             orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink);
     const Ring ring = ringOf(L, world);
+    if (valuesAhead()) askPilotLevelAhead(cr, ring, world);
     const ahead::Target t = ahead::targetOf(cr);
     const std::string key = ringAheadKey(t, ring);
     if (key.empty()) return;
