@@ -169,12 +169,6 @@ struct Ring {
     double flash = 0;  // 1 at a level-up, fading to 0 over 1.2 s
 };
 
-// The level-up flash at world time t.
-double flashAt(const game::World& w, double t) {
-    const double since = t - w.levelUpAt;
-    return (w.levelUpAt >= 0 && since < 1.2) ? 1 - since / 1.2 : 0;
-}
-
 Ring ringOf(const Lay& L, const game::World& w) {
     Ring r;
     r.s = L.scale;
@@ -183,35 +177,28 @@ Ring ringOf(const Lay& L, const game::World& w) {
     r.R = (L.portraitR + 9) * r.s;
     r.u = 5.2 * r.s;
     r.f = std::clamp(w.pilotXpFrac, 0.0, 1.0);
-    r.flash = flashAt(w, w.time);
+    const double since = w.time - w.levelUpAt;
+    r.flash = (w.levelUpAt >= 0 && since < 1.2) ? 1 - since / 1.2 : 0;
     return r;
 }
 
 // The pilot badge's radius and its level, which swell with the flash.
 double pilotBadgeRadius(double s, double flash) { return 17 * s * (1 + 0.25 * flash); }
 
-ValueText pilotLevelText(const Ring& r, const game::World& w, double flash) {
+ValueText pilotLevelText(const Ring& r, const game::World& w) {
     orn::Ink number = orn::inkGold(r.s);
     number.outlineWidth = std::max(1.6 * r.s, 1.0);
-    return {std::to_string(w.pilotLevel), (w.pilotLevel > 99 ? 12 : 15) * r.s * (1 + 0.25 * flash),
-            1.8 * pilotBadgeRadius(r.s, flash), number};
+    return {std::to_string(w.pilotLevel), (w.pilotLevel > 99 ? 12 : 15) * r.s * (1 + 0.25 * r.flash),
+            1.8 * pilotBadgeRadius(r.s, r.flash), number};
 }
 
-// While the flash fades the pilot's level is a new size every frame:
-// this frame's and the coming frames' are painted ahead, as the level-up's
-// title is.
-void askPilotLevelAhead(cairo_t* cr, const Ring& r, const game::World& w) {
+// While the flash fades the pilot's level is a new size every frame: asked
+// for as the frame starts, it is painted while the world is drawn, as the
+// level-up's title is.
+void askPilotLevel(cairo_t* cr, const Ring& r, const game::World& w) {
     if (!(r.flash > 0)) return;
-    const auto lands = swellLandings(w.time);
-    double t = w.time;
-    for (int k = 0; k <= kSwellAhead; ++k) {
-        if (k > 0) t += game::kTick;  // added as the world adds it
-        if (k > 0 && !lands[std::size_t(k)]) continue;
-        const double flash = flashAt(w, t);
-        if (!(flash > 0)) break;
-        const ValueText v = pilotLevelText(r, w, flash);
-        orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink, {}, k == 0);
-    }
+    const ValueText v = pilotLevelText(r, w);
+    orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink);
 }
 
 // The box the strokes stay inside.
@@ -344,7 +331,7 @@ void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
         fillCircle(cr, hx, hy, 2.4 * s, 0xFFFFFF, 0.95);
     }
 
-    const ValueText pilot = pilotLevelText(ring, w, flash);
+    const ValueText pilot = pilotLevelText(ring, w);
     const orn::Ink& number = pilot.ink;
     orn::Ink caption = orn::inkPlain(s, 0xD8FFE0);
     caption.outlineWidth = std::max(s, 1.0);
@@ -555,7 +542,7 @@ void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
         for (const ValueText& v : {scoreText(L, world), hiScoreText(L, world, lastBest())})
             orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink);
     const Ring ring = ringOf(L, world);
-    if (valuesAhead()) askPilotLevelAhead(cr, ring, world);
+    if (valuesAhead()) askPilotLevel(cr, ring, world);
     const ahead::Target t = ahead::targetOf(cr);
     const std::string key = ringAheadKey(t, ring);
     if (key.empty()) return;

@@ -776,12 +776,11 @@ struct Ahead {
 // main thread wants.
 class AheadThread {
 public:
-    void post(std::function<void()> job, bool first) {
+    void post(std::function<void()> job) {
         {
             std::lock_guard lock(mutex_);
             if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-            if (first) jobs_.push_front(std::move(job));
-            else jobs_.push_back(std::move(job));
+            jobs_.push_back(std::move(job));
         }
         cv_.notify_one();
     }
@@ -1194,13 +1193,12 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
 }
 
 void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink,
-               const std::vector<double>& fading, bool now) {
+               const std::vector<double>& fading) {
     Ahead& a = ahead();
     ++a.calls;
-    // Sizes the swell stepped past are never drawn. A frame asks a dozen
-    // times or so while the pilot's badge and the title swell together.
+    // Sizes the swell stepped past are never drawn.
     std::erase_if(a.map, [&](const auto& kv) {
-        return kv.second->asked + 240 < a.calls && kv.second->done.load(std::memory_order_acquire);
+        return kv.second->asked + 60 < a.calls && kv.second->done.load(std::memory_order_acquire);
     });
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -1230,7 +1228,7 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
                        .ink = opaque,
                        .fonts = aheadFontsFor(s, opaque.bold),
                        .faded = faded};
-        aheadThread().post([job, text] { job->paint([&] { return paintAhead(text); }); }, now);
+        aheadThread().post([job, text] { job->paint([&] { return paintAhead(text); }); });
     };
     for (double size : sizes) ask(size, false);
     if (masks)

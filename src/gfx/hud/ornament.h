@@ -87,10 +87,9 @@ long textMaskDraws();
 // font options), and the masks a fading text is composited through at each
 // of fading; text then copies a finished one instead of painting it.
 // Sizes kept or asked for already are skipped; nothing is asked where text
-// would not keep a picture. now: they are for the frame being drawn, and
-// painted before anything asked for the coming frames. Main thread.
+// would not keep a picture. Main thread.
 void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink,
-               const std::vector<double>& fading = {}, bool now = false);
+               const std::vector<double>& fading = {});
 // Pictures asked of that thread and those text took from it since the
 // start, and those asked for and not yet finished (tests).
 long textAheadAsked();

@@ -5,7 +5,6 @@
 
 #include <cairo.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -121,14 +120,6 @@ void bannerBoxes(bool on);
 // The banners' part of paintHudAhead; values: the level-up's title is
 // asked for too (hudAhead).
 void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& world, bool values);
-
-// Steps of a swell painted ahead (the level-up's title, the pilot's
-// badge): a few frames' worth, so their thread has a frame or two to
-// finish each.
-constexpr int kSwellAhead = 10;
-// The steps ahead (1..kSwellAhead) the next frames may land on, having
-// seen a frame at world time t.
-std::array<bool, kSwellAhead + 1> swellLandings(double t);
 
 // The text of "hud.hyper_ready" cut before its dash when the sides are
 // reserved (the key hint after it would name no key on a touch screen).
