@@ -67,8 +67,9 @@ struct HudInfo {
 
 // Hands what the HUD will draw this frame, costs most and is new every
 // frame to a painter thread, to be painted while the world is drawn: the
-// emblem's fading halo, the pilot's ring while its level-up flash fades,
-// the score and high score when they show a new value.
+// emblem's fading halo, the pilot's ring and level while its level-up
+// flash fades, the level-up's swelling title, the score and high score
+// when they show a new value.
 // Called with the frame's world before anything is drawn on the overlay;
 // drawHud takes them or, where anything differs, paints them itself.
 void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world);

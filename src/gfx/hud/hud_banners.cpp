@@ -5,7 +5,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -136,33 +135,24 @@ std::string worldText(const char* suffix, int world) {
 std::string worldName(int world) { return worldText("", world); }
 std::string worldMotto(int world) { return worldText("_sub", world); }
 
-// Steps of the level-up's swell painted ahead: a few frames' worth, so
-// its thread has a frame or two to finish each.
-constexpr int kSwellAhead = 10;
+// The level-up's title e seconds after the level-up: its size and ink.
+double levelUpSize(const Frame& F, double e) { return 30 * F.ui * (1 + 0.2 * std::exp(-6 * e)); }
+orn::Ink levelUpInk(const Frame& F, double alpha) {
+    return rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), alpha);
+}
 
-// The steps ahead (1..kSwellAhead) the level-up's next frames may land on,
-// having seen a frame at world time t: the world's steps between its last
-// few frames (at first those of frames at 60 a second) again in the same
-// order. Only those steps' sizes are worth painting: at 60 frames a
-// second every other one, at a pace alternating between two counts both
-// in turn, and none at a pace slower than the steps looked ahead.
-std::array<bool, kSwellAhead + 1> swellLandings(double t) {
-    static double last = -1;
-    static std::array<int, 4> seen{2, 2, 2, 2};  // the oldest at next
-    static std::size_t next = 0;
-    const long steps = std::lround((t - last) / game::kTick);
-    if (last >= 0 && steps >= 1) {
-        seen[next] = int(std::min<long>(steps, kSwellAhead + 1));
-        next = (next + 1) % seen.size();
-    }
-    last = t;
-    std::array<bool, kSwellAhead + 1> lands{};
-    std::size_t k = 0, i = next;
-    while ((k += std::size_t(seen[i])) < lands.size()) {
-        lands[k] = true;
-        i = (i + 1) % seen.size();
-    }
-    return lands;
+// Every step swells the title to a new size, each a fresh picture: asked
+// for (its masks while it fades) as the frame starts, it is painted on the
+// text's own thread while the world is drawn. Only the frame's own size:
+// the pace of the frames to come is not known, and sizes painted for
+// frames that land elsewhere are wasted.
+void askLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
+    if (w.levelUpAt < 0) return;
+    const double e = F.t - w.levelUpAt, a = banner::levelUp(e);
+    if (a <= 0) return;
+    const std::vector<double> size{levelUpSize(F, e)}, none;
+    orn::textAhead(cr, i18n::T("hud.level_up"), a >= 1 ? size : none, F.fw - 40 * F.ui, levelUpInk(F, a),
+                   a >= 1 ? none : size);
 }
 
 void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
@@ -170,25 +160,8 @@ void drawLevelUp(cairo_t* cr, const Frame& F, const game::World& w) {
     const double e = F.t - w.levelUpAt;
     const double a = banner::levelUp(e);
     if (a <= 0) return;
-    auto size = [&](double since) { return 30 * F.ui * (1 + 0.2 * std::exp(-6 * since)); };
-    const orn::Ink ink = rimmed(orn::inkGold(F.ui), std::max(2.4 * F.ui, 1.5), a);
-    orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), size(e), F.fw - 40 * F.ui, Align::Center,
-              ink);
-    // Every step swells it to a new size, each a fresh picture: a thread of
-    // their own paints the next frames' pictures (the masks of those fading in
-    // or out) while this frame goes on. The world's clock moves by kTick a
-    // step, added as the world adds it.
-    std::vector<double> opaque, fading;
-    const auto lands = swellLandings(F.t);
-    double t = F.t;
-    for (int k = 1; k <= kSwellAhead; ++k) {
-        t += game::kTick;
-        if (!lands[std::size_t(k)]) continue;
-        const double since = t - w.levelUpAt, alpha = banner::levelUp(since);
-        if (alpha > 0) (alpha >= 1 ? opaque : fading).push_back(size(since));
-    }
-    if (!opaque.empty() || !fading.empty())
-        orn::textAhead(cr, i18n::T("hud.level_up"), opaque, F.fw - 40 * F.ui, ink, fading);
+    orn::text(cr, F.xm, 0.62 * F.h - 30 * F.ui * e, i18n::T("hud.level_up"), levelUpSize(F, e), F.fw - 40 * F.ui,
+              Align::Center, levelUpInk(F, a));
 }
 
 // -- The emblem's halo, painted ahead -------------------------------------------
@@ -492,11 +465,13 @@ void drawClear(cairo_t* cr, const Frame& F) {
 
 void bannerBoxes(bool on) { g_boxes = on; }
 
-void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& w) {
+void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& w, bool values) {
     cairo_t* cr = ctx.overlay;
-    if (!cr || w.stage % 10 != 0 || !(w.time < 4.8)) return;
+    if (!cr) return;
     const double fw = view.fieldW * view.scale;
     const Frame F{ctx.uiScale, fw, view.ox + fw / 2, ctx.h, w.time, w.phaseTime};
+    if (values) askLevelUp(cr, F, w);
+    if (w.stage % 10 != 0 || !(w.time < 4.8)) return;
     const Halo halo = haloOf(F, view, w);
     const ahead::Target t = ahead::targetOf(cr);
     const std::string key = haloKey(t, halo);

@@ -182,6 +182,25 @@ Ring ringOf(const Lay& L, const game::World& w) {
     return r;
 }
 
+// The pilot badge's radius and its level, which swell with the flash.
+double pilotBadgeRadius(double s, double flash) { return 17 * s * (1 + 0.25 * flash); }
+
+ValueText pilotLevelText(const Ring& r, const game::World& w) {
+    orn::Ink number = orn::inkGold(r.s);
+    number.outlineWidth = std::max(1.6 * r.s, 1.0);
+    return {std::to_string(w.pilotLevel), (w.pilotLevel > 99 ? 12 : 15) * r.s * (1 + 0.25 * r.flash),
+            1.8 * pilotBadgeRadius(r.s, r.flash), number};
+}
+
+// While the flash fades the pilot's level is a new size every frame: asked
+// for as the frame starts, it is painted while the world is drawn, as the
+// level-up's title is.
+void askPilotLevel(cairo_t* cr, const Ring& r, const game::World& w) {
+    if (!(r.flash > 0)) return;
+    const ValueText v = pilotLevelText(r, w);
+    orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink);
+}
+
 // The box the strokes stay inside.
 Rect ringBox(const Ring& r) {
     const double reach = r.R + 1.6 * r.u + 2 * r.s;
@@ -312,21 +331,19 @@ void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
         fillCircle(cr, hx, hy, 2.4 * s, 0xFFFFFF, 0.95);
     }
 
-    orn::Ink number = orn::inkGold(s);
-    number.outlineWidth = std::max(1.6 * s, 1.0);
+    const ValueText pilot = pilotLevelText(ring, w);
+    const orn::Ink& number = pilot.ink;
     orn::Ink caption = orn::inkPlain(s, 0xD8FFE0);
     caption.outlineWidth = std::max(s, 1.0);
     caption.bold = true;
     char buf[32];
 
     const double d = 0.7071 * (R + 4 * s);
-    const double rb = 17 * s * (1 + 0.25 * flash);
+    const double rb = pilotBadgeRadius(s, flash);
     const double px = cx + d, py = cy - d;
     const double pilotStops[3][3] = {{0.7, 1, 0.75}, {0.12, 0.55, 0.3}, {0.04, 0.25, 0.14}};
     memoBadge(cr, px, py, rb, s, pilotStops);
-    std::snprintf(buf, sizeof buf, "%d", w.pilotLevel);
-    orn::text(cr, px, py + 0.5 * s, buf, (w.pilotLevel > 99 ? 12 : 15) * s * (1 + 0.25 * flash), 1.8 * rb,
-              Align::Center, number);
+    orn::text(cr, px, py + 0.5 * s, pilot.s, pilot.size, pilot.maxWidth, Align::Center, number);
     orn::text(cr, px, py - rb - 6 * s, "XP", 9.5 * s, 60 * s, Align::Center, caption);
 
     const double lx = cx - d, ly = cy - d, lr = 17 * s;
@@ -515,7 +532,7 @@ void hudAhead(bool on) {
 
 void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
     ahead::reset();
-    paintBannersAhead(ctx, view, world);
+    paintBannersAhead(ctx, view, world, valuesAhead());
     cairo_t* cr = ctx.overlay;
     if (!cr || !panelsFit(ctx, view)) return;
     const Lay L = layout(ctx, view);
@@ -525,6 +542,7 @@ void paintHudAhead(UiFrame& ctx, const View& view, const game::World& world) {
         for (const ValueText& v : {scoreText(L, world), hiScoreText(L, world, lastBest())})
             orn::textAhead(cr, v.s, {v.size}, v.maxWidth, v.ink);
     const Ring ring = ringOf(L, world);
+    if (valuesAhead()) askPilotLevel(cr, ring, world);
     const ahead::Target t = ahead::targetOf(cr);
     const std::string key = ringAheadKey(t, ring);
     if (key.empty()) return;

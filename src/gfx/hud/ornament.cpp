@@ -720,12 +720,12 @@ TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& 
 // -- Pictures painted ahead on a thread of their own -------------------------
 //
 // A swelling title wants a new size every frame, and shaping and stroking
-// it costs a few milliseconds there. Its coming sizes are known, so a
-// thread of their own paints them first, each on its own font map (Pango's maps
-// are not to be shared between threads) with the family list the main
-// thread would use (see familiesFor): the whole list, or once the text has
-// come at two sizes its own families among fonts of a configuration of the
-// thread's own. Either gives the glyphs the main thread's lists give; the
+// it costs a few milliseconds there. Its size is known as the frame starts,
+// so a thread of its own paints it while the world is drawn, on a font map
+// of its own (Pango's maps are not to be shared between threads) with the
+// family list the main thread would use (see familiesFor): the whole list,
+// or once the text has come at two sizes its own families among fonts of a
+// configuration of the thread's own. Either gives the glyphs the main thread's lists give; the
 // shorter list matches a swell's every new size several times faster.
 
 // One picture on its way. The painter moves stage from Queued to

@@ -117,8 +117,9 @@ void drawBanners(UiFrame& ctx, const View& view, const game::World& world);
 // emblem's halo painted over the whole field, as they were before they
 // were held to the boxes they draw in (tests compare the two). On by default.
 void bannerBoxes(bool on);
-// The banners' part of paintHudAhead.
-void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& world);
+// The banners' part of paintHudAhead; values: the level-up's title is
+// asked for too (hudAhead).
+void paintBannersAhead(UiFrame& ctx, const View& view, const game::World& world, bool values);
 
 // The text of "hud.hyper_ready" cut before its dash when the sides are
 // reserved (the key hint after it would name no key on a touch screen).

@@ -170,10 +170,10 @@ TEST(BannerAhead, HaloSameBytesAsPaintedInPlace) {
 }
 
 // The level-up over its whole life at 60 frames a second (two world steps
-// a frame) and at a pace wavering between three and four: each frame after
-// the first takes its picture, or fading its masks, from the painting
-// thread, with the bytes of stroking it at once, and only the frames' own
-// sizes are asked for; at a crawl none.
+// a frame), at a pace wavering between three and four and at a crawl: each
+// frame asks for its own size as it starts and takes its picture, or fading
+// its masks, from the painting thread, with the bytes of stroking it at
+// once, and nothing else is asked for.
 TEST(BannerAhead, LevelUpSwellSameBytesAsDrawnAtOnce) {
     i18n::setLanguage("en");
     const Case c{.stage = 34, .phase = game::Phase::Script, .t = 10, .w = 1280, .h = 720, .note = "level-up"};
@@ -194,6 +194,12 @@ TEST(BannerAhead, LevelUpSwellSameBytesAsDrawnAtOnce) {
             cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
             cairo_paint(canvas.cr);
             cairo_restore(canvas.cr);
+            gfx::hudAhead(ahead);
+            gfx::paintBannersAhead(ctx, view, world, ahead);
+            gfx::hudAhead(true);
+            // The world's drawing gives the thread its time.
+            for (int i = 0; i < 500 && gfx::orn::textAheadPending() > 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             // The status texts away from it: fading texts go through masks
             // only where the overlay holds paint.
             cairo_rectangle(canvas.cr, 0, c.h - 3, 40, 3);
@@ -201,39 +207,26 @@ TEST(BannerAhead, LevelUpSwellSameBytesAsDrawnAtOnce) {
             cairo_fill(canvas.cr);
             gfx::drawBanners(ctx, view, world);
             frames.push_back(canvas.pixels());
-            for (int i = 0; i < 500 && gfx::orn::textAheadPending() > 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             for (int step = 0; step < pace[frame % pace.size()]; ++step) world.time += game::kTick;
             world.phaseTime = world.time;
         }
         gfx::orn::textMasks(true);
         return frames;
     };
-    const struct {
-        std::vector<int> pace;  // world steps between frames, in turn
-        bool fromThread;        // frames after the first take their pictures from the thread
-        long leftAtMost;        // pictures asked for and never taken
-    } paces[] = {
-        {{2}, true, 1},
-        {{3, 4}, true, 1},
-        // Slower than the steps looked ahead: nothing is asked for.
-        {{12}, false, 0},
-    };
-    for (const auto& p : paces) {
-        SCOPED_TRACE(testing::Message() << "steps a frame from " << p.pace[0]);
-        const auto atOnce = run(false, p.pace);
+    const std::vector<int> paces[] = {{2}, {3, 4}, {12}};  // world steps between frames, in turn
+    for (const auto& pace : paces) {
+        SCOPED_TRACE(testing::Message() << "steps a frame from " << pace[0]);
+        const auto atOnce = run(false, pace);
         const long asked = gfx::orn::textAheadAsked(), taken = gfx::orn::textAheadTaken();
-        const auto ahead = run(true, p.pace);
+        const auto ahead = run(true, pace);
         ASSERT_EQ(ahead.size(), atOnce.size());
         for (std::size_t i = 0; i < ahead.size(); ++i) EXPECT_TRUE(ahead[i] == atOnce[i]) << "frame " << i;
-        // Drawn at once: the first frame, the one where the fade-in meets
-        // full strength (an alpha a hair under one), and a size whose gloss
-        // reaches its band's ends (no masks).
+        // Drawn at once: the frame where the fade-in meets full strength (an
+        // alpha a hair under one) and a size whose gloss reaches its band's
+        // ends (no masks), their masks asked for and left.
         const long frames = long(ahead.size()), took = gfx::orn::textAheadTaken() - taken;
-        if (p.fromThread) {
-            EXPECT_GE(took, frames - 3);
-        }
-        EXPECT_LE(gfx::orn::textAheadAsked() - asked - took, p.leftAtMost) << "frames " << frames;
+        EXPECT_GE(took, frames - 2);
+        EXPECT_LE(gfx::orn::textAheadAsked() - asked - took, 2) << "frames " << frames;
     }
     gfx::orn::dropTextPictures();
 }

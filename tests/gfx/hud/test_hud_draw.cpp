@@ -146,9 +146,10 @@ TEST(HudDraw, PilotRingSegments) {
     EXPECT_FALSE(same(none, some, head)) << "the head spark of 0.1";
 }
 
-// The ring while the level-up flash fades is painted ahead; asked for with
-// the frame's world, it must come out as drawn in place, and be drawn in
-// place wherever the frame differs from what was asked for.
+// The ring and the pilot's level while the level-up flash fades are painted
+// ahead; asked for with the frame's world, they must come out as drawn in
+// place, and be drawn in place wherever the frame differs from what was
+// asked for.
 TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
     i18n::setLanguage("en");
     const struct Case {
@@ -174,6 +175,7 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
         const gfx::Lay L = gfx::layout(f.ctx, f.view);
         auto draw = [&](bool ahead) {
             gfx::hudAhead(ahead);
+            gfx::orn::dropTextPictures();  // nothing kept from the last draw
             cairo_save(f.canvas.cr);
             cairo_set_operator(f.canvas.cr, CAIRO_OPERATOR_CLEAR);
             cairo_paint(f.canvas.cr);
@@ -181,8 +183,11 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
             s.world->levelUpAt = s.world->time - c.since;
             gfx::paintHudAhead(f.ctx, f.view, *s.world);
             EXPECT_EQ(gfx::gpuAsyncQueued() > 0, ahead && c.asks) << c.note;
-            for (int i = 0; i < 500 && gfx::gpuAsyncQueued() > gfx::gpuAsyncFinished(); ++i)
+            for (int i = 0; i < 500 && (gfx::gpuAsyncQueued() > gfx::gpuAsyncFinished() ||
+                                        gfx::orn::textAheadPending() > 0);
+                 ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const long taken = gfx::orn::textAheadTaken();
             if (c.underRing) {
                 cairo_rectangle(f.canvas.cr, L.rightX + L.cx * L.scale, L.portraitY * L.scale, 8, 8);
                 cairo_set_source_rgb(f.canvas.cr, 0.2, 0.4, 0.9);
@@ -190,6 +195,12 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
             }
             s.world->levelUpAt = s.world->time - c.drawnSince;
             gfx::drawHud(f.ctx, f.view, *s.world, s.fx, {});
+            // The score, the high score, the level-up's title and the
+            // pilot's level swollen by the flash come from the painting
+            // thread when the frame is the one asked for.
+            if (ahead && c.asks && c.since == c.drawnSince) {
+                EXPECT_EQ(gfx::orn::textAheadTaken() - taken, 4) << c.note;
+            }
             gfx::gpuPumpAsync(1);  // one not taken goes at the second
             gfx::gpuPumpAsync(1);
             EXPECT_EQ(gfx::gpuAsyncQueued(), 0) << c.note;
