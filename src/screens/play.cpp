@@ -380,6 +380,7 @@ void Play::draw(app::Ctx& ctx) {
     const gfx::HudInfo info = hudInfo();
     // First, so a painter thread has the world's drawing to paint it in.
     gfx::paintHudAhead(ctx, view, *world);
+    paintGameOverShipAhead(ctx, view);
     gfx::drawPanels(ctx, view, *world, clock, info.credits);
     gfx::drawWorld(*world, view, fx, clock, renderOpts());
     gfx::drawHud(ctx, view, *world, fx, info);

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/screen.h"
 #include "audio/audio.h"
 #include "game/bot.h"
 #include "game/progress.h"
 #include "game/world.h"
+#include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/render.h"
@@ -54,6 +56,9 @@ public:
     game::Bot bot;
     double botOverWait = 0;    // seconds of game over while the autoplayer plays
     double overTime = 0;       // seconds the game-over panel has shown
+    std::string overShipKey;   // its ship this frame, asked of a painter thread; empty none
+    gfx::ahead::Target overShipTarget;  // the overlay it was asked for
+    int overShipFrames = 0;    // frames a ship was asked for
     int reelLevel = -1;        // level of the boss reel; -1 before it starts
     double reelWait = 0;       // seconds waited for the reel level's boss
     bool reelNext = false;     // the reel moves on next frame
@@ -130,6 +135,7 @@ private:
     void drawTestLines(app::Ctx& ctx, const gfx::View& view) const;
     void drawTallyPanel(app::Ctx& ctx, const gfx::View& view);
     void drawGameOver(app::Ctx& ctx, const gfx::View& view);
+    void paintGameOverShipAhead(const app::Ctx& ctx, const gfx::View& view);
     void drawPause(app::Ctx& ctx);
 };
 
