@@ -3,8 +3,8 @@
 // driver gives (SDL's software one under the dummy driver, the default;
 // SDL_VIDEODRIVER=offscreen or x11 takes GL). A fight per world plus level
 // 10 (at its beast, full gear, firing, unhittable), the beasts of levels
-// 15 and 45 falling, the bonus tunnel, the menu, the map and the nest, each
-// at 1280x720 and 1920x1080.
+// 15 and 45 falling, level 45's game-over panel, the bonus tunnel, the
+// menu, the map and the nest, each at 1280x720 and 1920x1080.
 //
 // Time is the process's CPU time per frame, painter threads included;
 // main_ms is the main thread's alone, changes the frame's changes of
@@ -48,9 +48,11 @@
 #include "app/ctx.h"
 #include "app/overlay.h"
 #include "app/switches.h"
+#include "game/world.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
 #include "gfx/hud/hud.h"
+#include "screens/play.h"
 #include "screens/screens.h"
 #include "screens/showcase.h"
 #include "screens/sound.h"
@@ -66,6 +68,9 @@ struct Scene {
     // does, and the 120 frames from its fall measured: the two seconds
     // of its small explosions before the boss test moves on.
     bool fall = false;
+    // The ship's last life lost after the warm-up, and the frames measured
+    // on the game-over panel once its ship has fallen.
+    bool over = false;
 };
 
 // One fight per world (the middle level) and level 10, the first beast;
@@ -88,6 +93,7 @@ constexpr Scene kScenes[] = {
     {"death45", "play:45", 2314},
     {"fall15", "play:15", 101, true},
     {"fall45", "play:45", 101, true},
+    {"over45", "play:45", 0, false, true},
     {"tunnel", "tunnel:1"},
     {"tunnel7", "tunnel:7"},  // its gates turn
     {"menu", "menu"},
@@ -228,6 +234,22 @@ void reportOps(const char* scene, int w, int h, const std::vector<gfx::GpuOp>& o
         std::fprintf(stderr, "    %-24s %6.2fM\n", byArea[i].second.c_str(), byArea[i].first / 1e6);
 }
 
+// The run lost where the warm-up left it: the ship hit with no life,
+// shield or armour to spare, then frames until the game-over panel has
+// shown for a second and a half.
+void loseRun(app::Screen& screen, Stage& stage, app::Ctx& ctx) {
+    const screens::testing::PlayParts parts = screens::testing::inspect(screen);
+    game::World& w = *parts.world;
+    w.godMode = false;
+    w.lives = 1;
+    w.loadout.shields = 0;
+    w.pilotArmorLeft = 0;
+    w.invulnTimer = 0;
+    w.hitPlayer();
+    for (int i = 0; i < 600 && *parts.state != 2; ++i) stage.frame(screen, ctx);
+    for (int i = 0; i < 90; ++i) stage.frame(screen, ctx);
+}
+
 double mainThreadMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -248,6 +270,8 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     store::init();
     app::TestSwitches& ts = app::testSwitches();
     ts.god = ts.fire = ts.gearMax = ts.bossTest = true;
+    // The boss test would fly a lost level again.
+    if (scene.over) ts.bossTest = false;
     ts.autowin = scene.fall;
     ts.cheatMask = 1 | 2 | 8;
     std::vector<screens::CueCall> cues;
@@ -270,6 +294,7 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     const char* warm = std::getenv("TM_SCENE_WARM");
     const long warmFrames = 240 + scene.later + (warm ? std::strtol(warm, nullptr, 10) : 0);
     for (long i = 0; i < warmFrames; ++i) stage.frame(*screen, ctx);
+    if (scene.over) loseRun(*screen, stage, ctx);
     stage.settle();
     for (int i = 0; i < 30; ++i) stage.frame(*screen, ctx);
     stage.settle();

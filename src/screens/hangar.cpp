@@ -402,51 +402,21 @@ NestAhead::NestAhead(int nextLevel) : nest(nextLevel, Hangar::Preview{}) {}
 NestAhead::NestAhead(int nextLevel, const game::Progress& w)
     : nest(nextLevel, Hangar::Preview{}), will(std::make_unique<game::Progress>(w)) {}
 
-NestAhead::~NestAhead() {
-    if (scratch) cairo_surface_destroy(scratch);
-}
+NestAhead::~NestAhead() = default;
 
 bool NestAhead::step(const app::Ctx& frame) {
     if (done || !frame.overlay) return false;
-    cairo_surface_t* target = cairo_get_target(frame.overlay);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    // The caches key their pictures by device size, so the scratch takes
-    // the overlay's size and scale; a new window size starts a new one.
-    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    if (scratch && (cairo_image_surface_get_width(scratch) != w || cairo_image_surface_get_height(scratch) != h)) {
-        cairo_surface_destroy(scratch);
-        scratch = nullptr;
-    }
-    if (!scratch) {
-        scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        // The wood is as large as the window: mapped ahead, its upload in
-        // the nest's first frames is a copy.
-        gfx::gpuReserveUpload(w, h);
-    }
-    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+    app::Ctx c;
+    bool made = false;
+    if (!scratch.open(frame, c, &made)) {
         done = true;
         return false;
     }
-    app::Ctx c;
-    c.w = frame.w;
-    c.h = frame.h;
-    c.uiScale = frame.uiScale;
-    c.textScale = frame.textScale;
-    c.time = frame.time;
-    c.dt = frame.dt;
-    // Where the pointer is, the nest's first frame will light a control.
-    c.mouseX = frame.mouseX;
-    c.mouseY = frame.mouseY;
-    c.clickTaken = true;
-    cairo_t* cr = cairo_create(scratch);
-    cairo_matrix_t m;
-    cairo_get_matrix(frame.overlay, &m);
-    cairo_set_matrix(cr, &m);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_get_font_options(frame.overlay, options);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    c.overlay = cr;
+    // The wood is as large as the window: mapped ahead, its upload in the
+    // nest's first frames is a copy.
+    if (made) gfx::gpuReserveUpload(cairo_image_surface_get_width(cairo_get_target(c.overlay)),
+                                    cairo_image_surface_get_height(cairo_get_target(c.overlay)));
+    cairo_t* cr = c.overlay;
     const double t0 = app::nowSeconds();
     {
         // The nest reads the stored progress; nothing else runs meanwhile,
@@ -468,8 +438,7 @@ bool NestAhead::step(const app::Ctx& frame) {
     totalMs += ms;
     longestMs = std::max(longestMs, ms);
     if (done) {
-        cairo_surface_destroy(scratch);
-        scratch = nullptr;
+        scratch.release();
         platform::logInfo("ahead", "nest: %d parts on as many frames (%.1f ms, longest %.1f ms)", parts, totalMs,
                           longestMs);
     }

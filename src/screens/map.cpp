@@ -27,6 +27,7 @@
 #include "i18n/i18n.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "screens/ahead.h"
 #include "screens/nest.h"
 #include "screens/planets.h"
 #include "screens/screens.h"
@@ -430,6 +431,7 @@ void Map::update(app::Ctx& ctx) {
     }
     ui::end(focus);
     if (mode == StarFlight) drawNestAhead(ctx, app::nowSeconds() - start);
+    if (mode == FlyToLevel) drawPlayAhead(ctx, app::nowSeconds() - start);
     leaveWhenDue(ctx);
 }
 
@@ -470,6 +472,18 @@ void Map::drawNestAhead(const app::Ctx& ctx, double spent) {
         return;
     }
     if (1000 * spent < kNestAheadAfterMs) nestAhead->step(ctx);
+}
+
+// As the nest ahead. A part waits for the painter threads to finish what
+// was asked before: the first finds the side panels painted, which it would
+// otherwise paint itself, and the first frame's sprites go before the
+// level's.
+void Map::drawPlayAhead(const app::Ctx& ctx, double spent) {
+    if (!playAhead) {
+        playAhead = std::make_shared<PlayAhead>();
+        return;
+    }
+    if (1000 * spent < kNestAheadAfterMs && gfx::gpuAsyncQueued() == 0) playAhead->step(ctx);
 }
 
 bool Map::worldChoosable(int k, const MapReach& r) const {

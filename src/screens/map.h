@@ -22,6 +22,7 @@ struct Progress;
 namespace screens {
 
 class NestAhead;
+class PlayAhead;
 
 // How far the stored progress reaches, computed afresh every frame.
 struct MapReach {
@@ -94,6 +95,8 @@ public:
     bool aheadQueued = false;  // paintAhead has run for this screen
     // A flight to the nest draws it ahead, a part a frame (see NestAhead).
     std::shared_ptr<NestAhead> nestAhead;
+    // A flight to a level draws its first frame ahead (see PlayAhead).
+    std::shared_ptr<PlayAhead> playAhead;
 
 private:
     void drawMaps(app::Ctx& ctx);
@@ -104,6 +107,7 @@ private:
     int nestNext() const { return 10 * world + 10; }
     // spent: seconds this frame's update has taken so far.
     void drawNestAhead(const app::Ctx& ctx, double spent);
+    void drawPlayAhead(const app::Ctx& ctx, double spent);
     void moreSoonPanel(app::Ctx& ctx);
     // Browsing by keys: after the back button, every world or station a
     // click could choose takes a focus index in route order, and Ok on the

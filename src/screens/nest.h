@@ -17,6 +17,7 @@
 #include "app/screen.h"
 #include "gfx/core/draw.h"
 #include "gfx/core/gpu.h"
+#include "screens/ahead.h"
 #include "screens/widgets.h"
 
 namespace game {
@@ -160,7 +161,7 @@ public:
 private:
     Hangar nest;
     std::unique_ptr<game::Progress> will;
-    cairo_surface_t* scratch = nullptr;
+    ScratchOverlay scratch;
     bool done = false;
     int parts = 0;                      // drawn so far, for the log
     double totalMs = 0, longestMs = 0;  // their main-thread time

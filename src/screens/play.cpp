@@ -4,6 +4,8 @@
 // Its events, panels and test modes are in the play_*.cpp files beside it.
 #include "screens/play.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "game/world.h"
 #include "gfx/core/sprites.h"
 #include "gfx/hud/hud.h"
+#include "gfx/hud/ornament.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/motion.h"
 #include "gfx/play/render.h"
@@ -31,6 +34,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/touch.h"
+#include "screens/ahead.h"
 #include "screens/codes.h"
 #include "screens/play_screen.h"
 #include "screens/screens.h"
@@ -65,18 +69,30 @@ constexpr double kNestAheadFromS = 1;
 // -- construction -------------------------------------------------------------
 
 Play::Play() {
+    setUpFx();
+    platform::logInfo("screen", "play");
+    begin();
+}
+
+Play::Play(Preview) : preview(true) {
+    setUpFx();
+    const game::Progress& p = store::progress();
+    if (!p.runActive) return;
+    makeWorld(p);
+    fx.setLevel(store::settings().effects);
+}
+
+Play::~Play() {
+    // Boss-test mode lasts for one play screen.
+    if (!preview) app::testSwitches().bossTest = false;
+}
+
+void Play::setUpFx() {
     fx.particles.reserve(5000);
     fx.cap = 5000;
     fx.density = 1.0;
     fx.flashColor = 0xFFFFFF;
     fx.rng = 0x01234567;
-    platform::logInfo("screen", "play");
-    begin();
-}
-
-Play::~Play() {
-    // Boss-test mode lasts for one play screen.
-    app::testSwitches().bossTest = false;
 }
 
 void Play::resumed() { paused = state == Flying; }
@@ -84,10 +100,41 @@ void Play::resumed() { paused = state == Flying; }
 void Play::begin() {
     game::Progress& p = store::progress();
     const game::Settings& settings = store::settings();
-    const app::TestSwitches& ts = app::testSwitches();
 
     // A run in memory only: nothing is saved or logged for it.
     if (!p.runActive) game::newRun(p, 0, settings.difficulty);
+    makeWorld(p);
+    if (app::testSwitches().bossTest)
+        platform::logInfo("debug", "boss test level %d: %s", p.runStage + 1, game::beastFor(p.runStage).key);
+
+    bot = game::Bot{};
+    bot.rngState = static_cast<std::uint32_t>(p.runStage * 31 + p.runContinues * 101 + 7);
+    botOverWait = 0;
+
+    fx.particles.clear();
+    fx.popups.clear();
+    fx.shake = 0;
+    fx.flash = 0;
+    fx.setLevel(settings.effects);
+
+    state = Flying;
+    paused = false;
+    bossSongStarted = false;
+    prewarmScale = 0;
+    fightAhead.reset();
+    clock = 0;
+    stepAccum = 0;
+
+    gfx::dropStageTiles();
+    song(audio::songForStage(p.runStage / 10));
+    platform::logInfo("stage", "start stage %d loop %d difficulty %d score %ld lives %d weapon %d level %d options %d",
+                      p.runStage + 1, p.runLoop, p.runDifficulty, asLong(p.runScore), p.runLives,
+                      static_cast<int>(p.runLoadout.weapon), p.runLoadout.level, p.runLoadout.options);
+}
+
+// The world of the run's level as the run and the test switches make it.
+void Play::makeWorld(const game::Progress& p) {
+    const app::TestSwitches& ts = app::testSwitches();
     // Seeded with the run's own loop: the tiers' extra loops replay the
     // same level draws.
     const std::uint64_t seed = game::World::levelSeed(p.runStage, p.runLoop);
@@ -118,34 +165,7 @@ void Play::begin() {
     if (ts.weapon >= 0 || ts.sub >= 0 || ts.form >= 0) world->setTestGear(ts.weapon, ts.sub, ts.form);
     if (ts.god) world->godMode = true;
     if (ts.at > 0) world->skipTo(ts.at);
-    if (ts.bossTest) {
-        world->skipTo(world->script.bossTime);
-        platform::logInfo("debug", "boss test level %d: %s", p.runStage + 1, game::beastFor(p.runStage).key);
-    }
-
-    bot = game::Bot{};
-    bot.rngState = static_cast<std::uint32_t>(p.runStage * 31 + p.runContinues * 101 + 7);
-    botOverWait = 0;
-
-    fx.particles.clear();
-    fx.popups.clear();
-    fx.shake = 0;
-    fx.flash = 0;
-    fx.setLevel(settings.effects);
-
-    state = Flying;
-    paused = false;
-    bossSongStarted = false;
-    prewarmScale = 0;
-    fightAhead.reset();
-    clock = 0;
-    stepAccum = 0;
-
-    gfx::dropStageTiles();
-    song(audio::songForStage(p.runStage / 10));
-    platform::logInfo("stage", "start stage %d loop %d difficulty %d score %ld lives %d weapon %d level %d options %d",
-                      p.runStage + 1, p.runLoop, p.runDifficulty, asLong(p.runScore), p.runLives,
-                      static_cast<int>(p.runLoadout.weapon), p.runLoadout.level, p.runLoadout.options);
+    if (ts.bossTest) world->skipTo(world->script.bossTime);
 }
 
 // -- one frame ------------------------------------------------------------------
@@ -331,9 +351,8 @@ gfx::HudInfo Play::hudInfo() const {
     return info;
 }
 
-void Play::draw(app::Ctx& ctx) {
+gfx::View Play::fieldView(const app::Ctx& ctx) const {
     const game::Settings& settings = store::settings();
-    const app::TestSwitches& ts = app::testSwitches();
     gfx::View view = gfx::fieldView(ctx, world->fieldW);
     if (settings.screenShake && !paused) {
         view.camX = std::sin(91 * clock) * fx.shake * 0.6;
@@ -341,7 +360,19 @@ void Play::draw(app::Ctx& ctx) {
     }
     view.time = clock;
     view.detail = settings.effects;
+    return view;
+}
 
+gfx::RenderOpts Play::renderOpts() const {
+    gfx::RenderOpts opts;
+    opts.showHitbox = store::settings().showHitbox;
+    opts.softFlash = false;
+    opts.world = app::testSwitches().world;
+    return opts;
+}
+
+void Play::draw(app::Ctx& ctx) {
+    const gfx::View view = fieldView(ctx);
     if (view.scale != tileScale) {
         if (tileScale > 0) gfx::dropStageTiles();
         tileScale = view.scale;
@@ -349,12 +380,9 @@ void Play::draw(app::Ctx& ctx) {
     const gfx::HudInfo info = hudInfo();
     // First, so a painter thread has the world's drawing to paint it in.
     gfx::paintHudAhead(ctx, view, *world);
+    paintGameOverShipAhead(ctx, view);
     gfx::drawPanels(ctx, view, *world, clock, info.credits);
-    gfx::RenderOpts opts;
-    opts.showHitbox = settings.showHitbox;
-    opts.softFlash = false;
-    opts.world = ts.world;
-    gfx::drawWorld(*world, view, fx, clock, opts);
+    gfx::drawWorld(*world, view, fx, clock, renderOpts());
     gfx::drawHud(ctx, view, *world, fx, info);
     // After the first frame's own requests, so the visible ground tiles
     // and the HUD come first.
@@ -396,6 +424,46 @@ void Play::drawNestAhead(app::Ctx& ctx) {
     if (msSince(frameStart) < kNestAheadAfterMs) nestAhead->step(ctx);
 }
 
+// The first frame plays the ticks of a frame's time before it draws; its
+// events have no effects here, nor its experience (which the stored
+// progress would earn). Then, a part a frame: the side panels and the field
+// as sprites queued, the HUD as texts asked for and replayed drawings kept,
+// and the level's sprites as the first frame queues them after its own.
+bool Play::drawAhead(app::Ctx& ctx) {
+    if (!world) return false;
+    const int k = aheadPart++;
+    if (k == 0) {
+        const app::TestSwitches& ts = app::testSwitches();
+        const std::uint32_t bits = store::settings().autoFire || ts.fire ? std::uint32_t{input::ActFire} : 0;
+        const double scroll = world->scroll;
+        for (int i = 0; i < 2; ++i) {
+            world->step(bits);
+            world->events.clear();
+            world->xpEarned = 0;
+            clock += kTick;
+        }
+        fx.update(2 * kTick, clock, world->scroll - scroll);
+        trailsAndDust();
+    }
+    const gfx::View view = fieldView(ctx);
+    if (k == 0) {
+        gfx::PaintAhead sprites;
+        gfx::drawPanels(ctx, view, *world, clock, hudInfo().credits);
+        gfx::RenderOpts opts = renderOpts();
+        opts.stage = false;
+        gfx::drawWorld(*world, view, fx, clock, opts);
+        return true;
+    }
+    if (k == 1) {
+        gfx::orn::TextsAhead texts;
+        gfx::drawHud(ctx, view, *world, fx, hudInfo());
+        drawTestLines(ctx, view);
+        return true;
+    }
+    gfx::paintAheadLevel(*world, view, false);
+    return false;
+}
+
 void Play::playFightAhead() {
     const double t0 = app::nowSeconds();
     do fightAheadQueued += fightAhead->advance(4);
@@ -410,6 +478,34 @@ void Play::playFightAhead() {
 }  // namespace play_screen
 
 using play_screen::Play;
+
+PlayAhead::PlayAhead() : play(std::make_unique<Play>(Play::Preview{})) {}
+
+PlayAhead::~PlayAhead() = default;
+
+bool PlayAhead::step(const app::Ctx& frame) {
+    if (done) return false;
+    app::Ctx c;
+    if (!scratch.open(frame, c)) {
+        done = true;
+        return false;
+    }
+    const double t0 = app::nowSeconds();
+    done = !play->drawAhead(c);
+    cairo_destroy(c.overlay);
+    const double ms = 1000 * (app::nowSeconds() - t0);
+    ++parts;
+    totalMs += ms;
+    longestMs = std::max(longestMs, ms);
+    if (done) {
+        scratch.release();
+        if (play->world)
+            platform::logInfo("ahead", "level %d first frame: %d parts on as many frames (%.1f ms, longest %.1f ms)",
+                              play->world->stage + 1, parts, totalMs, longestMs);
+        play.reset();
+    }
+    return !done;
+}
 
 std::unique_ptr<app::Screen> makePlay(int) { return std::make_unique<Play>(); }
 

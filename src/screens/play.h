@@ -38,6 +38,9 @@ struct PlayParts {
 PlayParts inspect(app::Screen& s);
 // Handles and clears the world's queued events as a tick would.
 void handleEvents(app::Screen& s);
+// Falling ships of the game-over panel taken from a painter thread since
+// the start.
+long gameOverShipsAhead();
 
 }  // namespace testing
 

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "app/ctx.h"
 #include "app/nav.h"
@@ -14,6 +17,9 @@
 #include "game/bestiary.h"
 #include "game/field.h"
 #include "game/world.h"
+#include "gfx/core/pixelmemo.h"
+#include "gfx/core/gpu.h"
+#include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/play/dragonfly.h"
@@ -36,6 +42,69 @@ orn::Ink plainInk(double u, unsigned colour, double rim) {
     orn::Ink ink = orn::inkPlain(u, colour);
     ink.outlineWidth = std::max(rim * u, 1.0);
     return ink;
+}
+
+// Clips cr to the device pixels around the user-space box x0..x1, y0..y1,
+// whole ones, so that a group pushed there is no larger and a source
+// painted there covers no more; its pixels come out as without the clip.
+// The game-over panel's ship and wisp are small, and each drawn over the
+// whole window cost a composite of all of it.
+void clipAround(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
+    for (double x : {x0, x1})
+        for (double y : {y0, y1}) {
+            double dx = x, dy = y;
+            cairo_user_to_device(cr, &dx, &dy);
+            lx = std::min(lx, dx);
+            ly = std::min(ly, dy);
+            hx = std::max(hx, dx);
+            hy = std::max(hy, dy);
+        }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    // A pixel more on each side: antialiasing reaches into the one an edge
+    // crosses.
+    const double left = std::floor(lx) - 1, top = std::floor(ly) - 1;
+    cairo_rectangle(cr, left, top, std::ceil(hx) + 1 - left, std::ceil(hy) + 1 - top);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
+}
+
+// Seconds the fallen ship drops and turns over.
+constexpr double kShipFalls = 1.2;
+
+// The fallen ship at T seconds of the game-over panel.
+struct FallenShip {
+    double x = 0, y = 0, turn = 0, scale = 1;
+    int look = 0, weapon = 0;
+    void place(cairo_t* cr) const {
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, turn);
+        cairo_scale(cr, scale, scale);
+    }
+    void paint(cairo_t* cr) const { gfx::paintDragonflyStill(cr, look, weapon); }
+    gfx::MemoKey key() const { return gfx::MemoKey{}.add(x).add(y).add(turn).add(scale).add(look).add(weapon); }
+};
+
+FallenShip fallenShip(const app::Ctx& ctx, const gfx::View& view, const game::Loadout& l, double T) {
+    const double u = ctx.uiScale;
+    const double k = std::min(T / kShipFalls, 1.0);
+    FallenShip s;
+    s.x = view.ox + view.fieldW * view.scale / 2;
+    s.y = 0.72 * ctx.h - 60 * u * (1 - k);
+    s.turn = ((6 * std::sin(0.7 * T) * (1 - k) + 100) * std::numbers::pi / 180) * k;
+    s.scale = 1.9 * u;
+    s.look = std::clamp(l.level - 1, 0, 7);
+    s.weapon = l.weapon;
+    return s;
+}
+
+long g_shipsAhead = 0;  // falling ships taken from a painter thread
+
+bool sameTarget(const gfx::ahead::Target& a, const gfx::ahead::Target& b) {
+    return a.width > 0 && a.width == b.width && a.height == b.height && std::memcmp(&a.m, &b.m, sizeof a.m) == 0;
 }
 
 }  // namespace
@@ -76,6 +145,25 @@ void Play::drawTallyPanel(app::Ctx& ctx, const gfx::View& view) {
     ui::end(focus);
 }
 
+// While the ship falls, each frame's is a new picture, longer to paint than
+// the rest of the frame: a painter thread paints it as the frame begins, on
+// a surface as the group drawGameOver would paint it in.
+void Play::paintGameOverShipAhead(const app::Ctx& ctx, const gfx::View& view) {
+    overShipKey.clear();
+    if (state != Over || overTime >= kShipFalls || !ctx.overlay) return;
+    const gfx::ahead::Target t = gfx::ahead::targetOf(ctx.overlay);
+    if (t.width <= 0) return;
+    const FallenShip ship = fallenShip(ctx, view, world->loadout, overTime + std::min(ctx.dt, 0.1));
+    // A key of its own each frame: one not taken is thrown away unseen.
+    overShipKey = "over.ship:" + std::to_string(++overShipFrames);
+    overShipTarget = t;
+    gfx::gpuPaintSurfaceAsync(overShipKey, t.width, t.height, [m = t.m, ship](cairo_t* c) {
+        cairo_set_matrix(c, &m);
+        ship.place(c);
+        ship.paint(c);
+    });
+}
+
 void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     cairo_t* cr = ctx.overlay;
     const double u = ctx.uiScale;
@@ -88,22 +176,37 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     gfx::fillRect(cr, {view.ox, 0, F, h}, 0x000000, 0.6);
 
     // The fallen ship drops and turns over in its first 1.2 s, darkened in
-    // its own outline.
-    const double k = std::min(T / 1.2, 1.0);
-    const game::Loadout& l = world->loadout;
-    cairo_save(cr);
-    cairo_translate(cr, cx, 0.72 * h - 60 * u * (1 - k));
-    cairo_rotate(cr, ((6 * std::sin(0.7 * T) * (1 - k) + 100) * std::numbers::pi / 180) * k);
-    cairo_scale(cr, 1.9 * u, 1.9 * u);
-    cairo_push_group(cr);
-    gfx::paintDragonflyStill(cr, std::clamp(l.level - 1, 0, 7), l.weapon);
-    cairo_pattern_t* ship = cairo_pop_group(cr);
-    cairo_set_source(cr, ship);
-    cairo_paint_with_alpha(cr, 0.85);
-    cairo_set_source_rgba(cr, 0.25, 0.25, 0.3, 0.6);
-    cairo_mask(cr, ship);
-    cairo_pattern_destroy(ship);
-    cairo_restore(cr);
+    // its own outline; then it lies still, and its pixels are replayed.
+    const FallenShip ship = fallenShip(ctx, view, world->loadout, T);
+    const double e = std::sqrt(2.0) * gfx::kDragonflyStillReach * ship.scale;  // its square, turned any way
+    static gfx::PixelMemo shipMemo(1);
+    shipMemo.draw(cr, {ship.x - e, ship.y - e, 2 * e, 2 * e}, ship.key(), [&] {
+        // As painted ahead: on the overlay's terms and in its units.
+        const std::string painted = std::exchange(overShipKey, {});
+        const bool ahead = !painted.empty() && sameTarget(gfx::ahead::targetOf(cr), overShipTarget);
+        cairo_save(cr);
+        ship.place(cr);
+        cairo_pattern_t* picture = nullptr;
+        if (cairo_surface_t* done = ahead ? gfx::gpuTakeAsync(painted) : nullptr) {
+            // The group's pattern: the picture's pixels are the device's.
+            ++g_shipsAhead;
+            picture = cairo_pattern_create_for_surface(done);
+            cairo_surface_destroy(done);
+            cairo_matrix_t m;
+            cairo_get_matrix(cr, &m);
+            cairo_pattern_set_matrix(picture, &m);
+        } else {
+            cairo_push_group(cr);
+            ship.paint(cr);
+            picture = cairo_pop_group(cr);
+        }
+        cairo_set_source(cr, picture);
+        cairo_paint_with_alpha(cr, 0.85);
+        cairo_set_source_rgba(cr, 0.25, 0.25, 0.3, 0.6);
+        cairo_mask(cr, picture);
+        cairo_pattern_destroy(picture);
+        cairo_restore(cr);
+    });
 
     // A wisp rising from the wreck.
     const double f = std::fmod(0.22 * T, 1.0);
@@ -113,6 +216,7 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     cairo_pattern_add_color_stop_rgba(wisp, 0, 1.0, 0.95, 0.8, 0.8 * std::sin(std::numbers::pi * f));
     cairo_pattern_add_color_stop_rgba(wisp, 1, 0.6, 0.8, 1.0, 0);
     cairo_save(cr);
+    clipAround(cr, wx - 22 * u, wy - 22 * u, wx + 22 * u, wy + 22 * u);
     cairo_set_source(cr, wisp);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -199,3 +303,9 @@ void Play::drawPause(app::Ctx& ctx) {
 }
 
 }  // namespace screens::play_screen
+
+namespace screens::testing {
+
+long gameOverShipsAhead() { return play_screen::g_shipsAhead; }
+
+}  // namespace screens::testing

@@ -8,11 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/screen.h"
 #include "audio/audio.h"
 #include "game/bot.h"
+#include "game/progress.h"
 #include "game/world.h"
+#include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/render.h"
@@ -29,12 +32,21 @@ inline long asLong(std::int64_t v) { return static_cast<long>(v); }
 class Play final : public app::Screen {
 public:
     Play();
+    // The level the stored run stands at, only to be drawn ahead (see
+    // PlayAhead): no song, nothing logged, no tiles dropped, the test
+    // switches left as they are. No world without a run in progress.
+    struct Preview {};
+    explicit Play(Preview);
     ~Play() override;
     void update(app::Ctx& ctx) override;
     void resumed() override;
 
     void begin();
     void handleEvents();
+    // Draws the next part of the level's first frame ahead on ctx (its
+    // sprites only queued, its texts only asked for); false once the last
+    // is drawn. ctx must carry no input.
+    bool drawAhead(app::Ctx& ctx);
 
     // -- members, in the order the game's rules name them --
     double prewarmScale = 0;   // view scale the level's sprites were queued for; 0 none
@@ -44,6 +56,9 @@ public:
     game::Bot bot;
     double botOverWait = 0;    // seconds of game over while the autoplayer plays
     double overTime = 0;       // seconds the game-over panel has shown
+    std::string overShipKey;   // its ship this frame, asked of a painter thread; empty none
+    gfx::ahead::Target overShipTarget;  // the overlay it was asked for
+    int overShipFrames = 0;    // frames a ship was asked for
     int reelLevel = -1;        // level of the boss reel; -1 before it starts
     double reelWait = 0;       // seconds waited for the reel level's boss
     bool reelNext = false;     // the reel moves on next frame
@@ -74,9 +89,15 @@ public:
     int state = Flying;
     ui::Focus focus;
     bool leaving = false;      // a screen change is asked for this frame
+    bool preview = false;      // made to be drawn ahead only
+    int aheadPart = 0;         // the part drawAhead draws next
 
 private:
     // play.cpp
+    void setUpFx();
+    void makeWorld(const game::Progress& p);
+    gfx::View fieldView(const app::Ctx& ctx) const;
+    gfx::RenderOpts renderOpts() const;
     void readPauseKeys(app::Ctx& ctx);
     void simulate(app::Ctx& ctx);
     void tick(std::uint32_t bits);
@@ -114,6 +135,7 @@ private:
     void drawTestLines(app::Ctx& ctx, const gfx::View& view) const;
     void drawTallyPanel(app::Ctx& ctx, const gfx::View& view);
     void drawGameOver(app::Ctx& ctx, const gfx::View& view);
+    void paintGameOverShipAhead(const app::Ctx& ctx, const gfx::View& view);
     void drawPause(app::Ctx& ctx);
 };
 

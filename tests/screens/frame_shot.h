@@ -10,7 +10,9 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/overlay.h"
 #include "app/screen.h"
@@ -46,8 +48,9 @@ public:
 
     // One frame of the screen with the input f holds: f.next() is the
     // caller's, as with the synthetic frames. The screen paints the real
-    // overlay; f's own canvas stays blank.
-    void frame(app::Screen& screen, uitest::UiFrame& f) {
+    // overlay; f's own canvas stays blank. With overlay, what the screen
+    // painted there is kept in it, before it is composited.
+    void frame(app::Screen& screen, uitest::UiFrame& f, std::vector<std::uint32_t>* overlay = nullptr) {
         gfx::gpuBeginFrame();
         gfx::gpuPumpAsync(6);
         SDL_SetRenderDrawColor(renderer_, 2, 3, 9, 255);
@@ -58,6 +61,11 @@ public:
         f.ctx.overlay = cr;
         screen.update(f.ctx);
         f.ctx.overlay = own;
+        if (overlay) {
+            cairo_surface_flush(overlay_.surface);
+            const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(overlay_.surface));
+            overlay->assign(px, px + std::size_t(cairo_image_surface_get_stride(overlay_.surface) / 4) * h_);
+        }
         app::compositeOverlay(overlay_, renderer_, cr);
     }
 

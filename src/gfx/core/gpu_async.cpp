@@ -1,7 +1,6 @@
 // Background painter threads: cairo jobs painted off the main thread and
 // uploaded into the texture cache by gpuPumpAsync.
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/core/cores.h"
 #include "gfx/core/gpu.h"
 #include "gfx/core/gpu_internal.h"
 #include "platform/log.h"
@@ -122,18 +122,6 @@ struct FakeQueue {
 FakeQueue& fake() {
     static FakeQueue f;
     return f;
-}
-
-// The hardware threads this process may run on. A process held to fewer
-// cores than the machine has (a container, a CPU set) counts those: two
-// painters beside the main thread on two cores take its time slices away
-// just when a level starts, and its frames come late.
-unsigned usableThreads() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-    return std::thread::hardware_concurrency();
 }
 
 bool startsWith(const std::string& s, const std::string& prefix) {

@@ -1003,15 +1003,17 @@ TextPicture takeAhead(const std::string& key) {
     return p;
 }
 
-// The picture (or, faded, the layer masks) of a text, painted on first use.
+// The picture (or, faded, the layer masks) of a text, painted on first use;
+// unless paint, only one kept or painted ahead.
 const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                           const Ink& ink, bool faded) {
+                           const Ink& ink, bool faded, bool paint = true) {
     TextCache& c = textCache();
     const std::string key = pictureKey(cr, m, s, size, maxWidth, ink, faded);
     auto it = c.map.find(key);
     if (it == c.map.end()) {
         TextPicture p = takeAhead(key);
         const bool ahead = p.surface || p.masks[Body];
+        if (!ahead && !paint) return nullptr;
         // A fading text's masks cost more than stroking it live once, and
         // pay from its second frame at the same size on; a swelling one
         // never comes twice, unless they were painted ahead.
@@ -1140,25 +1142,43 @@ bool paintedOn(cairo_surface_t* target) {
     return false;
 }
 
+namespace {
+
+int& textsAhead() {
+    static int live = 0;
+    return live;
+}
+
+}  // namespace
+
+TextsAhead::TextsAhead() { ++textsAhead(); }
+TextsAhead::~TextsAhead() { --textsAhead(); }
+
 double measure(cairo_t* cr, const std::string& s, double size, double maxWidth, const Ink& ink) {
     if (s.empty()) return 0;
+    Ink opaque = ink;
+    opaque.alpha = 1;
+    if (textsAhead()) {
+        textAhead(cr, s, {size}, maxWidth, opaque);
+        return 0;
+    }
     // A text measured before it is drawn (a value beside its icon) has its
     // width kept with its picture; the picture was laid out on these terms.
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    Ink opaque = ink;
-    opaque.alpha = 1;
-    if (pictureFits(cr, m, 0, 0, opaque)) {
-        const TextCache& c = textCache();
-        if (const auto it = c.map.find(pictureKey(cr, m, s, size, maxWidth, opaque)); it != c.map.end())
-            return it->second.w;
-    }
+    if (pictureFits(cr, m, 0, 0, opaque))
+        if (const TextPicture* p = picture(cr, m, s, size, maxWidth, opaque, false, false)) return p->w;
     return fitted(cr, s, size, maxWidth, ink.bold).w;
 }
 
 double text(cairo_t* cr, double x, double y, const std::string& s, double size, double maxWidth, Align align,
             const Ink& ink) {
     if (s.empty() || !(ink.alpha > 0)) return 0;
+    if (textsAhead()) {
+        if (ink.alpha < 1) textAhead(cr, s, {}, maxWidth, ink, {size});
+        else textAhead(cr, s, {size}, maxWidth, ink);
+        return 0;
+    }
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     if (masksFit(cr, m, x, y, ink)) {

@@ -90,6 +90,18 @@ long textMaskDraws();
 // would not keep a picture. Main thread.
 void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& sizes, double maxWidth, const Ink& ink,
                const std::vector<double>& fading = {});
+// While a TextsAhead lives, text and measure draw and lay out nothing: each
+// asks textAhead for the picture (fading, the masks) that text would take
+// and returns 0. A screen's drawing run this way on a scratch overlay
+// before its first frame leaves that frame its texts painted; measure too
+// takes a picture painted ahead. Main thread.
+class TextsAhead {
+public:
+    TextsAhead();
+    ~TextsAhead();
+    TextsAhead(const TextsAhead&) = delete;
+    TextsAhead& operator=(const TextsAhead&) = delete;
+};
 // Pictures asked of that thread and those text took from it since the
 // start, and those asked for and not yet finished (tests).
 long textAheadAsked();

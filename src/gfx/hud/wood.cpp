@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/core/cores.h"
 #include "gfx/core/noise.h"
 #include "gfx/hud/ornament.h"
 
@@ -159,7 +160,9 @@ void fillSamples(cairo_surface_t* samples, double step, const Panel& panel) {
                         [&panel](double x, double y) { return panelAt(panel, x, y); });
     };
     // Small panels (buttons, thumbnails) are not worth a thread.
-    const int wanted = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    // At most a band for each core the process has: on two, eight busy
+    // threads took the main thread's time slices while it drew a frame.
+    const int wanted = static_cast<int>(std::min(8u, std::max(1u, usableThreads())));
     const int bands = std::clamp(cols * rows / 8192, 1, wanted);
     std::vector<std::thread> helpers;
     for (int i = 1; i < bands; ++i) helpers.emplace_back(band, rows * i / bands, rows * (i + 1) / bands);

@@ -13,5 +13,9 @@ void paintDragonfly(cairo_t* cr, int level, int weapon);
 // The body over its spread wings, in the same units; level -1 in menus.
 // Changes nothing outside the cairo context.
 void paintDragonflyStill(cairo_t* cr, int level, int weapon);
+// What paintDragonflyStill paints lies within this many units of the
+// origin along each axis, at every level and weapon (the widest wings
+// reach 51): a drawing of it may be held to that square.
+inline constexpr double kDragonflyStillReach = 60;
 
 }  // namespace gfx

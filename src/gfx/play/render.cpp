@@ -459,9 +459,10 @@ void sampleWaves(game::World& s) {
 
 }  // namespace
 
-int paintAheadLevel(const game::World& w, const View& v) {
+int paintAheadLevel(const game::World& w, const View& v, bool ground) {
     PaintAhead ahead;
-    const RenderOpts opts;
+    RenderOpts opts;
+    opts.stage = ground;
     // A scratch copy: the sample's spawns and draws never reach the level.
     auto sample = std::make_unique<game::World>(w);
     game::World& s = *sample;

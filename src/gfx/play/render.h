@@ -45,8 +45,9 @@ void prewarmBoss(int beast, const View& v);
 // brings, the ship's shots of every weapon, a pickup of each kind, a bullet
 // of each shape and colour, one of each effect), the parallax layers along
 // the whole level, then its middle beast and its beast. Returns the jobs
-// queued.
-int paintAheadLevel(const game::World& w, const View& v);
+// queued. Without ground, the ground tiles and the lake are left out (as
+// the level's start drops them, before it only costs the painters time).
+int paintAheadLevel(const game::World& w, const View& v, bool ground = true);
 
 // The beast's fight of the level of w played ahead on a scratch copy, a
 // slice at a time, with each tick's foes drawn, drawing nothing, so that

@@ -53,6 +53,26 @@ TEST(Dragonfly, PaintersAreDeterministicOnAnyThread) {
     }
 }
 
+// The game-over panel replays the still dragonfly's pixels from a box this
+// reach spans: wings that grew past it would be left behind, cut off.
+TEST(Dragonfly, StillOneStaysWithinItsReach) {
+    const double r = gfx::kDragonflyStillReach;
+    for (int level = -1; level <= 9; ++level)
+        for (int weapon = 0; weapon < 8; ++weapon) {
+            cairo_surface_t* s = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+            cairo_t* cr = cairo_create(s);
+            gfx::paintDragonflyStill(cr, level, weapon);
+            cairo_destroy(cr);
+            double x = 0, y = 0, w = 0, h = 0;
+            cairo_recording_surface_ink_extents(s, &x, &y, &w, &h);
+            cairo_surface_destroy(s);
+            EXPECT_GT(w, 60) << "level " << level << " weapon " << weapon;
+            EXPECT_TRUE(x >= -r && y >= -r && x + w <= r && y + h <= r)
+                << "level " << level << " weapon " << weapon << ": " << x << ", " << y << " .. " << x + w << ", "
+                << y + h;
+        }
+}
+
 TEST(Dragonfly, LevelZeroHasNoAntennae) {
     // Only the antennae reach above y = -33.5 (the eyes glow to -33).
     const int top = static_cast<int>((50 - 33.5) * 0.96);
