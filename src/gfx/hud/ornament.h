@@ -10,7 +10,8 @@
 // (callers translate and scale first). The shape functions set the source,
 // line width and path as they draw and leave them set; vine also leaves the
 // line cap round. leaf, padlock and ribbon save and restore around their own
-// transforms; text restores everything it changed.
+// transforms; text restores everything it changed. The text's files and
+// what each does for a call are mapped in ornament_internal.h.
 #pragma once
 
 #include <cairo.h>
