@@ -14,8 +14,8 @@ namespace audio {
 namespace {
 
 constexpr double kDt = 1 / kSampleRate;
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2 * kPi;
+using std::numbers::pi;
+constexpr double kTwoPi = 2 * pi;
 
 using M = BeastModel;
 

@@ -12,8 +12,8 @@ namespace audio {
 namespace {
 
 constexpr double kDt = 1 / kSampleRate;
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2 * kPi;
+using std::numbers::pi;
+constexpr double kTwoPi = 2 * pi;
 
 // One-pole low-pass coefficients 1 - exp(-2 pi F / 48000) of the fixed
 // corner frequencies.

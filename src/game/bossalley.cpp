@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr double dt = kTick;
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kBinRow = 167;  // where the raccoon stands behind a bin
 
 void toState(Enemy& e, int s) {
@@ -107,13 +107,13 @@ void raccoonStyle(World& w, Enemy& e, BossAim& aim) {
     case 1:
         if (e.styleValue < 0.5) {
             // A hop against the bin.
-            const double h = std::sin(std::min(2 * t, 1.0) * kPi);
+            const double h = std::sin(std::min(2 * t, 1.0) * pi);
             aim.target = {e.goalX + e.facing * 30 * h, kBinRow + 30 * h};
             if (at(0.28) && e.targetIndex >= 0) bossHooks().knockBin(w, e, e.targetIndex);
             if (t > 0.6) toState(e, 2);
         } else {
             // A kick backwards.
-            const double h = std::sin(std::min(t / 0.7, 1.0) * kPi);
+            const double h = std::sin(std::min(t / 0.7, 1.0) * pi);
             aim.target = {e.goalX, kBinRow + 10 * h};
             if (at(0.38) && e.targetIndex >= 0) bossHooks().knockBin(w, e, e.targetIndex);
             if (t > 0.75) toState(e, 2);
@@ -173,7 +173,7 @@ void crowStyle(World& w, Enemy& e, BossAim& aim) {
         const double u = std::min(e.hopTime / 0.36, 1.0);
         e.facing = e.hopFromX < goal ? 1 : -1;
         aim.target = {e.hopFromX + std::clamp(goal - e.hopFromX, -75.0, 75.0) * u,
-                      e.styleValue - 30 * std::sin(u * kPi)};
+                      e.styleValue - 30 * std::sin(u * pi)};
         if (e.hopTime >= 0.44) {
             w.pushEvent(EventKind::Dust, {aim.target.x, e.styleValue + 44}, 22);
             e.hopTime = 0;
@@ -243,11 +243,11 @@ void crowStyle(World& w, Enemy& e, BossAim& aim) {
             const double s = smooth(2 * t);
             e.flight = s;
             const Vec2 onCircle = C + Vec2{std::cos(a0), std::sin(a0)} * 190;
-            aim.target = e.moveFrom + (onCircle - e.moveFrom) * s - Vec2{0, 40 * std::sin(s * kPi)};
+            aim.target = e.moveFrom + (onCircle - e.moveFrom) * s - Vec2{0, 40 * std::sin(s * pi)};
         } else if (t < 4.5) {
             e.flight = 1;
             const double tau = t - 0.5;
-            const double angle = a0 + 0.575 * kPi * tau * e.moveTo.y;
+            const double angle = a0 + 0.575 * pi * tau * e.moveTo.y;
             aim.target = C + Vec2{std::cos(angle), std::sin(angle)} * 190;
             e.facing = aim.target.x < e.pos.x ? -1 : 1;
             if (std::fmod(tau, 1.1) < dt && tau > 0.4 && w.playerAlive) {

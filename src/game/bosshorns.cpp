@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr double dt = kTick;
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 void toState(Enemy& e, int s) {
     e.bossState = s;
@@ -180,7 +180,7 @@ void stagStyle(World& w, Enemy& e, const BeastSpec& spec, double c, BossAim& aim
         aim.target = home + D * (reach / L * s);
         e.antlerPitch = 164 * s - 14;  // the antlers toss up
         const double a = std::clamp(-std::atan2(D.x, D.y) / kRad, -30.0, 30.0);
-        const double wobble = t > 0.45 ? 22 * std::sin(2 * kPi * (t - 0.45)) * (a < 0 ? 1 : -1) : 0;
+        const double wobble = t > 0.45 ? 22 * std::sin(2 * pi * (t - 0.45)) * (a < 0 ? 1 : -1) : 0;
         e.charge = 1 - s / 2;
         e.rotation = (0.5 + s / 2) * a + wobble;
         if (at(0.4)) w.pushEvent(EventKind::Dust, {e.pos.x, e.pos.y + 90}, 70);

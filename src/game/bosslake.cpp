@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr double dt = kTick;
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kRow = 556;  // where it enters and where a breach lands
 
 void toState(Enemy& e, int s) {
@@ -86,7 +86,7 @@ void floatOnBack(World& w, Enemy& e, BossAim&, const OtterMoment& m) {
 void leap(World& w, Enemy& e, BossAim& aim, const OtterMoment& m) {
     const double t = m.t;
     const double s = smooth(std::min(t, 1.0));
-    aim.target = e.moveFrom + (e.moveTo - e.moveFrom) * s - Vec2{0, 95 * std::sin(s * kPi)};
+    aim.target = e.moveFrom + (e.moveTo - e.moveFrom) * s - Vec2{0, 95 * std::sin(s * pi)};
     e.rotation = turnToward(e.rotation, std::min(t / 0.35, 1.0) * otterHeading(e.facing, e.moveTo - e.moveFrom),
                             400);
     if (s > 0.85) {
@@ -117,7 +117,7 @@ void swimUnder(World&, Enemy& e, BossAim& aim, const OtterMoment& m) {
     const Vec2 D = e.moveTo - e.moveFrom;
     const double len = length(D);
     const Vec2 unit = len > 1 ? D * (1 / len) : Vec2{0, 0};
-    aim.target = e.moveFrom + D * s + Vec2{-unit.y, unit.x} * (14 * std::sin(2 * kPi * s));
+    aim.target = e.moveFrom + D * s + Vec2{-unit.y, unit.x} * (14 * std::sin(2 * pi * s));
     if (first && std::fabs(D.x) > 20) face(e, D.x > 0 ? 1 : -1);
     if (dist2(aim.target, e.pos) > 0.3 * 0.3)
         e.rotation = turnToward(e.rotation, otterHeading(e.facing, aim.target - e.pos), 220);
@@ -179,7 +179,7 @@ void breach(World& w, Enemy& e, BossAim& aim, const OtterMoment& m) {
         w.pushEvent(EventKind::Splash, S, 85, 1);
     }
     const double s = smooth(t / 0.85);
-    aim.target = e.moveFrom + (land - e.moveFrom) * s - Vec2{0, 80 * std::sin(s * kPi)};
+    aim.target = e.moveFrom + (land - e.moveFrom) * s - Vec2{0, 80 * std::sin(s * pi)};
     e.rotation = turnToward(e.rotation, (1 - s) * otterHeading(e.facing, land - e.moveFrom), 400);
     e.surfacing = std::min(2 * s + 0.5, 1.0);
     e.waterLine = s < 0.3 ? 1 : 0;

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr double dt = kTick;
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 double signOf(double d) { return d > 0 ? 1 : -1; }
 
@@ -28,13 +28,13 @@ double walkX(double x, double goalX, double top) {
 // swings of p seconds each.
 void lashSwing(double t, int k, double p, double* v, double* w) {
     if (t < 0.45) {
-        *v = -std::sin(t / 0.45 * kPi / 2);
+        *v = -std::sin(t / 0.45 * pi / 2);
         *w = 0;
         return;
     }
     const double q = (t - 0.45) / p;
     if (q <= k - 1)
-        *v = -std::cos(kPi * q);
+        *v = -std::cos(pi * q);
     else
         *v = (k == 3 ? -1.0 : 1.0) * std::max(0.0, 1 - 2.5 * (q - (k - 1)));
     *w = *v * *v;
@@ -190,7 +190,7 @@ void ratStyle(World& w, Enemy& e, BossAim& aim) {
         } else if (t < 0.95) {
             // A hop out to the side.
             const double s = smooth((t - 0.55) / 0.4);
-            aim.target = {h.x + 55 * g * s, (h.y - 95) + 69 * s - 18 * std::sin(kPi * s)};
+            aim.target = {h.x + 55 * g * s, (h.y - 95) + 69 * s - 18 * std::sin(pi * s)};
             e.peeking = s < 0.5;
             e.rotation = -88 * g * (1 - s);
             if (at(0.94)) w.pushEvent(EventKind::Dust, {aim.target.x, aim.target.y + 30}, r);
@@ -269,7 +269,7 @@ void ratStyle(World& w, Enemy& e, BossAim& aim) {
         const double g = e.facing;
         if (t < 0.75) {
             const double s = smooth(t / 0.75);
-            aim.target = e.moveFrom + (Vec2{h.x, h.y - 57} - e.moveFrom) * s - Vec2{0, 80 * std::sin(kPi * s)};
+            aim.target = e.moveFrom + (Vec2{h.x, h.y - 57} - e.moveFrom) * s - Vec2{0, 80 * std::sin(pi * s)};
             e.peeking = s > 0.85;
             e.rotation = 80 * g * smooth((t / 0.75 - 0.4) / 0.6);
         } else {

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr double dt = kTick;
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 // Seconds each move lasts, by value - 1.
 constexpr double kDuration[19] = {2.6, 2.5, 2.8, 3.4, 2.4, 1.9, 1.5, 1.5, 2.0, 3.2,
@@ -154,7 +154,7 @@ void pounce(SigStep& m, double D) {
     } else if (t < 1.3) {
         const double s = smooth((t - 0.6) / 0.7);
         m.aim.target = L * s + e.moveFrom * (1 - s);
-        e.grow = 1 + 0.28 * std::sin(kPi * s);
+        e.grow = 1 + 0.28 * std::sin(pi * s);
     } else {
         const double s = smooth((t - 1.3) / (D - 1.3));
         m.aim.target = L * (1 - s) + e.moveFrom * s;
@@ -314,7 +314,7 @@ void spit(SigStep& m) {
 }
 
 void feathers(SigStep& m) {
-    m.e.grow = 1 + 0.05 * std::sin(kPi * std::min(m.t / 0.6, 1.0));
+    m.e.grow = 1 + 0.05 * std::sin(pi * std::min(m.t / 0.6, 1.0));
     if (!m.at(0.6)) return;
     for (int k = 0; k < 6; ++k) {
         const double a = 26 * (k - 2.5) - 90;  // an upward fan

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr double dt = kTick;
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kChain = 500;
 
 void toState(Enemy& e, int s) {
@@ -71,7 +71,7 @@ void pupStep(World& w, const Enemy& mother, Enemy& p) {
         break;
     case 1: {
         const double u = std::min(p.stateTime / 0.8, 1.0);
-        p.pos = p.moveFrom + (p.moveTo - p.moveFrom) * u - Vec2{0, 110 * std::sin(u * kPi)};
+        p.pos = p.moveFrom + (p.moveTo - p.moveFrom) * u - Vec2{0, 110 * std::sin(u * pi)};
         if (u >= 1) {
             p.bossState = 2;
             p.stateTime = 0;

@@ -43,12 +43,12 @@ const Skeleton* rigFor(int beast) {
 }
 
 void solveRig(const Skeleton& sk, const RigState& st, std::vector<BoneXf>& out) {
-    constexpr double kPi = std::numbers::pi;
+    using std::numbers::pi;
     // Pi to five places: the ear's flick was posed with it.
     constexpr double kFlickPi = 3.14159;
     out.assign(sk.bones.size(), BoneXf{});
-    const double o = std::sin(2 * kPi * st.phase);
-    const double w = std::sin(4 * kPi * st.phase);
+    const double o = std::sin(2 * pi * st.phase);
+    const double w = std::sin(4 * pi * st.phase);
     const double L = std::clamp(st.speed, 0.0, 1.0);
     for (std::size_t i = 0; i < sk.bones.size(); ++i) {
         const Bone& b = sk.bones[i];
@@ -87,12 +87,12 @@ void solveRig(const Skeleton& sk, const RigState& st, std::vector<BoneXf>& out) 
             break;
         case 9: {  // tail segment: a wave travelling to the tip, larger toward it
             const double s = b.segment;
-            a += (7 * s + 9) * std::sin(2 * kPi * (0.9 * st.t - 0.16 * s)) * (0.4 * L + 0.6) +
+            a += (7 * s + 9) * std::sin(2 * pi * (0.9 * st.t - 0.16 * s)) * (0.4 * L + 0.6) +
                  (10 * s + 22) * st.tailBend;
             break;
         }
         case 10:  // swinging tail
-            a += 38 * side * std::sin(2 * kPi * st.tailSwing);
+            a += 38 * side * std::sin(2 * pi * st.tailSwing);
             break;
         default:
             break;

@@ -224,7 +224,7 @@ Tunnel::Tunnel(int world_, int loop_) : world(clampWorld(world_)), loop(std::max
         }
     }
 
-    const double pi = std::numbers::pi;
+    using std::numbers::pi;
     gates.reserve(chosen.size());
     Vec2 prevCenter;
     double prevTime = 0;

@@ -141,7 +141,7 @@ void ellipsoid(const Ctx& c, V3 centre, V3 radii, unsigned rgb, double spec, int
     g.verts.resize(n);
     g.depth.resize(n);
     g.visible.resize(n);
-    const double pi = std::numbers::pi;
+    using std::numbers::pi;
     g.sinPhi.resize(cols);
     g.cosPhi.resize(cols);
     for (int j = 0; j <= segments; ++j) {

@@ -109,7 +109,7 @@ void sendVolumes(bool effects, bool music) {
 }  // namespace
 
 void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s) {
-    constexpr double pi = std::numbers::pi;
+    using std::numbers::pi;
     cairo_save(cr);
     gfx::setColor(cr, 0xF2C860, 1);
     cairo_set_line_width(cr, std::max(1.5, 0.16 * s));

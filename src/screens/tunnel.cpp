@@ -49,7 +49,7 @@ using game::Vec2;
 namespace {
 
 constexpr double kTick = 1.0 / 120;
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kTrickTime = 3.8;    // victory trick and fly-away before the results
 constexpr double kSongWait = 0.6;     // longest wait for the song before flying on our own clock
 constexpr double kEyeBack = 1150;     // camera distance behind the ring plane, tunnel units
@@ -132,11 +132,11 @@ void gateTrim(cairo_t* cr) {
     const double greys[4] = {1.0, 0.78, 0.55, 0.85};
     for (int c = 0; c < 4; ++c) {
         const double x = kCx[c] * 30, y = kCy[c] * 23.4;
-        cairo_arc(cr, x, y, 2.8, 0, 2 * kPi);
+        cairo_arc(cr, x, y, 2.8, 0, 2 * pi);
         cairo_set_source_rgb(cr, 0.12, 0.1, 0.2);
         cairo_fill(cr);
         for (int f = 0; f < 4; ++f) {
-            const double a0 = (-45 + 90 * f) * kPi / 180, a1 = a0 + kPi / 2;
+            const double a0 = (-45 + 90 * f) * pi / 180, a1 = a0 + pi / 2;
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + 2.2 * std::cos(a0), y + 2.2 * std::sin(a0));
             cairo_line_to(cr, x + 2.2 * std::cos(a1), y + 2.2 * std::sin(a1));
@@ -144,7 +144,7 @@ void gateTrim(cairo_t* cr) {
             cairo_set_source_rgb(cr, greys[f], greys[f], greys[f]);
             cairo_fill(cr);
         }
-        cairo_arc(cr, x - 0.6, y - 0.7, 0.55, 0, 2 * kPi);
+        cairo_arc(cr, x - 0.6, y - 0.7, 0.55, 0, 2 * pi);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
     }
@@ -202,60 +202,60 @@ void victoryTrick(int world, double t, gfx::Dragonfly3D& pose) {
     double x = 0, y0 = 0, z0 = 0;
     switch (world % 10) {
         case 0:  // a roll
-            pose.bank = 2 * kPi * P;
-            x = 35 * std::sin(2 * kPi * L);
+            pose.bank = 2 * pi * P;
+            x = 35 * std::sin(2 * pi * L);
             break;
         case 1:  // a loop
-            pose.pitch = 2 * kPi * P;
-            y0 = 35 * (1 - std::cos(2 * kPi * P));
-            z0 = 70 * std::sin(2 * kPi * P);
+            pose.pitch = 2 * pi * P;
+            y0 = 35 * (1 - std::cos(2 * pi * P));
+            z0 = 70 * std::sin(2 * pi * P);
             break;
         case 2:  // two rolls along a circle
-            pose.bank = 4 * kPi * P;
-            x = 45 * (std::cos(4 * kPi * L) - 1);
-            y0 = 45 * std::sin(4 * kPi * L);
+            pose.bank = 4 * pi * P;
+            x = 45 * (std::cos(4 * pi * L) - 1);
+            y0 = 45 * std::sin(4 * pi * L);
             break;
         case 3:  // half loop, then half roll
             if (H < 1) {
-                pose.pitch = kPi * s(H);
-                y0 = 80 * std::sin(kPi * H / 2);
-                z0 = 40 * std::sin(kPi * H);
+                pose.pitch = pi * s(H);
+                y0 = 80 * std::sin(pi * H / 2);
+                z0 = 40 * std::sin(pi * H);
             } else {
-                pose.pitch = kPi;
-                pose.bank = kPi * s(H - 1);
+                pose.pitch = pi;
+                pose.bank = pi * s(H - 1);
                 y0 = 80;
             }
             break;
         case 4:  // a figure of eight
-            pose.bank = -0.7 * std::cos(2 * kPi * L);
-            x = 80 * std::sin(2 * kPi * L);
-            y0 = 35 * std::sin(4 * kPi * L);
+            pose.bank = -0.7 * std::cos(2 * pi * L);
+            x = 80 * std::sin(2 * pi * L);
+            y0 = 35 * std::sin(4 * pi * L);
             break;
         case 5:  // a climbing weave
-            pose.bank = 0.8 * std::sin(4 * kPi * L);
-            x = 55 * std::sin(4 * kPi * L);
+            pose.bank = 0.8 * std::sin(4 * pi * L);
+            x = 55 * std::sin(4 * pi * L);
             y0 = 110 * P;
-            z0 = 40 * (1 - std::cos(4 * kPi * L));
+            z0 = 40 * (1 - std::cos(4 * pi * L));
             break;
         case 6: {  // a zig-zag
             const double m = std::fmod(4 * L, 2.0);
-            pose.bank = (m < 1 ? 0.9 : -0.9) * std::sin(kPi * L);
+            pose.bank = (m < 1 ? 0.9 : -0.9) * std::sin(pi * L);
             x = 60 * (2 * std::abs(m - 1) - 1);
             break;
         }
         case 7:  // a flat spin
-            pose.spin = 2 * kPi * P;
-            y0 = 30 * std::sin(kPi * L);
+            pose.spin = 2 * pi * P;
+            y0 = 30 * std::sin(pi * L);
             break;
         case 8:  // three rolls
-            pose.bank = 6 * kPi * P;
-            y0 = -70 * std::sin(kPi * L);
+            pose.bank = 6 * pi * P;
+            y0 = -70 * std::sin(pi * L);
             break;
         default:  // a rolling loop
-            pose.bank = 4 * kPi * P;
-            pose.pitch = 2 * kPi * P;
-            y0 = 30 * (1 - std::cos(2 * kPi * P));
-            z0 = 60 * std::sin(2 * kPi * P);
+            pose.bank = 4 * pi * P;
+            pose.pitch = 2 * pi * P;
+            y0 = 30 * (1 - std::cos(2 * pi * P));
+            z0 = 60 * std::sin(2 * pi * P);
             break;
     }
     const double K = (t - 2.6) / 1.2;
@@ -477,7 +477,7 @@ void TunnelScreen::ring(double x, double y, double rx, double ry, int n, unsigne
 void TunnelScreen::missBurst(double x, double y) {
     for (int i = 0; i < 26; ++i) {
         const std::uint32_t c = static_cast<std::uint32_t>(particleSeed++);
-        const double angle = ((c % 7) * 0.37 + i) * 2 * kPi / 26;
+        const double angle = ((c % 7) * 0.37 + i) * 2 * pi / 26;
         const double speed = 1.2 * (140 + 0.9 * (((c + 1) * kGolden) % 100));
         Particle s;
         s.pos = {x, y};
@@ -563,7 +563,7 @@ void TunnelScreen::drawDust(double now) const {
     for (std::uint32_t k = 0; k < 90; ++k) {
         const std::uint32_t q = k * kGolden;
         const double r = ((q >> 10) % 100) / 60.0 + 1.25;
-        const double theta = (q % 1000) / 1000.0 * 2 * kPi;
+        const double theta = (q % 1000) / 1000.0 * 2 * pi;
         // A floored remainder: the stream never runs dry, however long the flight.
         const double d = wrap(static_cast<double>((q >> 3) % 3000) - kGateSpeed * 1.3 * now + 30000, 3000) - 300;
         const double a = 0.22 * clamp01((2600 - d) / 600) * clamp01((d + 300) / 200);
@@ -708,7 +708,7 @@ void TunnelScreen::drawGate(std::size_t index, double now, double pulse, double 
     if (!isNext) return;
 
     // Running lights around the outline and a marker on the beat's corner.
-    const double rad = rot * kPi / 180, cr = std::cos(rad), sr = std::sin(rad);
+    const double rad = rot * pi / 180, cr = std::cos(rad), sr = std::sin(rad);
     auto place = [&](Vec2 unit) {
         const double x = unit.x * 30 * Z / 64, y = unit.y * 23.4 * Z / 64;
         return Vec2{at.x + x * cr - y * sr, at.y + x * sr + y * cr};
@@ -997,7 +997,7 @@ void TunnelScreen::drawStamp(app::Ctx& ctx, const gfx::Rect& panel, double sigma
         const double fade = 1 - since / 0.6;
         const double dist = 260 * u * since + 120 * u;
         for (int k = 0; k < 16; ++k) {
-            const double a = k * kPi / 8;
+            const double a = k * pi / 8;
             orn::sparkle(cr, cx + dist * std::cos(a), cy + 0.45 * dist * std::sin(a), 7 * fade * u, fade);
         }
     }

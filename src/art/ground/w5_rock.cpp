@@ -10,6 +10,9 @@ namespace gfx::w5 {
 
 namespace {
 
+// Pi to five places: the columns' cracks were laid out with it.
+constexpr double kCrackPi = 3.14159;
+
 // Whole columns sink or stand, in patches following a 160-unit noise.
 bool sunken(const Hex& H, u32 seed) {
     return fbm(H.cx / 160, H.cy / 160, 3, seed + 12) + 0.1 * (unit(H.hash) - 0.5) > 0.6;
@@ -35,7 +38,7 @@ RGB basaltTop(double x, double y, const Hex& C, u32 seed, const Mood& m) {
     const double k = grain(x, y, seed + 13, 0.07) + 0.1 * (value(x / 8, y / 8, h) - 0.5);
     RGB c = tinted(35 + 41 * O, 35 + 37 * O, 39 + 29 * O, m.tint) * k;
     if ((h >> 5) % 3 == 0) {
-        const double a = 3.14159 * unit16(h);
+        const double a = kCrackPi * unit16(h);
         const double d = (x - C.cx) * std::cos(a) + (y - C.cy) * std::sin(a) + 2 * value(x / 4, y / 4, h);
         c = c * (1 - 0.4 * std::exp(-d * d / 0.4));
     }

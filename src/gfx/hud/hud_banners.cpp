@@ -29,7 +29,7 @@ namespace gfx {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 BossLag g_lag;
 bool g_boxes = true;
@@ -256,10 +256,10 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
 
     cairo_save(cr);
     cairo_translate(cr, F.xm, cy);
-    cairo_rotate(cr, 0.18 * t + kPi / 12);
+    cairo_rotate(cr, 0.18 * t + pi / 12);
     for (int k = 0; k < 24; ++k) {
         const double len = (k % 2 == 0 ? 1.55 : 1.25) * R;
-        const double c = std::cos(k * kPi / 12), s = std::sin(k * kPi / 12);
+        const double c = std::cos(k * pi / 12), s = std::sin(k * pi / 12);
         auto pt = [&](double x, double y) { return std::pair{x * c - y * s, x * s + y * c}; };
         const auto p0 = pt(0.62 * R, -0.035 * R), p1 = pt(len, 0), p2 = pt(0.62 * R, 0.035 * R);
         cairo_move_to(cr, p0.first, p0.second);
@@ -278,7 +278,7 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     cairo_pattern_t* disc = cairo_pattern_create_radial(F.xm, cy - 0.2 * R, 0, F.xm, cy, 0.62 * R);
     cairo_pattern_add_color_stop_rgba(disc, 0, 0.05 + 0.3 * gr, 0.05 + 0.3 * gg, 0.1 + 0.3 * gb, 0.92 * a);
     cairo_pattern_add_color_stop_rgba(disc, 1, 0.03, 0.03, 0.09, 0.95 * a);
-    cairo_arc(cr, F.xm, cy, 0.62 * R, 0, 2 * kPi);
+    cairo_arc(cr, F.xm, cy, 0.62 * R, 0, 2 * pi);
     cairo_set_source(cr, disc);
     cairo_fill(cr);
     cairo_pattern_destroy(disc);
@@ -291,13 +291,13 @@ void drawEmblem(cairo_t* cr, const Frame& F, const View& view, const game::World
     layer(cr, a, around(F.xm, cy, 0.62 * R + 16 * ui, 0.62 * R + 16 * ui), [&] {
         for (const auto& [r, width] : {std::pair{0.62 * R, 4 * ui}, std::pair{0.58 * R, 1.6 * ui}}) {
             cairo_new_path(cr);
-            cairo_arc(cr, F.xm, cy, r, 0, 2 * kPi);
+            cairo_arc(cr, F.xm, cy, r, 0, 2 * pi);
             orn::gold(cr, F.xm - r, cy - r, F.xm + r, cy + r);
             cairo_set_line_width(cr, width);
             cairo_stroke(cr);
         }
         for (int k = 0; k < 12; ++k) {
-            const double ang = k * kPi / 6 - kPi / 2;
+            const double ang = k * pi / 6 - pi / 2;
             orn::jewel(cr, F.xm + 0.6 * R * std::cos(ang), cy + 0.6 * R * std::sin(ang), (k % 3 == 0 ? 6 : 4) * ui,
                        glow);
         }

@@ -29,7 +29,7 @@ namespace gfx {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 void drawPopups(UiFrame& ctx, const View& view, const Fx& fx) {
     const double ui = ctx.uiScale;
@@ -99,17 +99,17 @@ void goldStroke(cairo_t* cr, double cx, double cy, double r, double width) {
 }
 
 void badge(cairo_t* cr, double x, double y, double rb, double s, const double (&stops)[3][3]) {
-    cairo_arc(cr, x, y, rb + 2.5 * s, 0, 2 * kPi);
+    cairo_arc(cr, x, y, rb + 2.5 * s, 0, 2 * pi);
     cairo_set_source_rgba(cr, 0.05, 0.04, 0.1, 0.95);
     cairo_fill(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(x - 0.3 * rb, y - 0.4 * rb, 1, x, y, rb);
     const double at[3] = {0, 0.6, 1};
     for (int i = 0; i < 3; ++i) cairo_pattern_add_color_stop_rgb(g, at[i], stops[i][0], stops[i][1], stops[i][2]);
-    cairo_arc(cr, x, y, rb, 0, 2 * kPi);
+    cairo_arc(cr, x, y, rb, 0, 2 * pi);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    cairo_arc(cr, x, y, rb, 0, 2 * kPi);
+    cairo_arc(cr, x, y, rb, 0, 2 * pi);
     goldStroke(cr, x, y, rb, 1.6 * s);
 }
 
@@ -129,7 +129,7 @@ void armour(cairo_t* cr, double cx, double cy, double s, int n, int left) {
     for (int i = 0; i < n; ++i) {
         const double hx = cx - (n - 1) * 5.5 * s + 11 * s * i;
         for (int k = 0; k < 6; ++k) {
-            const double a = kPi / 6 + k * kPi / 3;
+            const double a = pi / 6 + k * pi / 3;
             const double x = hx + 4.6 * s * std::cos(a), y = cy + 4.6 * s * std::sin(a);
             if (k == 0)
                 cairo_move_to(cr, x, y);
@@ -209,16 +209,16 @@ Rect ringBox(const Ring& r) {
 
 void strokeRing(cairo_t* cr, const Ring& ring) {
     const double cx = ring.cx, cy = ring.cy, R = ring.R, u = ring.u, s = ring.s, f = ring.f, flash = ring.flash;
-    cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, R, 0, 2 * pi);
     cairo_set_source_rgba(cr, 0.03, 0.04, 0.09, 0.92);
     cairo_set_line_width(cr, 2 * u);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, R - u + 1.2 * s, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, R - u + 1.2 * s, 0, 2 * pi);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
     cairo_set_line_width(cr, 1.6 * s);
     cairo_stroke(cr);
     if (f > 0.002) {
-        cairo_arc(cr, cx, cy, R, -kPi / 2, f * 2 * kPi - kPi / 2);
+        cairo_arc(cr, cx, cy, R, -pi / 2, f * 2 * pi - pi / 2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_source_rgba(cr, 0.3, 1, 0.6, 0.1 + 0.25 * flash);
         cairo_set_line_width(cr, 3.2 * u);
@@ -226,8 +226,8 @@ void strokeRing(cairo_t* cr, const Ring& ring) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     }
     for (int j = 0; j < 24; ++j) {
-        const double a0 = j * kPi / 12 - kPi / 2 + 0.0275;
-        const double a1 = (j + 1) * kPi / 12 - kPi / 2 - 0.0275;
+        const double a0 = j * pi / 12 - pi / 2 + 0.0275;
+        const double a1 = (j + 1) * pi / 12 - pi / 2 - 0.0275;
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, R, a0, a1);
         cairo_set_source_rgba(cr, 0.1, 0.2, 0.18, 0.85);
@@ -258,12 +258,12 @@ void strokeRing(cairo_t* cr, const Ring& ring) {
     }
     for (double r : {R - u, R + u}) {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        cairo_arc(cr, cx, cy, r, 0, 2 * pi);
         goldStroke(cr, cx, cy, r, 1.7 * s);
     }
     for (int k = 0; k < 4; ++k) {
-        const double x = cx + R * std::cos(k * kPi / 2), y = cy + R * std::sin(k * kPi / 2);
-        cairo_arc(cr, x, y, 3.4 * s, 0, 2 * kPi);
+        const double x = cx + R * std::cos(k * pi / 2), y = cy + R * std::sin(k * pi / 2);
+        cairo_arc(cr, x, y, 3.4 * s, 0, 2 * pi);
         orn::gold(cr, x - 3.4 * s, y - 3.4 * s, x + 3.4 * s, y + 3.4 * s);
         cairo_fill(cr);
         fillCircle(cr, x - 0.9 * s, y - 0.9 * s, 1.1 * s, 0xFFF4C8, 0.9);
@@ -316,13 +316,13 @@ void drawPilotRing(UiFrame& ctx, const Lay& L, const game::World& w) {
     if (aheadKey.empty() || !ahead::copy(cr, aheadKey, ringPixels(cr, target, ring)))
         ringMemo.draw(cr, ringBox(ring), ringKey(ring), [&] { strokeRing(cr, ring); });
     if (f > 0.002) {
-        const double a = f * 2 * kPi - kPi / 2;
+        const double a = f * 2 * pi - pi / 2;
         const double hx = cx + R * std::cos(a), hy = cy + R * std::sin(a);
         const double p = 0.75 + 0.25 * std::sin(6 * w.time);
         cairo_pattern_t* g = cairo_pattern_create_radial(hx, hy, 0, hx, hy, 11 * s);
         cairo_pattern_add_color_stop_rgba(g, 0, 0.8, 1, 0.85, 0.85 * p);
         cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 1, 0.6, 0);
-        cairo_arc(cr, hx, hy, 11 * s, 0, 2 * kPi);
+        cairo_arc(cr, hx, hy, 11 * s, 0, 2 * pi);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
@@ -476,7 +476,7 @@ void drawCompact(UiFrame& ctx, const View& view, const game::World& w) {
                 cairo_rotate(cr, p[1] * side);
                 cairo_translate(cr, 0.48 * q * side, 0);
                 cairo_scale(cr, 0.48 * q, 0.17 * q);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
                 cairo_restore(cr);
                 setColor(cr, 0xE8EEF6, 0.55);
                 cairo_fill(cr);

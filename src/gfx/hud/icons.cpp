@@ -16,7 +16,7 @@ namespace gfx::hudicons {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 // A wing of the paint kit (56 units, root end at x = -28) with its root on
 // (x, y), mirrored for side -1, turned and scaled along and across.
@@ -114,15 +114,15 @@ void paintMedal(cairo_t* cr, int, int) {
     pk::stop(g, 0, 0xFFF6C8, 1);
     pk::stop(g, 0.45, 0xF2C040, 1);
     pk::stop(g, 1, 0x8A5A10, 1);
-    cairo_arc(cr, 0, -1.5, 11, 0, 2 * kPi);
+    cairo_arc(cr, 0, -1.5, 11, 0, 2 * pi);
     fillWith(cr, g, true);
     stroke(cr, 0x4A2A04, 0.9, 0.8);
-    cairo_arc(cr, 0, -1.5, 8.6, 0, 2 * kPi);
+    cairo_arc(cr, 0, -1.5, 8.6, 0, 2 * pi);
     stroke(cr, 0x8A5A10, 0.8, 0.7);
 
     auto star = [&](double cx, double cy) {
         for (int i = 0; i < 10; ++i) {
-            const double a = i * kPi / 5 - kPi / 2;
+            const double a = i * pi / 5 - pi / 2;
             const double r = i % 2 == 0 ? 6 : 2.6;
             if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
             else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
@@ -199,7 +199,7 @@ void paintFirefly(cairo_t* cr, int a, int) {
         cairo_translate(cr, 2.8 * s, -3.5);
         cairo_rotate(cr, 0.7 * s);
         cairo_scale(cr, 6.2, 2.6);
-        cairo_arc(cr, 0.9 * s, 0, 1, 0, 2 * kPi);
+        cairo_arc(cr, 0.9 * s, 0, 1, 0, 2 * pi);
         cairo_restore(cr);
         pk::src(cr, 0xE8F4FF, 0.5);
         cairo_fill_preserve(cr);
@@ -207,7 +207,7 @@ void paintFirefly(cairo_t* cr, int a, int) {
     }
     cairo_save(cr);
     cairo_scale(cr, 1, 1.3);
-    cairo_arc(cr, 0, 4.6, 5.4, 0, 2 * kPi);
+    cairo_arc(cr, 0, 4.6, 5.4, 0, 2 * pi);
     cairo_restore(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 7, 0, 0, 6, 6.5);
     pk::stop(g, 0, 0xFFFFFF, 1);
@@ -275,7 +275,7 @@ void paintSpeed(cairo_t* cr, int, int) {
     }
     for (int i = 0; i < 3; ++i) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 2 + 3.2 * i, 5.5 + 2.2 * i, kPi / 4, 3 * kPi / 4);
+        cairo_arc(cr, 0, 2 + 3.2 * i, 5.5 + 2.2 * i, pi / 4, 3 * pi / 4);
         stroke(cr, 0xB8FFD8, 0.5 - 0.12 * i, 0.8);
     }
     pk::segment(cr, 0, 6.8, 2.3, 2.3, 0x2FB86A, 0);
@@ -361,7 +361,7 @@ void paintVialLiquid(cairo_t* cr, void* ctx) {
         const double x = rng.next() * L;
         const double y = 3 + rng.next() * (H - 6);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 0.5 + 0.35 * (i % 4), 0, 2 * kPi);
+        cairo_arc(cr, x, y, 0.5 + 0.35 * (i % 4), 0, 2 * pi);
         stroke(cr, 0xFFFFFF, 0.35, 0.35);
     }
     for (double x = 6; x < L; x += 17) pk::glowDot(cr, x, 0.55 * H, 0.45 * H, 0xFF90FF, 0.25);

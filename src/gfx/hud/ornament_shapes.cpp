@@ -14,7 +14,7 @@ namespace gfx::orn {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 void strokeGold(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
     gold(cr, x0, y0, x1, y1);
@@ -49,14 +49,14 @@ void gold(cairo_t* cr, double x0, double y0, double x1, double y1) {
 
 void jewel(cairo_t* cr, double x, double y, double r, unsigned colour) {
     cairo_new_path(cr);
-    cairo_arc(cr, x, y, 1.38 * r, 0, 2 * kPi);
+    cairo_arc(cr, x, y, 1.38 * r, 0, 2 * pi);
     gold(cr, x - r, y - r, x + r, y + r);
     cairo_fill_preserve(cr);
     pk::src(cr, 0x2A1404, 0.85);
     cairo_set_line_width(cr, 0.14 * r);
     cairo_stroke(cr);
 
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    cairo_arc(cr, x, y, r, 0, 2 * pi);
     cairo_pattern_t* p = cairo_pattern_create_radial(x - 0.35 * r, y - 0.4 * r, 0.05 * r, x, y, r);
     pk::stop(p, 0.0, pk::light(colour, 0.75), 1);
     pk::stop(p, 0.4, colour, 1);
@@ -69,12 +69,12 @@ void jewel(cairo_t* cr, double x, double y, double r, unsigned colour) {
     cairo_stroke(cr);
 
     // The reflection sits on the lower side, opposite the highlight.
-    cairo_arc(cr, x + 0.2 * r, y + 0.25 * r, 0.55 * r, 0.1 * kPi, 0.9 * kPi);
+    cairo_arc(cr, x + 0.2 * r, y + 0.25 * r, 0.55 * r, 0.1 * pi, 0.9 * pi);
     pk::src(cr, pk::light(colour, 0.5), 0.5);
     cairo_set_line_width(cr, 0.16 * r);
     cairo_stroke(cr);
 
-    cairo_arc(cr, x - 0.38 * r, y - 0.42 * r, 0.26 * r, 0, 2 * kPi);
+    cairo_arc(cr, x - 0.38 * r, y - 0.42 * r, 0.26 * r, 0, 2 * pi);
     pk::src(cr, 0xFFFFFF, 0.9);
     cairo_fill(cr);
 }
@@ -105,11 +105,11 @@ void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, 
     cairo_curve_to(cr, x0 + 0.3 * dx - dy * bend, y0 + 0.3 * dy + dx * bend, x0 + 0.7 * dx + dy * bend,
                    y0 + 0.7 * dy - dx * bend, x1, y1);
     if (bend >= 0) {
-        const double cx = x1 + c * std::cos(a + kPi / 2), cy = y1 + c * std::sin(a + kPi / 2);
-        cairo_arc(cr, cx, cy, c, a - kPi / 2, a - kPi / 2 + 1.6 * kPi);
+        const double cx = x1 + c * std::cos(a + pi / 2), cy = y1 + c * std::sin(a + pi / 2);
+        cairo_arc(cr, cx, cy, c, a - pi / 2, a - pi / 2 + 1.6 * pi);
     } else {
-        const double cx = x1 + c * std::cos(a - kPi / 2), cy = y1 + c * std::sin(a - kPi / 2);
-        cairo_arc_negative(cr, cx, cy, c, a + kPi / 2, a + kPi / 2 - 1.6 * kPi);
+        const double cx = x1 + c * std::cos(a - pi / 2), cy = y1 + c * std::sin(a - pi / 2);
+        cairo_arc_negative(cr, cx, cy, c, a + pi / 2, a + pi / 2 - 1.6 * pi);
     }
     pk::src(cr, 0x1A0A02, 0.75);
     cairo_set_line_width(cr, 1.9 * width);
@@ -145,13 +145,13 @@ void cartouchePath(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_new_path(cr);
     cairo_move_to(cr, x + r, y);
     cairo_line_to(cr, x + w - r, y);
-    cairo_arc_negative(cr, x + w, y, r, kPi, kPi / 2);
+    cairo_arc_negative(cr, x + w, y, r, pi, pi / 2);
     cairo_line_to(cr, x + w, y + h - r);
-    cairo_arc_negative(cr, x + w, y + h, r, 3 * kPi / 2, kPi);
+    cairo_arc_negative(cr, x + w, y + h, r, 3 * pi / 2, pi);
     cairo_line_to(cr, x + r, y + h);
-    cairo_arc_negative(cr, x, y + h, r, 2 * kPi, 3 * kPi / 2);
+    cairo_arc_negative(cr, x, y + h, r, 2 * pi, 3 * pi / 2);
     cairo_line_to(cr, x, y + r);
-    cairo_arc_negative(cr, x, y, r, kPi / 2, 0);
+    cairo_arc_negative(cr, x, y, r, pi / 2, 0);
     cairo_close_path(cr);
 }
 
@@ -200,7 +200,7 @@ void padlock(cairo_t* cr, double x, double y, double size, double alpha) {
         cairo_new_path(cr);
         cairo_move_to(cr, -5.2, 0.5);
         cairo_line_to(cr, -5.2, -2.5);
-        cairo_arc(cr, 0, -2.5, 5.2, kPi, 2 * kPi);
+        cairo_arc(cr, 0, -2.5, 5.2, pi, 2 * pi);
         cairo_line_to(cr, 5.2, 0.5);
     };
     shackle();
@@ -225,7 +225,7 @@ void padlock(cairo_t* cr, double x, double y, double size, double alpha) {
     cairo_stroke(cr);
 
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 3.6, 1.7, 0, 2 * kPi);
+    cairo_arc(cr, 0, 3.6, 1.7, 0, 2 * pi);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, -0.9, 4.2);
     cairo_line_to(cr, 0.9, 4.2);
@@ -274,7 +274,7 @@ void rodHalf(cairo_t* cr, double x0, double x1) {
     cairo_close_path(cr);
     gold(cr, x0 - 3, -3, x0 + 3, 3);
     cairo_fill(cr);
-    cairo_arc(cr, (x0 + x1) / 2, 0, 1.5, 0, 2 * kPi);
+    cairo_arc(cr, (x0 + x1) / 2, 0, 1.5, 0, 2 * pi);
     gold(cr, x0, -2, x1, 2);
     cairo_fill(cr);
 }

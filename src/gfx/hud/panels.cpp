@@ -29,7 +29,7 @@ namespace gfx {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 constexpr unsigned kDim = 0x4A5678;  // an empty socket's sprite tint
 
 // What the panel painter receives: the layout and the panel index.
@@ -48,18 +48,18 @@ void goldFill(cairo_t* cr, double x0, double y0, double x1, double y1) {
 // One socket: shadow, gold rim, dark well, highlight.
 void socket(cairo_t* cr, double x, double y, double r) {
     fillCircle(cr, x + 0.4, y + 1.2, r + 1.2, 0x000000, 0.5);
-    cairo_arc(cr, x, y, r + 1.1, 0, 2 * kPi);
+    cairo_arc(cr, x, y, r + 1.1, 0, 2 * pi);
     goldFill(cr, x - r, y - r, x + r, y + r);
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0.25 * r, x, y, r);
     pk::stop(g, 0, 0x1C2440, 1);
     pk::stop(g, 0.7, 0x0A0D1C, 1);
     pk::stop(g, 1, 0x020308, 1);
-    cairo_arc(cr, x, y, r - 0.5, 0, 2 * kPi);
+    cairo_arc(cr, x, y, r - 0.5, 0, 2 * pi);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_new_path(cr);
-    cairo_arc(cr, x, y, r + 0.6, 1.1 * kPi, 1.6 * kPi);
+    cairo_arc(cr, x, y, r + 0.6, 1.1 * pi, 1.6 * pi);
     pk::src(cr, 0xFFF4CC, 0.6);
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
@@ -106,9 +106,9 @@ void rail(cairo_t* cr, const Lay& L, bool left) {
     pk::src(cr, 0xFFF2C0, 0.45);
     cairo_set_line_width(cr, 0.4);
     cairo_stroke(cr);
-    for (double y = 14 + 19 * kPi / 2; y < L.height - 20; y += 19 * kPi) {
+    for (double y = 14 + 19 * pi / 2; y < L.height - 20; y += 19 * pi) {
         if (std::sin(y / 19) > 0) orn::leaf(cr, xe + 2.8, y, 5.5, -0.5);
-        else orn::leaf(cr, xe - 2.8, y, 5.5, kPi + 0.5);
+        else orn::leaf(cr, xe - 2.8, y, 5.5, pi + 0.5);
     }
     for (double y = 150; y < L.height - 60; y += 210) orn::jewel(cr, xe, y, 2.6, 0x4AA0FF);
 }
@@ -197,7 +197,7 @@ void keyPlaque(cairo_t* cr, const Lay& L) {
         cairo_pattern_t* stain = cairo_pattern_create_radial(x, y, 0, x, y, r);
         cairo_pattern_add_color_stop_rgba(stain, 0, 0.45, 0.3, 0.12, 0.13);
         cairo_pattern_add_color_stop_rgba(stain, 1, 0.45, 0.3, 0.12, 0);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        cairo_arc(cr, x, y, r, 0, 2 * pi);
         cairo_set_source(cr, stain);
         cairo_fill(cr);
         cairo_pattern_destroy(stain);
@@ -222,7 +222,7 @@ void keyPlaque(cairo_t* cr, const Lay& L) {
         cairo_stroke(cr);
         for (double s : {-1.0, 1.0}) {
             const double kx = L.cx + s * (L.rowW / 2 - 0.5), ky = y + 5;
-            cairo_arc(cr, kx, ky, 3.8, 0, 2 * kPi);
+            cairo_arc(cr, kx, ky, 3.8, 0, 2 * pi);
             orn::gold(cr, kx - 3.8, ky - 3.8, kx + 3.8, ky + 3.8);
             cairo_fill_preserve(cr);
             pk::src(cr, 0x2A1404, 0.85);
@@ -237,7 +237,7 @@ void medallion(cairo_t* cr, const Lay& L) {
     cairo_pattern_t* sh = cairo_pattern_create_radial(cx + 1.5, cy + 3, R, cx + 1.5, cy + 3, R + 8);
     cairo_pattern_add_color_stop_rgba(sh, 0, 0, 0, 0, 0.6);
     cairo_pattern_add_color_stop_rgba(sh, 1, 0, 0, 0, 0);
-    cairo_arc(cr, cx + 1.5, cy + 3, R + 8, 0, 2 * kPi);
+    cairo_arc(cr, cx + 1.5, cy + 3, R + 8, 0, 2 * pi);
     cairo_set_source(cr, sh);
     cairo_fill(cr);
     cairo_pattern_destroy(sh);
@@ -245,46 +245,46 @@ void medallion(cairo_t* cr, const Lay& L) {
     cairo_pattern_add_color_stop_rgba(night, 0, 0.16, 0.24, 0.42, 0.55);
     cairo_pattern_add_color_stop_rgba(night, 0.55, 0.04, 0.07, 0.17, 0.8);
     cairo_pattern_add_color_stop_rgba(night, 1, 0.01, 0.01, 0.04, 0.96);
-    cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, R, 0, 2 * pi);
     cairo_set_source(cr, night);
     cairo_fill(cr);
     cairo_pattern_destroy(night);
     PanelRng rng{24301};
     for (int i = 0; i < 40; ++i) {
-        const double ang = 2 * kPi * rng.next();
+        const double ang = 2 * pi * rng.next();
         const double d = std::sqrt(rng.next()) * (R - 6);
         pk::glowDot(cr, cx + d * std::cos(ang), cy + d * std::sin(ang), 1.2 + 0.5 * (i % 3), 0xA8C8FF, 0.5);
     }
     auto ring = [&](double r, unsigned c, double alpha, double width) {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        cairo_arc(cr, cx, cy, r, 0, 2 * pi);
         pk::src(cr, c, alpha);
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
     ring(R - 5, 0xE0A83C, 0.45, 0.7);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, R + 4, 0, 2 * kPi);
+    cairo_arc(cr, cx, cy, R + 4, 0, 2 * pi);
     orn::gold(cr, cx - R, cy - R, cx + 0.8 * R, cy + 1.1 * R);
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     for (int k = 0; k < 72; ++k) {
-        const double a = k * kPi / 36;
+        const double a = k * pi / 36;
         pk::line(cr, cx + (R + 1.4) * std::cos(a), cy + (R + 1.4) * std::sin(a), cx + (R + 6.6) * std::cos(a),
                  cy + (R + 6.6) * std::sin(a), 0.5, 0x3A2006, 0.35);
     }
     ring(R, 0x000000, 0.7, 1.3);
     ring(R + 8, 0x1A0C02, 0.9, 1);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, R + 7.2, 1.05 * kPi, 1.6 * kPi);
+    cairo_arc(cr, cx, cy, R + 7.2, 1.05 * pi, 1.6 * pi);
     pk::src(cr, 0xFFF4CC, 0.6);
     cairo_set_line_width(cr, 0.7);
     cairo_stroke(cr);
     for (double side : {-1.0, 1.0}) {
         for (int j = 0; j < 6; ++j) {
-            const double a = kPi / 2 + side * (0.22 + 0.17 * j);
+            const double a = pi / 2 + side * (0.22 + 0.17 * j);
             const double x = cx + (R + 4) * std::cos(a), y = cy + (R + 4) * std::sin(a);
-            const double dir = a + side * kPi / 2;  // along the branch, climbing
+            const double dir = a + side * pi / 2;  // along the branch, climbing
             orn::leaf(cr, x, y, 13 - 0.9 * j, dir + side * 0.55);
             orn::leaf(cr, x, y, 11 - 0.8 * j, dir - side * 0.25);
         }

@@ -4,6 +4,7 @@
 // local: reordering two of them changes every later picture.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/field.h"
 #include "gfx/play/fx.h"
@@ -12,7 +13,8 @@ namespace gfx {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+using std::numbers::pi;
+constexpr double kTwoPi = 2 * pi;
 
 std::uint8_t kindOf(ParticleKind k) { return static_cast<std::uint8_t>(k); }
 
@@ -615,7 +617,7 @@ void Fx::smokeTrail(game::Vec2 pos, game::Vec2 vel, double now) {
 void Fx::hit(game::Vec2 pos, std::uint32_t rgb, double now) {
     const int sparks = std::max(1, static_cast<int>(3 * density));
     for (int i = 0; i < sparks; ++i) {
-        const double a = -0.9 * 3.141592653589793 + 0.8 * 3.141592653589793 * rnd();  // upward fan
+        const double a = -0.9 * pi + 0.8 * pi * rnd();  // upward fan
         const double speed = 180 * rnd() + 120;
         const double life = 0.12 * rnd() + 0.08;
         const double size = 4 * rnd() + 6;
@@ -640,7 +642,7 @@ void Fx::pickup(game::Vec2 pos, std::uint32_t rgb, double now) {
     shockwave(pos, 50, rgb, now, 0.35);
     for (int k = 0; k < 10; ++k) {
         Particle p = make(ParticleKind::Spark, pos, now);
-        p.vel = dirOf(k * 3.141592653589793 / 5) * 180;
+        p.vel = dirOf(k * pi / 5) * 180;
         p.life = 0.3;
         p.size0 = 9;
         p.size1 = 2;
