@@ -153,10 +153,10 @@ struct AheadText {
     bool faded = false;
 };
 
-// paintPicture (or paintMasks) on the painting thread: on a scratch context
-// like the overlay instead of the overlay. As large as the overlay, never
-// drawn on: Pango leaves out the glyphs of a path that fall outside the
-// target.
+// A text's picture or masks as the main thread paints them, painted on the
+// painting thread on a scratch context like the overlay instead of the
+// overlay. As large as the overlay, never drawn on: Pango leaves out the
+// glyphs of a path that fall outside the target.
 TextPicture paintAhead(const AheadText& a) {
     const cairo_matrix_t& m = a.m;
     const std::string& s = a.s;

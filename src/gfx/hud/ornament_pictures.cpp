@@ -180,17 +180,6 @@ TextPicture paintFitted(cairo_t* cr, const cairo_matrix_t& m, const Fitted& f, c
     return p;
 }
 
-namespace {
-
-TextPicture paintPicture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                         const Ink& ink) {
-    const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
-    return paintFitted(cr, m, f, ink,
-                       [&](cairo_t* pc) { return glyphPath(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0); });
-}
-
-}  // namespace
-
 // The coverage each layer of paintLayers leaves, painted once in white on
 // alpha-only surfaces: a fading text composites its colours, at this
 // frame's alpha, through them. Cairo turns a stroke or fill into exactly
@@ -272,11 +261,12 @@ TextPicture paintFittedMasks(cairo_t* cr, const cairo_matrix_t& m, const Fitted&
 
 namespace {
 
-TextPicture paintMasks(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
-                       const Ink& ink) {
+// The picture of a text, or faded its layers' masks, painted here.
+TextPicture paintText(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
+                      const Ink& ink, bool faded) {
     const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
-    return paintFittedMasks(cr, m, f, ink,
-                            [&](cairo_t* mc) { return glyphPath(mc, hudLayout(mc, s, f.size, ink.bold), 0, 0); });
+    const GlyphsOn glyphsOn = [&](cairo_t* pc) { return glyphPath(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0); };
+    return faded ? paintFittedMasks(cr, m, f, ink, glyphsOn) : paintFitted(cr, m, f, ink, glyphsOn);
 }
 
 }  // namespace
@@ -301,7 +291,7 @@ const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::stri
             return nullptr;
         }
         if (c.map.size() >= kMaxTexts || c.bytes > kMaxTextBytes) evictOlderTexts(c);
-        if (!ahead) p = faded ? paintMasks(cr, m, s, size, maxWidth, ink) : paintPicture(cr, m, s, size, maxWidth, ink);
+        if (!ahead) p = paintText(cr, m, s, size, maxWidth, ink, faded);
         if (!p.surface && !p.masks[Body]) return nullptr;
         c.bytes += static_cast<std::size_t>(p.width) * p.height * 4;
         it = c.map.emplace(key, p).first;
