@@ -242,7 +242,7 @@ bool gpuOwnScaling();
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
 // On SDL's CPU renderer, when r is the layer's and draws into the window:
 // triangles as SDL_RenderGeometry draws them there, pixel for pixel,
-// without its per-triangle surfaces and per-pixel divisions (gpu_tri.cpp).
+// without its per-triangle surfaces and per-pixel divisions (cpu_triangles.cpp).
 // Both give false, with nothing drawn, when SDL must draw them: another
 // renderer or a render target, a vertex 4096 pixels or more from the
 // origin, or no whole number of triangles.

@@ -103,9 +103,9 @@ struct State {
     int ownChecked = 0;    // its loops against SDL: 0 not yet, 1 the same, -1 not
     int turnChecked = 0;   // the same for its turned copies
     int scaleChecked = 0;  // the same for its copies at other sizes
-    int triChecked = 0;    // the same for its textured triangles (gpu_tri.cpp)
-    int fillChecked = 0;   // the same for its opaque untextured triangles (gpu_tri.cpp)
-    int stretchChecked = 0;  // the same for its stretches (gpu_stretch.cpp)
+    int triChecked = 0;    // the same for its textured triangles (cpu_triangles.cpp)
+    int fillChecked = 0;   // the same for its opaque untextured triangles (cpu_triangles.cpp)
+    int stretchChecked = 0;  // the same for its stretches (cpu_stretch.cpp)
     // GPU renderer: uploaded pictures with translucent pixels around a large
     // opaque rectangle, in texels.
     std::map<SDL_Texture*, SDL_Rect> opaqueCore;
@@ -220,7 +220,7 @@ bool holdingOwnFor(const Target& t);
 // write only those rows. False when SDL cannot hand over what it queued.
 using HeldDraw = void (*)(std::uint32_t item, int lo, int hi);
 bool holdOther(const Target& t, int y0, int y1, int width, HeldDraw draw, std::uint32_t item);
-// Soft copies (gpu_soft.cpp), while a GpuSoftCopies asks for them on SDL's
+// Soft copies (cpu_soft.cpp), while a GpuSoftCopies asks for them on SDL's
 // CPU renderer: a copy of a picture at several times its size is sampled
 // at half the window's resolution into a layer of its own, which is laid
 // over the window once when the run of such copies ends; a smaller one is
@@ -355,7 +355,7 @@ long turnHullsFrom(long boxPixels);
 
 // How SDL's CPU renderer turns a w x h picture by angle degrees (clockwise)
 // about its centre: box is the turned picture's place from the copy's
-// corner and its size; the rest is its fixed-point sampling (gpu_turn.cpp).
+// corner and its size; the rest is its fixed-point sampling (cpu_turn.cpp).
 struct TurnPlan {
     SDL_Rect box{};
     int sw = 0, sh = 0;     // the picture's size
@@ -406,7 +406,7 @@ struct StretchTap {
 
 // A sw x sh picture (pitch in pixels) stretched to dw x dh as SDL's
 // software stretch does it, nearest or smooth, n columns from x0 at a time
-// (gpu_stretch.cpp). Holds only the plan; the picture must outlive it.
+// (cpu_stretch.cpp). Holds only the plan; the picture must outlive it.
 class Stretcher {
 public:
     void plan(const Uint32* px, int pitch, int sw, int sh, int dw, int dh, bool smooth, int x0, int n);
@@ -421,7 +421,7 @@ public:
     // (none when first[r] > last[r]).
     static void reaches(int src, int n, bool smooth, std::vector<int>& first, std::vector<int>& last);
 
-    // Where the smooth way's samples along an axis lie (gpu_stretch.cpp).
+    // Where the smooth way's samples along an axis lie (cpu_stretch.cpp).
     struct Axis {
         std::int64_t start = 0;
         int step = 0, leftPad = 0, rightPad = 0;
@@ -442,7 +442,7 @@ void asyncShutdown();
 
 // Rows [y0, y1) of a blend width pixels wide, run as fn(ctx, a, b, who)
 // over runs [a, b) of them, some perhaps on the row helper (who 1, else
-// 0) when the blend is big enough (gpu_bands.cpp). fn must draw each row
+// 0) when the blend is big enough (cpu_bands.cpp). fn must draw each row
 // from its own window row and unchanging sources only; all is done on
 // return. chunks > 0 cuts the rows into about that many runs (for blends
 // whose every run costs a set-up), else runs of a few thousand pixels.

@@ -17,7 +17,7 @@
 // Before the first use a small pattern goes through SDL and through these
 // loops; unless every byte agrees (another SDL, another processor) SDL
 // keeps blending everything. Turned copies are turned row by row
-// (gpu_turn.cpp) and blended by the same loops, after a check of their own:
+// (cpu_turn.cpp) and blended by the same loops, after a check of their own:
 // unless it agrees, SDL keeps turning them.
 #include <SDL.h>
 
@@ -903,7 +903,7 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
 // ---- copies held for the row helper ----------------------------------------
 //
 // While copies are grouped (gpuGroupCopies), the CPU renderer's own copies
-// of a window big enough to share rows (gpu_bands.cpp) are held until
+// of a window big enough to share rows (cpu_bands.cpp) are held until
 // something else is to draw, and then drawn by both threads, each taking
 // bands of window rows and drawing every held copy in order, cut to its
 // band. A fight's death puts a thousand puffs and sparks between two other
