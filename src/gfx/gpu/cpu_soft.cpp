@@ -662,7 +662,7 @@ void setAside(bool add, const SDL_Rect& dst, double angle) {
 // ---- soft copies held for the row helper ----------------------------------
 //
 // Where the layer's own copies are held to be drawn band by band by both
-// threads (gpu_own.cpp), soft copies are held among them: a thousand puffs
+// threads (cpu_copy.cpp), soft copies are held among them: a thousand puffs
 // and sparks of a fall then cost one wake-up of the helper, not one each,
 // and both threads draw them. Each thread samples the copies of a run into
 // a layer of its own, only the sample rows its band's pixels read (a row

@@ -205,7 +205,7 @@ void flushGrouped();
 // Forgets the held copies unissued (the renderer is going).
 void dropGrouped();
 // On the CPU renderer, draws the layer's own copies held while copies are
-// grouped (gpu_own.cpp); flushGrouped calls it, as does every other draw
+// grouped (cpu_copy.cpp); flushGrouped calls it, as does every other draw
 // of the layer's own into the window.
 void settleOwn();
 // Forgets them undrawn.
@@ -269,7 +269,7 @@ bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface
 
 // On SDL's CPU renderer, a translucent fill of d (as SDL_RenderFillRect
 // takes it) and a one-to-one copy of a streaming texture at d, blended by
-// the layer itself with the same bytes as SDL's (gpu_own.cpp); false when
+// the layer itself with the same bytes as SDL's (cpu_copy.cpp); false when
 // SDL must draw it.
 bool ownFill(SDL_Rect d, SDL_Color c);
 bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
@@ -298,7 +298,7 @@ struct Target {
 };
 // False when SDL must draw: another renderer, a render target, a scale, a
 // window surface of another format, or blend loops that do not match SDL
-// here (gpu_own.cpp).
+// here (cpu_copy.cpp).
 bool target(Target& t);
 // n source pixels modulated by mod (colour and alpha), then blended (or
 // added) into p as SDL blends a modulated copy on its CPU renderer; the
@@ -349,7 +349,7 @@ struct TurnHull {
 // the cost before.
 long bandsFrom(long cost);
 // Turned copies whose box has this many pixels or more are sampled within
-// such a hull (gpu_own.cpp); tests lower it to try small ones too. Returns
+// such a hull (cpu_copy.cpp); tests lower it to try small ones too. Returns
 // the size before.
 long turnHullsFrom(long boxPixels);
 
