@@ -10,7 +10,7 @@
 // is not shrunk much, each row's vertical mix shared by every pixel that
 // samples it; a copy needs neither the surface nor the part it does not
 // show. Whether the bytes agree with this SDL is checked at the first use
-// (cpu_copy.cpp).
+// (cpu_check.cpp).
 #include <SDL.h>
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 // the window as SDL blends them: nearest texel, colour and alpha modulated,
 // then blended or added, each step a truncated division by 255, which is
 // what its modulated copies do too, so a span's texels are gathered and
-// go through the copies' loops (cpu_copy.cpp). Both scan
+// go through the copies' loops (cpu_blend.cpp). Both scan
 // span by span with the same integer edge tests and the same truncated
 // divisions (stepped along the span, not divided), so every pixel is
 // SDL's. Pairs of triangles SDL takes for a rectangle are drawn by SDL's

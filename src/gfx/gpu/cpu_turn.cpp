@@ -7,7 +7,7 @@
 // outside stay clear), with an exact path for quarter turns. Done here the
 // same way row by row, only over the rows and columns that can be seen,
 // so the blend that follows needs no surface at all. Whether the bytes
-// agree with this SDL is checked at the first use (cpu_copy.cpp).
+// agree with this SDL is checked at the first use (cpu_check.cpp).
 #include <SDL.h>
 
 #include <algorithm>

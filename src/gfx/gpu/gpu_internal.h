@@ -349,7 +349,7 @@ struct TurnHull {
 // the cost before.
 long bandsFrom(long cost);
 // Turned copies whose box has this many pixels or more are sampled within
-// such a hull (cpu_copy.cpp); tests lower it to try small ones too. Returns
+// such a hull (cpu_scaled.cpp); tests lower it to try small ones too. Returns
 // the size before.
 long turnHullsFrom(long boxPixels);
 
