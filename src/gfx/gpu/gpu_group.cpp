@@ -17,8 +17,8 @@
 // A group's copies may lie under different clips. A change of clip alone
 // costs SDL a draw but llvmpipe little: the shader state it copies into
 // the frame stays the same, which a change of picture or blend does not.
-// So copies of one picture cut into bands by clips (see copyLit in
-// gpu_blit.cpp) join the other copies of that picture.
+// So copies of one picture cut into bands by clips (see gpu_margins.cpp)
+// join the other copies of that picture.
 
 #include <algorithm>
 #include <cmath>

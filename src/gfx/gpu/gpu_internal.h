@@ -84,9 +84,9 @@ struct State {
     // lies outside the clip or is not turned at all is worth sparing it.
     bool software = false;
     // Copies of pictures with clear margins drawn band by band (see
-    // copyLit in gpu_blit.cpp): on a GPU renderer. Under Mesa's llvmpipe
-    // the extra copies pay only with the freed heap kept (keepFreedHeap):
-    // each of them made it fault a frame's state blocks in anew.
+    // gpu_margins.cpp): on a GPU renderer. Under Mesa's llvmpipe the extra
+    // copies pay only with the freed heap kept (keepFreedHeap): each of
+    // them made it fault a frame's state blocks in anew.
     bool litBands = false;
     // GPU renderer offering ABGR8888: pictures go up red first, as GL
     // drivers keep textures, which they then only copy (an ARGB8888 upload
@@ -157,8 +157,8 @@ bool isOpaque(SDL_Texture* tex);
 // not kept.
 void noteOpaqueCore(SDL_Texture* tex, const SDL_Rect& core);
 // Notes the lit span of each row of an uploaded picture whose clear
-// margins are worth skipping (see copyLit in gpu_blit.cpp); nothing for
-// one that is lit nearly all over or small.
+// margins are worth skipping (see gpu_margins.cpp); nothing for one that
+// is lit nearly all over or small.
 void noteLitRows(SDL_Texture* tex, const std::uint32_t* px, int stride, int w, int h);
 // The texels of w x h premultiplied pixels (stride in pixels) that are not
 // clear, as the rectangle around them; empty when all are clear.
@@ -278,7 +278,7 @@ bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
 // must draw it.
 bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip);
 // The kept copy of all of tex stretched to w x h (as makeStretched in
-// gpu_blit.cpp makes it through SDL) made by the layer itself; null when
+// gpu_kept.cpp makes it through SDL) made by the layer itself; null when
 // SDL must make it.
 SDL_Texture* ownMakeStretched(SDL_Texture* tex, int w, int h);
 // The kept turned copy of tex at d (see Turned) made by the layer itself;
@@ -344,7 +344,7 @@ struct TurnHull {
     bool cuts();
 };
 // On a GPU, each band a copy of a picture with clear margins is cut into
-// (gpu_blit.cpp) is charged as shading this many pixels: fewer bands where
+// (gpu_margins.cpp) is charged as shading this many pixels: fewer bands where
 // they spare less. Tests set 0 to cut as finely as the rows allow. Returns
 // the cost before.
 long bandsFrom(long cost);
