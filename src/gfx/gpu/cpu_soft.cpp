@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "gfx/gpu/gpu.h"
@@ -403,7 +404,7 @@ bool sampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, int x0
     // copy's centre into the stretched picture, whose pixel centres lie
     // at whole numbers plus a half, mirrored there, then scaled into the
     // picture: u = (sx + 0.5) sw / w - 0.5, rows alike.
-    const double rad = angle * (M_PI / 180.0);
+    const double rad = angle * (std::numbers::pi / 180.0);
     const double cs = std::cos(rad), sn = std::sin(rad);
     const double kx = double(s.w) / at.w, ky = double(s.h) / at.h;
     // Mirrored, the exact way reads the stretched picture at w - s, a

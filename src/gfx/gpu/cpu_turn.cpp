@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,7 +47,7 @@ TurnPlan planTurn(int w, int h, double angle, bool flip, bool smooth) {
     // The centre as the renderer takes it: half the size, in floats.
     p.cx = static_cast<double>(static_cast<float>(w) / 2.0f);
     p.cy = static_cast<double>(static_cast<float>(h) / 2.0f);
-    const double rad = angle * (M_PI / 180.0);
+    const double rad = angle * (std::numbers::pi / 180.0);
     const double sn = std::sin(rad), cs = std::cos(rad);
     // The centres of the four corner pixels turned about the centre; the
     // box is what holds them, widened to whole pixels.

@@ -21,6 +21,29 @@
 // in. The next gpuTexture miss, gpuDrop, gpuDropPrefix, gpuRenderTarget at
 // another size, upload under the same key or gpuShutdown may destroy it.
 // Eviction spares every texture handed out in the current frame.
+//
+// How a draw call flows (files of this folder unless named otherwise):
+//  - the call: counted, logged while recording (gpu_record.cpp), placed in
+//    device pixels and modulated (gpu_blit.cpp); a copy at another size or
+//    turned may come from one kept across frames (gpu_kept.cpp).
+//  - GL path: clear margins cut into bands of lit rows, opaque cores copied
+//    unblended (gpu_margins.cpp); queued and grouped with the copies of its
+//    picture and state, perhaps from a sheet (gpu_group.cpp, gpu_sheet.cpp),
+//    and handed to SDL at gpuFlush or at the next draw of another kind.
+//  - CPU renderer: wherever the layer gives SDL's bytes (cpu_check.cpp) it
+//    draws into the window surface itself: soft copies (cpu_soft.cpp); other
+//    copies and fills drawn at once or queued (cpu_copy.cpp), then drawn in
+//    bands of window rows shared with the row helper (cpu_bands.cpp),
+//    stretched and turned as SDL would (cpu_scaled.cpp, cpu_stretch.cpp,
+//    cpu_turn.cpp) and blended row by row (cpu_blend.cpp); meshes filled by
+//    cpu_triangles.cpp. The rest goes to SDL, after all that is queued.
+//  - present: the overlay laid over the frame after a gpuFlush (through
+//    gpuBlendStraight on the CPU renderer: app/overlay.cpp), then presented
+//    (app/main_frame.cpp).
+// Beside them: the cache and its uploads in gpu.cpp, the painter threads in
+// gpu_async.cpp, the profiler in gpu_prof.cpp; the files share their state
+// through gpu_internal.h, blit_internal.h and cpu_internal.h, private to
+// this folder.
 #pragma once
 
 #include <SDL.h>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -398,7 +399,7 @@ void buildWarpMesh(double cx, double cy, double w, double h, double angleDeg, do
                    std::vector<SDL_Vertex>& verts, std::vector<int>& idx) {
     // 32 cells per side already bend a creature smoothly; more only costs.
     const int n = std::clamp(grid, 1, 32);
-    const double theta = angleDeg * M_PI / 180.0;
+    const double theta = angleDeg * std::numbers::pi / 180.0;
     const double sn = std::sin(theta), cs = std::cos(theta);
     const float fs = static_cast<float>(scale);
     verts.clear();

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -168,7 +169,7 @@ SDL_Rect boxOf(Held& h, const Clip& clip) {
     if (turned || u0 > 0 || v0 > 0 || u1 < 1 || v1 < 1) {
         const double cx = h.hasCentre ? h.centre.x : h.dst.w / 2.0;
         const double cy = h.hasCentre ? h.centre.y : h.dst.h / 2.0;
-        const double t = turned ? h.angle * M_PI / 180.0 : 0, cs = std::cos(t), sn = std::sin(t);
+        const double t = turned ? h.angle * std::numbers::pi / 180.0 : 0, cs = std::cos(t), sn = std::sin(t);
         double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
         for (const double u : {u0, u1})
             for (const double v : {v0, v1}) {

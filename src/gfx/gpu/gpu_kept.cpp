@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -321,7 +322,7 @@ constexpr double kSparseTurn = 4;
 // layer's own turn on each call touches only the sliver. Either way the
 // pixels are the same.
 bool sparseTurn(const SDL_Rect& dst, double angle) {
-    const double a = angle * (M_PI / 180);
+    const double a = angle * (std::numbers::pi / 180);
     const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
     const double w = dst.w, h = dst.h;
     return (w * c + h * s) * (w * s + h * c) > kSparseTurn * w * h;

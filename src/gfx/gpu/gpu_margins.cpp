@@ -3,6 +3,7 @@
 // an opaque core copied one to one, the core unblended.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -221,7 +222,7 @@ bool detail::litBandsTurned(const std::vector<detail::LitSpan>& rows, int tw, co
     if (first == end) return true;
     const double kx = double(dst.w) / tw, ky = double(dst.h) / th;
     const double cx = dst.x + 0.5 * dst.w, cy = dst.y + 0.5 * dst.h;
-    const double t = angle * M_PI / 180.0, cs = std::cos(t), sn = std::sin(t);
+    const double t = angle * std::numbers::pi / 180.0, cs = std::cos(t), sn = std::sin(t);
     std::vector<Quad> outline, holes;
     double top = HUGE_VAL, bottom = -HUGE_VAL;
     // The rectangle [x0, x1] x [y0, y1] from the copy's centre, unturned,
