@@ -21,8 +21,8 @@ void plainCopy(SDL_Texture* tex, const SDL_Rect& dst);
 inline constexpr long kLitMinPixels = 16384;
 
 // The clip rectangles a copy of a picture with the lit spans `rows` at dst
-// is drawn under (see gpu_margins.cpp), within clip; empty when nothing would show.
-// False when the whole copy is the better deal.
+// is drawn under (see gpu_margins.cpp), within clip; empty when nothing
+// would show. False when the whole copy is the better deal.
 bool litBands(const std::vector<detail::LitSpan>& rows, int tw, const SDL_Rect& dst, const SDL_Rect& clip,
               std::vector<SDL_Rect>& out);
 // The clip rectangles of a copy at dst turned by angle degrees about its

@@ -1,5 +1,5 @@
-// Shared parts of the CPU renderer's own compositor, the cpu_*.cpp files
-// that blend straight into the window surface; not for other folders.
+// Shared parts of the CPU renderer's own copies and fills (cpu_blend.cpp,
+// cpu_scaled.cpp, cpu_check.cpp and cpu_copy.cpp); not for other folders.
 #pragma once
 
 #include <SDL.h>

@@ -472,10 +472,6 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
     return true;
 }
 
+long turnHullsFrom(long boxPixels) { return std::exchange(hullFrom, boxPixels); }
+
 }  // namespace gfx::detail
-
-namespace gfx {
-
-long detail::turnHullsFrom(long boxPixels) { return std::exchange(hullFrom, boxPixels); }
-
-}  // namespace gfx
