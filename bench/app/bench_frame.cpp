@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "app/overlay.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 
 namespace {
 

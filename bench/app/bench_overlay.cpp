@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/overlay.h"
-#include "gfx/core/gpu_simd.h"
+#include "gfx/gpu/gpu_simd.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "app/ctx.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/backdrop.h"
 #include "screens/screens.h"
 

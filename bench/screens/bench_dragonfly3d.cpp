@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/dragonfly3d.h"
 #include "screens/mesh3d.h"
 

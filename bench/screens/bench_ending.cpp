@@ -18,7 +18,7 @@
 #include "app/ctx.h"
 #include "game/bestiary.h"
 #include "gfx/core/draw.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/ending.h"
 #include "screens/sound.h"
 #include "store/store.h"

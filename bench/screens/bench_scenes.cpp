@@ -50,7 +50,7 @@
 #include "app/switches.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/hud.h"
 #include "screens/play.h"
 #include "screens/screens.h"

@@ -16,7 +16,7 @@
 #include "game/actions.h"
 #include "game/records.h"
 #include "gfx/core/draw.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/hud.h"
 #include "platform/input.h"
 #include "platform/log.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gfx/core/gpu.h"
-#include "gfx/core/gpu_simd.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/gpu_simd.h"
 #include "platform/log.h"
 
 namespace app {

@@ -9,9 +9,9 @@
 #include <numbers>
 #include <vector>
 
-#include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/insect.h"
 #include "screens/mesh3d.h"
 

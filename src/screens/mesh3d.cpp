@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/dragonfly3d.h"
 
 namespace gfx::mesh3d {

@@ -16,7 +16,7 @@
 
 #include "app/screen.h"
 #include "gfx/core/draw.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/ahead.h"
 #include "screens/widgets.h"
 

@@ -18,7 +18,7 @@
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/pixelmemo.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"

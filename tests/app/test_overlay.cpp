@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/overlay.h"
-#include "gfx/core/gpu.h"
-#include "gfx/core/gpu_simd.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/gpu_simd.h"
 #include "support/tmpdir.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/overlay.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 // the program's own main files are modules of their own although they sit in
 // platform/ and app/. A plain record may be let through a rule by naming its
 // header in the list ("gfx/core -> game/vec2.h"): it must include no header
-// of the project, so nothing else comes through with it.
+// of the project, so nothing else comes through with it. A header named
+// *_internal.h is private to its folder: only files in that folder (or below
+// it) may include it, whatever the list says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,10 +91,13 @@ const std::vector<Rule>& rules() {
         {.from = "gfx/core",
          .forbidden = {"game"},
          .text = "gfx/core includes nothing of game (a plain record may be named in the list)"},
+        {.from = "gfx/gpu",
+         .only = {"platform"},
+         .text = "gfx/gpu includes only platform (it lies below every drawing kit, painter and screen)"},
         {.from = "gfx/hud",
-         .only = {"gfx/core", "gfx/play", "game", "i18n"},
-         .text = "gfx/hud includes only gfx/core, gfx/play, game and i18n (nothing of app, screens "
-                 "or touch: it takes a gfx::UiFrame)"},
+         .only = {"gfx/core", "gfx/gpu", "gfx/play", "game", "i18n"},
+         .text = "gfx/hud includes only gfx/core, gfx/gpu, gfx/play, game and i18n (nothing of app, "
+                 "screens or touch: it takes a gfx::UiFrame)"},
         {.from = "platform",
          .only = {"platform", "crash"},
          .text = "platform (outside touch) includes nothing above it"},
@@ -167,6 +172,18 @@ struct Edge {
 
 bool namesHeader(std::string_view to) { return to.ends_with(".h"); }
 
+// The folder a private header belongs to ("gfx/gpu" for
+// "gfx/gpu/gpu_internal.h"); empty for a header any folder may include.
+std::string_view privateFolderOf(std::string_view header) {
+    const auto slash = header.rfind('/');
+    if (slash == std::string_view::npos || !header.ends_with("_internal.h")) return {};
+    return header.substr(0, slash);
+}
+
+bool inFolder(std::string_view file, std::string_view folder) {
+    return file.starts_with(folder) && file.size() > folder.size() && file[folder.size()] == '/';
+}
+
 struct AllowList {
     std::map<Edge, int> edges;  // edge -> line in the list
     std::vector<std::string> problems;
@@ -231,9 +248,15 @@ std::vector<std::string> check(const std::vector<Include>& includes, const Allow
     for (const Include& inc : includes) {
         const std::string from = moduleOf(inc.file);
         const std::string to = inc.system ? systemModuleOf(inc.text) : moduleOf(inc.text);
-        if (from.empty() || to.empty() || from == to) continue;
         const std::string where = "src/" + inc.file + ":" + std::to_string(inc.line) + ": #include " +
                                   (inc.system ? "<" + inc.text + ">" : "\"" + inc.text + "\"") + ": ";
+        if (const std::string_view folder = inc.system ? "" : privateFolderOf(inc.text);
+            !folder.empty() && !inFolder(inc.file, folder)) {
+            problems.push_back(where + "the header is private to src/" + std::string(folder) +
+                               "/ (include the folder's public headers instead)");
+            continue;
+        }
+        if (from.empty() || to.empty() || from == to) continue;
         if (!inc.system && allowed.edges.count({from, inc.text})) {
             used.insert({from, inc.text});
             continue;
@@ -365,6 +388,19 @@ TEST(Layers, ForbiddenAndUnlistedIncludesAreReported) {
          .expect = "the edge touch -> app is not in"},
         {.file = "art/insects/insects_w1.cpp", .include = "#include \"gfx/hud/hud.h\"",
          .allowed = "", .expect = "art/ includes only gfx/core"},
+        {.file = "art/beasts/beasts_w1.cpp", .include = "#include \"gfx/gpu/gpu.h\"",
+         .allowed = "art/beasts -> gfx/gpu  beasts cache themselves", .expect = "art/ includes only gfx/core"},
+        {.file = "gfx/gpu/gpu.cpp", .include = "#include \"gfx/core/draw.h\"",
+         .allowed = "gfx/gpu -> gfx/core  the cache draws text", .expect = "gfx/gpu includes only platform"},
+        {.file = "app/overlay.cpp", .include = "#include \"gfx/gpu/gpu_internal.h\"",
+         .allowed = "app -> gfx/gpu  the layer blends the overlay",
+         .expect = "#include \"gfx/gpu/gpu_internal.h\": the header is private to src/gfx/gpu/"},
+        {.file = "gfx/gpudemo/blit.cpp", .include = "#include \"gfx/gpu/gpu_internal.h\"", .allowed = "",
+         .expect = "the header is private to src/gfx/gpu/"},
+        {.file = "gfx/gpu/blit.cpp", .include = "#include \"gfx/gpu/gpu_internal.h\"", .allowed = "",
+         .expect = ""},
+        {.file = "gfx/gpu/cpu/copy.cpp", .include = "#include \"gfx/gpu/gpu_internal.h\"", .allowed = "",
+         .expect = ""},
         {.file = "store/store.cpp", .include = "  #  include <cairo.h>", .allowed = "",
          .expect = "store includes no drawing"},
         {.file = "i18n/i18n.cpp", .include = "#include \"gfx/core/draw.h\"", .allowed = "",

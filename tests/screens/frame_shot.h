@@ -16,7 +16,7 @@
 
 #include "app/overlay.h"
 #include "app/screen.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "ui_frame.h"
 
 namespace frametest {

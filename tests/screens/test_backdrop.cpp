@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/ctx.h"
-#include "gfx/core/gpu.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "screens/backdrop.h"
 #include "screens/screens.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/dragonfly3d.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "game/bestiary.h"
 #include "game/progress.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/ending.h"
 #include "screens/sound.h"
 #include "store/store.h"

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "gfx/core/gpu.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "screens/dragonfly3d.h"
 #include "screens/mesh3d.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/switches.h"
 #include "game/progress.h"
-#include "gfx/core/gpu.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "screens/nest.h"
 #include "screens/sound.h"
 #include "store/store.h"

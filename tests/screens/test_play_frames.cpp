@@ -16,7 +16,7 @@
 #include "game/progress.h"
 #include "game/run.h"
 #include "game/world.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "screens/ahead.h"

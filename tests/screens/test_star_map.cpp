@@ -8,9 +8,9 @@
 #include <string>
 
 #include "game/progress.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "screens/map.h"
 #include "store/store.h"
 #include "support/bundled_fonts.h"

@@ -11,7 +11,7 @@
 
 #include "app/switches.h"
 #include "game/tunnel.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
 #include "screens/tunnel.h"

@@ -14,7 +14,7 @@
 #include "game/field.h"
 #include "game/world.h"
 #include "gfx/core/draw.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/play/fx.h"

@@ -14,7 +14,7 @@
 #include "art/beasts/beasts.h"
 #include "game/bestiary.h"
 #include "game/enemies.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/render.h"
 #include "gfx/play/render_internal.h"
 #include "sdl_bench.h"

@@ -2,7 +2,7 @@
 // at 6,000 particles.
 #include <benchmark/benchmark.h>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/fx.h"
 #include "sdl_bench.h"
 

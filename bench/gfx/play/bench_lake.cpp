@@ -12,7 +12,7 @@
 #include "game/field.h"
 #include "game/levels.h"
 #include "game/world.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/lake.h"
 #include "gfx/play/render.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "game/world.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/render.h"
 #include "gfx/play/render_internal.h"

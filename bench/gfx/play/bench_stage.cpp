@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "game/levels.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/stagebg.h"
 #include "sdl_bench.h"
 

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 
 namespace benchsdl {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "platform/log.h"
 
 namespace gfx {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/ornament.h"
 
 namespace gfx::ahead {

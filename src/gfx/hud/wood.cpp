@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "gfx/core/cores.h"
 #include "gfx/core/noise.h"
+#include "gfx/gpu/cores.h"
 #include "gfx/hud/ornament.h"
 
 namespace gfx::orn {

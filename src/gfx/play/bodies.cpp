@@ -7,7 +7,7 @@
 
 #include "game/bestiary.h"
 #include "game/enemies.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/core/sprites.h"
 #include "gfx/play/bodies_internal.h"
 #include "gfx/play/insect.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "art/beasts/beasts.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/playkit.h"
 
 namespace gfx {

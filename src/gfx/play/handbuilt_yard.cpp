@@ -9,8 +9,8 @@
 #include "game/bestiary.h"
 #include "game/enemies.h"
 #include "game/field.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/bodies_internal.h"
 #include "gfx/play/playkit.h"
 

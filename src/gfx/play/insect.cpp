@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "art/insects/insects.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/motion.h"
 #include "gfx/play/playkit.h"
 

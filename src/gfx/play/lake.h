@@ -10,8 +10,8 @@
 
 #include <cairo.h>
 
-#include "gfx/core/gpu.h"
 #include "gfx/core/view.h"
+#include "gfx/gpu/gpu.h"
 
 namespace gfx {
 

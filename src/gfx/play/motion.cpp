@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "game/bestiary.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/playkit.h"
 
 namespace gfx {

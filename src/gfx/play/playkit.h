@@ -11,10 +11,10 @@
 #include <cstdint>
 
 #include "game/vec2.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/paintmath.h"
 #include "gfx/core/sprites.h"
 #include "gfx/core/view.h"
+#include "gfx/gpu/gpu.h"
 
 namespace gfx::playkit {
 

@@ -15,7 +15,7 @@
 #include "game/bestiary.h"
 #include "game/bosses.h"
 #include "game/world.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/sprites.h"
 #include "gfx/play/bodies_internal.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "art/ground/ground.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/view.h"
+#include "gfx/gpu/gpu.h"
 
 namespace gfx {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "game/vec2.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
-#include "test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 
 namespace {
 

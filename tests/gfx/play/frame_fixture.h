@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 
 namespace framefix {
 

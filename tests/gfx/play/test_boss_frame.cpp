@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/beasts/beasts.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 
 #include "gfx/play/frame_fixture.h"
 #include "gfx/play/play_scene.h"

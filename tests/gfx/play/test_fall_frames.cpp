@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/frame_fixture.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/play_scene.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "gfx/core/gpu.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "gfx/play/fx.h"
 
 namespace {

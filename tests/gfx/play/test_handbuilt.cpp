@@ -16,8 +16,8 @@
 #include "game/bestiary.h"
 #include "game/enemies.h"
 #include "game/field.h"
-#include "gfx/core/gpu.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "gfx/play/bodies_internal.h"
 #include "gfx/play/render_internal.h"
 

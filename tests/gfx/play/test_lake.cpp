@@ -16,9 +16,9 @@
 
 #include "game/anatomy.h"
 #include "game/field.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/lake.h"
 #include "gfx/play/play_scene.h"

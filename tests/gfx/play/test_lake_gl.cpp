@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "gfx/core/gpu.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "gfx/play/lake.h"
 
 namespace {

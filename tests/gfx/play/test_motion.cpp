@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/bestiary.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/motion.h"
 
 namespace {

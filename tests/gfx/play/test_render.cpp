@@ -9,9 +9,9 @@
 
 #include "game/bestiary.h"
 #include "game/world.h"
-#include "gfx/core/gpu.h"
 #include "gfx/core/sprites.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/play_scene.h"
 #include "gfx/play/render.h"

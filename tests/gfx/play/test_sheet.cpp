@@ -9,7 +9,7 @@
 #include "art/insects/insects.h"
 #include "game/bestiary.h"
 #include "game/enemies.h"
-#include "gfx/core/gpu.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/play/frame_fixture.h"
 #include "gfx/play/insect.h"
 #include "gfx/play/render_internal.h"

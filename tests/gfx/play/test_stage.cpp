@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/field.h"
-#include "gfx/core/gpu.h"
-#include "gfx/core/test_gpu_fixture.h"
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/test_gpu_fixture.h"
 #include "gfx/play/stagebg.h"
 
 namespace {

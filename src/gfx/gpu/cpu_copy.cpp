@@ -1,0 +1,526 @@
+// Where the CPU renderer's own compositor meets the rest of the GPU layer:
+// the window surface it may draw on, the fills and copies the blits hand
+// it (drawn at once, or held and then drawn band by band by both threads),
+// and the stretched and turned copies it makes for the layer to keep.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "gfx/gpu/cpu_internal.h"
+#include "gfx/gpu/gpu.h"
+
+namespace gfx {
+
+namespace {
+
+using detail::state;
+
+}  // namespace
+
+namespace detail {
+
+namespace {
+
+// ---- copies held for the row helper ----------------------------------------
+//
+// While copies are grouped (gpuGroupCopies), the CPU renderer's own copies
+// of a window big enough to share rows (cpu_bands.cpp) are held until
+// something else is to draw, and then drawn by both threads, each taking
+// bands of window rows and drawing every held copy in order, cut to its
+// band. A fight's death puts a thousand puffs and sparks between two other
+// draws: shared one by one, each would cost a wake-up; held, they cost
+// one. Each window pixel still sees the copies in the order they came,
+// each with the same arithmetic, so the bytes are those drawn one by one.
+// At 1280x720 a death's frames came no sooner held, and fights took a few
+// per cent more CPU: there copies are drawn at once.
+
+struct Held {
+    enum class Kind : std::uint8_t { Copy, Scaled, Turned, Other };
+    Kind kind = Kind::Copy;
+    // Other: a draw of another part of the layer (a soft copy), its part
+    // of a band drawn by other(item, lo, hi).
+    detail::HeldDraw other = nullptr;
+    std::uint32_t item = 0;
+    int width = 0;  // pixels a row, as work
+    Picture pic;
+    SDL_Rect at{};  // surface pixels
+    Canvas canvas;
+    Way way = Way::Blend;
+    Mod mod{};
+    bool pastEdge = false, flip = false;
+    double angle = 0;
+    int y0 = 0, y1 = 0;  // the window rows it may touch
+};
+
+struct HeldCopies {
+    std::vector<Held> copies;
+    long pixels = 0;
+    int y0 = 0, y1 = 0;
+};
+
+Held heldAs(Held::Kind kind, const SDL_Rect& at, Way way, const Mod& mod) {
+    Held h;
+    h.kind = kind;
+    h.at = at;
+    h.way = way;
+    h.mod = mod;
+    return h;
+}
+
+HeldCopies& held() {
+    static HeldCopies h;
+    return h;
+}
+
+// Below this many pixels held in all, the main thread draws them alone:
+// about what a wake-up of the helper costs.
+constexpr long kShareHeldPixels = 32768;
+// The held copies' rows are cut into this many bands of about the same
+// work, the main thread taking them from the top, the helper from the
+// bottom. A copy across a band's edge is drawn by both threads, each its
+// own part, and each works out what to read for it (a turned one's band
+// reads a slanting strip of its picture, a margin around it stretched
+// twice): fewer bands, fewer such copies. Eight bands were slower.
+constexpr int kBands = 4;
+
+void drawHeld(const Held& h, int lo, int hi) {
+    Canvas c = h.canvas;
+    c.lo = lo;
+    c.hi = hi;
+    switch (h.kind) {
+        case Held::Kind::Copy: {
+            SDL_Rect out;
+            if (!SDL_IntersectRect(&h.at, &c.area, &out) || !inBand(c, out)) return;
+            for (int y = out.y; y < out.y + out.h; ++y)
+                copyRow(h.way, h.pic.px + std::size_t(y - h.at.y) * h.pic.pitch + (out.x - h.at.x),
+                        c.px + std::size_t(y) * c.pitch + out.x, out.w, h.mod);
+            return;
+        }
+        case Held::Kind::Scaled: scaledCopy(h.pic, h.at, h.pastEdge, h.way, h.mod, c); return;
+        case Held::Kind::Turned: turnedCopy(h.pic, h.at, h.angle, h.flip, h.way, h.mod, c); return;
+        case Held::Kind::Other: h.other(h.item, std::max(lo, h.y0), std::min(hi, h.y1)); return;
+    }
+}
+
+// Whether the layer's own copies into t are to be held now.
+bool holdingOwn(const detail::Target& t) {
+    // Soft copies waiting are laid over the window before any other draw.
+    return gpuGroupingCopies() && detail::bandsShared() && !SDL_MUSTLOCK(t.surface) && !detail::softPending();
+}
+
+// Holds copy, to touch window rows [y0, y1) (surface pixels) of t; false
+// when SDL cannot hand over what it still has queued.
+bool hold(Held copy, const detail::Target& t, int y0, int y1) {
+    HeldCopies& h = held();
+    // Soft copies held before it are laid over the window first, unless
+    // neither changes the other's pixels.
+    if (copy.kind != Held::Kind::Other) detail::settleSoft();
+    // What SDL still holds was asked for before anything held here.
+    if (h.copies.empty() && SDL_RenderFlush(state().renderer) != 0) return false;
+    copy.canvas = Canvas{static_cast<Uint32*>(t.surface->pixels), t.surface->pitch / 4, t.area};
+    y0 = std::max(y0, t.area.y);
+    y1 = std::min(y1, t.area.y + t.area.h);
+    if (y1 <= y0) return true;
+    copy.y0 = y0;
+    copy.y1 = y1;
+    h.y0 = h.copies.empty() ? y0 : std::min(h.y0, y0);
+    h.y1 = h.copies.empty() ? y1 : std::max(h.y1, y1);
+    if (copy.kind != Held::Kind::Other) copy.width = copy.at.w;
+    h.pixels += long(copy.width) * (y1 - y0);
+    h.copies.push_back(copy);
+    return true;
+}
+
+// The pixels of a streaming texture, as held copies read them later.
+bool picturesOf(SDL_Texture* tex, int w, int h, Picture* pic) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    // On this renderer a streaming texture's lock hands out its own pixels,
+    // and they stay where they are until it is changed or destroyed (both
+    // settle the held copies first).
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_UnlockTexture(tex);
+    *pic = Picture{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
+    return true;
+}
+
+}  // namespace
+
+}  // namespace detail
+
+bool detail::holdingOwnFor(const Target& t) { return holdingOwn(t); }
+
+bool detail::holdOther(const Target& t, int y0, int y1, int width, HeldDraw draw, std::uint32_t item) {
+    Held h;
+    h.kind = Held::Kind::Other;
+    h.other = draw;
+    h.item = item;
+    h.width = std::max(width, 1);
+    return hold(h, t, y0, y1);
+}
+
+void detail::settleOwn() {
+    detail::settleSoft();
+    detail::endSoftRun();
+    HeldCopies& h = held();
+    if (h.copies.empty()) return;
+    auto draw = [&](int a, int b) {
+        for (const Held& copy : h.copies)
+            if (copy.y0 < b && copy.y1 > a) drawHeld(copy, a, b);
+    };
+    if (h.pixels < kShareHeldPixels) {
+        draw(h.y0, h.y1);
+    } else {
+        // Each row's work as the pixels the copies have there; the bands'
+        // edges where a kBands-th of it is done.
+        thread_local std::vector<long> work;
+        const int rows = h.y1 - h.y0;
+        work.assign(std::size_t(rows) + 1, 0);
+        for (const Held& copy : h.copies) {
+            work[std::size_t(copy.y0 - h.y0)] += copy.width;
+            work[std::size_t(copy.y1 - h.y0)] -= copy.width;
+        }
+        int edges[kBands + 1];
+        edges[0] = h.y0;
+        long width = 0, done = 0;
+        int band = 1;
+        for (int y = 0; y < rows && band < kBands; ++y) {
+            width += work[std::size_t(y)];
+            done += width;
+            while (band < kBands && done * kBands >= h.pixels * band) edges[band++] = h.y0 + y + 1;
+        }
+        while (band <= kBands) edges[band++] = h.y1;
+        detail::shareBands(0, kBands, 1, [&](int a, int b, int) {
+            for (int i = a; i < b; ++i)
+                if (edges[i + 1] > edges[i]) draw(edges[i], edges[i + 1]);
+        });
+    }
+    h.copies.clear();
+    h.pixels = 0;
+    detail::forgetHeldSoft();
+}
+
+void detail::dropOwn() {
+    detail::dropSoft();
+    held().copies.clear();
+    held().pixels = 0;
+    detail::forgetHeldSoft();
+}
+
+// ---- the window -------------------------------------------------------------
+
+bool detail::target(Target& t) {
+    detail::State& s = state();
+    if (!s.software || !s.ownBlend) return false;
+    if (s.ownChecked == 0) s.ownChecked = matchesSdl() ? 1 : -1;
+    if (s.ownChecked < 0) return false;
+    SDL_Renderer* r = s.renderer;
+    if (SDL_GetRenderTarget(r)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Window* window = SDL_RenderGetWindow(r);
+    if (sx != 1 || sy != 1 || !window) return false;
+    t.surface = SDL_GetWindowSurface(window);
+    if (!t.surface || t.surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    t.ox = viewport.x;
+    t.oy = viewport.y;
+    t.area = viewport;
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        t.empty = !SDL_IntersectRect(&viewport, &clip, &t.area);
+    }
+    const SDL_Rect whole{0, 0, t.surface->w, t.surface->h};
+    t.empty = t.empty || !SDL_IntersectRect(&t.area, &whole, &t.area);
+    return true;
+}
+
+namespace detail {
+
+namespace {
+
+// Runs row(y, pixels of the row from out.x) over the window rows of out,
+// after what SDL still holds queued, perhaps on two threads at once (row
+// touches its own window row only); false when the surface cannot be had.
+template <class Row>
+bool eachRow(const Target& t, const SDL_Rect& out, Row&& row) {
+    detail::settleOwn();
+    if (SDL_RenderFlush(state().renderer) != 0) return false;
+    SDL_Surface* s = t.surface;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    auto* rows = static_cast<unsigned char*>(s->pixels);
+    const int pitch = s->pitch;
+    detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
+        for (int y = a; y < b; ++y) row(y, reinterpret_cast<Uint32*>(rows + std::size_t(y) * pitch) + out.x);
+    });
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
+}  // namespace
+
+bool ownFill(SDL_Rect d, SDL_Color c) {
+    Target t;
+    if (!target(t)) return false;
+    // SDL draws a rectangle at least a pixel wide and high.
+    d = SDL_Rect{d.x + t.ox, d.y + t.oy, std::max(d.w, 1), std::max(d.h, 1)};
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&d, &t.area, &out)) return true;
+    return eachRow(t, out, [&](int, Uint32* row) { fillRow(row, out.w, c); });
+}
+
+namespace {
+
+// How tex blends and what it holds: false unless it is a readable picture
+// with a blend the layer's loops do. Its size in *w, *h.
+bool wayOf(SDL_Texture* tex, Way* way, Mod* mod, int* w, int* h) {
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(tex, &format, &access, w, h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    SDL_BlendMode blend;
+    Uint8 r, g, b, a;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    *mod = Mod{r, g, b, a};
+    if (blend == SDL_BLENDMODE_ADD) *way = Way::Add;
+    else if (blend != SDL_BLENDMODE_BLEND) return false;
+    else if ((r & g & b & a) == 255) *way = Way::Blend;
+    else *way = Way::ModBlend;
+    return true;
+}
+
+// Whether copies at other sizes may be the layer's: checked at first use.
+bool scalesChecked() {
+    detail::State& s = state();
+    if (s.scaleChecked == 0) s.scaleChecked = scalesMatchSdl() ? 1 : -1;
+    return s.scaleChecked > 0;
+}
+
+// Runs draw(picture, canvas) with tex's pixels and the window's, after what
+// SDL still holds queued; false when either cannot be had or draw fails.
+template <class Draw>
+bool withPixels(SDL_Texture* tex, int w, int h, const Target& t, Draw&& draw) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    // On this renderer a streaming texture's lock hands out its own pixels.
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    const Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
+    SDL_Surface* s = t.surface;
+    detail::settleOwn();
+    bool done = SDL_RenderFlush(state().renderer) == 0 && (!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0);
+    if (done) {
+        done = draw(pic, Canvas{static_cast<Uint32*>(s->pixels), s->pitch / 4, t.area});
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    SDL_UnlockTexture(tex);
+    return done;
+}
+
+}  // namespace
+
+bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
+    Way way;
+    Mod mod;
+    int w = 0, h = 0;
+    if (!wayOf(tex, &way, &mod, &w, &h)) return false;
+    Target t;
+    if (!target(t)) return false;
+    const SDL_Rect at{d.x + t.ox, d.y + t.oy, d.w, d.h};
+    if (w != d.w || h != d.h) {
+        if (d.w <= 0 || d.h <= 0) return false;
+        const bool pastEdge = at.x < 0 || at.y < 0 || at.x + at.w > t.surface->w || at.y + at.h > t.surface->h;
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &mode);
+        // Inside the window a nearest-sampled stretch is part of SDL's blend.
+        if ((mode == SDL_ScaleModeNearest && !pastEdge) || !scalesChecked()) return false;
+        if (t.empty) return true;
+        if (holdingOwn(t) && ownStretching()) {
+            Held copy = heldAs(Held::Kind::Scaled, at, way, mod);
+            copy.pastEdge = pastEdge;
+            if (picturesOf(tex, w, h, &copy.pic)) return hold(copy, t, at.y, at.y + at.h);
+        }
+        return withPixels(tex, w, h, t, [&](const Picture& pic, const Canvas& c) {
+            return scaledCopy(pic, at, pastEdge, way, mod, c);
+        });
+    }
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&at, &t.area, &out)) return true;
+    if (holdingOwn(t)) {
+        Held copy = heldAs(Held::Kind::Copy, at, way, mod);
+        if (picturesOf(tex, w, h, &copy.pic)) return hold(copy, t, out.y, out.y + out.h);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    // On this renderer a streaming texture's lock hands out its own pixels.
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    const auto* src = static_cast<const unsigned char*>(pixels);
+    const bool done = eachRow(t, out, [&](int y, Uint32* row) {
+        const auto* from = reinterpret_cast<const Uint32*>(src + std::size_t(y - at.y) * pitch) + (out.x - at.x);
+        copyRow(way, from, row, out.w, mod);
+    });
+    SDL_UnlockTexture(tex);
+    return done;
+}
+
+bool ownTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip) {
+    // Whole turns unmirrored SDL copies plainly.
+    if (!flip && static_cast<int>(angle / 360) == angle / 360) return false;
+    Way way;
+    Mod mod;
+    int w = 0, h = 0;
+    if (!wayOf(tex, &way, &mod, &w, &h) || d.w <= 0 || d.h <= 0) return false;
+    Target t;
+    if (!target(t)) return false;
+    detail::State& s = state();
+    if (s.turnChecked == 0) s.turnChecked = turnsMatchSdl() ? 1 : -1;
+    if (s.turnChecked < 0) return false;
+    if ((w != d.w || h != d.h) && !scalesChecked()) return false;
+    if (t.empty) return true;
+    const SDL_Rect at{d.x + t.ox, d.y + t.oy, d.w, d.h};
+    if (holdingOwn(t) && ownStretching()) {
+        Held copy = heldAs(Held::Kind::Turned, at, way, mod);
+        copy.flip = flip;
+        copy.angle = angle;
+        const SDL_Rect box = detail::planTurn(d.w, d.h, angle, flip, true).box;
+        if (picturesOf(tex, w, h, &copy.pic)) return hold(copy, t, at.y + box.y, at.y + box.y + box.h);
+    }
+    return withPixels(tex, w, h, t, [&](const Picture& pic, const Canvas& c) {
+        return turnedCopy(pic, at, angle, flip, way, mod, c);
+    });
+}
+
+SDL_Texture* ownMakeStretched(SDL_Texture* tex, int w, int h) {
+    Way way;
+    Mod mod;
+    int tw = 0, th = 0;
+    if (!wayOf(tex, &way, &mod, &tw, &th) || w <= 0 || h <= 0) return nullptr;
+    detail::State& s = state();
+    if (!s.software || !s.ownBlend || !scalesChecked()) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    // Stretched into the kept copy's own pixels: a scratch block as large
+    // (ten megabytes for the menu's nebula) came as fresh pages and was
+    // copied once more.
+    SDL_Texture* kept = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, readableAccess(), w, h);
+    if (!kept) return nullptr;
+    void* out = nullptr;
+    int outPitch = 0;
+    bool ok = SDL_LockTexture(kept, nullptr, &out, &outPitch) == 0;
+    if (ok && SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
+        const Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, tw, th, mode != SDL_ScaleModeNearest};
+        ok = stretchInto(pic, SDL_Rect{0, 0, tw, th}, w, h, static_cast<Uint32*>(out), outPitch / 4);
+        SDL_UnlockTexture(tex);
+    } else {
+        ok = false;
+    }
+    if (out) SDL_UnlockTexture(kept);
+    if (!ok) {
+        SDL_DestroyTexture(kept);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(kept, mode);  // the turn samples the way the picture would
+    return kept;
+}
+
+bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out) {
+    Way way;
+    Mod mod;
+    int w = 0, h = 0;
+    if (!wayOf(tex, &way, &mod, &w, &h) || d.w <= 0 || d.h <= 0) return false;
+    detail::State& s = state();
+    if (!s.software || !s.ownBlend) return false;
+    if (s.turnChecked == 0) s.turnChecked = turnsMatchSdl() ? 1 : -1;
+    if (s.turnChecked < 0 || ((w != d.w || h != d.h) && !scalesChecked())) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &mode);
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+    Picture pic{static_cast<const Uint32*>(pixels), pitch / 4, w, h, mode != SDL_ScaleModeNearest};
+    std::vector<Uint32> stretched;
+    bool ok = true;
+    if (w != d.w || h != d.h) {
+        ok = stretch(pic, SDL_Rect{0, 0, w, h}, d.w, d.h, stretched);
+        pic = Picture{stretched.data(), d.w, d.w, d.h, pic.smooth};
+    }
+    // The turned picture as SDL's turn leaves it before blending: what a
+    // blend or an add of it changes is only where it is not clear.
+    const TurnPlan p = planTurn(d.w, d.h, angle, flip, pic.smooth);
+    std::vector<Uint32> box(std::size_t(std::max(p.box.w, 0)) * std::max(p.box.h, 0));
+    int x0 = p.box.w, y0 = p.box.h, x1 = -1, y1 = -1;
+    for (int y = 0; ok && y < p.box.h; ++y) {
+        Uint32* row = box.data() + std::size_t(y) * p.box.w;
+        int first = 0, end = 0;
+        turnRow(p, pic.px, pic.pitch, y, 0, row, p.box.w, &first, &end);
+        for (int x = 0; x < first; ++x) row[x] = 0;
+        for (int x = end; x < p.box.w; ++x) row[x] = 0;
+        for (int x = first; x < end; ++x)
+            if (row[x]) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = y;
+            }
+    }
+    SDL_UnlockTexture(tex);
+    if (!ok) return false;
+    out = Turned{};
+    out.made = true;
+    if (x1 < 0) return true;  // nothing to draw
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.dx = p.box.x + x0;
+    out.dy = p.box.y + y0;
+    out.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, out.w, out.h);
+    if (!out.texture) return false;
+    SDL_SetTextureScaleMode(out.texture, mode);
+    SDL_UpdateTexture(out.texture, nullptr, box.data() + std::size_t(y0) * p.box.w + x0, p.box.w * 4);
+    return true;
+}
+
+bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at) {
+    Target t;
+    if (!target(t)) return false;
+    const SDL_Rect placed{at.x + t.ox, at.y + t.oy, at.w, at.h};
+    SDL_Rect out;
+    if (t.empty || !SDL_IntersectRect(&placed, &t.area, &out)) return true;
+    const auto* src = reinterpret_cast<const unsigned char*>(rows);
+    return eachRow(t, out, [&](int y, Uint32* row) {
+        const auto* from = reinterpret_cast<const Uint32*>(src + std::size_t(y - placed.y) * stride) +
+                           (out.x - placed.x);
+        blendRow(from, row, out.w);
+    });
+}
+
+int readableAccess() {
+    return state().software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+}  // namespace detail
+
+void gpuOwnBlending(bool on) { state().ownBlend = on; }
+
+bool gpuOwnTurning() { return state().turnChecked > 0; }
+
+bool gpuOwnScaling() { return state().scaleChecked > 0; }
+
+bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
+    return r && r == state().renderer && detail::ownBlendRows(rows, stride, at);
+}
+
+}  // namespace gfx

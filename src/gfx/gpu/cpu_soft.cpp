@@ -1,0 +1,918 @@
+// Soft copies on SDL's CPU renderer (see GpuSoftCopies in gpu.h).
+//
+// The exact way draws a picture blown up to many times its size in three
+// passes over every pixel it covers: stretched into a surface of the drawn
+// size, turned out of it, then blended; a beast's fall lays dozens of such
+// puffs and fireballs over each other, several million pixels a frame.
+// Their pictures are soft, so each copy is sampled straight from its
+// picture through the whole stretch and turn (the exact way's geometry and
+// its smooth sampling) and tinted and blended with the exact way's
+// arithmetic. A smaller copy is blended into the window so, in one pass.
+// Magnified three times or more (added, twice), a sample at every other
+// pixel holds all a copy shows: it is blended into a layer of half the
+// window's resolution. The run of such copies ends at the next draw that
+// touches it (or, for added ones, that does not add), and only then is
+// the layer laid over the window, each pixel taking the samples around it
+// mixed, once for all the copies of the run:
+//  - a blended run keeps colour and coverage, the copies laid over each
+//    other as they came; the window then takes colour plus its own times
+//    the uncovered part;
+//  - an added run keeps the sum, capped at 255, which the window adds: the
+//    same as adding the copies one by one, since capped adding of parts
+//    that are never negative does not depend on the order.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/gpu_internal.h"
+#include "gfx/gpu/gpu_simd.h"
+
+namespace gfx {
+
+namespace {
+
+using detail::state;
+
+// Window pixels from one of the layer's samples to the next.
+constexpr int kStep = 2;
+// The least size of a copy, in times its picture's, that goes into the
+// layer: its texels then span a sample and a half or more. Added ones,
+// lights and rings of the softest gradients, from twice their size.
+// (Sampled at every pixel into a layer, smaller puffs came no cheaper:
+// scattered over the field, each run's layer reaches across most of it.)
+constexpr int kSoftFrom = 3, kAddedFrom = 2;
+// From this size on (added ones from kCoarseAddedFrom) a copy is sampled
+// at every other sample of the layer, each sample between them the mix
+// of its neighbours: its texels then still span a sample and a half of
+// that grid. The biggest smoke and the lights of an explosion, up to
+// thirteen times their pictures' size, took most of the layer's samples.
+constexpr int kCoarseFrom = 6, kCoarseAddedFrom = 4;
+
+bool scopeOn = false;
+bool exactSeam = false;
+
+// The draw a SoftAside stands for.
+struct Aside {
+    bool on = false, add = false;
+    SDL_Rect box{};  // viewport pixels
+};
+Aside aside;
+
+// A run of copies into a layer: where it lies and the samples touched.
+struct Run {
+    SDL_Rect area{};  // window pixels the run draws on
+    int ox = 0, oy = 0;  // the viewport's corner in them
+    bool add = false;
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;  // samples touched, [i0, i1) x [j0, j1)
+};
+
+// The layer: samples at every kStep-th pixel of the window's area from
+// its corner, a sample more to the right and below. Clear wherever no
+// copy of the run has been drawn: after laying it over, the part touched
+// is cleared again.
+struct Layer : Run {
+    std::vector<Uint32> px;
+    // Blended runs: how many copies each sample shows. Laid over one by
+    // one, each copy's share of the window is rounded down on its own: a
+    // loss of half a unit a copy, on the whole, which the layer then
+    // takes off too, else a cloud of faint puffs comes out lighter.
+    std::vector<Uint8> count;
+    // Each sample row's samples touched, [from, to): scattered over the
+    // field, a run's copies touch a small part of its box, and only that
+    // part is laid over and cleared.
+    std::vector<int> from, to;
+    int pitch = 0, rows = 0;
+    Uint32* window = nullptr;
+    int windowPitch = 0;  // in pixels
+    int copies = 0;
+};
+
+Layer& layer() {
+    static Layer l;
+    return l;
+}
+
+constexpr int kNone = std::numeric_limits<int>::max();
+
+// Marks every sample row of l untouched.
+void untouched(Layer& l) {
+    l.from.assign(std::size_t(l.rows), kNone);
+    l.to.assign(std::size_t(l.rows), 0);
+}
+
+// x / 255 rounded down, for x <= 255 * 255.
+inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// n samples of a picture tinted by mod (r, g, b, a) laid over the layer's
+// pixels p the way SDL's CPU renderer blends a modulated copy (the
+// texel's colour times the tint, then times its modulated alpha), the
+// coverage kept: alpha plus the layer's own times what it leaves.
+void overRow(const Uint32* s, Uint32* p, int n, const unsigned mod[4]) {
+    for (int i = 0; i < n; ++i) {
+        const Uint32 t = s[i];
+        const unsigned a = div255((t >> 24) * mod[3]);
+        if (a == 0) continue;
+        const Uint32 d = p[i];
+        const unsigned keep = 255 - a;
+        const unsigned r = div255(div255((t >> 16 & 0xFF) * mod[0]) * a) + div255((d >> 16 & 0xFF) * keep);
+        const unsigned g = div255(div255((t >> 8 & 0xFF) * mod[1]) * a) + div255((d >> 8 & 0xFF) * keep);
+        const unsigned b = div255(div255((t & 0xFF) * mod[2]) * a) + div255((d & 0xFF) * keep);
+        const unsigned al = a + div255((d >> 24) * keep);
+        p[i] = al << 24 | r << 16 | g << 8 | b;
+    }
+}
+
+#if defined(TM_AVX2)
+TM_AVX2_FN inline __m256i div255x8(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four texels t (a word a channel) tinted by m and laid over four layer
+// pixels d, as overRow does it.
+TM_AVX2_FN inline __m256i overx4(__m256i t, __m256i d, __m256i m) {
+    const __m256i alphaLanes = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6,
+                                                7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    t = div255x8(_mm256_mullo_epi16(t, m));
+    const __m256i al = _mm256_shuffle_epi8(t, alphaLanes);
+    // Colour times alpha; the alpha lane keeps alpha itself.
+    const __m256i c = _mm256_blend_epi16(div255x8(_mm256_mullo_epi16(t, al)), t, 0x88);
+    return _mm256_add_epi16(c, div255x8(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), al))));
+}
+
+// overRow eight at a time, lane for lane its arithmetic.
+TM_AVX2_FN void overRowAvx2(const Uint32* s, Uint32* p, int n, const unsigned mod[4]) {
+    const __m256i zero = _mm256_setzero_si256();
+    const short b = short(mod[2]), g = short(mod[1]), r = short(mod[0]), a = short(mod[3]);
+    const __m256i m = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    const __m256i faint = _mm256_set1_epi32(int(mod[3] == 0 ? 256 : (mod[3] + 254) / mod[3]));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(faint, _mm256_srli_epi32(t, 24))) == -1) continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i lo = overx4(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(d, zero), m);
+        const __m256i hi = overx4(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(d, zero), m);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), _mm256_packus_epi16(lo, hi));
+    }
+    overRow(s + i, p + i, n - i, mod);
+}
+#endif
+
+void over(const Uint32* s, Uint32* p, int n, const unsigned mod[4]) {
+#if defined(TM_AVX2)
+    if (detail::hasAvx2()) {
+        overRowAvx2(s, p, n, mod);
+        return;
+    }
+#endif
+    overRow(s, p, n, mod);
+}
+
+// An average of bytes rounded up, four to a word.
+inline Uint32 mix(Uint32 a, Uint32 b) { return (a | b) - (((a ^ b) >> 1) & 0x7F7F7F7Fu); }
+
+// n samples, each the mix of a and b (b null: a's own).
+void mixRows(const Uint32* a, const Uint32* b, Uint32* out, int n) {
+    int i = 0;
+    if (b) {
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
+#endif
+        for (; i < n; ++i) out[i] = mix(a[i], b[i]);
+    } else {
+        std::copy_n(a, n, out);
+    }
+}
+
+// The n + 1 samples col widened to kStep n pixels: each pixel between two
+// samples their mix.
+void widen(const Uint32* col, Uint32* out, int n) {
+    static_assert(kStep == 2, "two pixels a sample");
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i even = _mm_loadu_si128(reinterpret_cast<const __m128i*>(col + i));
+        const __m128i odd = _mm_avg_epu8(even, _mm_loadu_si128(reinterpret_cast<const __m128i*>(col + i + 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(even, odd));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(even, odd));
+    }
+#endif
+    for (; i < n; ++i) {
+        out[2 * i] = col[i];
+        out[2 * i + 1] = mix(col[i], col[i + 1]);
+    }
+}
+
+// The copies' counts the same way, a byte a sample.
+void widenCounts(const Uint8* a, const Uint8* b, Uint8* out, int n) {
+    auto at = [&](int i) { return b ? unsigned(a[i] + b[i] + 1) >> 1 : unsigned(a[i]); };
+    for (int i = 0; i < n; ++i) {
+        const unsigned c = at(i);
+        out[2 * i] = Uint8(c);
+        out[2 * i + 1] = Uint8((c + at(i + 1) + 1) >> 1);
+    }
+}
+
+// n window pixels p under the layer's pixels v of an added run.
+void addOver(const Uint32* v, Uint32* p, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, _mm_and_si128(_mm_adds_epu8(_mm_loadu_si128(q), s), rgb));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (v[i] == 0) continue;
+        const Uint32 d = p[i], s = v[i];
+        const unsigned r = std::min(255u, (d >> 16 & 0xFF) + (s >> 16 & 0xFF));
+        const unsigned g = std::min(255u, (d >> 8 & 0xFF) + (s >> 8 & 0xFF));
+        const unsigned b = std::min(255u, (d & 0xFF) + (s & 0xFF));
+        p[i] = r << 16 | g << 8 | b;
+    }
+}
+
+// n window pixels p under the layer's pixels v of a blended run, counts c:
+// colour plus the window times what the run leaves uncovered, less half a
+// unit for each copy laid over it (see Layer::count).
+void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+    auto two = [&](__m128i s, __m128i d, unsigned c0, unsigned c1) {
+        const __m128i keep = _mm_sub_epi16(
+            ones, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+        const __m128i x = _mm_mullo_epi16(d, keep);
+        const __m128i k = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        const short l0 = short((c0 + 1) >> 1), l1 = short((c1 + 1) >> 1);
+        return _mm_add_epi16(s, _mm_subs_epu16(k, _mm_setr_epi16(l0, l0, l0, l0, l1, l1, l1, l1)));
+    };
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        const __m128i d = _mm_loadu_si128(q);
+        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), c[i], c[i + 1]);
+        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), c[i + 2], c[i + 3]);
+        _mm_storeu_si128(q, _mm_and_si128(_mm_packus_epi16(lo, hi), rgb));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Uint32 s = v[i];
+        if (s == 0) continue;
+        const unsigned loss = (c[i] + 1u) >> 1, keep = 255 - (s >> 24);
+        auto kept = [&](unsigned w) {
+            const unsigned k = div255(w * keep);
+            return k > loss ? k - loss : 0;
+        };
+        const Uint32 d = p[i];
+        p[i] = ((s >> 16 & 0xFF) + kept(d >> 16 & 0xFF)) << 16 | ((s >> 8 & 0xFF) + kept(d >> 8 & 0xFF)) << 8 |
+               ((s & 0xFF) + kept(d & 0xFF));
+    }
+}
+
+// Row y of the window, columns [x0, x1), taking the layer's samples: each
+// pixel the mix of the two or four samples around it (rounded up, as an
+// average of bytes rounds), then laid over the window as the run blends.
+void layRow(const Layer& l, int y, int x0, int x1) {
+    const int dy = y - l.area.y, j = dy / kStep;
+    const bool between = dy % kStep != 0;
+    Uint32* win = l.window + std::size_t(y) * l.windowPitch + x0;
+    // The samples [ia, ib] reach the row's pixels, from pixel xs on.
+    const int ia = (x0 - l.area.x) / kStep, ib = (x1 - 1 - l.area.x) / kStep + 1;
+    const int n = ib - ia, xs = l.area.x + kStep * ia;
+    const std::size_t at = std::size_t(j) * l.pitch + ia;
+    thread_local std::vector<Uint32> col, row;
+    thread_local std::vector<Uint8> counts;
+    col.resize(std::size_t(n) + 1);
+    row.resize(std::size_t(kStep) * n);
+    mixRows(l.px.data() + at, between ? l.px.data() + at + l.pitch : nullptr, col.data(), n + 1);
+    widen(col.data(), row.data(), n);
+    if (l.add) {
+        addOver(row.data() + (x0 - xs), win, x1 - x0);
+        return;
+    }
+    counts.resize(std::size_t(kStep) * n);
+    widenCounts(l.count.data() + at, between ? l.count.data() + at + l.pitch : nullptr, counts.data(), n);
+    blendOver(row.data() + (x0 - xs), counts.data() + (x0 - xs), win, x1 - x0);
+}
+
+// The soft picture, its size and tint; false unless it is a picture the
+// layer can read (streaming ARGB8888, smoothly sampled) blended or added.
+struct Soft {
+    const Uint32* px = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    bool add = false;
+    unsigned mod[4] = {255, 255, 255, 255};
+};
+
+bool softOf(SDL_Texture* tex, Soft& s) {
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &s.w, &s.h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex, &mode);
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(tex, &blend);
+    if (mode == SDL_ScaleModeNearest || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+    s.add = blend == SDL_BLENDMODE_ADD;
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    s.mod[0] = r;
+    s.mod[1] = g;
+    s.mod[2] = b;
+    s.mod[3] = a;
+    void* pixels = nullptr;
+    // On this renderer a streaming texture's lock hands out its own pixels.
+    if (SDL_LockTexture(tex, nullptr, &pixels, &s.pitch) != 0) return false;
+    SDL_UnlockTexture(tex);
+    s.px = static_cast<const Uint32*>(pixels);
+    s.pitch /= 4;
+    return true;
+}
+
+// Starts a run on the target's area, the layer clear and large enough.
+void startRun(const detail::Target& t, bool add) {
+    Layer& l = layer();
+    l.area = t.area;
+    l.ox = t.ox;
+    l.oy = t.oy;
+    l.window = static_cast<Uint32*>(t.surface->pixels);
+    l.windowPitch = t.surface->pitch / 4;
+    l.add = add;
+    l.pitch = t.area.w / kStep + 2;
+    l.rows = t.area.h / kStep + 2;
+    const std::size_t need = std::size_t(l.pitch) * l.rows;
+    if (l.px.size() < need) {
+        l.px.assign(need, 0);
+        l.count.assign(need, 0);
+    }
+    untouched(l);
+    l.i0 = l.pitch;
+    l.j0 = l.rows;
+    l.i1 = l.j1 = 0;
+}
+
+// How a copy of s at at (surface pixels), turned and mirrored, samples its
+// picture: the window's pixels (x0 + step i, y0 + step j) in the turned
+// copy's box, each taken back through the turn and the stretch as the
+// exact way takes it.
+struct Sampling {
+    detail::TurnPlan plan;  // the picture, and the steps along a row
+    double u0 = 0, v0 = 0;  // the first point, in the picture's texels
+    double du = 0, dv = 0;  // from a row to the next
+    // The samples the box (and a pixel spare around it) holds.
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+
+    // Row j's points, from i0 on, into out: only out[*first, *end).
+    void row(const Soft& s, int j, Uint32* out, int* first, int* end) const {
+        const double u = u0 + du * (j - j0), v = v0 + dv * (j - j0);
+        detail::sampleRow(plan, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)), out,
+                          i1 - i0, first, end);
+    }
+};
+
+// False when no sample of the grid within [0, cols) x [0, rows) lies in
+// the box.
+bool sampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, int x0, int y0, int step, int cols,
+              int rows, Sampling& out) {
+    const detail::TurnPlan turn = detail::planTurn(at.w, at.h, angle, flip, true);
+    const int bx0 = at.x + turn.box.x - 1, by0 = at.y + turn.box.y - 1;
+    const int bx1 = at.x + turn.box.x + turn.box.w + 1, by1 = at.y + turn.box.y + turn.box.h + 1;
+    out.i0 = std::max(0, (bx0 - x0 + step - 1) / step);
+    out.i1 = std::min(cols, (bx1 - x0) / step + 1);
+    out.j0 = std::max(0, (by0 - y0 + step - 1) / step);
+    out.j1 = std::min(rows, (by1 - y0) / step + 1);
+    if (out.i1 <= out.i0 || out.j1 <= out.j0) return false;
+    // A window pixel's centre (x + 0.5, y + 0.5) turned back about the
+    // copy's centre into the stretched picture, whose pixel centres lie
+    // at whole numbers plus a half, mirrored there, then scaled into the
+    // picture: u = (sx + 0.5) sw / w - 0.5, rows alike.
+    const double rad = angle * (std::numbers::pi / 180.0);
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    const double kx = double(s.w) / at.w, ky = double(s.h) / at.h;
+    // Mirrored, the exact way reads the stretched picture at w - s, a
+    // pixel past the mirror image of s.
+    const double fx = flip ? -1 : 1, past = flip ? 1 : 0;
+    auto uv = [&](double x, double y, double* u, double* v) {
+        const double lx = x + 0.5 - at.x - turn.cx, ly = y + 0.5 - at.y - turn.cy;
+        const double sx = cs * lx + sn * ly, sy = -sn * lx + cs * ly;
+        *u = (fx * sx + turn.cx + past) * kx - 0.5;
+        *v = (sy + turn.cy) * ky - 0.5;
+    };
+    double ux, vx, uy, vy;
+    uv(x0 + step * out.i0, y0 + step * out.j0, &out.u0, &out.v0);
+    uv(x0 + step * (out.i0 + 1), y0 + step * out.j0, &ux, &vx);
+    uv(x0 + step * out.i0, y0 + step * (out.j0 + 1), &uy, &vy);
+    out.plan = detail::TurnPlan{};
+    out.plan.sw = s.w;
+    out.plan.sh = s.h;
+    out.plan.live = SDL_Rect{0, 0, s.w, s.h};
+    out.plan.icos = int(std::lround((ux - out.u0) * 65536));
+    out.plan.isin = int(std::lround((vx - out.v0) * 65536));
+    out.du = uy - out.u0;
+    out.dv = vy - out.v0;
+    return true;
+}
+
+SDL_Color colourOf(const Soft& s) { return SDL_Color{Uint8(s.mod[0]), Uint8(s.mod[1]), Uint8(s.mod[2]), Uint8(s.mod[3])}; }
+
+// Runs blend(j, samples, first, end) over the rows [ja, jb) of g, each
+// row's samples taken from s (only samples[first, end) are set).
+template <class Blend>
+void sampledRows(const Sampling& g, const Soft& s, int ja, int jb, Blend&& blend) {
+    thread_local std::vector<Uint32> row;
+    if (row.size() < std::size_t(g.i1 - g.i0)) row.resize(std::size_t(g.i1 - g.i0));
+    for (int j = ja; j < jb; ++j) {
+        int first = 0, end = 0;
+        g.row(s, j, row.data(), &first, &end);
+        if (end > first) blend(j, row.data(), first, end);
+    }
+}
+
+// sampledRows over all of g's rows, shared with the row helper as work
+// worth pixels a row.
+template <class Blend>
+void eachRow(const Sampling& g, const Soft& s, int pixels, Blend&& blend) {
+    detail::splitRows(g.j0, g.j1, pixels, [&](int a, int b, int) { sampledRows(g, s, a, b, blend); });
+}
+
+// Row j of a copy's samples, from sample i0 on, blended into the layer.
+void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int first, int end) {
+    l.from[std::size_t(j)] = std::min(l.from[std::size_t(j)], i0 + first);
+    l.to[std::size_t(j)] = std::max(l.to[std::size_t(j)], i0 + end);
+    Uint32* p = l.px.data() + std::size_t(j) * l.pitch + i0;
+    if (s.add) {
+        detail::modulatedRow(row + first, p + first, end - first, colourOf(s), true);
+        return;
+    }
+    over(row + first, p + first, end - first, s.mod);
+    // A texel below this alpha comes out as nothing.
+    const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
+    Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
+    for (int i = first; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
+}
+
+// A copy into the layer: its samples on the layer's grid, or on every
+// other sample of it (coarse).
+struct LayerCopy {
+    Sampling g;
+    bool coarse = false;
+    // The layer samples it touches, [i0, i1) x [j0, j1).
+    int i0() const { return coarse ? 2 * g.i0 : g.i0; }
+    int i1() const { return coarse ? 2 * g.i1 - 1 : g.i1; }
+    int j0() const { return coarse ? 2 * g.j0 : g.j0; }
+    int j1() const { return coarse ? 2 * g.j1 - 1 : g.j1; }
+};
+
+// How a copy at at samples the layer's grid over area; false when no
+// sample lies in its box.
+bool layerSampling(const Soft& s, const SDL_Rect& area, const SDL_Rect& at, double angle, bool flip, LayerCopy& c) {
+    const int from = s.add ? kCoarseAddedFrom : kCoarseFrom;
+    c.coarse = at.w >= from * s.w && at.h >= from * s.h;
+    const int cols = area.w / kStep + 2, rows = area.h / kStep + 2;
+    if (c.coarse)  // every other one, none past the layer's
+        return sampling(s, at, angle, flip, area.x, area.y, 2 * kStep, (cols + 1) / 2, (rows + 1) / 2, c.g);
+    return sampling(s, at, angle, flip, area.x, area.y, kStep, cols, rows, c.g);
+}
+
+void touch(Run& r, const LayerCopy& c) {
+    r.i0 = std::min(r.i0, c.i0());
+    r.i1 = std::max(r.i1, c.i1());
+    r.j0 = std::min(r.j0, c.j0());
+    r.j1 = std::max(r.j1, c.j1());
+}
+
+// Row k of a coarse copy's samples into out, clear outside [*first, *end).
+void coarseRow(const Soft& s, const Sampling& g, int k, std::vector<Uint32>& out, int* first, int* end) {
+    g.row(s, k, out.data(), first, end);
+    if (*end <= *first) *first = *end = 0;
+    std::fill(out.begin(), out.begin() + *first, 0u);
+    std::fill(out.begin() + *end, out.end(), 0u);
+}
+
+// The layer rows [ja, jb) of a coarse copy: each layer sample between its
+// samples, across and down, their mix.
+void coarseRows(Layer& l, const Soft& s, const Sampling& g, int ja, int jb) {
+    ja = std::max(ja, 2 * g.j0);
+    jb = std::min(jb, 2 * g.j1 - 1);
+    const int n = g.i1 - g.i0;
+    thread_local std::vector<Uint32> upper, lower, mixed, wide;
+    upper.resize(std::size_t(n));
+    lower.resize(std::size_t(n));
+    mixed.resize(std::size_t(n) + 1);
+    wide.resize(2 * std::size_t(n));
+    // The copy's rows in upper and lower, and where they are set.
+    int ku = -1, kl = -1, fu = 0, eu = 0, fl = 0, el = 0;
+    for (int j = ja; j < jb; ++j) {
+        const int k = j / 2;
+        const bool between = j % 2 != 0;
+        if (ku != k) {
+            if (kl == k) {
+                std::swap(upper, lower);
+                std::swap(fu, fl);
+                std::swap(eu, el);
+                kl = -1;
+            } else {
+                coarseRow(s, g, k, upper, &fu, &eu);
+            }
+            ku = k;
+        }
+        int first = fu, end = eu;
+        if (between) {
+            if (kl != k + 1) coarseRow(s, g, k + 1, lower, &fl, &el);
+            kl = k + 1;
+            if (el > fl) {
+                first = end > first ? std::min(first, fl) : fl;
+                end = std::max(end, el);
+            }
+        }
+        if (end <= first) continue;
+        mixRows(upper.data(), between ? lower.data() : nullptr, mixed.data(), n);
+        mixed[std::size_t(n)] = 0;
+        widen(mixed.data(), wide.data(), n);
+        // A layer sample between two of the copy's is set where either is.
+        intoLayer(l, s, 2 * g.i0, j, wide.data(), std::max(0, 2 * first - 1), std::min(2 * n - 1, 2 * end));
+    }
+}
+
+// The layer rows [ja, jb) of the copy (those it has among them).
+void layerRows(Layer& l, const Soft& s, const LayerCopy& c, int ja, int jb) {
+    if (c.coarse) {
+        coarseRows(l, s, c.g, ja, jb);
+        return;
+    }
+    sampledRows(c.g, s, std::max(ja, c.g.j0), std::min(jb, c.g.j1),
+                [&](int j, const Uint32* row, int first, int end) { intoLayer(l, s, c.g.i0, j, row, first, end); });
+}
+
+// Draws the copy into the layer at its samples.
+void drawSoft(Layer& l, const Soft& s, const SDL_Rect& at, double angle, bool flip) {
+    LayerCopy c;
+    if (!layerSampling(s, l.area, at, angle, flip, c)) return;
+    detail::splitRows(c.j0(), c.j1(), (c.i1() - c.i0()) * kStep * kStep,
+                      [&](int a, int b, int) { layerRows(l, s, c, a, b); });
+    touch(l, c);
+}
+
+// Row j of a smaller copy's samples, tinted and blended into the window
+// (window pixels, pitch pixels a row) at once.
+void intoWindow(Uint32* window, int pitch, const SDL_Rect& area, const Soft& s, const Sampling& g, int j,
+                const Uint32* row, int first, int end) {
+    Uint32* p = window + std::size_t(area.y + j) * pitch + area.x + g.i0;
+    detail::modulatedRow(row + first, p + first, end - first, colourOf(s), s.add);
+}
+
+// A smaller soft copy, sampled at every pixel of its box straight from
+// its picture, tinted and blended into the window at once with the exact
+// way's arithmetic: no stretched picture, no turned one.
+bool directSampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, const SDL_Rect& area,
+                    Sampling& g) {
+    return sampling(s, at, angle, flip, area.x, area.y, 1, area.w, area.h, g);
+}
+
+void drawDirect(const Soft& s, const SDL_Rect& at, double angle, bool flip, const detail::Target& t) {
+    Sampling g;
+    if (!directSampling(s, at, angle, flip, t.area, g)) return;
+    auto* window = static_cast<Uint32*>(t.surface->pixels);
+    const int pitch = t.surface->pitch / 4;
+    eachRow(g, s, g.i1 - g.i0, [&](int j, const Uint32* row, int first, int end) {
+        intoWindow(window, pitch, t.area, s, g, j, row, first, end);
+    });
+}
+
+// The window pixels a run's layer is laid over: [*x0, *x1) x [*y0, *y1).
+// Each reads the samples on either side of it: those between the first
+// touched sample's and the last one's, and one more on each side, mixing
+// a touched sample with a clear one.
+void laidBox(const Run& r, int* x0, int* x1, int* y0, int* y1) {
+    *x0 = std::max(r.area.x, r.area.x + kStep * r.i0 - kStep + 1);
+    *x1 = std::min(r.area.x + r.area.w, r.area.x + kStep * (r.i1 - 1) + kStep);
+    *y0 = std::max(r.area.y, r.area.y + kStep * r.j0 - kStep + 1);
+    *y1 = std::min(r.area.y + r.area.h, r.area.y + kStep * (r.j1 - 1) + kStep);
+}
+
+// Clears the samples touched in the layer's rows [ja, jb).
+void clearRows(Layer& l, int ja, int jb) {
+    for (std::size_t j = std::size_t(ja); j < std::size_t(std::max(ja, jb)); ++j) {
+        const int a = l.from[j], n = l.to[j] - a;
+        if (n <= 0) continue;
+        std::fill_n(l.px.data() + j * l.pitch + a, n, 0u);
+        std::fill_n(l.count.data() + j * l.pitch + a, n, Uint8(0));
+        l.from[j] = kNone;
+        l.to[j] = 0;
+    }
+}
+
+// Window rows [ya, yb) of the run, columns [x0, x1), under the layer, only
+// where the samples they read were touched: the rest stays as it is.
+void layRows(const Layer& l, int ya, int yb, int x0, int x1) {
+    for (int y = ya; y < yb; ++y) {
+        const std::size_t j = std::size_t((y - l.area.y) / kStep);
+        int a = l.from[j], b = l.to[j];
+        if ((y - l.area.y) % kStep != 0) {
+            a = std::min(a, l.from[j + 1]);
+            b = std::max(b, l.to[j + 1]);
+        }
+        if (b <= a) continue;
+        // A pixel reads the samples on either side of it.
+        const int xa = std::max(x0, l.area.x + kStep * a - kStep + 1), xb = std::min(x1, l.area.x + kStep * b);
+        if (xb > xa) layRow(l, y, xa, xb);
+    }
+}
+
+// Whether the draw set aside leaves the run's pixels as they are, or both
+// add: then either may go first.
+bool commutes(const Run& l) {
+    if (!aside.on) return false;
+    if (l.add && aside.add) return true;
+    // The pixels the run may change: its samples' and a pixel around.
+    const SDL_Rect run{l.area.x + kStep * l.i0 - kStep, l.area.y + kStep * l.j0 - kStep,
+                       kStep * (l.i1 - l.i0) + 2 * kStep, kStep * (l.j1 - l.j0) + 2 * kStep};
+    const SDL_Rect box{aside.box.x + l.ox - 1, aside.box.y + l.oy - 1, aside.box.w + 2, aside.box.h + 2};
+    return !SDL_HasIntersection(&run, &box);
+}
+
+void setAside(bool add, const SDL_Rect& dst, double angle) {
+    aside.on = true;
+    aside.add = add;
+    aside.box = dst;
+    if (angle != 0) {
+        // Turned, it stays within the circle through its corners.
+        const int r = int(std::ceil(std::hypot(double(dst.w), double(dst.h)) / 2)) + 1;
+        aside.box = SDL_Rect{dst.x + dst.w / 2 - r, dst.y + dst.h / 2 - r, 2 * r, 2 * r};
+    }
+}
+
+// ---- soft copies held for the row helper ----------------------------------
+//
+// Where the layer's own copies are held to be drawn band by band by both
+// threads (cpu_copy.cpp), soft copies are held among them: a thousand puffs
+// and sparks of a fall then cost one wake-up of the helper, not one each,
+// and both threads draw them. Each thread samples the copies of a run into
+// a layer of its own, only the sample rows its band's pixels read (a row
+// on a band's edge is sampled by both), and lays it over its band's rows
+// where the run ends. Where a run ends is decided as the copies come, as
+// for copies drawn at once, so every pixel comes out the same.
+
+struct HeldSoft {
+    enum class Kind : std::uint8_t { Direct, Layer, Lay };
+    Kind kind = Kind::Direct;
+    Soft s;
+    Sampling g;  // Direct
+    LayerCopy c;  // Layer
+    Run run;  // Layer and Lay: the run's place; Lay: its samples touched
+    Uint32* window = nullptr;
+    int windowPitch = 0;  // in pixels
+};
+
+std::vector<HeldSoft>& heldSoft() {
+    static std::vector<HeldSoft> h;
+    return h;
+}
+
+// The run of held soft copies not yet ended.
+struct HeldRun : Run {
+    bool open = false;
+    detail::Target target;
+};
+HeldRun heldRun;
+
+// The layer sample rows window rows [lo, hi) of a run on area read.
+void rowsRead(const SDL_Rect& area, int lo, int hi, int* ja, int* jb) {
+    *ja = (lo - area.y) / kStep;
+    *jb = (hi - 1 - area.y) / kStep + 2;
+}
+
+// This thread's layer for the held run h belongs to.
+Layer& bandLayer(const HeldSoft& h) {
+    thread_local Layer l;
+    l.area = h.run.area;
+    l.add = h.run.add;
+    l.pitch = h.run.area.w / kStep + 2;
+    l.rows = h.run.area.h / kStep + 2;
+    l.window = h.window;
+    l.windowPitch = h.windowPitch;
+    // Grown, it is still clear: every run's rows are cleared where it ends.
+    const std::size_t need = std::size_t(l.pitch) * l.rows;
+    if (l.px.size() < need) {
+        l.px.resize(need, 0);
+        l.count.resize(need, 0);
+    }
+    if (l.from.size() < std::size_t(l.rows)) {
+        l.from.resize(std::size_t(l.rows), kNone);
+        l.to.resize(std::size_t(l.rows), 0);
+    }
+    return l;
+}
+
+void drawHeldSoft(std::uint32_t item, int lo, int hi) {
+    const HeldSoft& h = heldSoft()[item];
+    const Sampling& g = h.g;
+    switch (h.kind) {
+        case HeldSoft::Kind::Direct:
+            sampledRows(g, h.s, std::max(g.j0, lo - h.run.area.y), std::min(g.j1, hi - h.run.area.y),
+                        [&](int j, const Uint32* row, int first, int end) {
+                            intoWindow(h.window, h.windowPitch, h.run.area, h.s, g, j, row, first, end);
+                        });
+            return;
+        case HeldSoft::Kind::Layer: {
+            Layer& l = bandLayer(h);
+            int ja, jb;
+            rowsRead(h.run.area, lo, hi, &ja, &jb);
+            layerRows(l, h.s, h.c, ja, jb);
+            return;
+        }
+        case HeldSoft::Kind::Lay: {
+            Layer& l = bandLayer(h);
+            int x0, x1, y0, y1, ja, jb;
+            laidBox(h.run, &x0, &x1, &y0, &y1);
+            if (x1 > x0) layRows(l, lo, hi, x0, x1);
+            rowsRead(h.run.area, lo, hi, &ja, &jb);
+            clearRows(l, std::max(h.run.j0, ja), std::min(h.run.j1, jb));
+            return;
+        }
+    }
+}
+
+// Holds h to touch window rows [y0, y1) of t, width pixels a row.
+bool holdSoft(const detail::Target& t, const HeldSoft& h, int y0, int y1, int width) {
+    std::vector<HeldSoft>& all = heldSoft();
+    all.push_back(h);
+    if (detail::holdOther(t, y0, y1, width, drawHeldSoft, std::uint32_t(all.size() - 1))) return true;
+    all.pop_back();
+    return false;
+}
+
+HeldSoft heldFor(const detail::Target& t, const Soft& s) {
+    HeldSoft h;
+    h.s = s;
+    h.run.area = t.area;
+    h.run.add = s.add;
+    h.window = static_cast<Uint32*>(t.surface->pixels);
+    h.windowPitch = t.surface->pitch / 4;
+    return h;
+}
+
+// Ends the held run: its laying over is held after its copies.
+void endHeldRun() {
+    if (!heldRun.open) return;
+    heldRun.open = false;
+    if (heldRun.i1 <= heldRun.i0 || heldRun.j1 <= heldRun.j0) return;
+    HeldSoft h;
+    h.kind = HeldSoft::Kind::Lay;
+    h.run = heldRun;
+    h.window = static_cast<Uint32*>(heldRun.target.surface->pixels);
+    h.windowPitch = heldRun.target.surface->pitch / 4;
+    int x0, x1, y0, y1;
+    laidBox(heldRun, &x0, &x1, &y0, &y1);
+    // After its own copies nothing is flushed: this cannot fail.
+    holdSoft(heldRun.target, h, y0, y1, std::max(1, (x1 - x0) / 2));
+}
+
+// Holds a soft copy of s at at (surface pixels); direct: sampled at every
+// pixel, else into the run's layer.
+bool holdCopy(const Soft& s, const detail::Target& t, const SDL_Rect& at, const SDL_Rect& dst, double angle,
+              bool flip, bool direct) {
+    HeldSoft h = heldFor(t, s);
+    if (direct) {
+        setAside(s.add, dst, angle);
+        detail::settleSoft();
+        aside.on = false;
+        if (!directSampling(s, at, angle, flip, t.area, h.g)) return true;
+        return holdSoft(t, h, t.area.y + h.g.j0, t.area.y + h.g.j1, h.g.i1 - h.g.i0);
+    }
+    const bool joins = heldRun.open && heldRun.add == s.add && heldRun.target.surface == t.surface &&
+                       SDL_RectEquals(&heldRun.area, &t.area);
+    if (!joins) {
+        endHeldRun();
+        static_cast<Run&>(heldRun) = h.run;
+        heldRun.ox = t.ox;
+        heldRun.oy = t.oy;
+        heldRun.i0 = t.area.w / kStep + 2;
+        heldRun.j0 = t.area.h / kStep + 2;
+        heldRun.i1 = heldRun.j1 = 0;
+        heldRun.target = t;
+        heldRun.open = true;
+    }
+    h.kind = HeldSoft::Kind::Layer;
+    if (!layerSampling(s, t.area, at, angle, flip, h.c)) return true;
+    const int y0 = t.area.y + kStep * h.c.j0() - kStep + 1, y1 = t.area.y + kStep * h.c.j1();
+    if (!holdSoft(t, h, y0, y1, (h.c.i1() - h.c.i0()) / (h.c.coarse ? 2 : 1))) return false;
+    touch(heldRun, h.c);
+    return true;
+}
+
+}  // namespace
+
+GpuSoftCopies::GpuSoftCopies(bool on) : before_(scopeOn) { scopeOn = on; }
+
+GpuSoftCopies::~GpuSoftCopies() {
+    scopeOn = before_;
+    aside.on = false;
+    // What reads the window next may not come through the layer.
+    detail::settleSoft();
+}
+
+void gpuExactSoftCopies(bool exact) {
+    detail::settleSoft();
+    exactSeam = exact;
+}
+
+namespace detail {
+
+bool softPending() { return layer().copies > 0; }
+
+SoftAside::SoftAside(SDL_Texture* tex, const SDL_Rect& dst, double angle) {
+    if (!softPending() && !heldRun.open) return;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(tex, &blend);
+    setAside(blend == SDL_BLENDMODE_ADD, dst, angle);
+}
+
+SoftAside::~SoftAside() { aside.on = false; }
+
+void settleSoft() {
+    if (heldRun.open && !commutes(heldRun)) endHeldRun();
+    Layer& l = layer();
+    if (l.copies == 0 || commutes(l)) return;
+    l.copies = 0;
+    // Draws that went aside may still wait in SDL's queue.
+    SDL_RenderFlush(state().renderer);
+    if (l.i1 <= l.i0 || l.j1 <= l.j0) return;
+    int x0, x1, y0, y1;
+    laidBox(l, &x0, &x1, &y0, &y1);
+    if (x1 > x0 && y1 > y0)
+        splitRows(y0, y1, x1 - x0, [&](int a, int b, int) {
+            layRows(l, a, b, x0, x1);
+        });
+    clearRows(l, l.j0, l.j1);
+}
+
+void endSoftRun() { endHeldRun(); }
+
+void forgetHeldSoft() {
+    heldSoft().clear();
+    heldRun.open = false;
+}
+
+void dropSoft() {
+    Layer& l = layer();
+    l.copies = 0;
+    std::fill(l.px.begin(), l.px.end(), 0u);
+    std::fill(l.count.begin(), l.count.end(), Uint8(0));
+    untouched(l);
+}
+
+bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
+    if (!scopeOn || exactSeam || recording()) return false;
+    State& st = state();
+    if (!st.software || dst.w <= 0 || dst.h <= 0) return false;
+    Soft s;
+    if (!softOf(tex, s)) return false;
+    Target t;
+    if (!target(t) || SDL_MUSTLOCK(t.surface)) return false;
+    if (t.empty) return true;
+    const SDL_Rect at{dst.x + t.ox, dst.y + t.oy, dst.w, dst.h};
+    const int from = s.add ? kAddedFrom : kSoftFrom;
+    const bool direct = dst.w < from * s.w || dst.h < from * s.h;
+    if (holdingOwnFor(t)) return holdCopy(s, t, at, dst, angle, flip, direct);
+    if (direct) {
+        const SoftAside aside(tex, dst, angle);
+        settleOwn();
+        if (SDL_RenderFlush(st.renderer) != 0) return false;
+        drawDirect(s, at, angle, flip, t);
+        return true;
+    }
+    Layer& l = layer();
+    const bool joins = l.copies > 0 && l.add == s.add && l.window == t.surface->pixels &&
+                       SDL_RectEquals(&l.area, &t.area);
+    if (!joins) {
+        settleOwn();
+        if (SDL_RenderFlush(st.renderer) != 0) return false;
+        startRun(t, s.add);
+    }
+    drawSoft(l, s, at, angle, flip);
+    ++l.copies;
+    return true;
+}
+
+}  // namespace detail
+
+}  // namespace gfx

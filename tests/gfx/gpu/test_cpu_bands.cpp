@@ -1,0 +1,262 @@
+// The layer's blends on SDL's CPU renderer share their rows with a second
+// thread: every row must be drawn once, and every byte of the window must
+// be what the calling thread alone leaves.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "gfx/gpu/gpu.h"
+#include "gfx/gpu/gpu_internal.h"
+#include "test_gpu_fixture.h"
+
+namespace {
+
+using gfx::RowSplit;
+
+// Odd sizes, and a full-window blend above the size from which blends are
+// shared outside the test seam.
+constexpr int kW = 171, kH = 119;
+
+// A translucent picture with clear and opaque runs, premultiplied.
+void paintSprite(cairo_t* cr, void*) {
+    cairo_pattern_t* body = cairo_pattern_create_radial(30, 26, 3, 30, 30, 30);
+    cairo_pattern_add_color_stop_rgba(body, 0, 1, 0.8, 0.1, 1);
+    cairo_pattern_add_color_stop_rgba(body, 0.5, 0.1, 0.6, 0.9, 0.6);
+    cairo_pattern_add_color_stop_rgba(body, 1, 0.7, 0.1, 0.5, 0.02);
+    cairo_set_source(cr, body);
+    cairo_arc(cr, 30, 30, 29, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    cairo_set_source_rgba(cr, 0.2, 0.7, 0.3, 1);
+    for (int i = 0; i < 6; ++i) cairo_rectangle(cr, 3 + 10 * i, 12, 4, 36);
+    cairo_fill(cr);
+}
+
+// Another picture of the sprite's size, unlike it everywhere.
+void paintDecoy(cairo_t* cr, void*) {
+    cairo_set_source_rgba(cr, 0.9, 0.2, 0.1, 0.8);
+    cairo_paint(cr);
+}
+
+void wave(double u, double v, const void*, double* dx, double* dy) {
+    *dx = 0.07 * std::sin(5 * v + 0.4);
+    *dy = 0.05 * std::sin(4 * u);
+}
+
+class Bands : public gputest::GpuTest {
+protected:
+    Bands() : GpuTest(kW, kH, SDL_RENDERER_SOFTWARE) {}
+
+    void SetUp() override {
+        GpuTest::SetUp();
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        // Otherwise the layer leaves everything to SDL and nothing is shared.
+        ASSERT_TRUE(s && s->format->format == SDL_PIXELFORMAT_RGB888);
+        sprite_ = gfx::gpuTexture("bands/sprite", 60, 60, paintSprite, nullptr);
+        ASSERT_NE(sprite_, nullptr);
+        decoy_ = gfx::gpuTexture("bands/decoy", 60, 60, paintDecoy, nullptr);
+        ASSERT_NE(decoy_, nullptr);
+    }
+    void TearDown() override {
+        gfx::gpuSplitRows(RowSplit::Shared);
+        GpuTest::TearDown();
+    }
+
+    // Every byte of the window after draw(sprite_) over stripes, its rows
+    // shared as how says. draw(decoy_) goes first, so that the rows the
+    // layer keeps between calls (stretches, turns) hold another picture's
+    // pixels: a row a thread leaves undone shows.
+    template <class Draw>
+    std::vector<std::uint8_t> after(RowSplit how, Draw&& draw) {
+        gfx::gpuSplitRows(how);
+        draw(decoy_);
+        const auto stripe = [](int x, int y) { return gputest::mixBits(std::uint32_t(x / 3 + 61 * (y / 2))); };
+        auto bytes = windowBytesAfter(stripe, [&] { draw(sprite_); });
+        gfx::gpuSplitRows(RowSplit::Shared);
+        return bytes;
+    }
+
+    SDL_Texture* sprite_ = nullptr;
+    SDL_Texture* decoy_ = nullptr;
+};
+
+// Every row of a split run exactly once; in halves the lower half on the
+// helper, so its rows are drawn by it.
+TEST_F(Bands, EveryRowOnceAndTheHelperTakesPart) {
+    const struct {
+        const char* note;
+        RowSplit how;
+        int y0, y1, width, chunks;
+        int windowW, windowH;  // the frame's window
+        bool here;             // every row on the calling thread
+    } cases[] = {
+        {"halves, even rows", RowSplit::Halves, 0, 64, 10, 0, 171, 119, false},
+        {"halves, odd rows from an odd start", RowSplit::Halves, 7, 36, 3, 0, 171, 119, false},
+        {"halves, two rows", RowSplit::Halves, 5, 7, 1, 0, 171, 119, false},
+        {"halves, one row stays here", RowSplit::Halves, 3, 4, 500, 0, 1920, 1080, true},
+        {"shared, full HD", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared, a few bands", RowSplit::Shared, 13, 790, 600, 4, 1920, 1080, false},
+        {"shared, too small to share", RowSplit::Shared, 0, 10, 100, 0, 1920, 1080, true},
+        // Right after a full-window blend the helper may still be awake, and
+        // then takes part in a medium one; never in a small one.
+        {"shared, full HD again", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared, medium, the helper perhaps awake", RowSplit::Shared, 100, 300, 700, 0, 1920, 1080, false},
+        {"shared, small, the helper perhaps awake", RowSplit::Shared, 100, 115, 1000, 0, 1920, 1080, true},
+        {"shared, a window too small to share", RowSplit::Shared, 0, 720, 1280, 0, 1280, 720, true},
+        {"off", RowSplit::Off, 0, 300, 1920, 0, 1920, 1080, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        gfx::gpuSplitRows(c.how);
+        gfx::detail::splitForWindow(c.windowW, c.windowH);
+        // Each row written by whichever thread draws it: a row drawn twice
+        // counts twice (and is a race a thread sanitizer sees).
+        std::vector<int> times(std::size_t(c.y1), 0), who(std::size_t(c.y1), -1);
+        gfx::detail::splitRows(
+            c.y0, c.y1, c.width,
+            [&](int a, int b, int w) {
+                for (int y = a; y < b; ++y) {
+                    ++times[std::size_t(y)];
+                    who[std::size_t(y)] = w;
+                }
+            },
+            c.chunks);
+        for (int y = 0; y < c.y1; ++y) EXPECT_EQ(times[std::size_t(y)], y < c.y0 ? 0 : 1) << "row " << y;
+        const int rows = c.y1 - c.y0;
+        if (c.how == RowSplit::Halves && rows >= 2) {
+            for (int y = c.y0 + rows / 2; y < c.y1; ++y) EXPECT_EQ(who[std::size_t(y)], 1) << "row " << y;
+        }
+        if (c.here) {
+            for (int y = c.y0; y < c.y1; ++y) EXPECT_EQ(who[std::size_t(y)], 0) << "row " << y;
+        }
+    }
+    gfx::gpuSplitRows(RowSplit::Shared);
+    gfx::detail::splitForWindow(kW, kH);
+}
+
+// Each kind of blend the layer draws itself, and one SDL draws between
+// them, under cuts and viewports: the same bytes on one thread or two.
+TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
+    using Call = std::function<void(SDL_Texture*)>;
+    const struct {
+        const char* note;
+        Call call;
+    } calls[] = {
+        {"full-window fill", [](SDL_Texture*) { gfx::gpuFillRect(-4, -3, kW + 9, kH + 7, 0x2060C0, 0.37); }},
+        {"fill over the middle row", [](SDL_Texture*) { gfx::gpuFillRect(11, 50, 90, 19, 0xF04010, 0.6); }},
+        {"copy", [](SDL_Texture* t) { gfx::gpuBlit(t, 41, 33, 60, 60, 1); }},
+        {"faded copy past the bottom", [](SDL_Texture* t) { gfx::gpuBlit(t, 100, 80, 60, 60, 0.55); }},
+        {"additive tinted copy", [](SDL_Texture* t) { gfx::gpuBlitAdditive(t, 20, 30, 60, 60, 0xFFB060, 0.8); }},
+        {"stretched over the window", [](SDL_Texture* t) { gfx::gpuBlitTinted(t, 0, 0, kW, kH, 0x80C0FF, 0.5); }},
+        {"stretched past the top left", [](SDL_Texture* t) { gfx::gpuBlit(t, -30, -25, 150, 131, 0.9); }},
+        {"turned", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 85, 60, 60, 60, 33.5, 0.9); }},
+        {"tinted turned mirrored",
+         [](SDL_Texture* t) { gfx::gpuBlitTintedRotated(t, 90, 58, 97, 83, 200, 0xFF8000, 0.7, true); }},
+        {"bent mesh", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 85, 60, 110, 100, 23, gfx::WarpBlend::Normal, 0, 0.8, wave, nullptr, 12);
+         }},
+        {"bent additive mesh past the edges", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 150, 100, 120, 120, -60, gfx::WarpBlend::Additive, 0x40FF80, 0.9, wave, nullptr, 8);
+         }},
+        {"unbent mesh: SDL's rectangles among them", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 85, 60, 100, 100, 0, gfx::WarpBlend::Shadow, 0x202040, 0.5, nullptr, nullptr, 6);
+         }},
+    };
+    const gputest::Place places[] = {
+        {"whole window", {}, {}},
+        {"clip across the middle", {20, 47, 120, 31}, {}},
+        {"viewport", {}, {9, 13, 140, 100}},
+        {"viewport and clip", {5, 2, 100, 80}, {30, 20, 130, 95}},
+    };
+    for (const auto& place : places) {
+        auto draw = [&](SDL_Texture* t) {
+            gfx::gpuBeginFrame();
+            within(place.viewport, place.clip, [&] {
+                for (const auto& c : calls) {
+                    c.call(t);
+                    // SDL's own, in its place between them.
+                    SDL_SetRenderDrawColor(renderer_, 200, 90, 30, 255);
+                    const SDL_Rect bar{15, 40, 60, 3};
+                    SDL_RenderFillRect(renderer_, &bar);
+                }
+            });
+        };
+        SCOPED_TRACE(place.note);
+        const std::vector<std::uint8_t> alone = after(RowSplit::Off, draw);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, draw), alone), -1);
+    }
+    // Each call alone as well, so a fault names its blend.
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.note);
+        auto draw = [&](SDL_Texture* t) {
+            gfx::gpuBeginFrame();
+            c.call(t);
+        };
+        const std::vector<std::uint8_t> alone = after(RowSplit::Off, draw);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw), alone), -1);
+    }
+}
+
+// While copies are grouped the layer's own copies are held and drawn band
+// by band on both threads when something else is to draw: a cloud of
+// overlapping turned, stretched and plain copies across the bands' edges,
+// with fills, SDL's own copies, a changed clip and a picture dropped while
+// its copies are held among them, leaves the bytes of drawing each at once.
+TEST_F(Bands, HeldCopiesLeaveTheBytesOfCopiesDrawnAtOnce) {
+    auto frame = [&](SDL_Texture* t) {
+        SDL_Texture* passing = gfx::gpuTexture("bands/passing", 60, 60, paintSprite, nullptr);
+        ASSERT_NE(passing, nullptr);
+        SDL_Texture* blocky = gfx::gpuTexture("bands/blocky", 60, 60, paintDecoy, nullptr);
+        ASSERT_NE(blocky, nullptr);
+        gfx::gpuSetFilter(blocky, SDL_ScaleModeNearest);
+        gfx::gpuBeginFrame();
+        for (int i = 0; i < 48; ++i) {
+            const double x = 7 + (i * 37) % 170, y = -10 + (i * 23) % 140, s = 20 + (i * 13) % 70;
+            const double a = 1 - 0.015 * i;
+            switch (i % 6) {
+                case 0: gfx::gpuBlitTintedRotated(t, x, y, s, 0.8 * s, 17.0 * i + 3, 0x906040, a, i % 4 == 0); break;
+                case 1: gfx::gpuBlitAdditiveRotated(t, x, y, s, s, -29.0 * i, 0x60A0FF, a, false); break;
+                case 2: gfx::gpuBlit(t, x - 30, y - 30, 60, 60, a); break;
+                case 3: gfx::gpuBlitTinted(t, x - s / 2, y - s / 2, s, 1.3 * s, 0xFFD080, a); break;
+                case 4: gfx::gpuBlitRotated(passing, x, y, 60, 60, 90, a); break;
+                default: gfx::gpuBlitAdditive(t, x - s, y - s, 2 * s, 2 * s, 0x808080, a); break;
+            }
+            if (i == 11) gfx::gpuFillRect(30, 20, 80, 50, 0x103050, 0.45);  // the layer's own, at once
+            if (i == 17) gfx::gpuFillRect(60, 70, 20, 20, 0xC0C0C0, 1);     // SDL's
+            if (i == 23) gfx::gpuBlit(blocky, 50, 40, 60, 60, 0.6);         // SDL's own copy
+            if (i == 29) gfx::gpuSetClip(20, 30, 120, 70);
+            if (i == 35) gfx::gpuDrop("bands/passing");
+            if (i == 35) passing = gfx::gpuTexture("bands/passing", 60, 60, paintDecoy, nullptr);
+            if (i == 41) gfx::gpuClearClip();
+        }
+        gfx::gpuFlush();
+        gfx::gpuDrop("bands/passing");
+    };
+    const gputest::Place places[] = {
+        {"whole window", {}, {}},
+        {"viewport and clip", {5, 2, 100, 80}, {30, 20, 130, 95}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.note);
+        const auto grouped = [&](bool on) {
+            return [&, on](SDL_Texture* t) {
+                gfx::gpuGroupCopies(on);
+                within(place.viewport, place.clip, [&] { frame(t); });
+                gfx::gpuGroupCopies(false);
+            };
+        };
+        const std::vector<std::uint8_t> alone = after(RowSplit::Off, grouped(false));
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, grouped(true)), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, grouped(true)), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Off, grouped(true)), alone), -1);
+    }
+}
+
+}  // namespace
