@@ -1,5 +1,6 @@
 // Shared parts of the CPU renderer's own copies and fills (cpu_blend.cpp,
-// cpu_scaled.cpp, cpu_check.cpp and cpu_copy.cpp); not for other folders.
+// cpu_scaled.cpp, cpu_check.cpp, cpu_copy.cpp and cpu_soft.cpp); not for
+// other folders.
 #pragma once
 
 #include <SDL.h>
@@ -95,6 +96,12 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
 // as the pixels outside the turn do.
 bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, Way way, const Mod& m,
                 const Canvas& c);
+
+// The box of pic's texels that are not clear and, when it has corners clear,
+// into hull the sides around the sample points of pic at its own size
+// (unmirrored) that may read them (*cut then true): a smooth sample
+// anywhere else comes out clear. False, live empty, when all of it is.
+bool shownShape(const Picture& pic, SDL_Rect* live, TurnHull& hull, bool* cut);
 
 // ---- checks against SDL (cpu_check.cpp) -----------------------------------
 // Whether the layer's own loops, its stretches, its turned copies and its

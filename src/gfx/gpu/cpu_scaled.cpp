@@ -391,6 +391,13 @@ void hullColumns(const detail::TurnHull& hull, int y, int w, bool flip, int* fro
 
 }  // namespace
 
+bool shownShape(const Picture& pic, SDL_Rect* live, TurnHull& hull, bool* cut) {
+    thread_local Spans spans;
+    *live = shownBox(pic, 1, spans);
+    *cut = live->w > 0 && !fillsCorners(spans, *live) && hullOf(pic, pic.w, pic.h, spans, false, hull);
+    return live->w > 0;
+}
+
 bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, Way way, const Mod& m,
                 const Canvas& c) {
     thread_local std::vector<Uint32> buf;

@@ -27,8 +27,10 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
+#include "gfx/gpu/cpu_internal.h"
 #include "gfx/gpu/gpu.h"
 #include "gfx/gpu/gpu_internal.h"
 #include "gfx/gpu/gpu_simd.h"
@@ -310,13 +312,33 @@ void layRow(const Layer& l, int y, int x0, int x1) {
     blendOver(row.data() + (x0 - xs), counts.data() + (x0 - xs), win, x1 - x0);
 }
 
-// The soft picture, its size and tint; false unless it is a picture the
-// layer can read (streaming ARGB8888, smoothly sampled) blended or added.
+// What of a picture shows: its texels that are not clear, and the sides
+// around the samples that may read them where its corners are clear. A
+// round puff leaves a fifth of its square out, more turned; samples
+// elsewhere come out clear and change no colour.
+struct Shape {
+    SDL_Rect live{};
+    bool cut = false;
+    detail::TurnHull hull;
+};
+
+// Worked out once a picture: a fall draws the same few pictures a
+// thousand times a frame. A picture's pixels change only as it is
+// destroyed (forgetSoftShape).
+std::unordered_map<SDL_Texture*, Shape>& shapes() {
+    static std::unordered_map<SDL_Texture*, Shape> m;
+    return m;
+}
+
+// The soft picture, its size, tint and shape; false unless it is a
+// picture the layer can read (streaming ARGB8888, smoothly sampled)
+// blended or added.
 struct Soft {
     const Uint32* px = nullptr;
     int pitch = 0, w = 0, h = 0;
     bool add = false;
     unsigned mod[4] = {255, 255, 255, 255};
+    Shape shape;
 };
 
 bool softOf(SDL_Texture* tex, Soft& s) {
@@ -344,6 +366,10 @@ bool softOf(SDL_Texture* tex, Soft& s) {
     SDL_UnlockTexture(tex);
     s.px = static_cast<const Uint32*>(pixels);
     s.pitch /= 4;
+    auto [at, fresh] = shapes().try_emplace(tex);
+    if (fresh) shownShape(detail::Picture{s.px, s.pitch, s.w, s.h, true}, &at->second.live, at->second.hull,
+                          &at->second.cut);
+    s.shape = at->second;
     return true;
 }
 
@@ -380,10 +406,13 @@ struct Sampling {
     // The samples the box (and a pixel spare around it) holds.
     int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
 
-    // Row j's points, from i0 on, into out: only out[*first, *end).
+    // Row j's points, from i0 on, into out: only out[*first, *end), the
+    // points that may read what of s shows.
     void row(const Soft& s, int j, Uint32* out, int* first, int* end) const {
         const double u = u0 + du * (j - j0), v = v0 + dv * (j - j0);
-        detail::sampleRow(plan, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)), out,
+        detail::TurnPlan p = plan;
+        if (s.shape.cut) p.hull = &s.shape.hull;
+        detail::sampleRow(p, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)), out,
                           i1 - i0, first, end);
     }
 };
@@ -423,7 +452,7 @@ bool sampling(const Soft& s, const SDL_Rect& at, double angle, bool flip, int x0
     out.plan = detail::TurnPlan{};
     out.plan.sw = s.w;
     out.plan.sh = s.h;
-    out.plan.live = SDL_Rect{0, 0, s.w, s.h};
+    out.plan.live = s.shape.live;
     out.plan.icos = int(std::lround((ux - out.u0) * 65536));
     out.plan.isin = int(std::lround((vx - out.v0) * 65536));
     out.du = uy - out.u0;
@@ -836,6 +865,8 @@ void gpuExactSoftCopies(bool exact) {
 }
 
 namespace detail {
+
+void forgetSoftShape(SDL_Texture* tex) { shapes().erase(tex); }
 
 bool softPending() { return layer().copies > 0; }
 

@@ -242,6 +242,8 @@ void settleSoft();
 bool softPending();
 // Forgets them undrawn (the renderer is going).
 void dropSoft();
+// Forgets what soft copies worked out of tex's pixels (they are going).
+void forgetSoftShape(SDL_Texture* tex);
 // Ends the run of held soft copies, its laying over held after them
 // (settleOwn calls it before drawing what is held).
 void endSoftRun();

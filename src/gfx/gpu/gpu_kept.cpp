@@ -419,6 +419,7 @@ void destroyKept(SDL_Texture* kept) {
 void dropStretched(SDL_Texture* tex) {
     // Held copies may read the copies kept of it.
     settleOwn();
+    forgetSoftShape(tex);
     State& s = state();
     // Rare (a picture painted anew or destroyed): a walk over all of them.
     for (auto it = s.turned.begin(); it != s.turned.end();) {
