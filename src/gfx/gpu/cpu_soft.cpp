@@ -56,6 +56,10 @@ constexpr int kSoftFrom = 3, kAddedFrom = 2;
 // thirteen times their pictures' size, took most of the layer's samples.
 constexpr int kCoarseFrom = 6, kCoarseAddedFrom = 4;
 
+// Rows of this many samples on are cut to the shape's sides: a shorter
+// one spares fewer samples than working out where they cut it costs.
+constexpr int kHullFrom = 64;
+
 bool scopeOn = false;
 bool exactSeam = false;
 
@@ -411,7 +415,7 @@ struct Sampling {
     void row(const Soft& s, int j, Uint32* out, int* first, int* end) const {
         const double u = u0 + du * (j - j0), v = v0 + dv * (j - j0);
         detail::TurnPlan p = plan;
-        if (s.shape.cut) p.hull = &s.shape.hull;
+        if (s.shape.cut && i1 - i0 >= kHullFrom) p.hull = &s.shape.hull;
         detail::sampleRow(p, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)), out,
                           i1 - i0, first, end);
     }
