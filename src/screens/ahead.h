@@ -5,6 +5,7 @@
 // draw itself.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "app/ctx.h"
@@ -39,6 +40,17 @@ private:
     cairo_surface_t* surface_ = nullptr;
 };
 
+// The parts drawn ahead so far and their main-thread time, for the log.
+struct AheadTally {
+    int parts = 0;
+    double totalMs = 0, longestMs = 0;
+    void add(double ms) {
+        ++parts;
+        totalMs += ms;
+        longestMs = std::max(longestMs, ms);
+    }
+};
+
 // The first frame of the level the stored run stands at, drawn ahead while
 // the map flies to it: the sprites it and then the level ask for are queued
 // on the painter threads (not the ground, which the level drops as it
@@ -58,8 +70,7 @@ private:
     std::unique_ptr<play_screen::Play> play;
     ScratchOverlay scratch;
     bool done = false;
-    int parts = 0;                      // drawn so far, for the log
-    double totalMs = 0, longestMs = 0;  // their main-thread time
+    AheadTally tally;
 };
 
 }  // namespace screens

@@ -433,14 +433,11 @@ bool NestAhead::step(const app::Ctx& frame) {
         done = !nest.drawAhead(c);
     }
     cairo_destroy(cr);
-    const double ms = 1000 * (app::nowSeconds() - t0);
-    ++parts;
-    totalMs += ms;
-    longestMs = std::max(longestMs, ms);
+    tally.add(1000 * (app::nowSeconds() - t0));
     if (done) {
         scratch.release();
-        platform::logInfo("ahead", "nest: %d parts on as many frames (%.1f ms, longest %.1f ms)", parts, totalMs,
-                          longestMs);
+        platform::logInfo("ahead", "nest: %d parts on as many frames (%.1f ms, longest %.1f ms)", tally.parts,
+                          tally.totalMs, tally.longestMs);
     }
     return !done;
 }

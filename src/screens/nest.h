@@ -163,8 +163,7 @@ private:
     std::unique_ptr<game::Progress> will;
     ScratchOverlay scratch;
     bool done = false;
-    int parts = 0;                      // drawn so far, for the log
-    double totalMs = 0, longestMs = 0;  // their main-thread time
+    AheadTally tally;
 };
 
 }  // namespace screens

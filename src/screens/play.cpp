@@ -493,15 +493,12 @@ bool PlayAhead::step(const app::Ctx& frame) {
     const double t0 = app::nowSeconds();
     done = !play->drawAhead(c);
     cairo_destroy(c.overlay);
-    const double ms = 1000 * (app::nowSeconds() - t0);
-    ++parts;
-    totalMs += ms;
-    longestMs = std::max(longestMs, ms);
+    tally.add(1000 * (app::nowSeconds() - t0));
     if (done) {
         scratch.release();
         if (play->world)
             platform::logInfo("ahead", "level %d first frame: %d parts on as many frames (%.1f ms, longest %.1f ms)",
-                              play->world->stage + 1, parts, totalMs, longestMs);
+                              play->world->stage + 1, tally.parts, tally.totalMs, tally.longestMs);
         play.reset();
     }
     return !done;

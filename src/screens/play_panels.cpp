@@ -17,6 +17,7 @@
 #include "game/bestiary.h"
 #include "game/field.h"
 #include "game/world.h"
+#include "gfx/core/draw.h"
 #include "gfx/core/pixelmemo.h"
 #include "gfx/gpu/gpu.h"
 #include "gfx/hud/ahead.h"
@@ -50,16 +51,7 @@ orn::Ink plainInk(double u, unsigned colour, double rim) {
 // The game-over panel's ship and wisp are small, and each drawn over the
 // whole window cost a composite of all of it.
 void clipAround(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
-    for (double x : {x0, x1})
-        for (double y : {y0, y1}) {
-            double dx = x, dy = y;
-            cairo_user_to_device(cr, &dx, &dy);
-            lx = std::min(lx, dx);
-            ly = std::min(ly, dy);
-            hx = std::max(hx, dx);
-            hy = std::max(hy, dy);
-        }
+    const auto [lx, ly, hx, hy] = gfx::deviceExtents(cr, x0, y0, x1, y1);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     cairo_identity_matrix(cr);

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/log.h"
@@ -231,6 +232,20 @@ bool registerBundledFonts() {
         }
     }
     return all;
+}
+
+DeviceExtents deviceExtents(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    DeviceExtents e{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const double x : {x0, x1})
+        for (const double y : {y0, y1}) {
+            double dx = x, dy = y;
+            cairo_user_to_device(cr, &dx, &dy);
+            e.x0 = std::min(e.x0, dx);
+            e.y0 = std::min(e.y0, dy);
+            e.x1 = std::max(e.x1, dx);
+            e.y1 = std::max(e.y1, dy);
+        }
+    return e;
 }
 
 }  // namespace gfx

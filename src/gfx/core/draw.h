@@ -24,6 +24,14 @@ struct Rect {
     double h = 0.0;
 };
 
+// The device-space box around the user-space box x0..x1, y0..y1 under
+// cr's current transformation (its corners' least and greatest device
+// coordinates; not rounded).
+struct DeviceExtents {
+    double x0, y0, x1, y1;
+};
+DeviceExtents deviceExtents(cairo_t* cr, double x0, double y0, double x1, double y1);
+
 // Which point of the text x names: its left edge, middle or right edge.
 enum class Align : int { Left = 0, Center = 1, Right = 2 };
 

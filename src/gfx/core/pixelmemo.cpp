@@ -82,17 +82,7 @@ bool addState(cairo_t* cr, MemoKey& key, cairo_font_face_t** face) {
 // The device-pixel rectangle holding the user-space box, with room for
 // antialiasing, clipped to the surface; false when nothing of it is left.
 bool deviceBox(cairo_t* cr, const Rect& box, int sw, int sh, int* x, int* y, int* w, int* h) {
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (const double cx : {box.x, box.x + box.w}) {
-        for (const double cy : {box.y, box.y + box.h}) {
-            double dx = cx, dy = cy;
-            cairo_user_to_device(cr, &dx, &dy);
-            x0 = std::min(x0, dx);
-            y0 = std::min(y0, dy);
-            x1 = std::max(x1, dx);
-            y1 = std::max(y1, dy);
-        }
-    }
+    const auto [x0, y0, x1, y1] = deviceExtents(cr, box.x, box.y, box.x + box.w, box.y + box.h);
     if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)))
         return false;
     constexpr double kSpare = 3;
