@@ -110,9 +110,19 @@ bool syncFile(const std::string& path) {
 
 bool ensureDir(const std::string& path) {
     if (path.empty()) return false;
+    // Each missing folder is made 0700, whatever the umask: the game's
+    // folders hold the player's saves and lock, and no other user has any
+    // business in them (the XDG rules ask the same).
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!part.ends_with('/') && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            // Already there, but read-only or out of reach: fine if it is a folder.
+            struct stat st;
+            if (::stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+        }
+        if (end == std::string::npos) break;
+    }
     std::error_code ec;
-    stdfs::create_directories(path, ec);
-    if (ec) return false;
     return stdfs::is_directory(path, ec) && !ec;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <pwd.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/fs.h"
+#include "platform/log.h"
 
 namespace paths {
 
@@ -45,10 +48,28 @@ std::string home() {
     return own;  // unusable: saving fails and says so
 }
 
+// The game's own folder is the player's alone. One that others may enter,
+// read or write (an older version made it under the umask) is narrowed to
+// the owner's bits, and the log says so; the files in it stay as they are.
+// A folder of another user's is left alone.
+void keepPrivate(const std::string& dir) {
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 077) == 0)
+        return;
+    const unsigned was = st.st_mode & 07777, now = st.st_mode & 0700;
+    if (::chmod(dir.c_str(), now) == 0)
+        platform::logInfo("data", "%s was open to other users (%04o) - now %04o", dir.c_str(), was, now);
+    else
+        platform::logError("data", "%s is open to other users (%04o) and could not be narrowed (%s)",
+                           dir.c_str(), was, std::strerror(errno));
+}
+
 std::string underXdg(const char* xdgVar, const char* homeSub) {
     std::string base = absoluteEnv(xdgVar);
     std::string dir = base.empty() ? home() + homeSub + "/" + kAppDir : base + "/" + kAppDir;
     platform::fs::ensureDir(dir);  // failures show up where the files are used
+    keepPrivate(dir);
     return dir;
 }
 

@@ -349,6 +349,9 @@ TEST(Mail, MailClientComposes) {
                            "',message='" + folder + "/mail-body.txt',attachment='" + att + "'");
         EXPECT_EQ(a.box.calls(c.program), Calls{expected}) << c.note;
         EXPECT_EQ(readText(folder + "/mail-body.txt"), a.body()) << c.note;
+        struct stat body;
+        ASSERT_EQ(stat((folder + "/mail-body.txt").c_str(), &body), 0);
+        EXPECT_EQ(body.st_mode & 0777, 0600u) << c.note;
         EXPECT_EQ(a.box.calls("xdg-email").size(), 0u) << c.note;
         EXPECT_TRUE(r.lines("URI ").empty()) << c.note;
         EXPECT_TRUE(r.lines("LOG WARN ").empty()) << c.note << r.run.out;

@@ -1,0 +1,133 @@
+// The game binary started on a machine that does not cooperate: a second
+// user of it, no display, no home, hostile resource limits. Each run has
+// its own throw-away home and data directory; cases that play another user
+// run children under an unused user id and need root (the machine and CI
+// run as root; elsewhere they skip).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+
+#include "game_run.h"
+#include "platform/fs.h"
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+using testsupport::readText;
+
+namespace {
+
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
+    testsupport::RunOptions o = apptest::gameEnv(dir, 60);
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    o.env["OVMOLTAVEN_LANG"] = "en";
+    // No display: a message box fails at once instead of waiting for a click.
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    return o;
+}
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+int mode(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Runs body in a child process as the user and group uid; its result, or
+// -1 when the child could not become that user.
+int asUser(unsigned uid, const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0) _exit(255);
+        _exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// The game's folders are made 0700 and its lock and files 0600, whatever
+// the umask, and a data folder of the player's that others may enter is
+// narrowed at start (the files in it stay as they were). Before, all of it
+// followed the umask: under 022 with a 0755 home another user could flock
+// ".lock" and so refuse every start as "already running"; under 000 they
+// could move saves.dat away and plant a save of their own.
+TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
+    enum class Before { None, OpenFolder, OthersFolder };
+    struct Case {
+        const char* note;
+        unsigned umask;
+        Before before;  // what was in the data folder's place
+    };
+    const Case cases[] = {
+        {.note = "umask 022, a fresh start", .umask = 022, .before = Before::None},
+        {.note = "umask 000, a fresh start", .umask = 0, .before = Before::None},
+        {.note = "umask 002, a folder an older version left open", .umask = 002, .before = Before::OpenFolder},
+        {.note = "umask 022, a folder of another user's", .umask = 022, .before = Before::OthersFolder},
+    };
+    const unsigned other = testsupport::unusedUid(4242);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        if (c.before == Before::OthersFolder && !testsupport::mayChangeUser()) continue;  // needs chown
+        testsupport::TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);  // a home others may enter
+        ASSERT_EQ(mkdir((dir / "home").c_str(), 0755), 0);
+        const std::string share = dir / "home/.local/share", data = share + "/ovTarnwickMoltaven";
+        if (c.before != Before::None) {
+            ASSERT_TRUE(platform::fs::ensureDir(data));
+            ASSERT_EQ(chmod(data.c_str(), 0777), 0);
+            testsupport::writeText(data + "/.lock", "");
+            testsupport::writeText(data + "/notes.txt", "the player's own\n");
+            ASSERT_EQ(chmod((data + "/.lock").c_str(), 0644), 0);
+            ASSERT_EQ(chmod((data + "/notes.txt").c_str(), 0666), 0);
+            if (c.before == Before::OthersFolder) {
+                ASSERT_EQ(chown(data.c_str(), other, other), 0);
+            }
+        }
+        auto o = gameEnv(dir);
+        o.env["XDG_DATA_HOME"] = std::nullopt;
+        o.env["HOME"] = dir / "home";
+        o.umask = c.umask;
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+
+        const std::string narrowed = "[data] " + data + " was open to other users (0777) - now 0700\n";
+        EXPECT_EQ(contains(r.out, narrowed), c.before == Before::OpenFolder) << r.out;
+        EXPECT_EQ(mode(data), c.before == Before::OthersFolder ? 0777 : 0700);
+        if (c.before == Before::None) {
+            for (const std::string& made : {dir / "home/.local", share}) EXPECT_EQ(mode(made), 0700) << made;
+            for (const char* file : {"/.lock", "/ovTarnwickMoltaven.log", "/settings.dat", "/saves.dat"})
+                EXPECT_EQ(mode(data + file), 0600) << file;
+        } else {
+            // The player's files as they were.
+            EXPECT_EQ(mode(data + "/.lock"), 0644);
+            EXPECT_EQ(mode(data + "/notes.txt"), 0666);
+            EXPECT_EQ(readText(data + "/notes.txt"), "the player's own\n");
+        }
+        if (!testsupport::mayChangeUser() || c.before == Before::OthersFolder) continue;
+        // Another user of the machine can neither hold the lock nor move
+        // the saves away.
+        const std::string lock = data + "/.lock", saves = data + "/saves.dat";
+        const int did = asUser(other, [&] {
+            int done = 0;
+            const int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) done |= 1;
+            if (rename(saves.c_str(), (saves + ".gone").c_str()) == 0) done |= 2;
+            return done;
+        });
+        EXPECT_EQ(did, 0) << "1: held the lock, 2: moved the saves";
+    }
+}
