@@ -28,6 +28,11 @@ struct App {
     // Opens a mailto: or file:// URI, on the mail worker thread; the result
     // is not used. Null: xdg-open is started instead.
     int (*openUri)(const std::string& uri) = nullptr;
+    // The application's own private runtime folder ("" for none): the
+    // report's second place, tried before $XDG_RUNTIME_DIR, $TMPDIR and
+    // /tmp. Used only when it is absolute and a folder of this user's that
+    // nobody else may enter.
+    const char* runtime_dir = "";
 };
 
 // The context slots a report carries, in report order.
@@ -35,8 +40,11 @@ enum Context : int { Graphics = 0, Audio = 1, System = 2 };
 
 // Installs the fatal-signal handler (SIGSEGV, SIGABRT, SIGFPE, SIGBUS,
 // SIGILL, SIGTRAP). Until `set_report_dir` a crash writes the early report
-// "<runtime or temporary directory>/<name>_crash.txt". Returns the last
-// sigaction result.
+// "<dir>/<name>_crash.txt", and after it a report the report directory
+// cannot take goes there too. dir is `App::runtime_dir` when it passes its
+// look, else the first of $XDG_RUNTIME_DIR and $TMPDIR that is an absolute
+// path to a folder, else /tmp: a relative value is never used. Returns the
+// last sigaction result.
 int install(const App& app);
 
 // This run's log file, whose tail ends a report. "" when the run could

@@ -232,6 +232,21 @@ void adopt_early_report(const char* from, const char* to) {
     ::close(fd);
 }
 
+// The early report's folder. A relative value would put the report
+// wherever the process started, and a missing folder would lose it: the
+// next candidate is taken instead.
+const char* early_dir(const char* own) {
+    struct stat st;
+    if (own && own[0] == '/' && ::lstat(own, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) == 0)
+        return own;
+    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const char* v = std::getenv(var);
+        if (v && v[0] == '/' && ::stat(v, &st) == 0 && S_ISDIR(st.st_mode)) return v;
+    }
+    return "/tmp";
+}
+
 }  // namespace
 
 int install(const App& a) {
@@ -243,15 +258,7 @@ int install(const App& a) {
     copy_env(g_desktop, sizeof g_desktop, "XDG_CURRENT_DESKTOP");
     copy_env(g_session, sizeof g_session, "XDG_SESSION_TYPE");
 
-    const char* dir = "/tmp";
-    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) {
-            dir = v;
-            break;
-        }
-    }
-    std::snprintf(g_report, sizeof g_report, "%s/%s_crash.txt", dir, g_name);
+    std::snprintf(g_report, sizeof g_report, "%s/%s_crash.txt", early_dir(a.runtime_dir), g_name);
     std::memcpy(g_early, g_report, sizeof g_early);
     g_crash_log[0] = '\0';
 

@@ -6,6 +6,7 @@
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/logtee.h"
+#include "platform/paths.h"
 #include "platform/version.h"
 
 namespace platform {
@@ -28,6 +29,9 @@ void crashInstall(const char* recipient) {
     self.id = "ovtarnwickmoltaven";
     self.log = logLine;
     self.openUri = openUri;
+    // The game's own runtime folder outlives its environment's: a report
+    // written there while the data folder cannot take it is found again.
+    self.runtime_dir = paths::userRuntimeDir().c_str();
     ovcrash::install(self);
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -130,4 +131,69 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
         });
         EXPECT_EQ(did, 0) << "1: held the lock, 2: moved the saves";
     }
+}
+
+namespace {
+
+// Removes /tmp/<base> and every /tmp/<base>-*, whoever made them.
+void clearTmp(const std::string& base) {
+    for (const std::string& e : platform::fs::listDir("/tmp"))
+        if (e == base || e.rfind(base + "-", 0) == 0) std::filesystem::remove_all("/tmp/" + e);
+}
+
+}  // namespace
+
+// A crash while the data folder is read-only and the environment names no
+// usable runtime folder: the report lands in the game's own private
+// runtime folder, and the next start offers it from there. Before, the
+// report went to the relative or missing folder the environment named and
+// was lost (3 of 3).
+TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
+    if (!testsupport::mayChangeUser()) GTEST_SKIP() << "a read-only folder needs a user other than root";
+    const unsigned uid = testsupport::unusedUid(4260);
+    const std::string runBase = "ovTarnwickMoltaven-run-" + std::to_string(uid);
+    struct Case {
+        const char* note;
+        std::optional<std::string> runtime, tmpdir;  // nullopt: unset
+    };
+    const Case cases[] = {
+        {.note = "XDG_RUNTIME_DIR relative", .runtime = "run", .tmpdir = std::nullopt},
+        {.note = "XDG_RUNTIME_DIR missing", .runtime = "/nonexistent/run", .tmpdir = std::nullopt},
+        {.note = "XDG_RUNTIME_DIR unset, TMPDIR missing", .runtime = std::nullopt, .tmpdir = "/nonexistent/tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        clearTmp(runBase);
+        testsupport::TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+        const std::string data = dir / "data/ovTarnwickMoltaven", mine = dir / "mine";
+        ASSERT_TRUE(platform::fs::ensureDir(data));
+        ASSERT_EQ(chmod((dir / "data").c_str(), 0755), 0);
+        ASSERT_EQ(chmod(data.c_str(), 0755), 0);  // the player may read it, not write it
+        ASSERT_EQ(mkdir(mine.c_str(), 0700), 0);
+        ASSERT_EQ(chown(mine.c_str(), uid, uid), 0);
+        auto o = gameEnv(dir);
+        o.uid = uid;
+        o.cwd = mine;
+        o.env["HOME"] = mine;
+        o.env["XDG_RUNTIME_DIR"] = c.runtime;
+        o.env["TMPDIR"] = c.tmpdir;
+        o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // runs until the crash
+        const std::string crash = "ulimit -c 0\n" + apptest::signalOnceRunning("SEGV", "0.2");
+        const auto r = testsupport::run({"/bin/sh", "-c", crash, TM_GAME_BIN, mine}, o);
+        EXPECT_NE(r.out.find("status=139"), std::string::npos) << r.out << readText(mine + "/out.txt");
+
+        o.env["OVMOLTAVEN_SHOT"] = mine + "/shot.png";
+        const auto next = testsupport::run({TM_GAME_BIN}, o);
+        EXPECT_EQ(next.status, 0) << next.out << next.err;
+        const std::string kept = "[crash] report kept: /tmp/" + runBase;
+        const std::size_t at = next.out.find(kept);
+        ASSERT_NE(at, std::string::npos) << next.out;
+        const std::string report = next.out.substr(at + 21, next.out.find('\n', at) - at - 21);
+        EXPECT_TRUE(report.ends_with("/ovTarnwickMoltaven_crash.txt")) << report;
+        const std::string text = readText(report);
+        EXPECT_NE(text.find("Signal: SIGSEGV (Segmentation fault)\n"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("=== end of report ===\n")) << text;
+    }
+    clearTmp(runBase);
 }
