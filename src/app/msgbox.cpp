@@ -92,6 +92,15 @@ void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies)
     }
 }
 
+MessageBox crashNotSentBox(SDL_Window* parent, const std::string& report) {
+    MessageBox box;
+    box.kind = MessageBox::Warning;
+    box.parent = parent;
+    box.title = i18n::T("crash.title");
+    box.text = textWithPath("crash.not_sent", report);
+    return box;
+}
+
 CrashAnswer askToSendCrashReport(SDL_Window* parent) {
     MessageBox box;
     box.kind = MessageBox::Warning;

@@ -47,5 +47,8 @@ void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies)
 // could be shown, so the player never saw the question.
 enum class CrashAnswer { Send, Discard, Unanswered };
 CrashAnswer askToSendCrashReport(SDL_Window* parent);
+// No mail program, mailto handler or folder window took the report at
+// `report`: it was not sent and is offered again at the next start.
+MessageBox crashNotSentBox(SDL_Window* parent, const std::string& report);
 
 }  // namespace app

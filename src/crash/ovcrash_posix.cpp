@@ -26,6 +26,9 @@ namespace ovcrash {
 namespace {
 
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGTRAP};
+// xdg-open gets five seconds (in 50 ms ticks) to say whether it found a
+// program for an address; one still running then has found one.
+constexpr int kOpenWaitTicks = 100;
 constexpr int kTailBytes = 2500;
 constexpr const char* kTitle[3] = {"\n--- Graphics ---\n", "\n--- Audio ---\n",
                                    "\n--- System ---\n"};
@@ -446,28 +449,39 @@ bool own_report_file(const std::string& path) {
 
 std::string folder_uri(const std::string& dir) { return "file://" + dir; }
 
-void open_uri(const std::string& uri) {
-    if (app().openUri) {
-        app().openUri(uri);
-        return;
-    }
+bool open_uri(const std::string& uri) {
+    if (app().openUri) return app().openUri(uri) == 0;
     // Built before the fork, and the children leave by _exit: this process
     // has threads, and exit() would write its buffered output a second
     // time.
     char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(uri.c_str()), nullptr};
     const pid_t child = ::fork();
-    if (child < 0) return;
+    if (child < 0) return false;
     if (child == 0) {
-        // The grandchild is handed to init at once, so nobody has to wait
-        // for xdg-open, which may run as long as the program it starts.
-        if (::fork() == 0) {
+        // xdg-open may run as long as the program it starts: the child
+        // waits a few seconds for its answer, then leaves it to init. Its
+        // own exit status carries the answer, 0 for one still running.
+        const pid_t opener = ::fork();
+        if (opener == 0) {
             ::execvp(argv[0], argv);
             ::_exit(127);
         }
+        if (opener < 0) ::_exit(1);
+        for (int tick = 0; tick < kOpenWaitTicks; ++tick) {
+            int status = 0;
+            const pid_t done = ::waitpid(opener, &status, WNOHANG);
+            if (done == opener) ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+            if (done < 0 && errno != EINTR) ::_exit(1);
+            const timespec pause{0, 50 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
         ::_exit(0);
     }
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    pid_t waited;
+    while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
+    return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool file_exists(const std::string& path) {
