@@ -189,6 +189,10 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return {.status = 1};
     }
+    if (program::noDisplayReached()) {
+        platform::sayEnding(i18n::T("app.nodisplay"));
+        return {.status = 1};
+    }
     const app::Options opt = program::boundWindowSize(args);
     game::Settings& settings = store::settings();
     app::GeometryTracker geo;

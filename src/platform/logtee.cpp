@@ -1,6 +1,7 @@
 #include "platform/logtee.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -187,6 +188,28 @@ void logStart(const std::string& dataDir) {
 }
 
 const std::string& logPath() { return g_logPath; }
+
+namespace {
+
+bool sameFile(int a, int b) {
+    struct stat sa, sb;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+void sayEnding(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    // The tee copies standard error to the standard output it started
+    // with; where standard error went somewhere else (a script reading it
+    // apart), the line goes there too.
+    const std::shared_ptr<Tee> t = g_tee;
+    if (t && g_savedErr >= 0 && t->out >= 0 && !sameFile(g_savedErr, t->out)) {
+        const std::string line = text + "\n";
+        writeAll(g_savedErr, line.data(), ssize_t(line.size()));
+    }
+}
 
 void logStop() {
     if (!g_tee) return;

@@ -197,3 +197,48 @@ TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
     }
     clearTmp(runBase);
 }
+
+// No display and no video driver named: the game says so (standard error
+// and the log) and ends with status 1, its lock free again. A driver the
+// environment names is honoured as before. Before, SDL fell back to its
+// offscreen driver and the game ran unseen at a fifth of a core, holding
+// the lock, so every later start was refused as "already running".
+TEST(HostileStart, WithoutADisplayTheGameSaysSoAndEnds) {
+    struct Case {
+        const char* note;
+        std::optional<std::string> display, wayland, driver;  // nullopt: unset
+        int status;
+    };
+    const Case cases[] = {
+        {.note = "neither variable set", .display = std::nullopt, .wayland = std::nullopt, .driver = std::nullopt,
+         .status = 1},
+        {.note = "DISPLAY names no server", .display = ":1719", .wayland = std::nullopt, .driver = std::nullopt,
+         .status = 1},
+        {.note = "WAYLAND_DISPLAY names no compositor", .display = std::nullopt, .wayland = "wayland-gone",
+         .driver = std::nullopt, .status = 1},
+        {.note = "the dummy driver named", .display = std::nullopt, .wayland = std::nullopt, .driver = "dummy",
+         .status = 0},
+    };
+    const std::string said =
+        "The game cannot start: no display was found to show its window on (neither DISPLAY nor "
+        "WAYLAND_DISPLAY names one that can be reached). Start it from within a desktop session.\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["DISPLAY"] = c.display;
+        o.env["WAYLAND_DISPLAY"] = c.wayland;
+        o.env["SDL_VIDEODRIVER"] = c.driver;
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        const std::string data = dir / "data/ovTarnwickMoltaven";
+        const std::string log = readText(data + "/ovTarnwickMoltaven.log");
+        EXPECT_EQ(contains(r.err, said), c.status == 1) << r.err;
+        EXPECT_EQ(contains(log, said), c.status == 1) << log;
+        EXPECT_EQ(contains(log, "[video] no display reached ("), c.status == 1) << log;
+        EXPECT_EQ(contains(r.out, "[reel] shot"), c.status == 0) << r.out;
+        const int fd = open((data + "/.lock").c_str(), O_RDWR | O_CLOEXEC);
+        EXPECT_TRUE(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) << "the lock is free";
+        if (fd >= 0) close(fd);
+    }
+}
