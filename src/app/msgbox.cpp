@@ -81,6 +81,14 @@ MessageBox noLockBox(const std::string& dir) {
     return box;
 }
 
+MessageBox resourcesBox(const std::string& detail) {
+    MessageBox box;
+    box.kind = MessageBox::Error;
+    box.title = platform::kTitle;
+    box.text = textWithPath("app.resources", detail);
+    return box;
+}
+
 void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies) {
     for (const std::string& copy : copies) {
         MessageBox box;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "crash/ovcrash.h"
 #include "crash/ovcrash_detail.h"
@@ -520,11 +521,11 @@ bool file_copy(const std::string& from, const std::string& to) {
         std::fclose(in);
         return false;
     }
-    char buf[65536];
+    std::vector<char> buf(65536);  // on the heap: the start may run on a small stack
     size_t total = 0;
     bool ok = true;
-    for (size_t n; ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0; total += n)
-        ok = std::fwrite(buf, 1, n, out) == n;
+    for (size_t n; ok && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0; total += n)
+        ok = std::fwrite(buf.data(), 1, n, out) == n;
     std::fclose(in);
     if (std::fclose(out) != 0) ok = false;
     return ok && total > 0;

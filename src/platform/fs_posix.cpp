@@ -18,11 +18,13 @@ bool readFile(const std::string& path, std::string* out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     out->clear();
-    char buf[65536];
+    // On the heap: the start may run on a small stack (its limit is checked
+    // later), and records are read before that.
+    std::vector<char> buf(65536);
     for (;;) {
-        size_t n = std::fread(buf, 1, sizeof buf, f);
+        size_t n = std::fread(buf.data(), 1, buf.size(), f);
         if (n == 0) break;
-        out->append(buf, n);
+        out->append(buf.data(), n);
     }
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
@@ -40,10 +42,10 @@ ReadResult readFileAtMost(const std::string& path, std::size_t maxBytes, std::st
     }
     // The size can grow while it is read: the bound holds for what is read.
     std::string bytes;
-    char buf[65536];
+    std::vector<char> buf(65536);  // on the heap, as in readFile
     ReadResult r = ReadResult::Ok;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) r = ReadResult::Failed;
         if (n <= 0) break;
@@ -51,7 +53,7 @@ ReadResult readFileAtMost(const std::string& path, std::size_t maxBytes, std::st
             r = ReadResult::TooLarge;
             break;
         }
-        bytes.append(buf, std::size_t(n));
+        bytes.append(buf.data(), std::size_t(n));
     }
     ::close(fd);
     if (r == ReadResult::Ok) *out = std::move(bytes);

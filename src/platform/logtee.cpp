@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "crash/ovcrash.h"
@@ -173,10 +174,20 @@ void logStart(const std::string& dataDir) {
         // Every line reaches the pipe, and so the log, when it is written.
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
         std::setvbuf(stderr, nullptr, _IONBF, 0);
-        g_tee = t;
         // Detached: a process that ends without logStop must not wait for
         // it (or abort on an unjoined thread).
-        std::thread(teeLoop, t).detach();
+        try {
+            std::thread(teeLoop, t).detach();
+            g_tee = t;
+        } catch (const std::system_error& e) {
+            // No thread to be had (a limit on processes): the output goes
+            // back where it was, and the log keeps what came before.
+            ::dup2(t->out, 1);
+            ::dup2(g_savedErr, 2);
+            for (int fd : {t->readEnd, t->out, g_savedErr, log}) ::close(fd);
+            g_savedErr = -1;
+            platform::logError("log", "no thread for the log (%s) - later lines reach the terminal only", e.what());
+        }
     } else if (log >= 0) {
         ::close(log);
     }

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -241,4 +242,86 @@ TEST(HostileStart, WithoutADisplayTheGameSaysSoAndEnds) {
         EXPECT_TRUE(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) << "the lock is free";
         if (fd >= 0) close(fd);
     }
+}
+
+// Tight resource limits: a soft limit that its hard limit lets rise is
+// raised, with a line, and the game runs; one it cannot raise ends the
+// start with status 1 and the reason on standard error and in the log
+// (and in a box where one can be shown; there is no display here). Before:
+// 100 MB of address space died of SIGTRAP in a thread start inside Pango,
+// 1 or 2 processes of SIGABRT with an empty log, 4 of an uncaught
+// exception, 1 KB files of SIGXFSZ as the log grew, 64 KB of stack of
+// SIGSEGV, and 10 open files ran on unable to write anything; the player
+// was told nothing.
+TEST(HostileStart, TightLimitsAreRaisedOrSaid) {
+    constexpr auto kKeep = testsupport::RunOptions::kKeepHard;
+    struct Case {
+        const char* note;
+        int resource;
+        unsigned long long soft, hard;
+        bool otherUser;    // a limit on processes holds only for users other than root
+        const char* said;  // refused: the limit as said, after the message's "(" ; null: runs
+        const char* raised;  // runs: the start of its "[limits]" line
+    };
+    const Case cases[] = {
+        {"100 MB of address space", RLIMIT_AS, 100000000, 100000000, false, "ulimit -v: 97656 < ", nullptr},
+        {"1 process", RLIMIT_NPROC, 1, 1, true, "ulimit -u: 1 < ", nullptr},
+        {"2 processes", RLIMIT_NPROC, 2, 2, true, "ulimit -u: 2 < ", nullptr},
+        {"4 processes", RLIMIT_NPROC, 4, 4, true, "ulimit -u: 4 < ", nullptr},
+        {"1 KB files", RLIMIT_FSIZE, 1024, 1024, false, "ulimit -f: 1 < 1024", nullptr},
+        {"64 KB of stack", RLIMIT_STACK, 65536, 65536, false, "ulimit -s: 64 < 1024", nullptr},
+        {"10 open files", RLIMIT_NOFILE, 10, 10, false, "ulimit -n: 10 < 128", nullptr},
+        {"100 MB, more allowed", RLIMIT_AS, 100000000, kKeep, false, nullptr, "ulimit -v raised from 97656 to "},
+        {"4 processes, more allowed", RLIMIT_NPROC, 4, kKeep, true, nullptr, "ulimit -u raised from 4 to "},
+        {"1 KB files, more allowed", RLIMIT_FSIZE, 1024, kKeep, false, nullptr, "ulimit -f raised from 1 to 1024"},
+        {"64 KB of stack, more allowed", RLIMIT_STACK, 65536, kKeep, false, nullptr,
+         "ulimit -s raised from 64 to 8192"},
+        {"10 open files, more allowed", RLIMIT_NOFILE, 10, kKeep, false, nullptr, "ulimit -n raised from 10 to 1024"},
+    };
+    const unsigned uid = testsupport::unusedUid(4270);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        if (c.otherUser && !testsupport::mayChangeUser()) continue;  // an ordinary user's own processes count
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        if (c.otherUser) {
+            ASSERT_EQ(chown(dir.path().c_str(), uid, uid), 0);
+            o.uid = uid;
+            o.env["XDG_RUNTIME_DIR"] = std::nullopt;
+        }
+        o.limits = {{c.resource, c.soft, c.hard}};
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        const std::string log = readText(dir / "data/ovTarnwickMoltaven/ovTarnwickMoltaven.log");
+        EXPECT_FALSE(r.signaled) << r.out << r.err;
+        if (c.said) {
+            const std::string said = std::string("The game cannot run: the system grants it too few resources (\u2068") + c.said;
+            EXPECT_EQ(r.status, 1) << r.out << r.err;
+            EXPECT_TRUE(contains(r.err, said)) << r.err;
+            EXPECT_TRUE(contains(log, said)) << log;
+            EXPECT_TRUE(contains(log, std::string("[limits] ") + c.said)) << log;
+        } else {
+            EXPECT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_TRUE(contains(log, std::string("[limits] ") + c.raised)) << log;
+            EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
+        }
+    }
+    clearTmp("ovTarnwickMoltaven-run-" + std::to_string(uid));
+}
+
+// A write that cannot grow past the file-size limit fails like any other
+// write, and the game goes on: here the copy of a large earlier log kept
+// beside a waiting crash report. Before, SIGXFSZ ended the game there.
+TEST(HostileStart, AWriteThatCannotGrowFailsWithoutEndingTheGame) {
+    testsupport::TempDir dir;
+    const std::string data = dir / "data/ovTarnwickMoltaven";
+    ASSERT_TRUE(platform::fs::ensureDir(data));
+    testsupport::writeText(data + "/crash_report.txt", "=== ovTarnwickMoltaven crash report ===\n");
+    testsupport::writeText(data + "/ovTarnwickMoltaven.log", std::string(2 << 20, 'x') + "\n");
+    auto o = gameEnv(dir);
+    o.limits = {{RLIMIT_FSIZE, 1 << 20, 1 << 20}};  // as much as the game needs, no more
+    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    EXPECT_FALSE(r.signaled) << r.status << r.out << r.err;
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "[crash] report kept: " + data + "/crash_report.txt\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
 }

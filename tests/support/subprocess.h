@@ -29,6 +29,15 @@ struct RunOptions {
     std::optional<unsigned> uid;
     // The child's umask; unset: inherited.
     std::optional<unsigned> umask;
+    // Resource limits set in the child (after it became uid), each a
+    // setrlimit resource with its soft and hard value; a hard value of
+    // kKeepHard keeps the one the child has.
+    struct Limit {
+        int resource;
+        unsigned long long soft, hard;
+    };
+    static constexpr unsigned long long kKeepHard = ~0ULL - 1;
+    std::vector<Limit> limits;
 };
 
 // A user id at or above from with no password entry: nobody's files. For

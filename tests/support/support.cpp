@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +123,14 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
         if (opt.uid && (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(*opt.uid)) != 0 ||
                         ::setuid(uid_t(*opt.uid)) != 0))
             ::_exit(126);
+        // After the change of user: the kernel holds a process made over
+        // its limit on processes by a change of user to it at the next exec.
+        for (const RunOptions::Limit& l : opt.limits) {
+            rlimit now{};
+            ::getrlimit(l.resource, &now);
+            const rlimit set{rlim_t(l.soft), l.hard == RunOptions::kKeepHard ? now.rlim_max : rlim_t(l.hard)};
+            if (::setrlimit(l.resource, &set) != 0) ::_exit(126);
+        }
         ::execve(cargv[0], cargv.data(), cenv.data());
         ::_exit(127);
     }
