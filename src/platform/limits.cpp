@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,20 +64,35 @@ bool processCountExempt() {
     return statusField("/proc/self/status", "CapEff", true, &caps) && (caps & (kSysAdmin | kSysResource)) != 0;
 }
 
+// All threads of the system, from /proc/loadavg ("0.01 0.02 0.00 1/345
+// 6789"); 0 when it cannot be read.
+rlim_t allTasks() {
+    std::FILE* f = std::fopen("/proc/loadavg", "re");
+    if (!f) return 0;
+    double a = 0, b = 0, c = 0;
+    unsigned long running = 0, total = 0;
+    const int n = std::fscanf(f, "%lf %lf %lf %lu/%lu", &a, &b, &c, &running, &total);
+    std::fclose(f);
+    return n == 5 ? rlim_t(total) : 0;
+}
+
 // The threads of every process this user runs: all count against the
-// limit on processes.
+// limit on processes. A process's folder in /proc belongs to its user, so
+// only the user's own status files are read; one running set-user-id is
+// missed, which the headroom of the need covers. A few milliseconds for a
+// few hundred processes.
 rlim_t userTasks() {
     DIR* proc = ::opendir("/proc");
     if (!proc) return 1;
     rlim_t tasks = 0;
-    const unsigned long long me = ::getuid();
+    const uid_t me = ::getuid();
     while (const dirent* e = ::readdir(proc)) {
         if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+        struct stat st;
+        if (::fstatat(::dirfd(proc), e->d_name, &st, 0) != 0 || st.st_uid != me) continue;
         const std::string status = std::string("/proc/") + e->d_name + "/status";
-        unsigned long long uid = 0, threads = 0;
-        if (statusField(status.c_str(), "Uid", false, &uid) && uid == me &&
-            statusField(status.c_str(), "Threads", false, &threads))
-            tasks += rlim_t(threads);
+        unsigned long long threads = 0;
+        if (statusField(status.c_str(), "Threads", false, &threads)) tasks += rlim_t(threads);
     }
     ::closedir(proc);
     return std::max<rlim_t>(tasks, 1);
@@ -141,8 +157,17 @@ Limits fitLimits() {
     for (const Need& n : needs)
         if (!fit(n, &out)) return out;
     if (!processCountExempt()) {
-        const rlim_t threads = userTasks() + 16 + 3 * c;
-        fit({.resource = RLIMIT_NPROC, .shell = "ulimit -u", .want = threads, .least = threads, .unit = 1}, &out);
+        const rlim_t headroom = 16 + 3 * c;
+        rlimit l{};
+        // A limit above all the system's threads and ours together holds
+        // whatever this user runs: no need to count them.
+        const rlim_t all = allTasks();
+        const bool roomy = ::getrlimit(RLIMIT_NPROC, &l) == 0 && all > 0 && l.rlim_cur != RLIM_INFINITY &&
+                           l.rlim_cur >= all + headroom;
+        if (!roomy) {
+            const rlim_t threads = userTasks() + headroom;
+            fit({.resource = RLIMIT_NPROC, .shell = "ulimit -u", .want = threads, .least = threads, .unit = 1}, &out);
+        }
     }
     return out;
 }
