@@ -242,7 +242,11 @@ void send(const std::string& log) {
     // them only when its window opens.
     for (const std::string& p : {out.path, crash_log_path()}) {
         const std::string sent = sent_name(p);
-        if (!detail::file_exists(p) || !detail::file_copy(p, sent)) continue;
+        if (!detail::file_exists(p)) continue;
+        if (!detail::file_copy(p, sent)) {
+            detail::file_remove(sent);  // a cut copy (a full disk) claims nothing
+            continue;
+        }
         out.waiting.push_back(p);
         out.copies.push_back(sent);
     }

@@ -133,7 +133,8 @@ std::string searchAssets() {
 const std::string& dataDir() {
     static const std::string dir = [] {
         std::string d = underXdg("XDG_DATA_HOME", "/.local/share");
-        if (g_homeInTmp) platform::logInfo("data", "no usable HOME - the data are in %s", d.c_str());
+        if (g_homeInTmp && absoluteEnv("XDG_DATA_HOME").empty())
+            platform::logInfo("data", "no usable HOME - the data are in %s", d.c_str());
         return d;
     }();
     return dir;
