@@ -1,8 +1,8 @@
 // The game binary started on a machine that does not cooperate: a second
-// user of it, no display, no home, hostile resource limits. Each run has
-// its own throw-away home and data directory; cases that play another user
-// run children under an unused user id and need root (the machine and CI
-// run as root; elsewhere they skip).
+// user of it, no display, a read-only data folder, hostile resource
+// limits. Each run has its own throw-away home and data directory; cases
+// that play another user run children under an unused user id and need
+// root (the machine and CI run as root; elsewhere they skip).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,6 +56,12 @@ int asUser(unsigned uid, const std::function<int()>& body) {
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
         return -1;
     return WEXITSTATUS(status);
+}
+
+// Removes /tmp/<base> and every /tmp/<base>-*, whoever made them.
+void clearTmp(const std::string& base) {
+    for (const std::string& e : platform::fs::listDir("/tmp"))
+        if (e == base || e.rfind(base + "-", 0) == 0) std::filesystem::remove_all("/tmp/" + e);
 }
 
 }  // namespace
@@ -133,16 +138,6 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
         EXPECT_EQ(did, 0) << "1: held the lock, 2: moved the saves";
     }
 }
-
-namespace {
-
-// Removes /tmp/<base> and every /tmp/<base>-*, whoever made them.
-void clearTmp(const std::string& base) {
-    for (const std::string& e : platform::fs::listDir("/tmp"))
-        if (e == base || e.rfind(base + "-", 0) == 0) std::filesystem::remove_all("/tmp/" + e);
-}
-
-}  // namespace
 
 // A crash while the data folder is read-only and the environment names no
 // usable runtime folder: the report lands in the game's own private
