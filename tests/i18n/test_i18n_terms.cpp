@@ -283,4 +283,116 @@ TEST(I18nTerms, OneChangedTermInARealTableIsFound) {
     EXPECT_NE(found[0].find("up.reactor_desc (weapon)"), std::string::npos) << found[0];
 }
 
+// The names a player tells apart: the eight main weapons, the four
+// sub-weapons and the sixteen firing styles each differ from the others of
+// their group, and a weapon's two styles from the weapon's own name, the
+// heading of the Nest's tab they are bought on. Compared after NFC and case
+// folding, so "Bola Api" and "BOLA API" are one name.
+constexpr const char* kWeaponWords[] = {"vulcan", "laser", "wave", "homing", "lightning", "sickle", "flame", "prism"};
+
+std::vector<std::string> nameClashes(const std::string& code, const Table& english, const Table& table) {
+    auto shown = [&](const std::string& key) {
+        const auto own = table.find(key);
+        return own != table.end() ? own->second : english.count(key) ? english.at(key) : std::string();
+    };
+    std::vector<std::pair<const char*, std::vector<std::string>>> groups = {
+        {"main weapons", {}},
+        {"sub-weapons", {"sub.homing", "sub.side", "sub.rear", "sub.spore"}},
+        {"firing styles", {}}};
+    for (const char* w : kWeaponWords) {
+        groups[0].second.push_back(std::string("weapon.") + w);
+        for (const char* v : {".var1", ".var2"}) groups[2].second.push_back(std::string("sk.") + w + v);
+    }
+    for (const char* w : kWeaponWords)
+        groups.push_back(
+            {"a weapon's tab in the Nest",
+             {std::string("weapon.") + w, std::string("sk.") + w + ".var1", std::string("sk.") + w + ".var2"}});
+    std::vector<std::string> found;
+    std::set<std::pair<std::string, std::string>> told;  // a style pair clashes once, in its first group
+    for (const auto& [what, keys] : groups) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            for (std::size_t j = i + 1; j < keys.size(); ++j) {
+                const std::string a = shown(keys[i]), b = shown(keys[j]);
+                if (a.empty() || fold(a) != fold(b) || !told.insert({keys[i], keys[j]}).second) continue;
+                found.push_back(code + ": " + keys[j] + ": \"" + b + "\" is also " + keys[i] + " \"" + a + "\" (" +
+                                what + ")");
+            }
+        }
+    }
+    return found;
+}
+
+TEST(I18nNames, EveryLanguageTellsItsNamesApart) {
+    const Table english = parseTable(testsupport::readText(kLangDir + "/en.tsv"));
+    ASSERT_FALSE(english.empty());
+    std::vector<std::string> found;
+    int languages = 0;
+    for (const auto& [n, line] : dataLines(testsupport::readText(kLangDir + "/languages.tsv"))) {
+        const std::string code = split(line, '\t')[0];
+        ++languages;
+        const Table table = parseTable(testsupport::readText(kLangDir + "/" + code + ".tsv"));
+        for (std::string& f : nameClashes(code, english, table)) found.push_back(std::move(f));
+    }
+    EXPECT_EQ(languages, 83);
+    EXPECT_TRUE(found.empty()) << found.size() << " names shared:\n" << joined(found);
+}
+
+// The Indonesian and Vietnamese tables tell their names apart; each case
+// copies one name over another in memory (the files stay as they are) and
+// names the finding that must give.
+TEST(I18nNames, OneCopiedNameIsFound) {
+    const Table english = parseTable(testsupport::readText(kLangDir + "/en.tsv"));
+    std::map<std::string, Table> tables;
+    for (const char* code : {"id", "vi"}) {
+        tables[code] = parseTable(testsupport::readText(kLangDir + "/" + code + ".tsv"));
+        ASSERT_TRUE(nameClashes(code, english, tables[code]).empty())
+            << joined(nameClashes(code, english, tables[code]));
+    }
+    struct Case {
+        const char* note;
+        const char* lang;
+        const char* key;  // takes the text of `from`, or `text` when set
+        const char* from;
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {.note = "the fireball's name on the fire orbs",
+         .lang = "id",
+         .key = "sk.vulcan.var2",
+         .from = "sk.flame.var1",
+         .text = nullptr,
+         .mentions = "\"Bola Api\" (firing styles)"},
+        {.note = "a weapon's name in capitals on another",
+         .lang = "id",
+         .key = "weapon.wave",
+         .from = "weapon.laser",
+         .text = "TOMBAK CAHAYA",
+         .mentions = "is also weapon.laser \"Tombak Cahaya\" (main weapons)"},
+        {.note = "a style named as its weapon",
+         .lang = "id",
+         .key = "sk.prism.var1",
+         .from = "weapon.prism",
+         .text = nullptr,
+         .mentions = "(a weapon's tab in the Nest)"},
+        // "GAI BÊN SƯỜN" with its accents as combining marks.
+        {.note = "a sub-weapon's name in capitals, decomposed, on another",
+         .lang = "vi",
+         .key = "sub.rear",
+         .from = "sub.side",
+         .text = "GAI BE\xCC\x82N SU\xCC\x9BO\xCC\x9B\xCC\x80N",
+         .mentions = "(sub-weapons)"},
+    };
+    for (const Case& c : cases) {
+        Table table = tables[c.lang];
+        table[c.key] = c.text ? c.text : table.at(c.from);
+        const std::vector<std::string> found = nameClashes(c.lang, english, table);
+        EXPECT_EQ(found.size(), 1u) << c.note << ":\n" << joined(found);
+        if (found.size() != 1) continue;
+        EXPECT_NE(found[0].find(c.mentions), std::string::npos) << c.note << ": " << found[0];
+        EXPECT_NE(found[0].find(c.from), std::string::npos) << c.note << ": " << found[0];
+        EXPECT_NE(found[0].find(c.key), std::string::npos) << c.note << ": " << found[0];
+    }
+}
+
 }  // namespace
