@@ -225,6 +225,37 @@ TEST(I18nGenerator, ReportChecksCompleteLanguages) {
     }
 }
 
+// The medal's label may be any width the room test lets through, in every
+// language: its English names less than the number beside it is. The rest
+// of the HUD keeps the rule.
+TEST(I18nGenerator, TheMedalLabelIsHeldByItsRoomNotByTheEnglishWidth) {
+    const std::map<std::string, std::string> english = {{"hud.medal", "Medals"}, {"hud.bombs", "Bombs"}};
+    struct Case {
+        std::map<std::string, std::string> french;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{"hud.medal", "Valeur de la médaille"}, {"hud.bombs", "Bombes"}}, 0,
+         "exception hud.medal (every language)"},
+        {{{"hud.medal", "Médailles"}, {"hud.bombs", "Bombes"}}, 0, "fr\t2/2\t0.0% same as English"},
+        {{{"hud.medal", "Valeur de la médaille"}, {"hud.bombs", "Bombes à spores"}}, 1, "FAIL fr: hud.bombs (HUD)"},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        std::filesystem::create_directories(d / "lang");
+        writeText(d / "lang/languages.tsv", "en\t0\tEnglish\nfr\t0\tFrançais\n");
+        writeText(d / "lang/en.tsv", tsv(english));
+        writeText(d / "lang/fr.tsv", tsv(c.french));
+        auto r = testsupport::run({TM_DEBIAN_PYTHON, TM_I18N_TOOL, d / "lang", d / "out", "--report"});
+        EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        if (c.status == 0 && std::string(c.message).find("exception") == std::string::npos) {
+            EXPECT_EQ(r.out.find("exception"), std::string::npos) << "a narrow label needs no exception:\n" << r.out;
+        }
+    }
+}
+
 // The shipped tables: prints each language's share of texts the same as
 // English, and fails when a complete language breaks a check.
 TEST(I18nGenerator, ShippedLanguagesPassTheTranslationChecks) {

@@ -34,6 +34,7 @@
 #include "gfx/core/draw.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
+#include "gfx/hud/panels.h"
 #include "i18n/i18n.h"
 #include "platform/touch.h"
 #include "screens/nest.h"
@@ -75,7 +76,12 @@ struct Slot {
     double floor = 0;   // smallest size it may shrink to, in pixels
     bool bold = true;
     int lines = 1;      // 1: one line shrunk to fit; more: a wrapped paragraph
+    // What the screen makes of the key's text before drawing it; null: the
+    // text as it is.
+    std::string (*shown)(const std::string& key, const std::string& text) = nullptr;
 };
+
+std::string shownText(const Slot& s, const std::string& text) { return s.shown ? s.shown(s.key, text) : text; }
 
 // A card as Hangar::cardArea lays out the grid of a tab of n cards: three
 // columns when the area is wider than 760, rows of 158 to 210 pixels.
@@ -172,12 +178,83 @@ void hudSlots(std::vector<Slot>& out) {
                    .floor = kBannerFloor * 36});
 }
 
+// The names the HUD shows, in the order of gfx::weaponName, subWeaponName
+// and formationName.
+constexpr const char* kWeaponKeys[] = {"weapon.vulcan",    "weapon.laser",  "weapon.wave",  "weapon.homing",
+                                       "weapon.lightning", "weapon.sickle", "weapon.flame", "weapon.prism"};
+constexpr const char* kSubKeys[] = {"sub.homing", "sub.side", "sub.rear", "sub.spore"};
+constexpr const char* kFormationKeys[] = {"form.trail", "form.spread", "form.orbit", "form.front"};
+
+// The side panels' texts, at the places the HUD draws them in: the labels
+// on the ribbons (11.5 px in 184 px, or 16 short of a narrow row), the
+// names of the equipment under them, the overdrive line whole and cut
+// before its dash for touch screens, the key hints on the parchment (not
+// bold, 26 short of the row), the level line under its ribbon and the word
+// over the level badge. The panel's own scale applies to all of it alike,
+// so the reference window's layout, without the touch reserve, stands for
+// every window that holds the panels.
+void panelSlots(std::vector<Slot>& out) {
+    gfx::setReserveSides(false);
+    const app::Ctx ctx = referenceWindow();
+    const gfx::Lay L = gfx::layout(ctx, gfx::fieldView(ctx));
+    const double s = L.scale, row = L.rowW * s;
+    const double label = (L.rowW > 200 ? 184 : L.rowW - 16) * s;
+    for (const char* key : {"hud.score", "hud.hiscore", "hud.stage", "hud.lives", "hud.bombs", "hud.medal", "hud.hyper",
+                            "hud.weapon", "hud.options", "hud.missiles", "hud.speed", "hud.shield", "hud.credits"})
+        out.push_back(
+            {.key = key, .where = "HUD panel label", .size = 11.5 * s, .room = label, .floor = kCaptionFloor * s});
+    for (const char* key : kWeaponKeys)
+        out.push_back(
+            {.key = key, .where = "HUD weapon name", .size = 19 * s, .room = row, .floor = kBannerFloor * 19 * s});
+    for (const char* key : kSubKeys)
+        out.push_back(
+            {.key = key, .where = "HUD sub-weapon name", .size = 12.5 * s, .room = row, .floor = kCaptionFloor * s});
+    for (const char* key : kFormationKeys)
+        out.push_back(
+            {.key = key, .where = "HUD formation name", .size = 12.5 * s, .room = row, .floor = kCaptionFloor * s});
+    out.push_back({.key = "hud.hyper_ready",
+                   .where = "HUD overdrive line",
+                   .size = 12.5 * s,
+                   .room = row,
+                   .floor = kCaptionFloor * s});
+    out.push_back(
+        {.key = "hud.hyper_ready",
+         .where = "HUD overdrive line, touch",
+         .size = 12.5 * s,
+         .room = row,
+         .floor = kCaptionFloor * s,
+         .shown = [](const std::string&, const std::string& t) { return gfx::hyperReadyText(t.c_str(), true); }});
+    for (const char* key : {"hud.keys_move", "hud.keys_fire", "hud.keys_bomb", "hud.keys_focus", "hud.keys_hyper"})
+        out.push_back({.key = key,
+                       .where = "HUD key hint",
+                       .size = 11 * s,
+                       .room = (L.rowW - 26) * s,
+                       .floor = kCaptionFloor * s,
+                       .bold = false});
+    for (int world = 1; world <= 10; ++world)
+        out.push_back({.key = "world." + std::to_string(world),
+                       .where = "HUD level line",
+                       .size = 16 * s,
+                       .room = row,
+                       .floor = kBannerFloor * 16 * s,
+                       .shown = [](const std::string& key, const std::string& t) {
+                           return key.substr(key.find('.') + 1) + "-10  " + t;
+                       }});
+    out.push_back({.key = "hud.stage_n",
+                   .where = "HUD level badge word",
+                   .size = 9.5 * s,
+                   .room = 70 * s,
+                   .floor = kBannerFloor * 9.5 * s,
+                   .shown = [](const std::string&, const std::string& t) { return gfx::stageWord(t.c_str()); }});
+}
+
 const std::vector<Slot>& slots() {
     static const std::vector<Slot> table = [] {
         std::vector<Slot> t;
         nestSlots(t);
         touchSlots(t);
         hudSlots(t);
+        panelSlots(t);
         return t;
     }();
     return table;
@@ -232,6 +309,11 @@ Measured paragraph(cairo_t* cr, const Slot& s, const std::string& text) {
     return m;
 }
 
+// A text as the slot shows it, measured the way its screen lays it out.
+Measured measureShown(cairo_t* cr, const Slot& s, const std::string& shown) {
+    return s.lines > 1 ? paragraph(cr, s, shown) : line(cr, s, shown);
+}
+
 std::string describe(const std::string& code, const Slot& s, const Measured& m) {
     char buf[320];
     if (s.lines > 1) {
@@ -259,8 +341,9 @@ bool envSet(const char* name) {
 }
 
 // The table covers what it should: every upgrade and skill of the Nest
-// twice (title, description), the two equip labels, four touch captions and
-// the two banners; and the rooms are the ones the screens are known for.
+// twice (title, description), the two equip labels, four touch captions,
+// the two banners and the texts of the side panels; and the rooms are the
+// ones the screens are known for.
 TEST(TextRoom, SlotsCoverTheTightPlaces) {
     int titles = 0, descs = 0;
     std::map<std::string, const Slot*> byKey;
@@ -282,20 +365,43 @@ TEST(TextRoom, SlotsCoverTheTightPlaces) {
     EXPECT_EQ(byKey["hud.stage_clear"]->room, 410);
     EXPECT_EQ(byKey["hud.level_up"]->room, 500);
     EXPECT_EQ(byKey["nest.equip"]->size, 16.5);
+    // The side panels: thirteen labels on 184 px ribbons (the medal's among
+    // them), the names the HUD looks up, both overdrive lines.
+    std::map<std::string, int> where;
+    for (const Slot& s : slots()) ++where[s.where];
+    EXPECT_EQ(where["HUD panel label"], 13);
+    EXPECT_EQ(where["HUD level line"], 10);
+    EXPECT_EQ(where["HUD key hint"], 5);
+    EXPECT_EQ(where["HUD overdrive line, touch"], 1);
+    ASSERT_TRUE(byKey.count("hud.medal") && byKey.count("hud.stage_n"));
+    EXPECT_EQ(byKey["hud.medal"]->room, 184);
+    EXPECT_EQ(byKey["hud.medal"]->size, 11.5);
+    EXPECT_EQ(byKey["hud.stage_n"]->room, 70);
+    i18n::setLanguage("en");
+    for (int i = 0; i < 8; ++i) EXPECT_STREQ(i18n::T(kWeaponKeys[i]), gfx::weaponName(i)) << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(i18n::T(kSubKeys[i]), gfx::subWeaponName(i)) << i;
+        EXPECT_STREQ(i18n::T(kFormationKeys[i]), gfx::formationName(i)) << i;
+    }
+    const Slot& touchLine = *std::find_if(slots().begin(), slots().end(),
+                                          [](const Slot& s) { return s.shown && s.key == "hud.hyper_ready"; });
+    EXPECT_EQ(shownText(touchLine, "Overdrive ready \u2014 press F"), "Overdrive ready");
+    EXPECT_EQ(shownText(*byKey["hud.stage_n"], "LEVEL %d"), "LEVEL");
 }
 
-// English fits everywhere; the same text six times over fails in every
+// English fits everywhere; the same text six times over (and at least 80
+// characters long, for the roomy rows of the side panels) fails in every
 // slot, so the measure is not blind.
 TEST(TextRoom, EnglishFitsAndADoubledTextDoesNot) {
     Surface sf;
     i18n::setLanguage("en");
     for (const Slot& s : slots()) {
-        const std::string text = i18n::T(s.key.c_str());
-        const Measured m = s.lines > 1 ? paragraph(sf.cr, s, text) : line(sf.cr, s, text);
+        const std::string text = shownText(s, i18n::T(s.key.c_str()));
+        const Measured m = measureShown(sf.cr, s, text);
         EXPECT_TRUE(m.fits) << describe("en", s, m);
         std::string planted = text;
-        for (int i = 0; i < 5; ++i) planted += " " + text;
-        const Measured d = s.lines > 1 ? paragraph(sf.cr, s, planted) : line(sf.cr, s, planted);
+        for (int i = 0; i < 5 || planted.size() < 80; ++i) planted += " " + text;
+        const Measured d = measureShown(sf.cr, s, planted);
         EXPECT_FALSE(d.fits) << describe("en", s, d);
     }
 }
@@ -313,8 +419,8 @@ TEST(TextRoom, EveryLanguageFitsItsSlots) {
         i18n::setLanguage(lang.code);
         ASSERT_EQ(i18n::effectiveLanguage(), lang.code);
         for (const Slot& s : slots()) {
-            const std::string text = i18n::T(s.key.c_str());
-            const Measured m = s.lines > 1 ? paragraph(sf.cr, s, text) : line(sf.cr, s, text);
+            const std::string text = shownText(s, i18n::T(s.key.c_str()));
+            const Measured m = measureShown(sf.cr, s, text);
             ++measured;
             if (table) std::printf("[room] %s %s\n", m.fits ? "ok  " : "FAIL", describe(lang.code, s, m).c_str());
             if (m.fits) continue;
@@ -347,9 +453,10 @@ TEST(TextRoom, TriesCandidates) {
         for (const Slot& s : slots()) {
             if (s.key != key) continue;
             found = true;
-            const Measured m = s.lines > 1 ? paragraph(sf.cr, s, text) : line(sf.cr, s, text);
+            const std::string shown = shownText(s, text);
+            const Measured m = measureShown(sf.cr, s, shown);
             std::printf("[room] %s %s  \"%s\"\n", m.fits ? "ok  " : "FAIL", describe("try", s, m).c_str(),
-                        text.c_str());
+                        shown.c_str());
         }
         if (!found) std::printf("[room] no slot for %s\n", key.c_str());
     }

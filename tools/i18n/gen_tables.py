@@ -20,7 +20,7 @@ share of its table reads the same as English, and runs the translation
 checks on every complete language (one with a text for every key): at most
 10 % of its texts the same as English, and no caption of the main menu, the
 pause panel or the HUD more than twice as wide as the English one, except
-where EXCEPTIONS names it. A failed check exits with status 1 and writes no
+where EXCEPTIONS or KEY_EXCEPTIONS names it. A failed check exits with status 1 and writes no
 tables; a language still filling its table is reported but not checked.
 """
 
@@ -60,6 +60,12 @@ EXCEPTIONS = {
     ("mn", "menu.map"): "'Газрын зураг' is the Mongolian word for a map ('зураг' alone is a picture); the menu button holds it",
     ("lt", "menu.map"): "'Žemėlapis' is the Lithuanian word for a map ('Kelias' is a road); the menu button holds it",
     ("bn", "menu.map"): "'মানচিত্র' is the map screen's own title; the loan 'ম্যাপ' beside it read as two names; the menu button holds it",
+    ("uz", "menu.about"): "'Oʻyin haqida' is the About screen's own title; the 320 px menu button holds it",
+}
+# Keys whose caption may be wider than twice the English in every language.
+KEY_EXCEPTIONS = {
+    "hud.medal": "the English 'Medals' is shorter than what the number beside it is, the next medal's value; "
+                 "test_i18n_room measures the label on its 184 px ribbon in every language",
 }
 
 CLASSES = {"d": "int", "i": "int", "o": "unsigned", "u": "unsigned", "x": "unsigned",
@@ -251,7 +257,7 @@ def check_translation(code, table, english):
                         f"(at most {MAX_SAME_AS_ENGLISH:.0%})")
     for key in sorted(english):
         group = caption_group(key)
-        if not group or (code, key) in EXCEPTIONS:
+        if not group or (code, key) in EXCEPTIONS or key in KEY_EXCEPTIONS:
             continue
         if width(table[key]) > MAX_CAPTION_RATIO * width(english[key]):
             problems.append(f"{key} ({group}): '{table[key]}' is more than "
@@ -279,6 +285,9 @@ def print_report(langs, keys, tables, counts, english):
         for (lang, key), why in sorted(EXCEPTIONS.items()):
             if lang == code:
                 print(f"  exception {key}: {why}")
+        for key, why in sorted(KEY_EXCEPTIONS.items()):
+            if key in english and width(table[key]) > MAX_CAPTION_RATIO * width(english[key]):
+                print(f"  exception {key} (every language): {why}")
         for p in problems:
             print(f"  FAIL {code}: {p}")
         failures += len(problems)
