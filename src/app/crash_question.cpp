@@ -21,8 +21,9 @@ void offerCrashReport(SDL_Window* parent) {
         const CrashAnswer answer = askToSendCrashReport(parent);
         switch (answer) {
             case CrashAnswer::Send:
+                // Said to be sent once a mail program took it.
                 platform::crashSend();
-                platform::logInfo("crash", "previous report sent");
+                platform::logInfo("crash", "handing the previous report to the mail programs");
                 break;
             case CrashAnswer::Discard:
                 platform::crashDiscard();
@@ -33,6 +34,17 @@ void offerCrashReport(SDL_Window* parent) {
                 break;
         }
         if (answer == CrashAnswer::Unanswered) break;
+    }
+}
+
+void tellCrashSendsEnded(SDL_Window* parent) {
+    for (const platform::CrashSendEnd& end : platform::crashSendsEnded()) {
+        if (end.handedOn) {
+            platform::logInfo("crash", "previous report sent");
+            continue;
+        }
+        platform::logInfo("crash", "previous report could not be handed on - kept: %s", end.report.c_str());
+        showMessageBox(crashNotSentBox(parent, end.report));
     }
 }
 

@@ -12,4 +12,9 @@ namespace app {
 // which.
 void offerCrashReport(SDL_Window* parent);
 
+// Called every frame: a report the mail worker handed on is said to be
+// sent ("[crash] previous report sent"); one nothing took is said to be
+// kept, and the player is told so in a box, for it was not sent.
+void tellCrashSendsEnded(SDL_Window* parent);
+
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "app/crash_question.h"
@@ -25,6 +26,7 @@
 #include "i18n/i18n.h"
 #include "platform/crash_linux.h"
 #include "platform/input.h"
+#include "platform/limits.h"
 #include "platform/log.h"
 #include "platform/logtee.h"
 #include "platform/paths.h"
@@ -88,8 +90,24 @@ void guardProcess() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     app::installTerminationHandlers();
     app::ignoreBrokenPipes();
+    app::surviveFileSizeLimit();
     platform::crashInstall();
     paths::prepareFontconfig();
+}
+
+void sayLimits(const platform::Limits& limits) {
+    for (const std::string& raised : limits.raised)
+        platform::logInfo("limits", "%s, as the game needs", raised.c_str());
+    if (!limits.shortfall.empty())
+        platform::logError("limits", "%s, and the hard limit allows no more - not starting",
+                           limits.shortfall.c_str());
+}
+
+// The language of a start that may not load the records: the stored one,
+// read without changing any file, or "OVMOLTAVEN_LANG".
+void speakStoredLanguage() {
+    const char* lang = std::getenv("OVMOLTAVEN_LANG");
+    i18n::setLanguage(lang && *lang ? std::string(lang) : store::peekSettings().language);
 }
 
 // The stored records, the language they (or "OVMOLTAVEN_LANG") choose and
@@ -108,8 +126,7 @@ void loadRecords() {
 // second copy is told so; a start that found no lock to take at all is
 // told that instead, since nothing else runs.
 int refuseStart(bool busy) {
-    const char* lang = std::getenv("OVMOLTAVEN_LANG");
-    i18n::setLanguage(lang && *lang ? std::string(lang) : store::peekSettings().language);
+    speakStoredLanguage();
     const app::MessageBox box = busy ? app::alreadyRunningBox() : app::noLockBox(paths::dataDir());
     std::fprintf(stderr, "%s\n%s\n", box.title.c_str(), box.text.c_str());
     app::showMessageBox(box);
@@ -123,6 +140,30 @@ struct LogDrain {
     LogDrain(const LogDrain&) = delete;
     LogDrain& operator=(const LogDrain&) = delete;
 };
+
+// The system allows too few resources (detail names which): said on
+// standard error, in the log and in a box where one can be shown. A start
+// on a tiny stack shows none: the box's own code could overflow it.
+int refuseResources(const std::string& detail, bool showBox) {
+    const app::MessageBox box = app::resourcesBox(detail);
+    platform::sayEnding(box.text);
+    if (showBox) app::showMessageBox(box);
+    return 1;
+}
+
+// Refused before the records are loaded, which a start without the
+// resources it needs must not risk; the log holds the lines all the same.
+int refuseLimits(const platform::Limits& limits) {
+    speakStoredLanguage();
+    const app::MessageBox box = app::resourcesBox(limits.shortfall);
+    // Shown now and held for the log, which holds it even when no thread
+    // can be had to copy later lines into it.
+    std::fprintf(stderr, "%s\n", box.text.c_str());
+    platform::logStart(paths::dataDir());
+    const LogDrain drain;
+    if (!limits.stackShort) app::showMessageBox(box);
+    return 1;
+}
 
 // The switches read once the log runs; returns the loop's own.
 app::LoopSwitches readSwitches(const app::Options& opt) {
@@ -189,6 +230,10 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return {.status = 1};
     }
+    if (program::noDisplayReached()) {
+        platform::sayEnding(i18n::T("app.nodisplay"));
+        return {.status = 1};
+    }
     const app::Options opt = program::boundWindowSize(args);
     game::Settings& settings = store::settings();
     app::GeometryTracker geo;
@@ -243,20 +288,35 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before anything deep runs or any thread starts: a raised stack limit
+    // must hold for all of it.
+    const platform::Limits limits = platform::fitLimits();
     guardProcess();
     app::printArgWarnings(opt);
+    sayLimits(limits);
     // The lock before the records: a copy that read them first could wait
     // out the running one and then save its stale copy over the new saves.
     const std::string lockPath = paths::dataDir() + "/.lock";
     platform::SingleInstance lock(lockPath, platform::runtimeLockPath(lockPath));
     if (!lock.acquired) return refuseStart(lock.busy);
+    if (!limits.shortfall.empty()) return refuseLimits(limits);
     loadRecords();
     platform::logStart(paths::dataDir());
     const LogDrain drain;
     const app::LoopSwitches sw = readSwitches(opt);
     program::startMark("records, lock and log");
 
-    const RunEnd end = runWindowed(opt, sw);
+    RunEnd end;
+    try {
+        end = runWindowed(opt, sw);
+    } catch (const std::exception& e) {
+        // A thread or memory the system would not give, past the limits
+        // checked at start (std::system_error, std::bad_alloc): said, with
+        // the records saved as at any end, instead of an abort in silence.
+        store::saveSettings();
+        store::saveProgress();
+        return refuseResources(e.what(), true);
+    }
     if (end.shotMissing)
         platform::logError("reel", "no screenshot written to %s", sw.shotPath.c_str());
     return end.status;

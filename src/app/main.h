@@ -68,6 +68,13 @@ public:
 
 // ---- window and renderer (main_video.cpp) -------------------------------------
 
+// SDL started, but only on a driver that shows nothing (offscreen, dummy)
+// which the environment did not ask for: no display could be reached
+// (started over ssh, from a script outside the session, after the session
+// ended). Says so in a "[video]" line. The game would run unseen and hold
+// its lock, refusing every later start.
+bool noDisplayReached();
+
 // The window placed from the settings and "--size"; geo learns where it was
 // asked to be. Null on failure, with SDL's error left for the caller.
 // The options with a "--size" the displays cannot hold refused.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/clock.h"
+#include "app/crash_question.h"
 #include "app/events.h"
 #include "app/main.h"
 #include "app/msgbox.h"
@@ -333,6 +334,7 @@ LoopEnd runFrames(const Loop& loop) {
         gfx::setReserveSides(touch::active());
         pumpEvents(loop, f);
         store::retryFailedSaves(frameStart);
+        app::tellCrashSendsEnded(loop.window);
         applyFullscreen(loop, f);
         int mx = 0, my = 0;
         readPointer(f, &mx, &my);

@@ -112,6 +112,20 @@ app::WindowNow windowNow(SDL_Window* w) {
 
 }  // namespace
 
+bool noDisplayReached() {
+    // Named by the environment (tests, screenshots, benchmarks): honoured.
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (named && *named) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    platform::logError("video", "no display reached (DISPLAY=%s, WAYLAND_DISPLAY=%s); SDL fell back to %s, "
+                       "which shows nothing - not starting",
+                       x11 ? x11 : "(unset)", wayland ? wayland : "(unset)", orUnknown(driver));
+    return true;
+}
+
 app::Options boundWindowSize(const app::Options& opt) {
     // Without any display (or its bounds) a generous fixed bound stands in.
     // The headless drivers' made-up display is none: windows of any sane

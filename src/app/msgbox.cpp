@@ -81,6 +81,14 @@ MessageBox noLockBox(const std::string& dir) {
     return box;
 }
 
+MessageBox resourcesBox(const std::string& detail) {
+    MessageBox box;
+    box.kind = MessageBox::Error;
+    box.title = platform::kTitle;
+    box.text = textWithPath("app.resources", detail);
+    return box;
+}
+
 void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies) {
     for (const std::string& copy : copies) {
         MessageBox box;
@@ -90,6 +98,15 @@ void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies)
         box.text = textWithPath("app.save_newer", copy);
         showMessageBox(box);
     }
+}
+
+MessageBox crashNotSentBox(SDL_Window* parent, const std::string& report) {
+    MessageBox box;
+    box.kind = MessageBox::Warning;
+    box.parent = parent;
+    box.title = i18n::T("crash.title");
+    box.text = textWithPath("crash.not_sent", report);
+    return box;
 }
 
 CrashAnswer askToSendCrashReport(SDL_Window* parent) {

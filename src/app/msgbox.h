@@ -40,6 +40,9 @@ std::string textWithPath(const char* key, const std::string& path);
 // user's runtime directory) with the second.
 MessageBox alreadyRunningBox();
 MessageBox noLockBox(const std::string& dir);
+// The system grants the game too few resources; detail names the limit
+// ("ulimit -u: 4 < 61") or what was refused.
+MessageBox resourcesBox(const std::string& detail);
 // Files a newer version wrote were copied to `copies` before this version
 // saves over them.
 void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies);
@@ -47,5 +50,8 @@ void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies)
 // could be shown, so the player never saw the question.
 enum class CrashAnswer { Send, Discard, Unanswered };
 CrashAnswer askToSendCrashReport(SDL_Window* parent);
+// No mail program, mailto handler or folder window took the report at
+// `report`: it was not sent and is offered again at the next start.
+MessageBox crashNotSentBox(SDL_Window* parent, const std::string& report);
 
 }  // namespace app

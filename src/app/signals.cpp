@@ -94,6 +94,18 @@ ChildrenEndWithUs::~ChildrenEndWithUs() {
 
 int hurriedExitStatus() { return g_hurryStatus; }
 
+namespace {
+void onFileTooLarge(int) {}
+}  // namespace
+
+void surviveFileSizeLimit() {
+    struct sigaction sa {};
+    sa.sa_handler = onFileTooLarge;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &sa, nullptr);
+}
+
 void ignoreBrokenPipes() {
     struct sigaction sa {};
     sa.sa_handler = SIG_IGN;

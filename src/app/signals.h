@@ -31,4 +31,10 @@ struct ChildrenEndWithUs {
 // writes into EPIPE errors instead of ending the game.
 void ignoreBrokenPipes();
 
+// SIGXFSZ never ends the game: a write past the file-size limit fails with
+// EFBIG like any other failed write (the log goes on without it, a save
+// keeps its notice). Caught by a handler that does nothing rather than
+// ignored, so the programs the game starts get the default back.
+void surviveFileSizeLimit();
+
 }  // namespace app

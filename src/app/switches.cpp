@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "game/progress.h"
 #include "game/records.h"
@@ -29,6 +30,12 @@ void warn(const std::string& line) {
     std::fflush(stderr);
 }
 
+// v in T's own range, then as a T.
+template <class T>
+T fitted(long long v) {
+    return T(std::clamp<long long>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
 // A whole decimal number and nothing else; false for anything else and for
 // a number beyond the long long range.
 bool wholeNumber(const char* v, long long* out) {
@@ -42,7 +49,9 @@ bool wholeNumber(const char* v, long long* out) {
 
 // A number switch: a value that is no whole number (or none that fits) is
 // refused and leaves *field alone; one outside lo..hi is clamped. Either
-// is said on standard error.
+// is said on standard error. The value is clamped into the field's own
+// type before it is stored: a range wider than the type (LLONG_MIN for
+// "any negative") must not wrap a far value round to a positive one.
 template <class T>
 void readClamped(const char* name, long long lo, long long hi, T* field) {
     const char* v = std::getenv(name);
@@ -56,7 +65,7 @@ void readClamped(const char* name, long long lo, long long hi, T* field) {
     if (c != n)
         warn(std::string("[switch] ") + name + "=" + v + " is outside " + std::to_string(lo) + ".." +
              std::to_string(hi) + " - using " + std::to_string(c));
-    *field = T(c);
+    *field = fitted<T>(c);
 }
 
 // A seconds switch: a finite number and nothing after it, else refused.
@@ -203,6 +212,26 @@ int numberAfterColon(const std::string& value, int fallback) {
     return colon == std::string::npos ? fallback : readInt(value.c_str() + colon + 1);
 }
 
+// "A-B" or "A": the levels' numbers, read as long long (a far number
+// stays far; sscanf's %d would wrap it into int). A value that does not
+// begin with a number leaves both alone; one number gives b := a.
+void reelRange(const char* v, long long* a, long long* b) {
+    char* end = nullptr;
+    const long long first = std::strtoll(v, &end, 10);
+    if (end == v) return;
+    *a = first;
+    const char* second = end;
+    if (*second == '-') {
+        ++second;
+        const long long last = std::strtoll(second, &end, 10);
+        if (end != second) {
+            *b = last;
+            return;
+        }
+    }
+    *b = *a;
+}
+
 // One flag that is on with envOn and also marks the cheat mask when set at
 // all, even to "0".
 void readCheat(const char* name, int maskBit, bool* field, int* mask) {
@@ -233,14 +262,12 @@ void readTestSwitches(TestSwitches& ts) {
         ts.bossReelDir = dir;
         ts.god = true;
         ts.fire = true;
-        int a = 1, b = 100;
-        if (const char* reel = std::getenv("OVMOLTAVEN_REEL")) {
-            if (std::sscanf(reel, "%d-%d", &a, &b) == 1) b = a;
-        }
-        ts.reelFrom = std::clamp(a, 1, 100) - 1;
+        long long a = 1, b = 100;
+        if (const char* reel = std::getenv("OVMOLTAVEN_REEL")) reelRange(reel, &a, &b);
+        ts.reelFrom = int(std::clamp(a, 1LL, 100LL)) - 1;
         // Never below the first level: a range like "-5" would otherwise end
         // before it starts.
-        ts.reelTo = std::max(ts.reelFrom, std::min(std::max(a, b), 100) - 1);
+        ts.reelTo = std::max(ts.reelFrom, int(std::clamp(std::max(a, b), 0LL, 100LL)) - 1);
     }
     readClamped("OVMOLTAVEN_WORLD", 0, 9, &ts.world);
     readClamped("OVMOLTAVEN_WEAPON", 0, 7, &ts.weapon);

@@ -25,9 +25,16 @@ struct App {
     // The reporter's own log lines, level "INFO" or "WARN"; may be called on
     // the mail worker thread. Null: nothing is logged.
     void (*log)(const char* level, const std::string& text) = nullptr;
-    // Opens a mailto: or file:// URI, on the mail worker thread; the result
-    // is not used. Null: xdg-open is started instead.
+    // Opens a mailto: or file:// URI, on the mail worker thread: 0 when a
+    // program took it, anything else when nothing did (the report then
+    // stays waiting). It may block while it finds out. Null: xdg-open is
+    // started instead.
     int (*openUri)(const std::string& uri) = nullptr;
+    // The application's own private runtime folder ("" for none): the
+    // report's second place, tried before $XDG_RUNTIME_DIR, $TMPDIR and
+    // /tmp. Used only when it is absolute and a folder of this user's that
+    // nobody else may enter.
+    const char* runtime_dir = "";
 };
 
 // The context slots a report carries, in report order.
@@ -35,8 +42,11 @@ enum Context : int { Graphics = 0, Audio = 1, System = 2 };
 
 // Installs the fatal-signal handler (SIGSEGV, SIGABRT, SIGFPE, SIGBUS,
 // SIGILL, SIGTRAP). Until `set_report_dir` a crash writes the early report
-// "<runtime or temporary directory>/<name>_crash.txt". Returns the last
-// sigaction result.
+// "<dir>/<name>_crash.txt", and after it a report the report directory
+// cannot take goes there too. dir is `App::runtime_dir` when it passes its
+// look, else the first of $XDG_RUNTIME_DIR and $TMPDIR that is an absolute
+// path to a folder, else /tmp: a relative value is never used. Returns the
+// last sigaction result.
 int install(const App& app);
 
 // This run's log file, whose tail ends a report. "" when the run could
@@ -66,12 +76,24 @@ void record_graphics(const std::vector<std::string>& lines);
 // thread.
 void record_audio(const std::vector<std::string>& lines);
 
-// True when a non-empty report of an earlier run waits; its text goes to
-// *report when report is not null.
+// True when a non-empty report of an earlier run waits (one being sent
+// does not count); its text goes to *report when report is not null.
 bool pending(std::string* report);
-// Marks the report files as sent and composes a mail with them (and the
-// log at `log`) attached on a detached worker; returns at once.
+// Composes a mail with the report files (copied to their "-sent" names)
+// and the log at `log` attached, on a detached worker; returns at once.
+// Only once a mail program, or the mailto link or the report's folder,
+// was really taken by a program does the report count as sent: its
+// waiting files go and the "-sent" copies stay. Otherwise the copies go and
+// the report waits for the next start. finished_sends says which.
 void send(const std::string& log);
+// How a send ended: the report it was about, and whether anything took it.
+struct Sent {
+    std::string report;
+    bool handed_on = false;
+};
+// The sends that ended since the last call, in the order they ended. Any
+// thread.
+std::vector<Sent> finished_sends();
 // Deletes the report and the crash log.
 void discard();
 

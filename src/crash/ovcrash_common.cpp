@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "crash/ovcrash.h"
@@ -21,6 +23,13 @@ constexpr size_t kMailtoBodyLimit = 6000;
 App g_app;
 std::string g_prev_log;  // where rotate_log put the previous run's log; "" when nothing moved
 std::string g_current;   // the waiting report pending() found; "" when none
+// Reports a worker is sending: no longer offered, though their files stay
+// until something took them. Main thread only.
+std::set<std::string> g_sending;
+// What the workers say when they end; guarded by g_ended_mu.
+std::mutex g_ended_mu;
+std::vector<Sent> g_ended;
+std::atomic<bool> g_any_ended{false};
 
 // Where this run's crash would go first: the report path with no waiting
 // report chosen.
@@ -147,7 +156,7 @@ bool pending(std::string* report) {
     g_current.clear();
     for (const std::string& path : waiting_reports()) {
         std::string text;
-        if (!detail::file_read(path, &text, kReportLimit) || text.empty()) continue;
+        if (g_sending.count(path) || !detail::file_read(path, &text, kReportLimit) || text.empty()) continue;
         g_current = path;
         if (report) *report = text;
         return true;
@@ -172,49 +181,94 @@ std::string sent_name(const std::string& path) {
 
 std::string file_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// Owns its copies: the caller has returned long ago.
-void mail_worker(std::string report, std::vector<std::string> attachments, std::string crashLog) {
+// What one worker sends: its own copies of everything, since the caller
+// has returned long ago.
+struct Outgoing {
+    std::string path;                     // the waiting report
+    std::string report;                   // its text
+    std::vector<std::string> waiting;     // the report's files under their waiting names
+    std::vector<std::string> copies;      // the same under their "-sent" names, attached
+    std::vector<std::string> attachments; // the copies, then the current log
+    std::string crashLog;                 // the head of the crashed run's log
+};
+
+// No way to attach: the report goes as text, and the folder is opened so
+// the files can be attached by hand. Says which of the two a program took.
+void open_by_hand(const App& a, const Outgoing& out, bool* mailto, bool* folder) {
+    *mailto = detail::open_uri(std::string("mailto:") + a.recipient +
+                               "?subject=" + detail::url_encode(detail::subject()) +
+                               "&body=" + detail::url_encode(detail::mail_body(out.report, kMailtoBodyLimit)));
+    const size_t slash = out.path.find_last_of("/\\");
+    *folder = slash != std::string::npos && detail::open_uri(detail::folder_uri(out.path.substr(0, slash)));
+}
+
+void mail_worker(Outgoing out) {
     const App& a = detail::app();
-    std::string body = "Attached: crash report and log files. The same follows as text.\n\n" + report;
-    if (!crashLog.empty())
-        body += "\n=== crash_log.txt (log of the crashed run) ===\n" + crashLog;
-    if (detail::compose_with_attachments(a.recipient, detail::subject(), body, attachments)) {
-        detail::log("INFO", "Crash report: mail composed with " + std::to_string(attachments.size()) +
-                                " attachments");
-        return;
+    std::string body = "Attached: crash report and log files. The same follows as text.\n\n" + out.report;
+    if (!out.crashLog.empty())
+        body += "\n=== crash_log.txt (log of the crashed run) ===\n" + out.crashLog;
+    const bool composed = detail::compose_with_attachments(a.recipient, detail::subject(), body, out.attachments);
+    bool mailto = false, folder = false;
+    if (!composed) open_by_hand(a, out, &mailto, &folder);
+    const bool taken = composed || mailto || folder;
+    // Sent: the "-sent" copies are all that is left. Not sent: the report
+    // waits as it was, and no copy claims otherwise.
+    for (const std::string& f : taken ? out.waiting : out.copies) detail::file_remove(f);
+    {
+        const std::lock_guard<std::mutex> lock(g_ended_mu);
+        g_ended.push_back({.report = out.path, .handed_on = taken});
     }
-    // No way to attach: the report goes as text, and the folder is opened
-    // so the files can be attached by hand.
-    detail::open_uri(std::string("mailto:") + a.recipient +
-                     "?subject=" + detail::url_encode(detail::subject()) +
-                     "&body=" + detail::url_encode(detail::mail_body(report, kMailtoBodyLimit)));
-    const std::string rp = report_path();
-    const size_t slash = rp.find_last_of("/\\");
-    if (slash != std::string::npos) detail::open_uri(detail::folder_uri(rp.substr(0, slash)));
-    detail::log("WARN", "Crash report: no way to attach files - opened mailto and the folder");
+    g_any_ended.store(true);
+    // The last line once the files are as they stay.
+    if (composed)
+        detail::log("INFO", "Crash report: mail composed with " + std::to_string(out.attachments.size()) +
+                                " attachments");
+    else if (mailto && folder)
+        detail::log("WARN", "Crash report: no way to attach files - opened mailto and the folder");
+    else if (taken)
+        detail::log("WARN", std::string("Crash report: no way to attach files - opened ") +
+                                (mailto ? "mailto, not the folder" : "the folder, not mailto"));
+    else
+        detail::log("WARN", "Crash report: nothing took it - it waits for the next start");
 }
 
 }  // namespace
 
 void send(const std::string& log) {
-    std::string report;
-    detail::file_read(report_path(), &report, kReportLimit);
-    // Renamed here and now: the report is no longer pending, whatever the
-    // worker manages.
-    std::vector<std::string> attachments;
-    for (const std::string& p : {report_path(), crash_log_path()}) {
+    Outgoing out;
+    out.path = report_path();
+    detail::file_read(out.path, &out.report, kReportLimit);
+    // Attached under the names they keep once sent: a mail program may read
+    // them only when its window opens.
+    for (const std::string& p : {out.path, crash_log_path()}) {
         const std::string sent = sent_name(p);
-        if (detail::file_exists(p) && detail::file_rename(p, sent)) attachments.push_back(sent);
+        if (!detail::file_exists(p)) continue;
+        if (!detail::file_copy(p, sent)) {
+            detail::file_remove(sent);  // a cut copy (a full disk) claims nothing
+            continue;
+        }
+        out.waiting.push_back(p);
+        out.copies.push_back(sent);
     }
+    g_sending.insert(out.path);
     g_current.clear();
-    if (!log.empty() && detail::file_exists(log)) attachments.push_back(log);
+    out.attachments = out.copies;
+    if (!log.empty() && detail::file_exists(log)) out.attachments.push_back(log);
     // The head of the crashed run's log; the report already ends with its
     // tail.
-    std::string crashLog;
-    for (const auto& path : attachments)
+    for (const auto& path : out.copies)
         if (file_name(path).find("crash_log") != std::string::npos)
-            detail::file_read(path, &crashLog, kCrashLogLimit);
-    std::thread(mail_worker, std::move(report), attachments, std::move(crashLog)).detach();
+            detail::file_read(path, &out.crashLog, kCrashLogLimit);
+    std::thread(mail_worker, std::move(out)).detach();
+}
+
+std::vector<Sent> finished_sends() {
+    if (!g_any_ended.load()) return {};
+    const std::lock_guard<std::mutex> lock(g_ended_mu);
+    std::vector<Sent> ended;
+    ended.swap(g_ended);
+    g_any_ended.store(false);
+    return ended;
 }
 
 namespace detail {

@@ -62,8 +62,10 @@ std::string mail_body(const std::string& text, size_t limit);
 std::string url_encode(const std::string& s);
 // "file://" + dir, nothing escaped.
 std::string folder_uri(const std::string& dir);
-// App::openUri when set, else xdg-open in a detached grandchild.
-void open_uri(const std::string& uri);
+// App::openUri when set (true for its 0), else xdg-open in a grandchild:
+// true when it exited with status 0 within a few seconds or still runs
+// then (a program took the address). Blocks meanwhile: the worker only.
+bool open_uri(const std::string& uri);
 // Opens a new mail with the files attached: the mail client's compose
 // option, the desktop Email portal, then xdg-email. True when one of them
 // took it. Blocks while they run; never on the main thread.

@@ -102,8 +102,13 @@ bool via_thunderbird(const std::string& to, const std::string& subject, const st
     }
     if (folder.empty()) folder = g_get_tmp_dir();
     const std::string msg = folder + "/mail-body.txt";
-    std::FILE* f = std::fopen(msg.c_str(), "wb");
-    if (!f) return false;
+    // The report's text, private to the user like the report itself.
+    const int fd = ::open(msg.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     std::fwrite(body.data(), 1, body.size(), f);
     std::fclose(f);
 

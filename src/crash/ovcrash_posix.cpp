@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "crash/ovcrash.h"
 #include "crash/ovcrash_detail.h"
@@ -26,6 +27,9 @@ namespace ovcrash {
 namespace {
 
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGTRAP};
+// xdg-open gets five seconds (in 50 ms ticks) to say whether it found a
+// program for an address; one still running then has found one.
+constexpr int kOpenWaitTicks = 100;
 constexpr int kTailBytes = 2500;
 constexpr const char* kTitle[3] = {"\n--- Graphics ---\n", "\n--- Audio ---\n",
                                    "\n--- System ---\n"};
@@ -232,6 +236,21 @@ void adopt_early_report(const char* from, const char* to) {
     ::close(fd);
 }
 
+// The early report's folder. A relative value would put the report
+// wherever the process started, and a missing folder would lose it: the
+// next candidate is taken instead.
+const char* early_dir(const char* own) {
+    struct stat st;
+    if (own && own[0] == '/' && ::lstat(own, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) == 0)
+        return own;
+    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const char* v = std::getenv(var);
+        if (v && v[0] == '/' && ::stat(v, &st) == 0 && S_ISDIR(st.st_mode)) return v;
+    }
+    return "/tmp";
+}
+
 }  // namespace
 
 int install(const App& a) {
@@ -243,15 +262,7 @@ int install(const App& a) {
     copy_env(g_desktop, sizeof g_desktop, "XDG_CURRENT_DESKTOP");
     copy_env(g_session, sizeof g_session, "XDG_SESSION_TYPE");
 
-    const char* dir = "/tmp";
-    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) {
-            dir = v;
-            break;
-        }
-    }
-    std::snprintf(g_report, sizeof g_report, "%s/%s_crash.txt", dir, g_name);
+    std::snprintf(g_report, sizeof g_report, "%s/%s_crash.txt", early_dir(a.runtime_dir), g_name);
     std::memcpy(g_early, g_report, sizeof g_early);
     g_crash_log[0] = '\0';
 
@@ -439,28 +450,39 @@ bool own_report_file(const std::string& path) {
 
 std::string folder_uri(const std::string& dir) { return "file://" + dir; }
 
-void open_uri(const std::string& uri) {
-    if (app().openUri) {
-        app().openUri(uri);
-        return;
-    }
+bool open_uri(const std::string& uri) {
+    if (app().openUri) return app().openUri(uri) == 0;
     // Built before the fork, and the children leave by _exit: this process
     // has threads, and exit() would write its buffered output a second
     // time.
     char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(uri.c_str()), nullptr};
     const pid_t child = ::fork();
-    if (child < 0) return;
+    if (child < 0) return false;
     if (child == 0) {
-        // The grandchild is handed to init at once, so nobody has to wait
-        // for xdg-open, which may run as long as the program it starts.
-        if (::fork() == 0) {
+        // xdg-open may run as long as the program it starts: the child
+        // waits a few seconds for its answer, then leaves it to init. Its
+        // own exit status carries the answer, 0 for one still running.
+        const pid_t opener = ::fork();
+        if (opener == 0) {
             ::execvp(argv[0], argv);
             ::_exit(127);
         }
+        if (opener < 0) ::_exit(1);
+        for (int tick = 0; tick < kOpenWaitTicks; ++tick) {
+            int status = 0;
+            const pid_t done = ::waitpid(opener, &status, WNOHANG);
+            if (done == opener) ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+            if (done < 0 && errno != EINTR) ::_exit(1);
+            const timespec pause{0, 50 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
         ::_exit(0);
     }
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    pid_t waited;
+    while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
+    return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool file_exists(const std::string& path) {
@@ -499,11 +521,11 @@ bool file_copy(const std::string& from, const std::string& to) {
         std::fclose(in);
         return false;
     }
-    char buf[65536];
+    std::vector<char> buf(65536);  // on the heap: the start may run on a small stack
     size_t total = 0;
     bool ok = true;
-    for (size_t n; ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0; total += n)
-        ok = std::fwrite(buf, 1, n, out) == n;
+    for (size_t n; ok && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0; total += n)
+        ok = std::fwrite(buf.data(), 1, n, out) == n;
     std::fclose(in);
     if (std::fclose(out) != 0) ok = false;
     return ok && total > 0;

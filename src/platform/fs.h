@@ -37,7 +37,8 @@ bool replaceAtomic(const std::string& from, const std::string& to);
 // fsync of the file's contents; false when it cannot be opened or synced.
 bool syncFile(const std::string& path);
 
-// Creates the directory with its parents; true when path is now a directory.
+// Creates the directory with its parents, each new one 0700 whatever the
+// umask; true when path is now a directory.
 bool ensureDir(const std::string& path);
 
 bool isDir(const std::string& path);   // links followed; errors give false

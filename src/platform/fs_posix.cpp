@@ -18,11 +18,13 @@ bool readFile(const std::string& path, std::string* out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     out->clear();
-    char buf[65536];
+    // On the heap: the start may run on a small stack (its limit is checked
+    // later), and records are read before that.
+    std::vector<char> buf(65536);
     for (;;) {
-        size_t n = std::fread(buf, 1, sizeof buf, f);
+        size_t n = std::fread(buf.data(), 1, buf.size(), f);
         if (n == 0) break;
-        out->append(buf, n);
+        out->append(buf.data(), n);
     }
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
@@ -40,10 +42,10 @@ ReadResult readFileAtMost(const std::string& path, std::size_t maxBytes, std::st
     }
     // The size can grow while it is read: the bound holds for what is read.
     std::string bytes;
-    char buf[65536];
+    std::vector<char> buf(65536);  // on the heap, as in readFile
     ReadResult r = ReadResult::Ok;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) r = ReadResult::Failed;
         if (n <= 0) break;
@@ -51,7 +53,7 @@ ReadResult readFileAtMost(const std::string& path, std::size_t maxBytes, std::st
             r = ReadResult::TooLarge;
             break;
         }
-        bytes.append(buf, std::size_t(n));
+        bytes.append(buf.data(), std::size_t(n));
     }
     ::close(fd);
     if (r == ReadResult::Ok) *out = std::move(bytes);
@@ -110,9 +112,19 @@ bool syncFile(const std::string& path) {
 
 bool ensureDir(const std::string& path) {
     if (path.empty()) return false;
+    // Each missing folder is made 0700, whatever the umask: the game's
+    // folders hold the player's saves and lock, and no other user has any
+    // business in them (the XDG rules ask the same).
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!part.ends_with('/') && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            // Already there, but read-only or out of reach: fine if it is a folder.
+            struct stat st;
+            if (::stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+        }
+        if (end == std::string::npos) break;
+    }
     std::error_code ec;
-    stdfs::create_directories(path, ec);
-    if (ec) return false;
     return stdfs::is_directory(path, ec) && !ec;
 }
 

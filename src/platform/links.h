@@ -1,6 +1,7 @@
-// The maker's two addresses and the one way the game hands a link to the
-// desktop: the about screen's buttons and the crash reporter's fallback
-// both open theirs here.
+// The maker's two addresses and the way the game hands a link to the
+// desktop: the about screen's buttons open theirs here. (The crash
+// reporter starts xdg-open itself, for it must know whether anything took
+// the link, which SDL_OpenURL never says.)
 #pragma once
 
 #include <string>
@@ -12,8 +13,8 @@ namespace platform {
 const char* supportMailbox();
 const char* website();
 
-// Opens uri with the desktop's handler (SDL_OpenURL); 0 when it was handed
-// over, -1 when nothing could take it. Any thread.
+// Opens uri with the desktop's handler (SDL_OpenURL, which answers 0
+// whether or not a program took it). Any thread.
 int openUri(const std::string& uri);
 
 namespace testing {

@@ -1,6 +1,7 @@
 #include "platform/logtee.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "crash/ovcrash.h"
@@ -172,10 +174,20 @@ void logStart(const std::string& dataDir) {
         // Every line reaches the pipe, and so the log, when it is written.
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
         std::setvbuf(stderr, nullptr, _IONBF, 0);
-        g_tee = t;
         // Detached: a process that ends without logStop must not wait for
         // it (or abort on an unjoined thread).
-        std::thread(teeLoop, t).detach();
+        try {
+            std::thread(teeLoop, t).detach();
+            g_tee = t;
+        } catch (const std::system_error& e) {
+            // No thread to be had (a limit on processes): the output goes
+            // back where it was, and the log keeps what came before.
+            ::dup2(t->out, 1);
+            ::dup2(g_savedErr, 2);
+            for (int fd : {t->readEnd, t->out, g_savedErr, log}) ::close(fd);
+            g_savedErr = -1;
+            platform::logError("log", "no thread for the log (%s) - later lines reach the terminal only", e.what());
+        }
     } else if (log >= 0) {
         ::close(log);
     }
@@ -187,6 +199,28 @@ void logStart(const std::string& dataDir) {
 }
 
 const std::string& logPath() { return g_logPath; }
+
+namespace {
+
+bool sameFile(int a, int b) {
+    struct stat sa, sb;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+void sayEnding(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    // The tee copies standard error to the standard output it started
+    // with; where standard error went somewhere else (a script reading it
+    // apart), the line goes there too.
+    const std::shared_ptr<Tee> t = g_tee;
+    if (t && g_savedErr >= 0 && t->out >= 0 && !sameFile(g_savedErr, t->out)) {
+        const std::string line = text + "\n";
+        writeAll(g_savedErr, line.data(), ssize_t(line.size()));
+    }
+}
 
 void logStop() {
     if (!g_tee) return;

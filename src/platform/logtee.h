@@ -30,6 +30,11 @@ void logStart(const std::string& dataDir);
 // This run's log file, "" before logStart and when it could not be made.
 const std::string& logPath();
 
+// A line that ends the run (no display, too few resources): on standard
+// error, and so in the log and on the terminal, and also on the standard
+// error the process started with when the tee sends everything elsewhere.
+void sayEnding(const std::string& text);
+
 // Puts the original descriptors back and waits (a few seconds at most) for
 // the tee to copy what is still in the pipe, so the last lines reach the
 // file. Later output goes straight to the terminal. Safe to call when the

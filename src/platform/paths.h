@@ -10,9 +10,14 @@ namespace paths {
 
 // XDG_DATA_HOME/ovTarnwickMoltaven, else $HOME/.local/share/...; a
 // variable that is empty or not absolute counts as unset, and without a
-// usable HOME the password database's home is taken (when even that fails,
-// /tmp/ovTarnwickMoltaven-<uid>, a private directory: see privateDir).
-// Created on first use; returned even when it could not be created.
+// usable HOME the password database's home is taken. When even that fails,
+// a private directory of the user's in /tmp stands in for the home:
+// /tmp/ovTarnwickMoltaven-<uid>, or, when someone else holds that name,
+// the /tmp/ovTarnwickMoltaven-<uid>-XXXXXX that is this user's, found again
+// at every start; a "[data]" line names where the data are then.
+// Created on first use (folders 0700); one of the user's own that others
+// may enter is narrowed to the owner with a "[data]" line. Returned even
+// when it could not be created.
 const std::string& dataDir();
 
 // Same pattern under XDG_CACHE_HOME / ~/.cache. Nothing uses it yet.
@@ -35,7 +40,9 @@ bool privateDir(const std::string& path);
 
 // One directory per user for files that must meet across all of the user's
 // copies, whatever their environment says: /run/user/<uid> when it exists
-// and is private, else /tmp/ovTarnwickMoltaven-run-<uid>; "" when neither is.
+// and is private, else /tmp/ovTarnwickMoltaven-run-<uid> (or the user's own
+// -XXXXXX beside it when someone else holds that name, as for dataDir);
+// "" when none can be had.
 const std::string& userRuntimeDir();
 
 // Runs once at start-up, before any text is laid out. Empty on Linux: the

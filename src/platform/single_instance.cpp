@@ -33,8 +33,9 @@ Take take(const std::string& path, int* fd, int* err) {
     *fd = -1;
     const std::size_t sep = path.find_last_of("/\\");
     if (sep != std::string::npos && sep > 0) fs::ensureDir(path.substr(0, sep));
-    // Not through a link: the game never makes one.
-    const int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Not through a link: the game never makes one. The player's alone:
+    // anyone who can open the file can flock it and refuse the game.
+    const int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (f < 0) {
         *err = errno;
         return Take::Unusable;

@@ -56,6 +56,12 @@ TEST(MessageBox, RefusedStartsArePlainNotices) {
     EXPECT_TRUE(none.buttons.empty());
     EXPECT_NE(none.text.find("\u2068/data/dir\u2069"), std::string::npos) << none.text;
     EXPECT_EQ(none.text.find("already"), std::string::npos) << none.text;
+    // Too few resources: an error naming the limit.
+    const app::MessageBox limits = app::resourcesBox("ulimit -u: 4 < 61");
+    EXPECT_EQ(limits.kind, app::MessageBox::Error);
+    EXPECT_EQ(limits.parent, nullptr);
+    EXPECT_TRUE(limits.buttons.empty());
+    EXPECT_NE(limits.text.find("\u2068ulimit -u: 4 < 61\u2069"), std::string::npos) << limits.text;
 }
 
 TEST(MessageBox, NewerFormatCopiesAreNamed) {

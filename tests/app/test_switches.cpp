@@ -478,3 +478,66 @@ TEST(Switches, RefusedInputSaysSo) {
     }
     setSwitches({});
 }
+
+// Every number switch keeps a far value far: it is clamped within its own
+// type before it is narrowed. Before, OVMOLTAVEN_SHOW_DELAY_MS of
+// -63333333333332 wrapped to +254413484 ms, a window hidden for days where
+// the help promises "0 or less shows the window at once", and REEL's
+// 4294967297 read as level 1.
+TEST(Switches, FarValuesAreClampedBeforeTheyAreNarrowed) {
+    struct Case {
+        const char* name;
+        const char* value;
+        std::int64_t (*field)();  // read after the switches
+        std::int64_t expect;
+    };
+    static app::TestSwitches ts;
+    static game::Progress p;
+    static app::LoopSwitches loop;
+    static app::StartRequest start;
+    const auto delay = [] { return std::int64_t(loop.showDelayMs); };
+    const auto from = [] { return std::int64_t(ts.reelFrom); };
+    const auto to = [] { return std::int64_t(ts.reelTo); };
+    const Case cases[] = {
+        {"OVMOLTAVEN_SHOW_DELAY_MS", "-63333333333332", delay, 0},
+        {"OVMOLTAVEN_SHOW_DELAY_MS", "-2147483649", delay, 0},
+        {"OVMOLTAVEN_SHOW_DELAY_MS", "-9223372036854775808", delay, 0},
+        {"OVMOLTAVEN_SHOW_DELAY_MS", "4294967396", delay, 86400000},
+        {"OVMOLTAVEN_REEL", "4294967297", from, 99},
+        {"OVMOLTAVEN_REEL", "4294967297", to, 99},
+        {"OVMOLTAVEN_REEL", "2-4294967297", to, 99},
+        {"OVMOLTAVEN_REEL", "-4294967295", from, 0},
+        {"OVMOLTAVEN_REEL", "-4294967295", to, 0},
+        {"OVMOLTAVEN_REEL", "99999999999999999999-3", from, 99},
+        {"OVMOLTAVEN_WORLD", "-9223372036854775808", [] { return std::int64_t(ts.world); }, 0},
+        {"OVMOLTAVEN_WEAPON", "4294967296", [] { return std::int64_t(ts.weapon); }, 7},
+        {"OVMOLTAVEN_STYLE", "-4294967294", [] { return std::int64_t(ts.style); }, 0},
+        {"OVMOLTAVEN_SUB", "4294967299", [] { return std::int64_t(ts.sub); }, 3},
+        {"OVMOLTAVEN_FORM", "9223372036854775807", [] { return std::int64_t(ts.form); }, 3},
+        {"OVMOLTAVEN_CREDITS", "-9223372036854775808", [] { return p.credits; }, 0},
+        {"OVMOLTAVEN_LIVES", "4294967297", [] { return std::int64_t(p.runLives); }, 9},
+        {"OVMOLTAVEN_LIVES", "-4294967295", [] { return std::int64_t(p.runLives); }, 1},
+        {"OVMOLTAVEN_SCREEN", "play:4294967297", [] { return std::int64_t(p.runStage); }, 99},
+        {"OVMOLTAVEN_SCREEN", "hangar:4294967296", [] { return std::int64_t(start.arg); }, 99},
+        {"OVMOLTAVEN_SCREEN", "tunnel:4294967297", [] { return std::int64_t(start.arg & 0x1F); }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        setSwitches({{"OVMOLTAVEN_BOSSREEL", "d"}});
+        unsetenv("OVMOLTAVEN_SHOW_DELAY_MS");
+        setenv(c.name, c.value, 1);
+        ts = app::TestSwitches{};
+        p = game::Progress{};
+        testing::internal::CaptureStderr();  // out-of-range lines: see RefusedInputSaysSo
+        app::readTestSwitches(ts);
+        app::applyCreditsSwitch(p);
+        loop = app::readLoopSwitches();
+        const char* screen = std::getenv("OVMOLTAVEN_SCREEN");
+        start = app::startRequest(screen ? screen : "play", p, game::Settings{});
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.field(), c.expect);
+        unsetenv(c.name);
+    }
+    unsetenv("OVMOLTAVEN_SHOW_DELAY_MS");
+    setSwitches({});
+}

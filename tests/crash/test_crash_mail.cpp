@@ -158,6 +158,12 @@ int recordUri(const std::string& uri) {
     return 0;
 }
 
+// No program takes the link.
+int refuseUri(const std::string& uri) {
+    say("URI " + uri);
+    return -1;
+}
+
 int zombieChildren() {
     int n = 0;
     DIR* d = opendir("/proc");
@@ -175,13 +181,16 @@ int zombieChildren() {
     return n;
 }
 
-// OVCRASH_MODE "send": send(OVCRASH_LOG) and wait for the worker's last
-// line; "compose": the composers alone with OVCRASH_ATTACH (":"-separated).
-// OVCRASH_OPENURI "null" leaves App::openUri null.
+// OVCRASH_MODE "send": send(OVCRASH_LOG), wait for the worker's last line
+// and say how the send ended ("sent=1 <report>": something took it);
+// "compose": the composers alone with OVCRASH_ATTACH (":"-separated).
+// OVCRASH_OPENURI "null" leaves App::openUri null, "fail" has every link
+// refused.
 TEST(CrashMailChild, DISABLED_Run) {
     ovcrash::App a = testApp();
     a.log = logLine;
-    a.openUri = env("OVCRASH_OPENURI") == "null" ? nullptr : recordUri;
+    const std::string opener = env("OVCRASH_OPENURI");
+    a.openUri = opener == "null" ? nullptr : opener == "fail" ? refuseUri : recordUri;
     ovcrash::install(a);
     ovcrash::set_report_dir(env("OVCRASH_REPORT_DIR"));
     std::printf("[test] buffered line\n");
@@ -190,6 +199,8 @@ TEST(CrashMailChild, DISABLED_Run) {
         say("pending=" + std::to_string(ovcrash::pending(nullptr)));
         std::unique_lock<std::mutex> lock(g_mu);
         if (!g_cv.wait_for(lock, std::chrono::seconds(90), [] { return g_done; })) say("worker did not end");
+        for (const ovcrash::Sent& sent : ovcrash::finished_sends())
+            say("sent=" + std::to_string(sent.handed_on) + " " + sent.report);
     } else {
         std::vector<std::string> files;
         const std::string list = env("OVCRASH_ATTACH");
@@ -285,6 +296,7 @@ TEST(Mail, SendAttachesTheRenamedFilesAndTheLog) {
         const Result r = a.run(extra);
 
         EXPECT_TRUE(r.said("pending=0")) << c.note << r.run.out;
+        EXPECT_TRUE(r.said("sent=1 " + a.report() + ".txt")) << c.note << r.run.out;
         EXPECT_FALSE(std::filesystem::exists(a.report() + ".txt")) << c.note;
         EXPECT_EQ(readText(a.report() + "-sent.txt"), a.reportText) << c.note;
         const std::string sentLog = a.reportDir() + "/crash_log-sent.txt";
@@ -298,6 +310,52 @@ TEST(Mail, SendAttachesTheRenamedFilesAndTheLog) {
         EXPECT_TRUE(r.said("LOG INFO Crash report: mail composed with " + std::to_string(c.attachments) +
                            " attachments"))
             << c.note << r.run.out;
+    }
+}
+
+// A report counts as sent only once something took it: a mail program, or
+// the mailto link or the report's folder opened by a program. Otherwise
+// its files stay as they were, no "-sent" copy claims otherwise, and the
+// next start offers it again. Before, the files were renamed as sent
+// before anything was tried: with no mail client and no xdg-open the
+// report was never offered again.
+TEST(Mail, OnlyWhatSomethingTookIsSent) {
+    struct Case {
+        const char* note;
+        const char* opener;  // OVCRASH_OPENURI
+        int xdgOpen;         // the stand-in's exit status; -1: not on PATH
+        bool sent;
+        const char* line;    // the worker's last line
+    };
+    const Case cases[] = {
+        {.note = "the application opens nothing", .opener = "fail", .xdgOpen = -1, .sent = false,
+         .line = "LOG WARN Crash report: nothing took it - it waits for the next start"},
+        {.note = "no xdg-open", .opener = "null", .xdgOpen = -1, .sent = false,
+         .line = "LOG WARN Crash report: nothing took it - it waits for the next start"},
+        {.note = "xdg-open finds no program", .opener = "null", .xdgOpen = 4, .sent = false,
+         .line = "LOG WARN Crash report: nothing took it - it waits for the next start"},
+        {.note = "xdg-open opens both", .opener = "null", .xdgOpen = 0, .sent = true,
+         .line = "LOG WARN Crash report: no way to attach files - opened mailto and the folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        Attempt a;  // no mail client, portal or xdg-email
+        if (c.xdgOpen >= 0) a.box.standIn("xdg-open", c.xdgOpen);
+        const Result r = a.run({{"OVCRASH_OPENURI", c.opener}});
+        EXPECT_TRUE(r.said("sent=" + std::to_string(c.sent) + " " + a.report() + ".txt")) << r.run.out;
+        EXPECT_TRUE(r.said(c.line)) << r.run.out;
+        const std::string sentLog = a.reportDir() + "/crash_log-sent.txt";
+        if (c.sent) {
+            EXPECT_FALSE(std::filesystem::exists(a.report() + ".txt"));
+            EXPECT_EQ(readText(a.report() + "-sent.txt"), a.reportText);
+            EXPECT_EQ(readText(sentLog), a.crashLog);
+        } else {
+            EXPECT_EQ(readText(a.report() + ".txt"), a.reportText);
+            EXPECT_EQ(readText(a.reportDir() + "/crash_log.txt"), a.crashLog);
+            EXPECT_FALSE(std::filesystem::exists(a.report() + "-sent.txt"));
+            EXPECT_FALSE(std::filesystem::exists(sentLog));
+        }
+        EXPECT_TRUE(r.said("zombies=0")) << r.run.out;
     }
 }
 
@@ -349,6 +407,9 @@ TEST(Mail, MailClientComposes) {
                            "',message='" + folder + "/mail-body.txt',attachment='" + att + "'");
         EXPECT_EQ(a.box.calls(c.program), Calls{expected}) << c.note;
         EXPECT_EQ(readText(folder + "/mail-body.txt"), a.body()) << c.note;
+        struct stat body;
+        ASSERT_EQ(stat((folder + "/mail-body.txt").c_str(), &body), 0);
+        EXPECT_EQ(body.st_mode & 0777, 0600u) << c.note;
         EXPECT_EQ(a.box.calls("xdg-email").size(), 0u) << c.note;
         EXPECT_TRUE(r.lines("URI ").empty()) << c.note;
         EXPECT_TRUE(r.lines("LOG WARN ").empty()) << c.note << r.run.out;

@@ -149,6 +149,8 @@ TEST(CrashChild, DISABLED_Run) {
     a.build = "1293";
     a.recipient = crashtest::kRecipient;
     a.id = "ovtarnwickmoltaven";
+    static const std::string runtime = env("OVCRASH_RUNTIME");
+    a.runtime_dir = runtime.c_str();
     ovcrash::install(a);
     if (kind == "start") {
         ovcrash::set_report_dir(dir);
@@ -298,25 +300,43 @@ std::string uniqueName() {
     return "ovCrashTest" + std::to_string(getpid()) + "x" + std::to_string(++n);
 }
 
+// The early report's place: the application's own private runtime folder,
+// then $XDG_RUNTIME_DIR, $TMPDIR and /tmp, each only when it is an absolute
+// path to a folder (the own one also private). Before, a relative or a
+// missing folder was taken as it was and the report was lost, and the
+// application's own folder was never tried.
 TEST_F(CrashChildren, EarlyReportFallsBackFromRuntimeToTemporaryDirectory) {
+    mkdir((dir / "own").c_str(), 0700);
+    mkdir((dir / "open").c_str(), 0755);
+    chmod((dir / "open").c_str(), 0755);
     mkdir((dir / "run").c_str(), 0700);
     mkdir((dir / "tmp").c_str(), 0700);
     struct Case {
+        std::string own;  // App::runtime_dir
         std::optional<std::string> runtime, tmpdir;  // nullopt: unset
         std::string where;
     };
     const Case cases[] = {
-        {.runtime = dir / "run", .tmpdir = dir / "tmp", .where = dir / "run"},
-        {.runtime = "", .tmpdir = dir / "tmp", .where = dir / "tmp"},
-        {.runtime = std::nullopt, .tmpdir = std::nullopt, .where = "/tmp"},
-        {.runtime = "", .tmpdir = "", .where = "/tmp"},
+        {.own = "", .runtime = dir / "run", .tmpdir = dir / "tmp", .where = dir / "run"},
+        {.own = "", .runtime = "", .tmpdir = dir / "tmp", .where = dir / "tmp"},
+        {.own = "", .runtime = std::nullopt, .tmpdir = std::nullopt, .where = "/tmp"},
+        {.own = "", .runtime = "", .tmpdir = "", .where = "/tmp"},
+        {.own = dir / "own", .runtime = dir / "run", .tmpdir = dir / "tmp", .where = dir / "own"},
+        {.own = dir / "open", .runtime = dir / "run", .tmpdir = dir / "tmp", .where = dir / "run"},
+        {.own = "own", .runtime = dir / "run", .tmpdir = dir / "tmp", .where = dir / "run"},
+        {.own = "", .runtime = "run", .tmpdir = dir / "tmp", .where = dir / "tmp"},
+        {.own = "", .runtime = dir / "missing", .tmpdir = dir / "tmp", .where = dir / "tmp"},
+        {.own = "", .runtime = std::nullopt, .tmpdir = dir / "missing", .where = "/tmp"},
+        {.own = "", .runtime = std::nullopt, .tmpdir = "tmp", .where = "/tmp"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.own + " | " + c.runtime.value_or("(unset)") + " | " + c.tmpdir.value_or("(unset)"));
         const std::string name = uniqueName();
         const std::string early = c.where + "/" + name + "_crash.txt";
         const Crash crash = crashChild(dir.path(), "null",
                                        {{"OVCRASH_EARLY", "1"},
                                         {"OVCRASH_NAME", name},
+                                        {"OVCRASH_RUNTIME", c.own},
                                         {"XDG_RUNTIME_DIR", c.runtime},
                                         {"TMPDIR", c.tmpdir}});
         const std::string text = readText(early);

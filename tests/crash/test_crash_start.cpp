@@ -33,7 +33,13 @@ using crashtest::env;
 
 int g_asked = 0;
 
-int answerFromEnv(const app::MessageBox&) {
+// Questions are answered with OVCRASH_ANSWER; a notice (a box without
+// buttons) is printed.
+int answerFromEnv(const app::MessageBox& box) {
+    if (box.buttons.empty()) {
+        std::printf("notice=%s\n", box.text.c_str());
+        return 0;
+    }
     ++g_asked;
     return std::atoi(env("OVCRASH_ANSWER").c_str());
 }
@@ -60,10 +66,12 @@ TEST(CrashStartChild, DISABLED_Run) {
         app::setMessageBoxHandler(answerFromEnv);
         app::offerCrashReport(nullptr);
         std::printf("asked=%d\n", g_asked);
-        // A send ends on the mail worker: wait for its last line.
+        // A send ends on the mail worker; the frame loop tells how.
         for (int i = 0; i < 600 && env("OVCRASH_ANSWER") == "1"; ++i) {
-            if (readText(platform::logPath()).find("[crash] INFO Crash report: ") != std::string::npos ||
-                readText(platform::logPath()).find("[crash] WARN Crash report: ") != std::string::npos)
+            app::tellCrashSendsEnded(nullptr);
+            const std::string log = readText(platform::logPath());
+            if (log.find("[crash] previous report sent\n") != std::string::npos ||
+                log.find("[crash] previous report could not be handed on") != std::string::npos)
                 break;
             usleep(100 * 1000);
         }
@@ -234,23 +242,46 @@ TEST_F(NextStart, PlantedFiles) {
     }
 }
 
+// "Send report" is said to be sent only once something took the report.
+// Before, it was said and the files renamed as sent at once, so with no
+// mail program and no xdg-open the report was never offered again.
 TEST_F(NextStart, SendThroughTheSeam) {
     struct Case {
         const char* note;
         int xdgEmail;  // its exit status
+        int xdgOpen;   // its exit status; -1: not on PATH
         size_t xdgOpenCalls;
     };
     const Case cases[] = {
-        {.note = "xdg-email takes the mail", .xdgEmail = 0, .xdgOpenCalls = 0},
-        // The fallback's two links go through SDL_OpenURL to xdg-open.
-        {.note = "xdg-email fails", .xdgEmail = 3, .xdgOpenCalls = 2},
+        {.note = "xdg-email takes the mail", .xdgEmail = 0, .xdgOpen = 0, .xdgOpenCalls = 0},
+        // The fallback's two links go to xdg-open.
+        {.note = "xdg-email fails", .xdgEmail = 3, .xdgOpen = 0, .xdgOpenCalls = 2},
+        {.note = "nothing takes it", .xdgEmail = 127, .xdgOpen = -1, .xdgOpenCalls = 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
         world.standIn("xdg-email", c.xdgEmail);
-        world.standIn("xdg-open");
+        if (c.xdgOpen >= 0) world.standIn("xdg-open", c.xdgOpen);
+        else std::filesystem::remove(dir / "bin/xdg-open");
         for (const char* f : {"xdg-email.args", "xdg-open.args"}) unlink((dir / "records" + "/" + f).c_str());
         const std::string crashed = crash();
+        const std::string text = readText(report);
         const auto r = run("start", 1);
+        if (c.xdgOpen < 0) {
+            EXPECT_TRUE(has(r.out, "[crash] previous report could not be handed on - kept: " + report + "\n")) << r.out;
+            EXPECT_FALSE(has(r.out, "[crash] previous report sent")) << r.out;
+            EXPECT_TRUE(has(r.out, "notice=The crash report could not be handed to a mail program or a file manager, "
+                                   "so it was not sent. It stays saved as \u2068" + report + "\u2069"))
+                << r.out;
+            EXPECT_EQ(readText(report), text);
+            EXPECT_EQ(readText(crashLog), crashed);
+            EXPECT_FALSE(exists(data + "/crash_report-sent.txt"));
+            EXPECT_FALSE(exists(data + "/crash_log-sent.txt"));
+            // Offered again at the next start.
+            const auto again = run("start", 0);
+            EXPECT_TRUE(has(again.out, "asked=1\n")) << again.out;
+            continue;
+        }
         EXPECT_TRUE(has(r.out, "[crash] previous report sent\n")) << c.note << r.out;
         EXPECT_FALSE(exists(report)) << c.note;
         EXPECT_EQ(readText(data + "/crash_log-sent.txt"), crashed) << c.note;

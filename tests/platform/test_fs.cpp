@@ -96,6 +96,28 @@ TEST(Fs, PathQueries) {
     EXPECT_TRUE(fs::isDir(d / "x/y/z"));
 }
 
+// Every folder ensureDir makes is the player's alone, whatever the umask;
+// one that was there keeps its mode. Before, they were made 0777 less the
+// umask: 0755 under 022, open to everyone under 000.
+TEST(Fs, NewFoldersArePrivateWhateverTheUmask) {
+    for (const mode_t mask : {mode_t(022), mode_t(0), mode_t(002)}) {
+        SCOPED_TRACE(mask);
+        TempDir d;
+        ASSERT_EQ(::mkdir((d / "there").c_str(), 0755), 0);
+        ASSERT_EQ(::chmod((d / "there").c_str(), 0755), 0);
+        const mode_t before = ::umask(mask);
+        const bool made = fs::ensureDir(d / "there/a/b/") && fs::ensureDir(d / "there//c");
+        ::umask(before);
+        ASSERT_TRUE(made);
+        const auto mode = [](const std::string& p) {
+            struct stat st;
+            return ::stat(p.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        EXPECT_EQ(mode(d / "there"), 0755);
+        for (const char* p : {"there/a", "there/a/b", "there/c"}) EXPECT_EQ(mode(d / p), 0700) << p;
+    }
+}
+
 TEST(Fs, Remove) {
     TempDir d;
     writeText(d / "file", "x");

@@ -109,6 +109,65 @@ TEST(Paths, DataDirWithoutUsableHome) {
     for (const std::string& p : made) std::filesystem::remove(p);
 }
 
+// No usable HOME and no password entry: the data go to a private folder of
+// the user's in /tmp, the same one at every start even when someone else
+// holds its first name, and the log says where they are. Before, each
+// start then made a fresh mkdtemp folder: progress began from nothing
+// every time, silently, and a folder was left behind.
+TEST(Paths, PrivateHomeInTmpIsFoundAgain) {
+    if (!testsupport::mayChangeUser()) GTEST_SKIP() << "playing a user with no password entry needs root";
+    const unsigned uid = testsupport::unusedUid(4250);
+    const std::string base = "ovTarnwickMoltaven-" + std::to_string(uid), name = "/tmp/" + base;
+    const auto under = [&](const std::string& e) { return e == base || e.rfind(base + "-", 0) == 0; };
+    // Everything under that name goes at the end, whoever made it.
+    const auto clear = [&] {
+        for (const std::string& e : platform::fs::listDir("/tmp"))
+            if (under(e)) std::filesystem::remove_all("/tmp/" + e);
+    };
+    struct Case {
+        const char* note;
+        bool taken;  // someone else holds the first name, with a decoy and a link beside it
+    };
+    for (const Case c : {Case{"the name is free", false}, Case{"someone else holds the name", true}}) {
+        SCOPED_TRACE(c.note);
+        clear();
+        TempDir d;
+        ASSERT_EQ(chmod(d.path().c_str(), 0755), 0);
+        const std::string probe = installProbe(d);
+        ASSERT_EQ(chmod((d / "bin").c_str(), 0755), 0);
+        if (c.taken) {
+            ASSERT_EQ(mkdir(name.c_str(), 0700), 0);
+            ASSERT_EQ(mkdir((name + "-aaaaaa").c_str(), 0700), 0);  // another user's, in a fallback's form
+            ASSERT_EQ(symlink(d.path().c_str(), (name + "-000000").c_str()), 0);
+        }
+        RunOptions o = cleanEnv(d);
+        o.uid = uid;
+        std::string first;
+        for (int start = 0; start < 3; ++start) {
+            const auto r = testsupport::run({probe}, o);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const std::string data = field(r.out, "data");
+            if (start == 0) first = data;
+            EXPECT_EQ(data, first) << "start " << start;
+            EXPECT_NE(r.out.find("[data] no usable HOME - the data are in " + data + "\n"), std::string::npos)
+                << r.out;
+        }
+        const std::string home = first.substr(0, first.size() - std::string("/.local/share/ovTarnwickMoltaven").size());
+        EXPECT_EQ(home == name, !c.taken) << home;
+        EXPECT_EQ(home.rfind(name + "-", 0) == 0, c.taken) << home;
+        struct stat st;
+        ASSERT_EQ(lstat(home.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, uid);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        // One place of the user's, however many starts.
+        int own = 0;
+        for (const std::string& e : platform::fs::listDir("/tmp"))
+            if (under(e) && lstat(("/tmp/" + e).c_str(), &st) == 0 && st.st_uid == uid) ++own;
+        EXPECT_EQ(own, 1);
+    }
+    clear();
+}
+
 TEST(Paths, AssetSearch) {
     TempDir d;
     std::string probe = installProbe(d);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,24 @@ TEST(SingleInstance, SecondHolderIsRefusedAndLeavesTheFile) {
     platform::SingleInstance again(path);
     EXPECT_TRUE(again.acquired);
     EXPECT_TRUE(platform::fs::isFile(path));
+}
+
+// The lock file and the folders made for it are the player's alone: any
+// user who can open the file can flock it and refuse every start. Before,
+// the file was made 0644 (0666 under umask 000).
+TEST(SingleInstance, TheLockIsThePlayersAlone) {
+    testsupport::TempDir dir;
+    const mode_t before = umask(0);
+    {
+        platform::SingleInstance lock(dir / "data/.lock");
+        EXPECT_TRUE(lock.acquired);
+    }
+    umask(before);
+    struct stat st;
+    ASSERT_EQ(stat((dir / "data/.lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(stat((dir / "data").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 TEST(SingleInstance, AKilledHolderNeverBlocksTheNextStart) {

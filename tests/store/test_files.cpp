@@ -145,7 +145,7 @@ TEST(StoreFiles, BrokenSealIsMovedAside) {
         SCOPED_TRACE(r.note);
         TempDir home;
         const std::string dir = dataDir(home), path = dir + "/" + r.file;
-        fs::create_directories(dir);
+        platform::fs::ensureDir(dir);  // as the game makes it: 0700
         testsupport::writeText(path, r.bytes);
         testsupport::writeText(path + ".manipuliert", "an earlier rejected file");
         Child c = inChild(home.path(), [] {
@@ -307,7 +307,7 @@ TEST(StoreFiles, OversizedRecordIsMovedAsideUnread) {
         SCOPED_TRACE(r.note);
         TempDir home;
         const std::string dir = dataDir(home), path = dir + "/saves.dat";
-        fs::create_directories(dir);
+        platform::fs::ensureDir(dir);  // as the game makes it: 0700
         {
             const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ASSERT_GE(fd, 0);
@@ -336,7 +336,7 @@ TEST(StoreFiles, OversizedRecordIsMovedAsideUnread) {
 TEST(StoreFiles, BrokenSealThatCannotMoveIsNeverSavedOver) {
     TempDir home;
     const std::string dir = dataDir(home), path = dir + "/saves.dat";
-    fs::create_directories(dir);
+    platform::fs::ensureDir(dir);  // as the game makes it: 0700
     testsupport::writeText(path, "format=1\ncredits=99999\n");
     Child c = inChild(home.path(), [] {
         store::testing::setFaults({.moveFails = true});
@@ -365,7 +365,7 @@ TEST(StoreFiles, UnreadableThingIsMovedAsideNotOverwritten) {
     // A directory under the file's name cannot be read, even by root.
     TempDir home;
     const std::string dir = dataDir(home), path = dir + "/saves.dat";
-    fs::create_directories(path);
+    platform::fs::ensureDir(path);
     testsupport::writeText(path + "/keep", "x");
     Child c = inChild(home.path(), [] { saveCredits(3); });
     EXPECT_EQ(c.err, "[store] " + path + " could not be read - moved aside as " + path + ".unreadable\n");
@@ -535,7 +535,7 @@ TEST(StoreFiles, FailedSaveIsRetriedOnItsOwn) {
 TEST(StoreFiles, NewerFormatIsKeptBeforeItIsSavedOver) {
     TempDir home;
     const std::string dir = dataDir(home), path = dir + "/saves.dat";
-    fs::create_directories(dir);
+    platform::fs::ensureDir(dir);  // as the game makes it: 0700
     const std::string sealed = platform::saveEncrypt("format=2\ncredits=70\nwings.glass=3\n");
     testsupport::writeText(path, sealed);
     for (int start = 0; start < 2; ++start) {
@@ -564,7 +564,7 @@ TEST(StoreFiles, NewerFormatIsKeptBeforeItIsSavedOver) {
 TEST(StoreFiles, SetAsideNamesThatRunOutGiveUpTheOldest) {
     TempDir home;
     const std::string dir = dataDir(home), path = dir + "/saves.dat";
-    fs::create_directories(dir);
+    platform::fs::ensureDir(dir);  // as the game makes it: 0700
     testsupport::writeText(path, "broken");
     for (int i = 0; i < 100; ++i) {
         const std::string name = path + ".manipuliert" + (i ? "." + std::to_string(i) : "");
@@ -590,7 +590,7 @@ TEST(StoreFiles, SetAsideNamesThatRunOutGiveUpTheOldest) {
 TEST(StoreFiles, ABlockedSaveNamesItsCause) {
     TempDir home, plain;
     const std::string dir = dataDir(home);
-    fs::create_directories(dir);
+    platform::fs::ensureDir(dir);  // as the game makes it: 0700
     testsupport::writeText(dir + "/saves.dat", "broken");
     Child c = inChild(home.path(), [] {
         store::testing::setFaults({.moveFails = true});

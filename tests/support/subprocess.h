@@ -23,7 +23,28 @@ struct RunOptions {
     bool clearEnv = false;
     std::string cwd;            // empty: inherit
     double timeoutSeconds = 60; // the child is killed with SIGKILL after it
+    // Runs the child as this user and group, with no other groups (needs
+    // root): how a second user of the machine, or one with no password
+    // entry, meets the game's files.
+    std::optional<unsigned> uid;
+    // The child's umask; unset: inherited.
+    std::optional<unsigned> umask;
+    // Resource limits set in the child (after it became uid), each a
+    // setrlimit resource with its soft and hard value; a hard value of
+    // kKeepHard keeps the one the child has.
+    struct Limit {
+        int resource;
+        unsigned long long soft, hard;
+    };
+    static constexpr unsigned long long kKeepHard = ~0ULL - 1;
+    std::vector<Limit> limits;
 };
+
+// A user id at or above from with no password entry: nobody's files. For
+// tests that play a second user or one the system does not know.
+unsigned unusedUid(unsigned from = 4242);
+// Whether this process may run children as another user (it is root).
+bool mayChangeUser();
 
 // How many times slower a sanitizer build runs (its ctest time-outs are
 // widened as much): a child's time-out grows by this, and so should any

@@ -7,8 +7,12 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +94,14 @@ void drain(int fd, std::string* into, bool* open) {
 
 }  // namespace
 
+unsigned unusedUid(unsigned from) {
+    unsigned uid = from;
+    while (::getpwuid(uid_t(uid)) || ::getgrgid(gid_t(uid))) ++uid;
+    return uid;
+}
+
+bool mayChangeUser() { return ::geteuid() == 0; }
+
 RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
     RunResult r;
     int outPipe[2], errPipe[2];
@@ -107,6 +119,18 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
         ::dup2(errPipe[1], 2);
         ::signal(SIGPIPE, SIG_DFL);
         if (!opt.cwd.empty() && ::chdir(opt.cwd.c_str()) != 0) ::_exit(126);
+        if (opt.umask) ::umask(mode_t(*opt.umask));
+        if (opt.uid && (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(*opt.uid)) != 0 ||
+                        ::setuid(uid_t(*opt.uid)) != 0))
+            ::_exit(126);
+        // After the change of user: the kernel holds a process made over
+        // its limit on processes by a change of user to it at the next exec.
+        for (const RunOptions::Limit& l : opt.limits) {
+            rlimit now{};
+            ::getrlimit(l.resource, &now);
+            const rlimit set{rlim_t(l.soft), l.hard == RunOptions::kKeepHard ? now.rlim_max : rlim_t(l.hard)};
+            if (::setrlimit(l.resource, &set) != 0) ::_exit(126);
+        }
         ::execve(cargv[0], cargv.data(), cenv.data());
         ::_exit(127);
     }

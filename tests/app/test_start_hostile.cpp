@@ -1,0 +1,322 @@
+// The game binary started on a machine that does not cooperate: a second
+// user of it, no display, a read-only data folder, hostile resource
+// limits. Each run has its own throw-away home and data directory; cases
+// that play another user run children under an unused user id and need
+// root (the machine and CI run as root; elsewhere they skip).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "game_run.h"
+#include "platform/fs.h"
+#include "support/subprocess.h"
+#include "support/tmpdir.h"
+
+using testsupport::readText;
+
+namespace {
+
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
+    testsupport::RunOptions o = apptest::gameEnv(dir, 60);
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    o.env["OVMOLTAVEN_LANG"] = "en";
+    // No display: a message box fails at once instead of waiting for a click.
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    return o;
+}
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+int mode(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Runs body in a child process as the user and group uid; its result, or
+// -1 when the child could not become that user.
+int asUser(unsigned uid, const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0) _exit(255);
+        _exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Removes /tmp/<base> and every /tmp/<base>-*, whoever made them.
+void clearTmp(const std::string& base) {
+    for (const std::string& e : platform::fs::listDir("/tmp"))
+        if (e == base || e.rfind(base + "-", 0) == 0) std::filesystem::remove_all("/tmp/" + e);
+}
+
+}  // namespace
+
+// The game's folders are made 0700 and its lock and files 0600, whatever
+// the umask, and a data folder of the player's that others may enter is
+// narrowed at start (the files in it stay as they were). Before, all of it
+// followed the umask: under 022 with a 0755 home another user could flock
+// ".lock" and so refuse every start as "already running"; under 000 they
+// could move saves.dat away and plant a save of their own.
+TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
+    enum class Before { None, OpenFolder, OthersFolder };
+    struct Case {
+        const char* note;
+        unsigned umask;
+        Before before;  // what was in the data folder's place
+    };
+    const Case cases[] = {
+        {.note = "umask 022, a fresh start", .umask = 022, .before = Before::None},
+        {.note = "umask 000, a fresh start", .umask = 0, .before = Before::None},
+        {.note = "umask 002, a folder an older version left open", .umask = 002, .before = Before::OpenFolder},
+        {.note = "umask 022, a folder of another user's", .umask = 022, .before = Before::OthersFolder},
+    };
+    const unsigned other = testsupport::unusedUid(4242);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        if (c.before == Before::OthersFolder && !testsupport::mayChangeUser()) continue;  // needs chown
+        testsupport::TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);  // a home others may enter
+        ASSERT_EQ(mkdir((dir / "home").c_str(), 0755), 0);
+        const std::string share = dir / "home/.local/share", data = share + "/ovTarnwickMoltaven";
+        if (c.before != Before::None) {
+            ASSERT_TRUE(platform::fs::ensureDir(data));
+            ASSERT_EQ(chmod(data.c_str(), 0777), 0);
+            testsupport::writeText(data + "/.lock", "");
+            testsupport::writeText(data + "/notes.txt", "the player's own\n");
+            ASSERT_EQ(chmod((data + "/.lock").c_str(), 0644), 0);
+            ASSERT_EQ(chmod((data + "/notes.txt").c_str(), 0666), 0);
+            if (c.before == Before::OthersFolder) {
+                ASSERT_EQ(chown(data.c_str(), other, other), 0);
+            }
+        }
+        auto o = gameEnv(dir);
+        o.env["XDG_DATA_HOME"] = std::nullopt;
+        o.env["HOME"] = dir / "home";
+        o.umask = c.umask;
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+
+        const std::string narrowed = "[data] " + data + " was open to other users (0777) - now 0700\n";
+        EXPECT_EQ(contains(r.out, narrowed), c.before == Before::OpenFolder) << r.out;
+        EXPECT_EQ(mode(data), c.before == Before::OthersFolder ? 0777 : 0700);
+        if (c.before == Before::None) {
+            for (const std::string& made : {dir / "home/.local", share}) EXPECT_EQ(mode(made), 0700) << made;
+            for (const char* file : {"/.lock", "/ovTarnwickMoltaven.log", "/settings.dat", "/saves.dat"})
+                EXPECT_EQ(mode(data + file), 0600) << file;
+        } else {
+            // The player's files as they were.
+            EXPECT_EQ(mode(data + "/.lock"), 0644);
+            EXPECT_EQ(mode(data + "/notes.txt"), 0666);
+            EXPECT_EQ(readText(data + "/notes.txt"), "the player's own\n");
+        }
+        if (!testsupport::mayChangeUser() || c.before == Before::OthersFolder) continue;
+        // Another user of the machine can neither hold the lock nor move
+        // the saves away.
+        const std::string lock = data + "/.lock", saves = data + "/saves.dat";
+        const int did = asUser(other, [&] {
+            int done = 0;
+            const int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) done |= 1;
+            if (rename(saves.c_str(), (saves + ".gone").c_str()) == 0) done |= 2;
+            return done;
+        });
+        EXPECT_EQ(did, 0) << "1: held the lock, 2: moved the saves";
+    }
+}
+
+// A crash while the data folder is read-only and the environment names no
+// usable runtime folder: the report lands in the game's own private
+// runtime folder, and the next start offers it from there. Before, the
+// report went to the relative or missing folder the environment named and
+// was lost (3 of 3).
+TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
+    if (!testsupport::mayChangeUser()) GTEST_SKIP() << "a read-only folder needs a user other than root";
+    const unsigned uid = testsupport::unusedUid(4260);
+    const std::string runBase = "ovTarnwickMoltaven-run-" + std::to_string(uid);
+    struct Case {
+        const char* note;
+        std::optional<std::string> runtime, tmpdir;  // nullopt: unset
+    };
+    const Case cases[] = {
+        {.note = "XDG_RUNTIME_DIR relative", .runtime = "run", .tmpdir = std::nullopt},
+        {.note = "XDG_RUNTIME_DIR missing", .runtime = "/nonexistent/run", .tmpdir = std::nullopt},
+        {.note = "XDG_RUNTIME_DIR unset, TMPDIR missing", .runtime = std::nullopt, .tmpdir = "/nonexistent/tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        clearTmp(runBase);
+        testsupport::TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+        const std::string data = dir / "data/ovTarnwickMoltaven", mine = dir / "mine";
+        ASSERT_TRUE(platform::fs::ensureDir(data));
+        ASSERT_EQ(chmod((dir / "data").c_str(), 0755), 0);
+        ASSERT_EQ(chmod(data.c_str(), 0755), 0);  // the player may read it, not write it
+        ASSERT_EQ(mkdir(mine.c_str(), 0700), 0);
+        ASSERT_EQ(chown(mine.c_str(), uid, uid), 0);
+        auto o = gameEnv(dir);
+        o.uid = uid;
+        o.cwd = mine;
+        o.env["HOME"] = mine;
+        o.env["XDG_RUNTIME_DIR"] = c.runtime;
+        o.env["TMPDIR"] = c.tmpdir;
+        o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // runs until the crash
+        const std::string crash = "ulimit -c 0\n" + apptest::signalOnceRunning("SEGV", "0.2");
+        const auto r = testsupport::run({"/bin/sh", "-c", crash, TM_GAME_BIN, mine}, o);
+        EXPECT_NE(r.out.find("status=139"), std::string::npos) << r.out << readText(mine + "/out.txt");
+
+        o.env["OVMOLTAVEN_SHOT"] = mine + "/shot.png";
+        const auto next = testsupport::run({TM_GAME_BIN}, o);
+        EXPECT_EQ(next.status, 0) << next.out << next.err;
+        const std::string kept = "[crash] report kept: /tmp/" + runBase;
+        const std::size_t at = next.out.find(kept);
+        ASSERT_NE(at, std::string::npos) << next.out;
+        const std::string report = next.out.substr(at + 21, next.out.find('\n', at) - at - 21);
+        EXPECT_TRUE(report.ends_with("/ovTarnwickMoltaven_crash.txt")) << report;
+        const std::string text = readText(report);
+        EXPECT_NE(text.find("Signal: SIGSEGV (Segmentation fault)\n"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("=== end of report ===\n")) << text;
+    }
+    clearTmp(runBase);
+}
+
+// No display and no video driver named: the game says so (standard error
+// and the log) and ends with status 1, its lock free again. A driver the
+// environment names is honoured as before. Before, SDL fell back to its
+// offscreen driver and the game ran unseen at a fifth of a core, holding
+// the lock, so every later start was refused as "already running".
+TEST(HostileStart, WithoutADisplayTheGameSaysSoAndEnds) {
+    struct Case {
+        const char* note;
+        std::optional<std::string> display, wayland, driver;  // nullopt: unset
+        int status;
+    };
+    const Case cases[] = {
+        {.note = "neither variable set", .display = std::nullopt, .wayland = std::nullopt, .driver = std::nullopt,
+         .status = 1},
+        {.note = "DISPLAY names no server", .display = ":1719", .wayland = std::nullopt, .driver = std::nullopt,
+         .status = 1},
+        {.note = "WAYLAND_DISPLAY names no compositor", .display = std::nullopt, .wayland = "wayland-gone",
+         .driver = std::nullopt, .status = 1},
+        {.note = "the dummy driver named", .display = std::nullopt, .wayland = std::nullopt, .driver = "dummy",
+         .status = 0},
+    };
+    const std::string said =
+        "The game cannot start: no display was found to show its window on (neither DISPLAY nor "
+        "WAYLAND_DISPLAY names one that can be reached). Start it from within a desktop session.\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        o.env["DISPLAY"] = c.display;
+        o.env["WAYLAND_DISPLAY"] = c.wayland;
+        o.env["SDL_VIDEODRIVER"] = c.driver;
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        const std::string data = dir / "data/ovTarnwickMoltaven";
+        const std::string log = readText(data + "/ovTarnwickMoltaven.log");
+        EXPECT_EQ(contains(r.err, said), c.status == 1) << r.err;
+        EXPECT_EQ(contains(log, said), c.status == 1) << log;
+        EXPECT_EQ(contains(log, "[video] no display reached ("), c.status == 1) << log;
+        EXPECT_EQ(contains(r.out, "[reel] shot"), c.status == 0) << r.out;
+        const int fd = open((data + "/.lock").c_str(), O_RDWR | O_CLOEXEC);
+        EXPECT_TRUE(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) << "the lock is free";
+        if (fd >= 0) close(fd);
+    }
+}
+
+// Tight resource limits: a soft limit that its hard limit lets rise is
+// raised, with a line, and the game runs; one it cannot raise ends the
+// start with status 1 and the reason on standard error and in the log
+// (and in a box where one can be shown; there is no display here). Before:
+// 100 MB of address space died of SIGTRAP in a thread start inside Pango,
+// 1 or 2 processes of SIGABRT with an empty log, 4 of an uncaught
+// exception, 1 KB files of SIGXFSZ as the log grew, 64 KB of stack of
+// SIGSEGV, and 10 open files ran on unable to write anything; the player
+// was told nothing.
+TEST(HostileStart, TightLimitsAreRaisedOrSaid) {
+    constexpr auto kKeep = testsupport::RunOptions::kKeepHard;
+    struct Case {
+        const char* note;
+        int resource;
+        unsigned long long soft, hard;
+        bool otherUser;    // a limit on processes holds only for users other than root
+        const char* said;  // refused: the limit as said, after the message's "(" ; null: runs
+        const char* raised;  // runs: the start of its "[limits]" line
+    };
+    const Case cases[] = {
+        {"100 MB of address space", RLIMIT_AS, 100000000, 100000000, false, "ulimit -v: 97656 < ", nullptr},
+        {"1 process", RLIMIT_NPROC, 1, 1, true, "ulimit -u: 1 < ", nullptr},
+        {"2 processes", RLIMIT_NPROC, 2, 2, true, "ulimit -u: 2 < ", nullptr},
+        {"4 processes", RLIMIT_NPROC, 4, 4, true, "ulimit -u: 4 < ", nullptr},
+        {"1 KB files", RLIMIT_FSIZE, 1024, 1024, false, "ulimit -f: 1 < 1024", nullptr},
+        {"64 KB of stack", RLIMIT_STACK, 65536, 65536, false, "ulimit -s: 64 < 1024", nullptr},
+        {"10 open files", RLIMIT_NOFILE, 10, 10, false, "ulimit -n: 10 < 128", nullptr},
+        {"100 MB, more allowed", RLIMIT_AS, 100000000, kKeep, false, nullptr, "ulimit -v raised from 97656 to "},
+        {"4 processes, more allowed", RLIMIT_NPROC, 4, kKeep, true, nullptr, "ulimit -u raised from 4 to "},
+        {"1 KB files, more allowed", RLIMIT_FSIZE, 1024, kKeep, false, nullptr, "ulimit -f raised from 1 to 1024"},
+        {"64 KB of stack, more allowed", RLIMIT_STACK, 65536, kKeep, false, nullptr,
+         "ulimit -s raised from 64 to 8192"},
+        {"10 open files, more allowed", RLIMIT_NOFILE, 10, kKeep, false, nullptr, "ulimit -n raised from 10 to 1024"},
+    };
+    const unsigned uid = testsupport::unusedUid(4270);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        if (c.otherUser && !testsupport::mayChangeUser()) continue;  // an ordinary user's own processes count
+        testsupport::TempDir dir;
+        auto o = gameEnv(dir);
+        if (c.otherUser) {
+            ASSERT_EQ(chown(dir.path().c_str(), uid, uid), 0);
+            o.uid = uid;
+            o.env["XDG_RUNTIME_DIR"] = std::nullopt;
+        }
+        o.limits = {{c.resource, c.soft, c.hard}};
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        const std::string log = readText(dir / "data/ovTarnwickMoltaven/ovTarnwickMoltaven.log");
+        EXPECT_FALSE(r.signaled) << r.out << r.err;
+        if (c.said) {
+            const std::string said = std::string("The game cannot run: the system grants it too few resources (\u2068") + c.said;
+            EXPECT_EQ(r.status, 1) << r.out << r.err;
+            EXPECT_TRUE(contains(r.err, said)) << r.err;
+            EXPECT_TRUE(contains(log, said)) << log;
+            EXPECT_TRUE(contains(log, std::string("[limits] ") + c.said)) << log;
+        } else {
+            EXPECT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_TRUE(contains(log, std::string("[limits] ") + c.raised)) << log;
+            EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
+        }
+    }
+    clearTmp("ovTarnwickMoltaven-run-" + std::to_string(uid));
+}
+
+// A write that cannot grow past the file-size limit fails like any other
+// write, and the game goes on: here the copy of a large earlier log kept
+// beside a waiting crash report. Before, SIGXFSZ ended the game there.
+TEST(HostileStart, AWriteThatCannotGrowFailsWithoutEndingTheGame) {
+    testsupport::TempDir dir;
+    const std::string data = dir / "data/ovTarnwickMoltaven";
+    ASSERT_TRUE(platform::fs::ensureDir(data));
+    testsupport::writeText(data + "/crash_report.txt", "=== ovTarnwickMoltaven crash report ===\n");
+    testsupport::writeText(data + "/ovTarnwickMoltaven.log", std::string(2 << 20, 'x') + "\n");
+    auto o = gameEnv(dir);
+    o.limits = {{RLIMIT_FSIZE, 1 << 20, 1 << 20}};  // as much as the game needs, no more
+    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    EXPECT_FALSE(r.signaled) << r.status << r.out << r.err;
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "[crash] report kept: " + data + "/crash_report.txt\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
+}
