@@ -22,7 +22,9 @@ struct RunOptions {
     std::map<std::string, std::optional<std::string>> env;
     bool clearEnv = false;
     std::string cwd;            // empty: inherit
-    double timeoutSeconds = 60; // the child is killed with SIGKILL after it
+    // The child is killed with SIGKILL after it; 0 sets no deadline (the
+    // test's timeout is the clock) and the child dies with the test.
+    double timeoutSeconds = 60;
 };
 
 // How many times slower a sanitizer build runs (its ctest time-outs are
