@@ -40,13 +40,13 @@ struct Cell {
     std::string label;
     int w = 0, h = 0;   // device pixels
     double scale = 1;   // device pixels per logical pixel
-    Paint paint;
+    Paint paint = {};
     bool overruns = false;  // the cell's edge cuts it on purpose (see Family::spill)
 };
 
 struct Family {
     std::string name;  // in failure messages, and the sheet's file name
-    std::vector<Cell> cells;
+    std::vector<Cell> cells = {};
     bool fills = false;   // every pixel of every cell opaque
     bool repeat = true;   // each cell painted a second time, the same bytes
     int threads = 1;      // painters that may run on several threads at once
