@@ -217,7 +217,7 @@ inline std::vector<Picture> check(const Family& f) {
             EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](std::uint32_t v) { return v != 0; })) << what << " is blank";
             if (!c.overruns) {
                 EXPECT_EQ(p.outside, 0) << what << ": pixels painted outside its cell";
-            } else {
+            } else if (p.outside > 0) {
                 const long in = std::count_if(px.begin(), px.end(), [](std::uint32_t v) { return v != 0; });
                 EXPECT_LE(static_cast<double>(p.outside) / static_cast<double>(in + p.outside), f.spill)
                     << what << ": too much painted outside its cell";

@@ -27,24 +27,20 @@ inline picturesheet::Cell cell(const tilebench::Shot& s, const std::string& labe
             }};
 }
 
-// The strips of tiles first..last of each of `levels` (each level's tiles
-// a family, painted on two threads; `repeat` paints them again), stacked
-// as the stage scrolls (a higher tile above a lower one) and wrapped into
+// The strips of tiles first..last of each of `levels`, all of them one
+// family (painted on two threads; `repeat` paints them again), stacked as
+// the stage scrolls (a higher tile above a lower one) and wrapped into
 // columns of `perColumn` tiles (all in one column when 0), written as
 // <TM_SHEET_DIR>/<file> when asked for.
 inline void checkStrips(const std::string& file, const tilebench::Shot& shot, const std::vector<int>& levels,
                         int first, int last, int perColumn = 0, bool repeat = false) {
-    const bool write = !picturesheet::sheetDir().empty();
     const int count = last - first + 1;
-    std::vector<std::vector<picturesheet::Picture>> strips;
-    for (int level : levels) {
-        picturesheet::Family f{.name = file + " level " + std::to_string(level), .fills = true, .repeat = repeat,
-                               .threads = 2};
-        for (int t = first; t <= last; ++t) f.cells.push_back(cell(shot.of(level, t), "tile " + std::to_string(t)));
-        std::vector<picturesheet::Picture> tiles = picturesheet::check(f);
-        if (write) strips.push_back(std::move(tiles));
-    }
-    if (!write) return;
+    picturesheet::Family f{.name = file, .fills = true, .repeat = repeat, .threads = 2};
+    for (int level : levels)
+        for (int t = first; t <= last; ++t)
+            f.cells.push_back(cell(shot.of(level, t), "level " + std::to_string(level) + " tile " + std::to_string(t)));
+    const std::vector<picturesheet::Picture> tiles = picturesheet::check(f);
+    if (picturesheet::sheetDir().empty()) return;
     if (perColumn <= 0) perColumn = count;
     const int tw = shot.width(), th = shot.height() - shot.extraRows, gap = 6;
     const int columns = (count + perColumn - 1) / perColumn;
@@ -53,9 +49,9 @@ inline void checkStrips(const std::string& file, const tilebench::Shot& shot, co
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     cairo_paint(cr);
-    for (std::size_t l = 0; l < strips.size(); ++l)
+    for (std::size_t l = 0; l < levels.size(); ++l)
         for (int i = 0; i < count; ++i) {
-            const picturesheet::Picture& t = strips[l][static_cast<std::size_t>(i)];
+            const picturesheet::Picture& t = tiles[l * static_cast<std::size_t>(count) + static_cast<std::size_t>(i)];
             cairo_surface_t* img = cairo_image_surface_create_for_data(
                 reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(t.px.data())), CAIRO_FORMAT_ARGB32, t.w,
                 th, 4 * t.w);
