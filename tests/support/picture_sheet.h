@@ -48,6 +48,9 @@ struct Family {
     std::string name;  // in failure messages, and the sheet's file name
     std::vector<Cell> cells = {};
     bool fills = false;   // every pixel of every cell opaque
+    // Painted within an empty margin, to see ink past the cell's edge; off
+    // for painters that size themselves by their surface (and fills).
+    bool margin = true;
     bool repeat = true;   // each cell painted a second time, the same bytes
     int threads = 1;      // painters that may run on several threads at once
     // The share of an overrunning cell's ink that may lie past its edge: a
@@ -193,7 +196,7 @@ inline void writeSheet(const std::string& name, const std::vector<Picture>& pict
 // cells' order, margins cut off.
 inline std::vector<Picture> check(const Family& f) {
     std::vector<int> margins;
-    for (const Cell& c : f.cells) margins.push_back(f.fills ? 0 : detail::margin(c));
+    for (const Cell& c : f.cells) margins.push_back(f.fills || !f.margin ? 0 : detail::margin(c));
     std::vector<detail::Painted> first(f.cells.size());
     detail::paintAll(f.cells, margins, f.threads, [&](std::size_t i, detail::Painted p) { first[i] = std::move(p); });
     // The second paint's hashes alone: a family of large pictures need not
