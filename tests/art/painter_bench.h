@@ -3,7 +3,8 @@
 // device scale 1 or 2), a pixel hash, the ink box in painter units, colour
 // probes, mirror and silhouette comparisons, a check that the painter leaves
 // the context as it found it, a count of the drawing operations and a
-// contact-sheet writer. Header-only; pure cairo, no SDL.
+// painter's cell of a contact sheet (support/picture_sheet.h). Header-only;
+// pure cairo, no SDL.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,13 +17,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gfx/core/sprites.h"
+#include "support/picture_sheet.h"
 
 namespace artbench {
 
@@ -276,54 +277,21 @@ inline std::vector<double> pathData(cairo_t* cr) {
     return out;
 }
 
-// One cell of a contact sheet.
-struct Cell {
-    std::string label;
-    Picture picture;
-};
+// A picture as a contact sheet shows it.
+inline picturesheet::Picture sheetPicture(std::string label, const Picture& p) {
+    return {.label = std::move(label), .w = p.px, .h = p.px, .px = p.pixels};
+}
 
-// Writes the pictures in a grid of `columns` onto a mid-grey-green backdrop
-// (dark and light ink both show), each labelled below, as
-// <build>/art-sheets/<name>.png; returns the path.
-inline std::string writeSheet(const std::string& name, const std::vector<Cell>& cells, int columns) {
-    int cell = 16;
-    for (const Cell& c : cells) cell = std::max(cell, c.picture.px);
-    const int labelH = 14, pad = 6;
-    const int cols = std::max(1, std::min(columns, static_cast<int>(cells.size())));
-    const int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
-    const int w = cols * (cell + pad) + pad, h = rows * (cell + labelH + pad) + pad;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 0.22, 0.3, 0.28);
-    cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 11);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const Picture& p = cells[i].picture;
-        const int x = pad + static_cast<int>(i % cols) * (cell + pad);
-        const int y = pad + static_cast<int>(i / cols) * (cell + labelH + pad);
-        cairo_surface_t* img = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(p.pixels.data())), CAIRO_FORMAT_ARGB32,
-            p.px, p.px, 4 * p.px);
-        const int ox = x + (cell - p.px) / 2, oy = y + (cell - p.px) / 2;
-        cairo_rectangle(cr, ox - 0.5, oy - 0.5, p.px + 1, p.px + 1);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.15);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        cairo_set_source_surface(cr, img, ox, oy);
-        cairo_paint(cr);
-        cairo_surface_destroy(img);
-        cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
-        cairo_move_to(cr, x + 2, y + cell + labelH - 3);
-        cairo_show_text(cr, cells[i].label.c_str());
-    }
-    const std::filesystem::path dir = std::filesystem::path(TM_BINARY_DIR) / "art-sheets";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / (name + ".png")).string();
-    EXPECT_EQ(cairo_surface_write_to_png(s, path.c_str()), CAIRO_STATUS_SUCCESS) << path;
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
-    return path;
+// A contact-sheet cell of painter(a, b) as paint() paints it: a
+// `logical`-pixel sprite at device scale `scale`.
+inline picturesheet::Cell sheetCell(std::string label, gfx::SpritePainter painter, int a, int b, double size,
+                                    int logical, double scale = 1) {
+    const int px = static_cast<int>(std::lround(logical * scale));
+    return {.label = std::move(label),
+            .w = px,
+            .h = px,
+            .scale = scale,
+            .paint = [=](cairo_t* cr) { return gfx::paintSprite(cr, painter, a, b, size, logical, logical); }};
 }
 
 }  // namespace artbench

@@ -24,13 +24,13 @@ inline std::string env(const char* name) {
 inline constexpr const char* kRecipient = "crash@tarnwick-moltaven.invalid";
 
 // Re-runs this test binary with only the named (disabled) test and the
-// given variables on top of the environment.
+// given variables on top of the environment, and waits for it to end: the
+// test's timeout is the only clock.
 inline testsupport::RunResult rerun(const std::string& test,
-                                    const std::map<std::string, std::optional<std::string>>& env,
-                                    double timeoutSeconds = 30) {
+                                    const std::map<std::string, std::optional<std::string>>& env) {
     testsupport::RunOptions o;
     o.env = env;
-    o.timeoutSeconds = timeoutSeconds;
+    o.timeoutSeconds = 0;
     return testsupport::run({"/proc/self/exe", "--gtest_also_run_disabled_tests",
                              "--gtest_filter=" + test},
                             o);

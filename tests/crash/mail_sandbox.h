@@ -10,15 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/tmpdir.h"
+#include "support/wait.h"
 
 extern char** environ;
 
@@ -67,14 +67,15 @@ inline void stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-inline bool waitFor(const std::string& path, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(seconds * 1000));
-    while (!std::filesystem::exists(path)) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+// Waits until the file exists, as long as it takes (the test's timeout is
+// the clock).
+inline void waitFor(const std::string& path) {
+    testsupport::waitUntil([&] { return std::filesystem::exists(path); });
 }
+
+// Whether the child has ended (and is reaped); a child that was never
+// started counts as ended.
+inline bool ended(pid_t pid) { return pid <= 0 || waitpid(pid, nullptr, WNOHANG) != 0; }
 
 // A dbus-daemon of its own, with no service directory: nothing can be
 // activated on it.
@@ -96,7 +97,11 @@ public:
         pid_ = spawn({"/usr/bin/dbus-daemon", "--nofork", "--nopidfile",
                       "--config-file=" + dir + "/bus.conf"},
                      {});
-        if (pid_ > 0 && waitFor(socket, 10)) address_ = "unix:path=" + socket;
+        // Up once it listens, or never when it ends first.
+        bool gone = false;
+        testsupport::waitUntil([&] { return std::filesystem::exists(socket) || (gone = ended(pid_)); });
+        if (gone) pid_ = -1;
+        else address_ = "unix:path=" + socket;
     }
     ~PrivateBus() { stop(pid_); }
     PrivateBus(const PrivateBus&) = delete;
@@ -120,14 +125,13 @@ public:
         pid_ = spawn({PORTAL_STANDIN, "--version", version, "--answer", answer, "--record", record},
                      {{"DBUS_SESSION_BUS_ADDRESS", address}}, &out);
         if (pid_ <= 0) return;
+        // Its line, or the end of its output when it stops first.
         std::string seen;
         char buf[64];
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        fcntl(out, F_SETFL, O_NONBLOCK);
-        while (seen.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < end) {
+        while (seen.find("ready\n") == std::string::npos) {
             const ssize_t n = read(out, buf, sizeof buf);
             if (n > 0) seen.append(buf, size_t(n));
-            else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            else if (n == 0 || errno != EINTR) break;
         }
         close(out);
         ready_ = seen.find("ready\n") != std::string::npos;

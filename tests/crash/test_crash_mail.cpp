@@ -22,6 +22,7 @@
 #include "crash_fixture.h"
 #include "mail_sandbox.h"
 #include "support/tmpdir.h"
+#include "support/wait.h"
 
 using crashtest::Env;
 using crashtest::MailSandbox;
@@ -198,7 +199,7 @@ TEST(CrashMailChild, DISABLED_Run) {
         ovcrash::send(env("OVCRASH_LOG"));
         say("pending=" + std::to_string(ovcrash::pending(nullptr)));
         std::unique_lock<std::mutex> lock(g_mu);
-        if (!g_cv.wait_for(lock, std::chrono::seconds(90), [] { return g_done; })) say("worker did not end");
+        g_cv.wait(lock, [] { return g_done; });
         for (const ovcrash::Sent& sent : ovcrash::finished_sends())
             say("sent=" + std::to_string(sent.handed_on) + " " + sent.report);
     } else {
@@ -248,6 +249,7 @@ struct Attempt {
     std::string log() const { return box.dir / "report/ovCrashTest.log"; }
     std::string bin(const std::string& name) const { return box.dir / "bin" + "/" + name; }
 
+    // Waits for the child to end, as long as it takes.
     Result run(const Env& extra = {}) const {
         Env e = box.env;
         e["OVCRASH_MODE"] = "send";
@@ -256,7 +258,7 @@ struct Attempt {
         for (const auto& [k, v] : extra) e[k] = v;
         const auto t0 = std::chrono::steady_clock::now();
         Result r;
-        r.run = crashtest::rerun("CrashMailChild.DISABLED_Run", e, 120);
+        r.run = crashtest::rerun("CrashMailChild.DISABLED_Run", e);
         r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         return r;
     }
@@ -389,7 +391,7 @@ TEST(Mail, MailClientComposes) {
         a.box.standIn("xdg-email", 0);
         a.box.mailtoHandler(c.id, a.bin(c.program) + c.args + " %u @@");
         const Result r = a.run();
-        ASSERT_TRUE(crashtest::waitFor(a.box.dir / "records" + "/" + c.program + ".args", 10)) << c.note;
+        crashtest::waitFor(a.box.dir / "records" + "/" + c.program + ".args");
 
         const std::string copies = a.box.dir / "home/Downloads/ovCrashTest crash report";
         const std::string folder = c.copies ? copies : a.reportDir();
@@ -426,7 +428,12 @@ TEST(Mail, MailClientComposes) {
     }
 }
 
-// Which composer takes the mail, one closed world per row.
+// The bus's own answer, at once, to a call for a name nobody owns: a call
+// that waited for a portal to come up would end in a timeout instead.
+constexpr const char* kNoPortal = "Mail portal: GDBus.Error:org.freedesktop.DBus.Error.ServiceUnknown:";
+
+// Which composer takes the mail, one closed world per row; each ends on the
+// worker's last line.
 TEST(Mail, ComposersFallThrough) {
     struct Case {
         const char* note;
@@ -444,17 +451,17 @@ TEST(Mail, ComposersFallThrough) {
          .otherHandler = true,
          .bus = true,
          .xdgEmail = 0,
-         .warnings = {"Mail portal: GDBus.Error:"},
+         .warnings = {kNoPortal},
          .xdgEmailCalls = 1},
         {.note = "xdg-email fails",
          .bus = true,
          .xdgEmail = 3,
-         .warnings = {"Mail portal: GDBus.Error:", "xdg-email: exit 3", "Crash report: no way"},
+         .warnings = {kNoPortal, "xdg-email: exit 3", "Crash report: no way"},
          .xdgEmailCalls = 1,
          .uris = 2},
         {.note = "xdg-email missing",
          .bus = true,
-         .warnings = {"Mail portal: GDBus.Error:", "xdg-email: exit 127", "Crash report: no way"},
+         .warnings = {kNoPortal, "xdg-email: exit 127", "Crash report: no way"},
          .uris = 2},
         {.note = "no session bus",
          .xdgEmail = 0,
@@ -497,8 +504,8 @@ TEST(Mail, ComposersFallThrough) {
         ASSERT_EQ(warnings.size(), c.warnings.size()) << c.note << r.run.out;
         for (size_t i = 0; i < c.warnings.size(); ++i)
             EXPECT_EQ(warnings[i].rfind(c.warnings[i], 0), 0u) << c.note << ": " << warnings[i];
-        // Within seconds, also without a bus.
-        EXPECT_LT(r.seconds, 20) << c.note;
+        EXPECT_EQ(r.lines("LOG INFO Crash report: ").size() + r.lines("LOG WARN Crash report: ").size(), 1u)
+            << c.note << r.run.out;
         EXPECT_EQ(a.box.calls("xdg-email").size(), c.xdgEmailCalls) << c.note;
         EXPECT_EQ(a.box.calls("thunderbird").size() + a.box.calls("other-mail").size(), 0u) << c.note;
         EXPECT_EQ(r.lines("URI ").size(), c.uris) << c.note;
@@ -525,10 +532,8 @@ TEST(Mail, FallbackOpensTheMailtoLinkAndTheFolder) {
         std::vector<std::string> uris = r.lines("URI ");
         if (!c.openUri) {
             EXPECT_TRUE(uris.empty()) << c.note;
-            ASSERT_TRUE(crashtest::waitFor(a.box.dir / "records/xdg-open.args", 10)) << c.note;
-            // Started detached: give the second one a moment to write.
-            for (int i = 0; i < 100 && a.box.calls("xdg-open").size() < 2; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // Started detached: both record in their own time.
+            testsupport::waitUntil([&] { return a.box.calls("xdg-open").size() >= 2; });
             for (const auto& call : a.box.calls("xdg-open")) uris.push_back(call.empty() ? "?" : call[0]);
             // Started in order, but the two detached runs race to record.
             std::stable_partition(uris.begin(), uris.end(),

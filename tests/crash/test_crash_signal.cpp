@@ -182,7 +182,7 @@ Crash crashChild(const std::string& dir, const std::string& kind,
     env["OVCRASH_DIR"] = dir;
     Crash c;
     c.before = std::time(nullptr);
-    c.run = crashtest::rerun("CrashChild.DISABLED_Run", env, 20);
+    c.run = crashtest::rerun("CrashChild.DISABLED_Run", env);
     c.after = std::time(nullptr);
     return c;
 }

@@ -23,6 +23,7 @@
 #include "platform/fs.h"
 #include "platform/logtee.h"
 #include "support/tmpdir.h"
+#include "support/wait.h"
 
 using testsupport::readText;
 using testsupport::writeText;
@@ -67,14 +68,13 @@ TEST(CrashStartChild, DISABLED_Run) {
         app::offerCrashReport(nullptr);
         std::printf("asked=%d\n", g_asked);
         // A send ends on the mail worker; the frame loop tells how.
-        for (int i = 0; i < 600 && env("OVCRASH_ANSWER") == "1"; ++i) {
-            app::tellCrashSendsEnded(nullptr);
-            const std::string log = readText(platform::logPath());
-            if (log.find("[crash] previous report sent\n") != std::string::npos ||
-                log.find("[crash] previous report could not be handed on") != std::string::npos)
-                break;
-            usleep(100 * 1000);
-        }
+        if (env("OVCRASH_ANSWER") == "1")
+            testsupport::waitUntil([] {
+                app::tellCrashSendsEnded(nullptr);
+                const std::string log = readText(platform::logPath());
+                return log.find("[crash] previous report sent\n") != std::string::npos ||
+                       log.find("[crash] previous report could not be handed on") != std::string::npos;
+            });
     }
     platform::logStop();
 }
@@ -88,7 +88,7 @@ protected:
         e["OVCRASH_STEP"] = step;
         e["OVCRASH_ANSWER"] = std::to_string(answer);
         e["OVCRASH_DATA"] = data;
-        return crashtest::rerun("CrashStartChild.DISABLED_Run", e, 90);
+        return crashtest::rerun("CrashStartChild.DISABLED_Run", e);
     }
     // Crashes a run; returns its log as it was left on disk.
     std::string crash() {
@@ -292,7 +292,8 @@ TEST_F(NextStart, SendThroughTheSeam) {
                                                data + "/ovTarnwickMoltaven.log", crashtest::kRecipient};
         ASSERT_GE(mails[0].size(), tail.size()) << c.note;
         EXPECT_EQ(std::vector<std::string>(mails[0].end() - long(tail.size()), mails[0].end()), tail) << c.note;
-        for (int i = 0; i < 100 && world.calls("xdg-open").size() < c.xdgOpenCalls; ++i) usleep(50 * 1000);
+        // Started detached: they record in their own time.
+        testsupport::waitUntil([&] { return world.calls("xdg-open").size() >= c.xdgOpenCalls; });
         const auto opened = world.calls("xdg-open");
         EXPECT_EQ(opened.size(), c.xdgOpenCalls) << c.note << r.out;
         for (const auto& call : opened)

@@ -18,6 +18,7 @@
 
 #include "platform/logtee.h"
 #include "support/tmpdir.h"
+#include "support/wait.h"
 
 using testsupport::readText;
 
@@ -91,11 +92,8 @@ TEST(LogTee, StandardErrorReachesTheFileAtOnce) {
         platform::logStart(dir.path());
         std::fprintf(stderr, "[t] on stderr\n");
         // No flush and no stop: the line must arrive by itself.
-        for (int i = 0; i < 500; ++i) {
-            if (contains(readText(log), "[t] on stderr\n")) return 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return 1;
+        testsupport::waitUntil([&] { return contains(readText(log), "[t] on stderr\n"); });
+        return 0;
     });
     EXPECT_EQ(c.status, 0);
     EXPECT_TRUE(contains(c.terminal, "[t] on stderr\n")) << c.terminal;

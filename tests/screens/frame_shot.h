@@ -18,6 +18,7 @@
 #include "app/screen.h"
 #include "gfx/gpu/gpu.h"
 #include "ui_frame.h"
+#include "support/wait.h"
 
 namespace frametest {
 
@@ -72,10 +73,10 @@ public:
     // Waits until the painter threads have painted what was asked and
     // uploads it, so the next frame shows the backdrop's big pictures.
     void settle() {
-        for (int i = 0; i < 2000 && gfx::gpuAsyncQueued() > 0; ++i) {
+        testsupport::waitUntil([] { return gfx::gpuAsyncQueued() == 0; }, [] {
             gfx::gpuPumpAsync(10);
-            SDL_Delay(5);
-        }
+            SDL_Delay(1);
+        });
         EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
     }
 

@@ -18,6 +18,7 @@
 #include "gfx/gpu/test_gpu_fixture.h"
 #include "screens/backdrop.h"
 #include "screens/screens.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ std::vector<GpuOp> record(const app::Ctx& c) {
 // Asks for the pictures and waits until the painter threads delivered.
 void paintPictures(const app::Ctx& c) {
     record(c);
-    for (int i = 0; i < 3000 && gfx::gpuAsyncQueued() > 0; ++i) {
+    testsupport::waitUntil([] { return gfx::gpuAsyncQueued() == 0; }, [] {
         gfx::gpuPumpAsync(10);
-        SDL_Delay(5);
-    }
+        SDL_Delay(1);
+    });
     ASSERT_EQ(gfx::gpuAsyncQueued(), 0);
 }
 

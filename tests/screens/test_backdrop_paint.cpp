@@ -17,6 +17,7 @@
 
 #include "gfx/core/sprites.h"
 #include "screens/backdrop.h"
+#include "support/picture_sheet.h"
 
 namespace {
 
@@ -278,8 +279,31 @@ TEST(BackdropPaint, SurfacesWithoutPixelsAreLeftUntouched) {
     }
 }
 
-// Every picture side by side on black, to be looked at.
+// The pictures as families (support/picture_sheet.h): the nebula fills
+// its surface; the others each show (on a surface of their own size: they
+// paint by its size, so no margin shows past it), none like another, the
+// same when painted again. Laid out as the sky shows them, one over
+// another, in a sheet to look at.
 TEST(BackdropPaint, ContactSheet) {
+    const auto cell = [](const char* label, void (*painter)(cairo_t*), int w, int h) {
+        return picturesheet::Cell{.label = label, .w = w, .h = h, .paint = [painter](cairo_t* cr) {
+                                      painter(cr);
+                                      return cairo_status(cr);
+                                  }};
+    };
+    const auto ufo = [](int a) {
+        return picturesheet::Cell{.label = "ufo " + std::to_string(a), .w = 128, .h = 128, .paint = [a](cairo_t* cr) {
+                                      return gfx::paintSprite(cr, sky::paintUfo, a, 0, 64, 128, 128);
+                                  }};
+    };
+    picturesheet::check({.name = "backdrop nebula", .cells = {cell("nebula", sky::paintNebula, 1024, 576)}, .fills = true});
+    picturesheet::check({.name = "backdrop pictures",
+                         .cells = {cell("galaxy", sky::paintGalaxy, 256, 256), cell("moon", moon, 96, 96),
+                                   cell("back ring", ringBack, 400, 160), cell("planet", sky::paintPlanet, 240, 240),
+                                   cell("front ring", ringFront, 400, 160), ufo(0), ufo(1)},
+                         .margin = false});
+    const std::string path = picturesheet::sheetPath("backdrop_sheet.png");
+    if (path.empty()) return;
     const int W = 1024 + 256, H = 576 + 240;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
     cairo_t* cr = cairo_create(sheet);
@@ -302,8 +326,7 @@ TEST(BackdropPaint, ContactSheet) {
     place(sprite(sky::paintUfo, 0, 64, 128), 500, 620);
     place(sprite(sky::paintUfo, 1, 64, 128), 650, 620);
     cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, (std::string(TM_BINARY_DIR) + "/backdrop_sheet.png").c_str()),
-              CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS) << path;
     cairo_surface_destroy(sheet);
 }
 

@@ -17,6 +17,7 @@
 #include "store/store.h"
 #include "support/bundled_fonts.h"
 #include "ui_frame.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ void frameAt(screens::Hangar& nest, uitest::UiFrame& f, double w, double h) {
 }
 
 void pumpAll() {
-    for (int i = 0; i < 1000 && gfx::gpuAsyncQueued() > 0; ++i) {
+    testsupport::waitUntil([] { return gfx::gpuAsyncQueued() == 0; }, [] {
         gfx::gpuPumpAsync(10);
-        SDL_Delay(5);
-    }
+        SDL_Delay(1);
+    });
     ASSERT_EQ(gfx::gpuAsyncQueued(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "gfx/core/sprites.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "screens/planets.h"
+#include "support/picture_sheet.h"
 
 namespace {
 
@@ -139,19 +140,18 @@ TEST(Planet, Switches) {
 }
 
 // Not a check: all ten planets on one sheet, to look at.
+// The ten worlds' planets as a family of pictures (support/picture_sheet.h):
+// each painted, inside its sprite (worlds 3 and 8 reach past its edge,
+// which cuts them as in play), its own, the same when painted again.
 TEST(Planet, ContactSheet) {
-    Canvas sheet(5 * kPx, 2 * kPx);
-    cairo_set_source_rgb(sheet.cr, 0.03, 0.03, 0.07);
-    cairo_paint(sheet.cr);
-    for (int w = 0; w < 10; ++w) {
-        cairo_save(sheet.cr);
-        cairo_translate(sheet.cr, (w % 5) * kPx, (w / 5) * kPx);
-        ASSERT_EQ(gfx::paintSprite(sheet.cr, gfx::paintPlanet, w, 0, 256, kPx, kPx), CAIRO_STATUS_SUCCESS);
-        cairo_restore(sheet.cr);
-    }
-    const std::string path = std::string(TM_BINARY_DIR) + "/planets_contact.png";
-    ASSERT_EQ(cairo_surface_write_to_png(sheet.surface, path.c_str()), CAIRO_STATUS_SUCCESS) << path;
-    std::printf("[planet] contact sheet: %s\n", path.c_str());
+    picturesheet::Family f{.name = "planets_contact"};
+    for (int w = 0; w < 10; ++w)
+        f.cells.push_back({.label = "world " + std::to_string(w),
+                           .w = kPx,
+                           .h = kPx,
+                           .paint = [w](cairo_t* cr) { return gfx::paintSprite(cr, gfx::paintPlanet, w, 0, 256, kPx, kPx); },
+                           .overruns = w == 3 || w == 8});
+    picturesheet::checkAndWrite(f);
 }
 
 }  // namespace

@@ -517,10 +517,16 @@ TEST_F(Play, GameOverBanksTheCrystalsAndEndsTheRun) {
 
 // Fire held through the fall: its key repeats do not press the panel's
 // button, however long; once it is let go, the next Ok does. Before, the
-// repeats chose the menu as soon as the panel took them.
+// repeats chose the menu as soon as the panel took them. Fire is let go
+// and pressed anew in flight first, so that the confirm held when the play
+// screen opened is over and only the game over's own latch holds it back.
 TEST_F(Play, FireHeldThroughAGameOverWaitsForItsRelease) {
     game::Progress& p = store::progress();
     open(3);
+    step(0.1);
+    step(0.1, input::ActFire, {app::UiKey::Ok});
+    for (int i = 0; i < 3; ++i) step(0.1, input::ActFire, {app::UiKey::Ok});
+    ASSERT_EQ(state(), 0) << "still flying";
     world().phase = Phase::GameOver;
     world().phaseTime = 2.1;
     step(game::kTick, input::ActFire, {app::UiKey::Ok});

@@ -26,6 +26,7 @@
 #include "store/store.h"
 #include "frame_shot.h"
 #include "ui_frame.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
 
     // Every text asked of the text thread painted.
     static void settleTexts() {
-        for (int i = 0; i < 2000 && gfx::orn::textAheadPending() > 0; ++i) SDL_Delay(2);
+        testsupport::waitUntil([] { return gfx::orn::textAheadPending() == 0; }, [] { SDL_Delay(1); });
         ASSERT_EQ(gfx::orn::textAheadPending(), 0);
     }
 

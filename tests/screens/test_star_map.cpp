@@ -15,6 +15,7 @@
 #include "store/store.h"
 #include "support/bundled_fonts.h"
 #include "ui_frame.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ using gputest::GpuTest;
 std::vector<gfx::GpuOp> starMapFrame(screens::Map& map, uitest::UiFrame& f) {
     f.next();
     map.drawStarMap(f.ctx);  // asks for the planets
-    for (int i = 0; i < 1000 && gfx::gpuAsyncQueued() > 0; ++i) {
+    testsupport::waitUntil([] { return gfx::gpuAsyncQueued() == 0; }, [] {
         gfx::gpuPumpAsync(10);
-        SDL_Delay(10);
-    }
+        SDL_Delay(1);
+    });
     EXPECT_EQ(gfx::gpuAsyncQueued(), 0);
     gfx::gpuBeginFrame();
     gfx::gpuRecordStart(false);

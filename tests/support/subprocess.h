@@ -22,7 +22,9 @@ struct RunOptions {
     std::map<std::string, std::optional<std::string>> env;
     bool clearEnv = false;
     std::string cwd;            // empty: inherit
-    double timeoutSeconds = 60; // the child is killed with SIGKILL after it
+    // The child is killed with SIGKILL after it; 0 sets no deadline (the
+    // test's timeout is the clock) and the child dies with the test.
+    double timeoutSeconds = 60;
     // Runs the child as this user and group, with no other groups (needs
     // root): how a second user of the machine, or one with no password
     // entry, meets the game's files.

@@ -10,6 +10,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -118,6 +119,8 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
         ::dup2(outPipe[1], 1);
         ::dup2(errPipe[1], 2);
         ::signal(SIGPIPE, SIG_DFL);
+        // A child the test does not time out goes when the test is killed.
+        if (opt.timeoutSeconds <= 0) ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (!opt.cwd.empty() && ::chdir(opt.cwd.c_str()) != 0) ::_exit(126);
         if (opt.umask) ::umask(mode_t(*opt.umask));
         if (opt.uid && (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(*opt.uid)) != 0 ||
@@ -141,8 +144,9 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
         ::close(errPipe[0]);
         return r;
     }
-    auto deadline = std::chrono::steady_clock::now() +
-                    std::chrono::milliseconds(static_cast<long>(opt.timeoutSeconds * kSlowdown * 1000));
+    const bool timed = opt.timeoutSeconds > 0;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<long>(timed ? opt.timeoutSeconds * kSlowdown * 1000 : 0));
     bool outOpen = true, errOpen = true, killed = false;
     while (outOpen || errOpen) {
         pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
@@ -151,7 +155,7 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
             if (outOpen && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) drain(outPipe[0], &r.out, &outOpen);
             if (errOpen && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) drain(errPipe[0], &r.err, &errOpen);
         }
-        if (!killed && std::chrono::steady_clock::now() > deadline) {
+        if (timed && !killed && std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             killed = true;
         }

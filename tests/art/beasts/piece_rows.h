@@ -110,21 +110,36 @@ inline void expectReach(const Reach& r) {
 }
 
 // Every piece, both ways round where it mirrors, at its field size and
-// twice that (`zooms`), device scale 1 and 2 (`scales`):
-// <build>/art-sheets/<name>-x<zoom>-s<scale>.png.
+// twice that (`zooms`), device scale 1 and 2 (`scales`), each sheet a
+// family of pictures (support/picture_sheet.h): every one painted, inside
+// its cell, its own, and on the first sheet the same when painted again.
+// Written as <TM_SHEET_DIR>/<name>-x<zoom>-s<scale>.png when asked for.
+// The pieces named in `overrun` reach past their sprites' edges, which cut
+// them as in play.
 inline void writeSheets(const std::string& name, const std::vector<Piece>& pieces,
-                        const std::vector<int>& zooms = {1, 2}, const std::vector<double>& scales = {1.0, 2.0}) {
+                        const std::vector<std::string>& overrun, const std::vector<int>& zooms = {1, 2},
+                        const std::vector<double>& scales = {1.0, 2.0}) {
+    for (const std::string& o : overrun)
+        EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == o; }))
+            << name << ": no piece " << o;
+    bool first = true;
     for (int zoom : zooms)
         for (double scale : scales) {
-            std::vector<artbench::Cell> cells;
+            std::vector<picturesheet::Cell> cells;
             for (const Piece& p : pieces)
                 for (int b : {0, 1}) {
                     if (b == 1 && p.second == Second::Unread) continue;
                     const int logical = static_cast<int>(zoom * p.size);
-                    cells.push_back({std::string(p.name) + (b ? " b1" : ""), paint(p, b, logical, scale)});
+                    cells.push_back(
+                        artbench::sheetCell(std::string(p.name) + (b ? " b1" : ""), p.paint, p.a, b, p.size, logical, scale));
+                    cells.back().overruns = std::find(overrun.begin(), overrun.end(), p.name) != overrun.end();
                 }
-            artbench::writeSheet(name + "-x" + std::to_string(zoom) + "-s" + std::to_string(static_cast<int>(scale)),
-                                 cells, 4);
+            picturesheet::checkAndWrite(
+                {.name = name + "-x" + std::to_string(zoom) + "-s" + std::to_string(static_cast<int>(scale)),
+                 .cells = std::move(cells),
+                 .repeat = first,
+                 .columns = 4});
+            first = false;
         }
 }
 

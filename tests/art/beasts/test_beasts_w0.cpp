@@ -376,14 +376,22 @@ TEST(SeaBeasts, PelicanWingsMirror) {
 
 // ---- to be looked at -------------------------------------------------------------
 
+// Reaches past its sprite's edge, which cuts it as in play.
+const std::vector<std::string> kOverrun = {"kraken"};
+
 TEST(SeaBeasts, ContactSheets) {
-    worldrows::writeSheets(kSea,
-                           {.world = "sea", .pxs = {128, 512}, .scales = {1.0, 2.0}, .columns = 10, .wideColumns = 4});
+    worldrows::writeSheets(kSea, {.world = "sea",
+                                  .pxs = {128, 512},
+                                  .scales = {1.0, 2.0},
+                                  .columns = 10,
+                                  .wideColumns = 4,
+                                  .overrun = kOverrun});
 }
 
 // Sampled: every beast at the small cell size and device scale 1, in a sheet of its own.
 TEST(SeaBeasts, SampledContactSheet) {
-    worldrows::writeSheets(kSea, {.world = "sea", .pxs = {128}, .scales = {1.0}, .columns = 10, .suffix = "-sampled"});
+    worldrows::writeSheets(
+        kSea, {.world = "sea", .pxs = {128}, .scales = {1.0}, .columns = 10, .suffix = "-sampled", .overrun = kOverrun});
 }
 
 }  // namespace

@@ -369,18 +369,27 @@ TEST(DesertSprites, CamelLegAndScorpionTail) {
 
 // The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
 void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
-    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double scale) {
-        cells.push_back({"snake segment", artbench::paint(gfx::beastPainterW1(2), 1, 12, 130, px, scale)});
-        cells.push_back({"snake tail", artbench::paint(gfx::beastPainterW1(2), 2, 12, 130, px, scale)});
-        cells.push_back({"camel leg", artbench::paint(gfx::paintCamelLeg, 0, 0, 80, px / 2, scale)});
-        cells.push_back({"scorp segment", artbench::paint(gfx::paintScorpTail, 0, 0, 40, px / 3, scale)});
-        cells.push_back({"scorp sting", artbench::paint(gfx::paintScorpTail, 1, 0, 40, px / 3, scale)});
+    const auto extra = [](std::vector<picturesheet::Cell>& cells, int px, double scale) {
+        cells.push_back(artbench::sheetCell("snake segment", gfx::beastPainterW1(2), 1, 12, 130, px, scale));
+        cells.push_back(artbench::sheetCell("snake tail", gfx::beastPainterW1(2), 2, 12, 130, px, scale));
+        cells.push_back(artbench::sheetCell("camel leg", gfx::paintCamelLeg, 0, 0, 80, px / 2, scale));
+        cells.push_back(artbench::sheetCell("scorp segment", gfx::paintScorpTail, 0, 0, 40, px / 3, scale));
+        cells.push_back(artbench::sheetCell("scorp sting", gfx::paintScorpTail, 1, 0, 40, px / 3, scale));
         for (int bone = 0; bone < 12; ++bone)
-            cells.push_back({"bone " + std::to_string(bone),
-                             artbench::paint(gfx::paintRigBoneW1, bone, 10, gfx::rigBoneBox(10, bone), px / 2, scale)});
+            cells.push_back(artbench::sheetCell("bone " + std::to_string(bone), gfx::paintRigBoneW1, bone, 10,
+                                                gfx::rigBoneBox(10, bone), px / 2, scale));
     };
-    worldrows::writeSheets(kDesert, {.world = "desert", .pxs = pxs, .scales = scales, .columns = 9, .suffix = suffix,
-                                     .extra = extra});
+    // Reach past their sprites' edges, which cut them as in play.
+    const std::vector<std::string> overrun = {"buffalo", "camel",  "rattlesnake", "vulture", "camel leg", "scorp sting",
+                                              "bone 1",  "bone 2", "bone 3",      "bone 4",  "bone 5",    "bone 6",
+                                              "bone 7"};
+    worldrows::writeSheets(kDesert, {.world = "desert",
+                                     .pxs = pxs,
+                                     .scales = scales,
+                                     .columns = 9,
+                                     .suffix = suffix,
+                                     .extra = extra,
+                                     .overrun = overrun});
 }
 
 TEST(DesertBeasts, ContactSheets) { writeContactSheets({1.0, 2.0}, {128, 400}, ""); }

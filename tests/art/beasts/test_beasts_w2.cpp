@@ -423,9 +423,9 @@ TEST(CityBeasts, RatTailBeadTwentyTwo) {
 
 // The sheets at device `scales` and cell sizes `pxs`; `suffix` ends their names.
 void writeContactSheets(const std::vector<double>& scales, const std::vector<int>& pxs, const std::string& suffix) {
-    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double scale) {
-        cells.push_back({"dragon segment", artbench::paint(gfx::beastPainterW2(9), 1, 29, 210, px, scale)});
-        cells.push_back({"dragon tail", artbench::paint(gfx::beastPainterW2(9), 2, 29, 210, px, scale)});
+    const auto extra = [](std::vector<picturesheet::Cell>& cells, int px, double scale) {
+        cells.push_back(artbench::sheetCell("dragon segment", gfx::beastPainterW2(9), 1, 29, 210, px, scale));
+        cells.push_back(artbench::sheetCell("dragon tail", gfx::beastPainterW2(9), 2, 29, 210, px, scale));
     };
     worldrows::writeSheets(kCity, {.world = "city", .pxs = pxs, .scales = scales, .columns = 12, .wideColumns = 4,
                                    .suffix = suffix, .extra = extra});

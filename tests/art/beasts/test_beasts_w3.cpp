@@ -367,12 +367,25 @@ TEST(Nautilus, ItsCutOutIsItsOwnPictureWithoutHoles) {
 // ---- to be looked at ----------------------------------------------------------------------------
 
 TEST(SpaceBeasts, ContactSheets) {
-    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double) {
-        cells.push_back({"urchin fight", artbench::paint(painterOf(3), 3, 33, sizeOf(3), px)});
-        cells.push_back({"nautilus mask 0", nautilusWith(0, 1, px)});
-        cells.push_back({"nautilus mask 7", nautilusWith(7, 1, px)});
+    const auto extra = [](std::vector<picturesheet::Cell>& cells, int px, double) {
+        cells.push_back(artbench::sheetCell("urchin fight", painterOf(3), 3, 33, sizeOf(3), px));
+        // With no arm lost it is the nautilus' own cell.
+        picturesheet::Cell c = artbench::sheetCell("nautilus mask 7", painterOf(6), 0, 36, sizeOf(6), px);
+        c.paint = [paint = c.paint](cairo_t* cr) {
+            gfx::beastLostMask = 7;
+            const cairo_status_t st = paint(cr);
+            gfx::beastLostMask = 0;
+            return st;
+        };
+        c.overruns = true;
+        cells.push_back(std::move(c));
     };
-    worldrows::writeSheets(kSpace, {.world = "space", .columns = 13, .extra = extra});
+    // Reach past their sprites' edges, which cut them as in play.
+    worldrows::writeSheets(kSpace, {.world = "space",
+                                    .columns = 13,
+                                    .extra = extra,
+                                    .overrun = {"cometsnail", "meteorrhino", "moonhare", "nautilus", "spaceotter",
+                                                "spacewhale", "starjelly"}});
 }
 
 }  // namespace

@@ -511,11 +511,17 @@ TEST(IceBeasts, ColouredWhereTheyShouldBe) {
 
 // ---- to be looked at -------------------------------------------------------------------
 
-TEST(IceBeasts, ContactSheets) { worldrows::writeSheets(kIce, {.world = "ice", .scales = {1.0, 2.0}, .columns = 10}); }
+// Reach past their sprites' edges, which cut them as in play.
+const std::vector<std::string> kOverrun = {"narwhal", "snowowl"};
+
+TEST(IceBeasts, ContactSheets) {
+    worldrows::writeSheets(kIce, {.world = "ice", .scales = {1.0, 2.0}, .columns = 10, .overrun = kOverrun});
+}
 
 // Sampled: every beast at the small cell size and device scale 1, in a sheet of its own.
 TEST(IceBeasts, SampledContactSheet) {
-    worldrows::writeSheets(kIce, {.world = "ice", .pxs = {128}, .scales = {1.0}, .columns = 10, .suffix = "-sampled"});
+    worldrows::writeSheets(
+        kIce, {.world = "ice", .pxs = {128}, .scales = {1.0}, .columns = 10, .suffix = "-sampled", .overrun = kOverrun});
 }
 
 }  // namespace

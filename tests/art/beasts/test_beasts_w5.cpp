@@ -447,10 +447,16 @@ TEST(VolcanoBeasts, GlowsAreWarmAndCoatsDark) {
 // ---- to be looked at ----------------------------------------------------------------------------
 
 TEST(VolcanoBeasts, ContactSheets) {
-    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double) {
-        for (const Look& l : kLooks) cells.push_back({l.name, kVolcano.paint(l.slot, l.a, px)});
+    const auto extra = [](std::vector<picturesheet::Cell>& cells, int px, double) {
+        for (const Look& l : kLooks)
+            cells.push_back(artbench::sheetCell(l.name, kVolcano.select(l.slot), l.a, kVolcano.first + l.slot,
+                                                kVolcano.size(l.slot), px));
     };
-    worldrows::writeSheets(kVolcano, {.world = "volcano", .columns = 7, .extra = extra});
+    // Reach past their sprites' edges, which cut them as in play.
+    worldrows::writeSheets(kVolcano, {.world = "volcano",
+                                      .columns = 7,
+                                      .extra = extra,
+                                      .overrun = {"basilisk", "firefalcon", "komodo", "lavacroc", "salamander tail"}});
 }
 
 }  // namespace

@@ -483,12 +483,16 @@ TEST(JungleBeasts, ColouredWhereTheyShouldBe) {
 // ---- to be looked at -------------------------------------------------------------------
 
 TEST(JungleBeasts, ContactSheets) {
-    const auto extra = [](std::vector<artbench::Cell>& cells, int px, double) {
+    const auto extra = [](std::vector<picturesheet::Cell>& cells, int px, double) {
         for (int a : {1, 2, 3})
-            cells.push_back({std::string("anaconda ") + std::to_string(a),
-                             artbench::paint(gfx::beastPainterW6(kAnaconda), a, 0, sizeOf(kAnaconda), px)});
+            cells.push_back(artbench::sheetCell("anaconda " + std::to_string(a), gfx::beastPainterW6(kAnaconda), a, 0,
+                                                sizeOf(kAnaconda), px));
     };
-    worldrows::writeSheets(kJungle, {.world = "jungle", .columns = 13, .extra = extra});
+    // Reach past their sprites' edges, which cut them as in play.
+    worldrows::writeSheets(kJungle, {.world = "jungle",
+                                     .columns = 13,
+                                     .extra = extra,
+                                     .overrun = {"anaconda", "anaconda 3", "elephant", "iguana", "monkey"}});
 }
 
 }  // namespace

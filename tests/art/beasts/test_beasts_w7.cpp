@@ -301,6 +301,9 @@ TEST(ShipyardBeasts, BreastScaleColoursFollowTheTruncatedQuotient) {
     }
 }
 
-TEST(ShipyardBeasts, ContactSheets) { worldrows::writeSheets(kYard, {.world = "shipyard"}); }
+// Two reach past their sprites' edges, which cut them as in play.
+TEST(ShipyardBeasts, ContactSheets) {
+    worldrows::writeSheets(kYard, {.world = "shipyard", .overrun = {"mechamoose", "mechastallion"}});
+}
 
 }  // namespace

@@ -397,6 +397,9 @@ TEST(CloudSeaBeasts, InkStaysWithinHalfTheirSize) {
     for (const Beast& b : kBeasts) worldrows::expectInkWithinHalf(kSky, b.slot, 0, b.name, {.down = b.overDown});
 }
 
-TEST(CloudSeaBeasts, ContactSheets) { worldrows::writeSheets(kSky, {.world = "cloud-sea"}); }
+// One reaches past its sprite's edge, which cuts it as in play.
+TEST(CloudSeaBeasts, ContactSheets) {
+    worldrows::writeSheets(kSky, {.world = "cloud-sea", .overrun = {"flyingsquirrel"}});
+}
 
 }  // namespace

@@ -520,6 +520,9 @@ TEST(HiveBeasts, SymmetricBeastsHaveMirroredSilhouettes) {
     }
 }
 
-TEST(HiveBeasts, ContactSheets) { worldrows::writeSheets(kHive, {.world = "hive"}); }
+// Reach past their sprites' edges, which cut them as in play.
+TEST(HiveBeasts, ContactSheets) {
+    worldrows::writeSheets(kHive, {.world = "hive", .overrun = {"anteater", "hydra", "shrew", "swarmqueen", "woodpecker"}});
+}
 
 }  // namespace

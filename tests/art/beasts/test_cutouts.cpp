@@ -211,24 +211,29 @@ TEST(BeastPiece, TheDiscAroundAPaintedPart) {
     }
 }
 
-// To be looked at: each cut beast whole, with all painted parts shot off,
-// peeking, and its pieces.
+// Each cut beast whole, with all painted parts shot off, peeking, and its
+// pieces: a family of pictures (support/picture_sheet.h), a sheet to look at.
+// Beasts 9 and 68 reach past their sprites' edges, which cut them as in play.
 TEST(BeastCutout, ContactSheet) {
-    std::vector<artbench::Cell> cells;
+    std::vector<picturesheet::Cell> cells;
     for (int beast : kCutBeasts) {
+        const bool overruns = beast == 9 || beast == 68;
         const double S = game::beastFor(beast).size;
         const std::string n = std::to_string(beast);
-        cells.push_back({n + " fight", fight(beast, 160, 1)});
-        cells.push_back({n + " cut", cut(static_cast<int>(gfx::paintedPartsMask(beast)), beast, 160, 1)});
-        cells.push_back({n + " peek", artbench::paint(gfx::paintBeastPeek, beast, 0, S, 160)});
+        cells.push_back(artbench::sheetCell(n + " fight", gfx::beastPainter(beast), gfx::beastFightVariant(beast), beast,
+                                            S, 160));
+        cells.push_back(artbench::sheetCell(n + " cut", gfx::paintBeastCut, static_cast<int>(gfx::paintedPartsMask(beast)),
+                                            beast, S, 160));
+        cells.push_back(artbench::sheetCell(n + " peek", gfx::paintBeastPeek, beast, 0, S, 160));
+        for (auto it = cells.end() - 3; it != cells.end(); ++it) it->overruns = overruns;
         const auto parts = partsOf(beast);
         for (std::size_t i = 0; i < parts.size(); ++i)
             if (parts[i].painted)
-                cells.push_back({n + " piece " + std::to_string(i),
-                                 artbench::paint(gfx::paintBeastPiece, static_cast<int>(i), beast,
-                                                 gfx::pieceBox(beast, static_cast<int>(i)), 80)});
+                cells.push_back(artbench::sheetCell(n + " piece " + std::to_string(i), gfx::paintBeastPiece,
+                                                    static_cast<int>(i), beast,
+                                                    gfx::pieceBox(beast, static_cast<int>(i)), 80));
     }
-    artbench::writeSheet("beast-cutouts", cells, 8);
+    picturesheet::checkAndWrite({.name = "beast-cutouts", .cells = std::move(cells), .columns = 8});
 }
 
 TEST(BeastLookups, PaintedPartsMaskFollowsThePartList) {

@@ -18,7 +18,7 @@ TEST(BeastParts, EveryKindInEveryWorld) {
     const int worlds[] = {-1, 0, 5, 9, 10};
     std::map<std::pair<int, int>, std::uint64_t> hashes;
     auto H = [&](int k, int w) { return hashes[std::make_pair(k, w)]; };
-    std::vector<artbench::Cell> cells;
+    std::vector<picturesheet::Picture> cells;
     for (int w : worlds)
         for (int k : kinds) {
             const Picture p = part(k, w);
@@ -26,9 +26,9 @@ TEST(BeastParts, EveryKindInEveryWorld) {
             EXPECT_FALSE(artbench::inkOnRim(p)) << "kind " << k << " world " << w;
             hashes[std::make_pair(k, w)] = artbench::hash(p);
             artbench::expectStateKept(gfx::paintBeastPart, k, w, 64);
-            if (w >= 0 && w <= 9) cells.push_back({std::to_string(k) + " w" + std::to_string(w), p});
+            if (w >= 0 && w <= 9) cells.push_back(artbench::sheetPicture(std::to_string(k) + " w" + std::to_string(w), p));
         }
-    artbench::writeSheet("beast-parts", cells, 12);
+    picturesheet::writeSheet("beast-parts", cells, 12);
 
     for (int w : worlds) {
         EXPECT_EQ(H(9, w), H(8, w)) << "world " << w;

@@ -159,6 +159,9 @@ TEST(AlleyPieces, Colours) {
 
 // ---- to be looked at ---------------------------------------------------------------------------
 
-TEST(AlleyPieces, ContactSheets) { piecerows::writeSheets("pieces-alley", kPieces); }
+TEST(AlleyPieces, ContactSheets) {
+    piecerows::writeSheets("pieces-alley", kPieces,
+                           {"crow wing", "pack", "raccoon body", "raccoon front leg", "raccoon hind leg"});
+}
 
 }  // namespace

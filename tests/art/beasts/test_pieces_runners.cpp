@@ -216,9 +216,13 @@ TEST(Buffalo, PortraitLegsAndHead) {
 
 // ---- to be looked at ---------------------------------------------------------------------------
 
-TEST(RunnerPieces, ContactSheets) { piecerows::writeSheets("pieces-runners", kPieces); }
+const std::vector<std::string> kOverrun = {"buffalo portrait", "hyena head"};
+
+TEST(RunnerPieces, ContactSheets) { piecerows::writeSheets("pieces-runners", kPieces, kOverrun); }
 
 // Sampled: every piece at its field size and device scale 1, in a sheet of its own.
-TEST(RunnerPieces, SampledContactSheet) { piecerows::writeSheets("pieces-runners-sampled", kPieces, {1}, {1.0}); }
+TEST(RunnerPieces, SampledContactSheet) {
+    piecerows::writeSheets("pieces-runners-sampled", kPieces, kOverrun, {1}, {1.0});
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 // at the sizes the play field asks for and twice that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,14 +92,24 @@ TEST(Pieces, MirrorIsTheFlipAndKeepsTheHair) {
 
 // ---- to be looked at ------------------------------------------------------------------------
 
+// The pieces that reach past their sprites' edges, which cut them as in play.
+const std::vector<std::string> kOverrun = {
+    "opossum body", "bulldog post", "bulldog leg", "otter side body", "otter side open mouth", "otter side surfacing",
+    "otter side surfacing open", "stag body", "stag neck"};
+
+// Each beast's pieces at each size a family of pictures
+// (support/picture_sheet.h), the same when painted again at the first.
 TEST(Pieces, ContactSheets) {
+    for (const std::string& o : kOverrun)
+        EXPECT_TRUE(std::any_of(std::begin(kPieces), std::end(kPieces), [&](const Piece& p) { return label(p) == o; }))
+            << "no piece " << o;
     std::vector<std::string> beasts;
     for (const Piece& p : kPieces)
         if (beasts.empty() || beasts.back() != p.beast) beasts.push_back(p.beast);
     for (const std::string& beast : beasts)
         for (double scale : {1.0, 2.0})
             for (double zoom : {1.0, 2.0}) {
-                std::vector<artbench::Cell> cells;
+                std::vector<picturesheet::Cell> cells;
                 for (const Piece& p : kPieces) {
                     if (p.beast != beast) continue;
                     const int px = static_cast<int>(zoom * p.size);
@@ -106,15 +117,18 @@ TEST(Pieces, ContactSheets) {
                     const std::vector<int> bs = p.painter == gfx::paintBulldogFront && p.a == 7 ? std::vector<int>{-1, 1}
                                                 : p.mirrors                                    ? std::vector<int>{0, 1}
                                                                                                : std::vector<int>{0};
-                    for (int b : bs)
-                        cells.push_back({std::string(p.name) + " b" + std::to_string(b),
-                                         artbench::paint(p.painter, p.a, b, p.size, px, scale)});
+                    for (int b : bs) {
+                        cells.push_back(artbench::sheetCell(std::string(p.name) + " b" + std::to_string(b), p.painter,
+                                                            p.a, b, p.size, px, scale));
+                        cells.back().overruns = std::find(kOverrun.begin(), kOverrun.end(), label(p)) != kOverrun.end();
+                    }
                 }
                 std::string file = "pieces-" + beast + "-x" + std::to_string(static_cast<int>(zoom)) + "-d" +
                                    std::to_string(static_cast<int>(scale));
                 for (char& c : file)
                     if (c == ' ') c = '-';
-                artbench::writeSheet(file, cells, 4);
+                picturesheet::checkAndWrite(
+                    {.name = file, .cells = std::move(cells), .repeat = scale == 1 && zoom == 1, .columns = 4});
             }
 }
 

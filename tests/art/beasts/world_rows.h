@@ -1,11 +1,13 @@
 // One world's ten beast painters on the bench, and the checks the world
 // tests share: the selector and the dispatch, pinned pictures, ink within
-// half the beast's size, and the contact sheets. Each failure names the
-// world and the beast. Header-only, on painter_bench.h.
+// half the beast's size, and the contact sheets checked as families of
+// pictures. Each failure names the world and the beast. Header-only, on
+// painter_bench.h.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -97,11 +99,26 @@ inline void expectInkWithinHalf(const World& w, int slot, int a, const std::stri
     }
 }
 
-// The ten beasts' cells at `px`, labelled with their names.
-inline std::vector<artbench::Cell> beastCells(const World& w, int px, double scale = 1) {
-    std::vector<artbench::Cell> cells;
-    for (int s = 0; s < 10; ++s) cells.push_back({w.beast(s), w.paint(s, 0, px, scale)});
+// The ten beasts' sheet cells at `px`, labelled with their names.
+inline std::vector<picturesheet::Cell> beastCells(const World& w, int px, double scale = 1) {
+    std::vector<picturesheet::Cell> cells;
+    for (int s = 0; s < 10; ++s)
+        cells.push_back(artbench::sheetCell(w.beast(s), w.select(s), 0, w.first + s, w.size(s), px, scale));
     return cells;
+}
+
+// Marks the cells labelled as in `labels` as cut by their sprite's edge on
+// purpose; each label must name a cell.
+inline void markOverruns(std::vector<picturesheet::Cell>& cells, const std::vector<std::string>& labels,
+                         const std::string& what) {
+    for (const std::string& l : labels) {
+        const auto it = std::find_if(cells.begin(), cells.end(), [&](const picturesheet::Cell& c) { return c.label == l; });
+        if (it == cells.end()) {
+            ADD_FAILURE() << what << ": no cell " << l;
+            continue;
+        }
+        it->overruns = true;
+    }
 }
 
 // <world>-beasts-<px>, and -x<scale> after it where a world's sheets come
@@ -111,16 +128,12 @@ inline std::string sheetName(const std::string& world, int px, double scale) {
     return sheetName(world, px) + "-x" + std::to_string(static_cast<int>(scale));
 }
 
-// A sheet of pictures none of which is blank, written as
-// <build>/art-sheets/<name>.png.
-inline void writeSheet(const World& w, const std::string& name, const std::vector<artbench::Cell>& cells, int columns) {
-    for (const auto& c : cells) EXPECT_FALSE(c.picture.blank()) << w.name << " " << c.label;
-    artbench::writeSheet(name, cells, columns);
-}
-
 // A world's contact sheets: the ten beasts, then the cells `extra` adds, at
 // each cell size of `pxs` and each device scale of `scales`; with no scales
-// at scale 1 alone, and the names without the scale.
+// at scale 1 alone, and the names without the scale. Each sheet is a family
+// of pictures (support/picture_sheet.h): every one painted, inside its
+// cell, its own and the same when painted again, the first sheet's only
+// (the larger sheets paint the same pictures again at other sizes).
 struct Sheets {
     std::string world;  // the name's first word
     std::vector<int> pxs = {128, 400};
@@ -128,13 +141,20 @@ struct Sheets {
     int columns = 5;      // below 400 px a cell
     int wideColumns = 5;  // from 400 px
     std::string suffix = "";
-    std::function<void(std::vector<artbench::Cell>& cells, int px, double scale)> extra = {};
+    std::function<void(std::vector<picturesheet::Cell>& cells, int px, double scale)> extra = {};
+    std::vector<std::string> overrun = {};  // the cells (by label) their sprite's edge cuts
 };
 inline void writeSheets(const World& w, const Sheets& s) {
+    bool first = true;
     const auto one = [&](int px, double scale, const std::string& name) {
-        std::vector<artbench::Cell> cells = beastCells(w, px, scale);
+        std::vector<picturesheet::Cell> cells = beastCells(w, px, scale);
         if (s.extra) s.extra(cells, px, scale);
-        writeSheet(w, name + s.suffix, cells, px >= 400 ? s.wideColumns : s.columns);
+        markOverruns(cells, s.overrun, name + s.suffix);
+        picturesheet::checkAndWrite({.name = name + s.suffix,
+                                     .cells = std::move(cells),
+                                     .repeat = first,
+                                     .columns = px >= 400 ? s.wideColumns : s.columns});
+        first = false;
     };
     if (s.scales.empty())
         for (int px : s.pxs) one(px, 1, sheetName(s.world, px));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w0_internal.h"
 
 namespace {
@@ -176,14 +177,12 @@ TEST(W0Tile, BigObjectsAcrossAJoinMatch) {
 }
 
 TEST(W0Tile, StripsToLookAt) {
-    const std::string path = tilebench::sheetPath("ground_w0_strips.png");
-    EXPECT_TRUE(tilebench::writeStrips(path, {.window = 400}, {0, 4, 9}, 0, 23, 8));
+    tilesheet::checkStrips("ground_w0_strips.png", {.window = 400}, {0, 4, 9}, 0, 23, 8);
 }
 
 // Sampled: one level's first eight tiles, in a sheet of their own.
 TEST(W0Tile, SampledStripToLookAt) {
-    const std::string path = tilebench::sheetPath("ground_w0_strips_sampled.png");
-    EXPECT_TRUE(tilebench::writeStrips(path, {.window = 400}, {4}, 0, 7, 8));
+    tilesheet::checkStrips("ground_w0_strips_sampled.png", {.window = 400}, {4}, 0, 7, 8);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w1_internal.h"
 
 namespace {
@@ -282,16 +283,15 @@ TEST(W1Tile, SameHashesOnOneThreadAndOnTwo) {
 
 TEST(W1Tile, StripsToLookAt) {
     tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 1});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w1_strips.png"), shot,
-                                       {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, -1, 24));
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w1_level19_1080x2.png"),
-                                       {.world = 1, .window = 1080, .device = 2}, {19}, 0, 5));
+    tilesheet::checkStrips("ground_w1_strips.png", shot,
+                                       {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, -1, 24);
+    tilesheet::checkStrips("ground_w1_level19_1080x2.png", {.world = 1, .window = 1080, .device = 2}, {19}, 0, 5);
 }
 
 // Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
 TEST(W1Tile, SampledStripToLookAt) {
     tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 1});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w1_strips_sampled.png"), shot, {15}, -1, 8));
+    tilesheet::checkStrips("ground_w1_strips_sampled.png", shot, {15}, -1, 8);
 }
 
 }  // namespace

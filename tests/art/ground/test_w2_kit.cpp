@@ -8,6 +8,7 @@
 
 #include "art/ground/tile_bench.h"
 #include "art/ground/w2_internal.h"
+#include "support/picture_sheet.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ struct Drawn {
 
 using Draw = std::function<void(Ctx&, Lights&)>;
 
-// A section context on a canvas, with three neon colours.
-Ctx onCanvas(const tilebench::Canvas& canvas) {
+// A section context drawing on cr, with three neon colours.
+Ctx onCanvas(cairo_t* cr) {
     Ctx ctx;
-    ctx.cr = canvas.cr;
+    ctx.cr = cr;
     ctx.neon[0] = 0xff3cc8;
     ctx.neon[1] = 0x3ce8ff;
     ctx.neon[2] = 0xffd23c;
@@ -35,7 +36,7 @@ Ctx onCanvas(const tilebench::Canvas& canvas) {
 
 Drawn drawn(const Draw& draw) {
     tilebench::Canvas canvas(4, 0x202428, 400);
-    Ctx ctx = onCanvas(canvas);
+    Ctx ctx = onCanvas(canvas.cr);
     Drawn d;
     draw(ctx, d.lights);
     d.status = cairo_status(canvas.cr);
@@ -169,42 +170,51 @@ TEST(W2Kit, FlushAddsAndEmpties) {
     EXPECT_EQ(darker, 0) << "light only adds";
 }
 
-// The kit's parts side by side, to look at.
+// The kit's parts, each on a canvas of its own, as a family of pictures
+// (support/picture_sheet.h): each draws something (none equals the bare
+// canvas), none equals another, the same when drawn again. Side by side
+// in a sheet to look at.
 TEST(W2Kit, SheetToLookAt) {
-    const std::vector<Draw> parts = {
-        [](Ctx& c, Lights& l) { car(c.cr, -8, 0, 0, 0x8a2c2a, &l, 10); car(c.cr, 8, 0, 2.5, 0x2c4c7c, &l, 15); },
-        [](Ctx& c, Lights& l) { lamp(c.cr, 0, 0, 0xffcf80, l, 20, 0.2); },
-        [](Ctx& c, Lights&) {
-            for (int k = 0; k < 10; ++k)
-                neonSign(c.cr, -30 + 15 * (k % 5), -10 + 20 * (k / 5), 5, k, 0, 0x3ce8ff, k % 2 == 0);
-        },
-        [](Ctx& c, Lights&) { Rng r(3); tree(c.cr, -15, 0, 12, 0x2e4a24, r); tree(c.cr, 15, 0, 9, 0x1a3e3a, r); },
-        [](Ctx& c, Lights&) { moth(c.cr, -10, 0, 0.5, 4); prop(c.cr, 5, -8, 20, 14, 0x5e626c, 6); },
-        [](Ctx& c, Lights&) { tank(c.cr, -12, 0, 9); fan(c.cr, 14, 0, 9, 0.7); },
-        roof(roofTower, 60, 50, 21), roof(roofTower, 60, 50, 24), roof(roofCity, 70, 60, 5), roof(roofCity, 70, 60, 8),
-        roof(roofGarden, 60, 50, 2), roof(roofGarden, 60, 50, 6),
-        [](Ctx& c, Lights&) { cobble(c.cr, 1); }, [](Ctx& c, Lights&) { mottle(c.cr, 1, 1.0 / 3); },
-        [](Ctx& c, Lights&) { blobPath(c.cr, 0, 0, 30, 1.3); src(c.cr, 0x0e2236); cairo_fill(c.cr); },
+    const std::vector<std::pair<std::string, Draw>> parts = {
+        {"cars", [](Ctx& c, Lights& l) { car(c.cr, -8, 0, 0, 0x8a2c2a, &l, 10); car(c.cr, 8, 0, 2.5, 0x2c4c7c, &l, 15); }},
+        {"lamp", [](Ctx& c, Lights& l) { lamp(c.cr, 0, 0, 0xffcf80, l, 20, 0.2); }},
+        {"neon signs",
+         [](Ctx& c, Lights&) {
+             for (int k = 0; k < 10; ++k)
+                 neonSign(c.cr, -30 + 15 * (k % 5), -10 + 20 * (k / 5), 5, k, 0, 0x3ce8ff, k % 2 == 0);
+         }},
+        {"trees", [](Ctx& c, Lights&) { Rng r(3); tree(c.cr, -15, 0, 12, 0x2e4a24, r); tree(c.cr, 15, 0, 9, 0x1a3e3a, r); }},
+        {"moth, prop", [](Ctx& c, Lights&) { moth(c.cr, -10, 0, 0.5, 4); prop(c.cr, 5, -8, 20, 14, 0x5e626c, 6); }},
+        {"tank, fan", [](Ctx& c, Lights&) { tank(c.cr, -12, 0, 9); fan(c.cr, 14, 0, 9, 0.7); }},
+        {"tower 21", roof(roofTower, 60, 50, 21)},
+        {"tower 24", roof(roofTower, 60, 50, 24)},
+        {"city 5", roof(roofCity, 70, 60, 5)},
+        {"city 8", roof(roofCity, 70, 60, 8)},
+        {"garden 2", roof(roofGarden, 60, 50, 2)},
+        {"garden 6", roof(roofGarden, 60, 50, 6)},
+        {"cobble", [](Ctx& c, Lights&) { cobble(c.cr, 1); }},
+        {"mottle", [](Ctx& c, Lights&) { mottle(c.cr, 1, 1.0 / 3); }},
+        {"blob", [](Ctx& c, Lights&) { blobPath(c.cr, 0, 0, 30, 1.3); src(c.cr, 0x0e2236); cairo_fill(c.cr); }},
+        {"bare canvas", [](Ctx&, Lights&) {}},
     };
-    constexpr int kSide = 400, kPerRow = 5;
-    const int rows = (static_cast<int>(parts.size()) + kPerRow - 1) / kPerRow;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPerRow * kSide, rows * kSide);
-    cairo_t* cr = cairo_create(sheet);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        tilebench::Canvas canvas(4, 0x202428, kSide);
-        Ctx ctx = onCanvas(canvas);
-        Lights lights;
-        parts[i](ctx, lights);
-        flush(canvas.cr, lights);
-        cairo_surface_flush(canvas.surface);
-        cairo_set_source_surface(cr, canvas.surface, static_cast<double>(i % kPerRow) * kSide,
-                                 static_cast<double>(i / kPerRow) * kSide);
-        cairo_paint(cr);
-    }
-    cairo_destroy(cr);
-    const std::string path = tilebench::sheetPath("ground_w2_kit.png");
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(sheet);
+    constexpr int kSide = 400;
+    picturesheet::Family f{.name = "ground_w2_kit", .fills = true};
+    for (const auto& [label, draw] : parts)
+        f.cells.push_back({.label = label, .w = kSide, .h = kSide, .paint = [draw = draw](cairo_t* cr) {
+                               // As on a tilebench::Canvas: a dark ground, 4 pixels a unit about the middle.
+                               cairo_set_source_rgb(cr, 0x20 / 255.0, 0x24 / 255.0, 0x28 / 255.0);
+                               cairo_paint(cr);
+                               cairo_translate(cr, kSide / 2.0, kSide / 2.0);
+                               cairo_scale(cr, 4, 4);
+                               Ctx ctx = onCanvas(cr);
+                               Lights lights;
+                               draw(ctx, lights);
+                               flush(cr, lights);
+                               return cairo_status(cr);
+                           }});
+    std::vector<picturesheet::Picture> pictures = picturesheet::check(f);
+    pictures.pop_back();
+    picturesheet::writeSheet(f.name, pictures, 5);
 }
 
 }  // namespace

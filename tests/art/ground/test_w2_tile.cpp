@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w2_internal.h"
 
 namespace {
@@ -195,16 +196,15 @@ TEST(W2Tile, StripsToLookAt) {
         for (int s = -1; s <= 8; ++s) kinds.insert(kindOf(level, s));
     EXPECT_EQ(kinds.size(), 8u);
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 2});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w2_strips.png"), shot,
-                                       {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, -1, 24));
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w2_level29_1080x2.png"),
-                                       {.world = 2, .window = 1080, .device = 2}, {29}, 0, 5));
+    tilesheet::checkStrips("ground_w2_strips.png", shot,
+                                       {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, -1, 24);
+    tilesheet::checkStrips("ground_w2_level29_1080x2.png", {.world = 2, .window = 1080, .device = 2}, {29}, 0, 5);
 }
 
 // Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
 TEST(W2Tile, SampledStripToLookAt) {
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 2});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w2_strips_sampled.png"), shot, {29}, -1, 8));
+    tilesheet::checkStrips("ground_w2_strips_sampled.png", shot, {29}, -1, 8);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w3_internal.h"
 
 namespace {
@@ -108,16 +109,15 @@ TEST(W3Tile, SameHashesOnOneThreadAndOnTwo) {
 
 TEST(W3Tile, StripsToLookAt) {
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 3});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w3_strips.png"), shot,
-                                       {30, 31, 32, 33, 34, 35, 36, 37, 38, 39}, kFirst, kLast));
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w3_level39_1080x2.png"),
-                                       {.world = 3, .window = 1080, .device = 2}, {39}, 0, 5));
+    tilesheet::checkStrips("ground_w3_strips.png", shot,
+                                       {30, 31, 32, 33, 34, 35, 36, 37, 38, 39}, kFirst, kLast);
+    tilesheet::checkStrips("ground_w3_level39_1080x2.png", {.world = 3, .window = 1080, .device = 2}, {39}, 0, 5);
 }
 
 // Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
 TEST(W3Tile, SampledStripToLookAt) {
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 3});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w3_strips_sampled.png"), shot, {35}, kFirst, 8));
+    tilesheet::checkStrips("ground_w3_strips_sampled.png", shot, {35}, kFirst, 8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w4_internal.h"
 
 namespace {
@@ -139,16 +140,15 @@ TEST(W4Tile, StripsToLookAt) {
         for (int s = -1; s <= 8; ++s) kinds.insert(kindOf(levelOf(level), s));
     EXPECT_EQ(kinds.size(), 8u);
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 4});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w4_strips.png"), shot,
-                                       {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, -1, 24));
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w4_level49_1080x2.png"),
-                                       {.world = 4, .window = 1080, .device = 2}, {49}, 0, 5));
+    tilesheet::checkStrips("ground_w4_strips.png", shot,
+                                       {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, -1, 24);
+    tilesheet::checkStrips("ground_w4_level49_1080x2.png", {.world = 4, .window = 1080, .device = 2}, {49}, 0, 5);
 }
 
 // Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
 TEST(W4Tile, SampledStripToLookAt) {
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 4});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w4_strips_sampled.png"), shot, {45}, -1, 8));
+    tilesheet::checkStrips("ground_w4_strips_sampled.png", shot, {45}, -1, 8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w5_internal.h"
 
 namespace {
@@ -122,16 +123,15 @@ TEST(W5Tile, StripsToLookAt) {
         for (int s = -1; s <= 8; ++s) kinds.insert(kindOf(level, s));
     EXPECT_EQ(kinds.size(), 8u);
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 5});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w5_strips.png"), shot,
-                                       {50, 51, 52, 53, 54, 55, 56, 57, 58, 59}, -1, 24));
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w5_level59_1080x2.png"),
-                                       {.world = 5, .window = 1080, .device = 2}, {59}, 0, 5));
+    tilesheet::checkStrips("ground_w5_strips.png", shot,
+                                       {50, 51, 52, 53, 54, 55, 56, 57, 58, 59}, -1, 24);
+    tilesheet::checkStrips("ground_w5_level59_1080x2.png", {.world = 5, .window = 1080, .device = 2}, {59}, 0, 5);
 }
 
 // Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
 TEST(W5Tile, SampledStripToLookAt) {
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 5});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w5_strips_sampled.png"), shot, {55}, -1, 8));
+    tilesheet::checkStrips("ground_w5_strips_sampled.png", shot, {55}, -1, 8);
 }
 
 }  // namespace

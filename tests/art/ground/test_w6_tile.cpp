@@ -6,6 +6,7 @@
 #include <set>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w6_internal.h"
 
 namespace {
@@ -119,16 +120,15 @@ TEST(W6Tile, StripsToLookAt) {
         for (int s = -1; s <= 8; ++s) kinds.insert(areaOfSection(level, s));
     EXPECT_EQ(kinds.size(), 8u);
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 6});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w6_strips.png"), shot,
-                                       {60, 61, 62, 63, 64, 65, 66, 67, 68, 69}, -1, 24));
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w6_level69_1080x2.png"),
-                                       {.world = 6, .window = 1080, .device = 2}, {69}, 0, 5));
+    tilesheet::checkStrips("ground_w6_strips.png", shot,
+                                       {60, 61, 62, 63, 64, 65, 66, 67, 68, 69}, -1, 24);
+    tilesheet::checkStrips("ground_w6_level69_1080x2.png", {.world = 6, .window = 1080, .device = 2}, {69}, 0, 5);
 }
 
 // Sampled: one level's tiles -1..8 at one scale, in a sheet of their own.
 TEST(W6Tile, SampledStripToLookAt) {
     const tilebench::Shot shot = tilebench::atPixelSize(1.74, {.world = 6});
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground_w6_strips_sampled.png"), shot, {65}, -1, 8));
+    tilesheet::checkStrips("ground_w6_strips_sampled.png", shot, {65}, -1, 8);
 }
 
 }  // namespace

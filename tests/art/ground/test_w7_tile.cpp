@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w7_internal.h"
 
 namespace {
@@ -184,37 +185,24 @@ TEST(W7Tile, GrimeScalesTheSectionsColours) {
 }
 
 // The strips of tiles -1..12 of `levels` at `devices` scales, and one
-// tile inside a section of each kind, side by side; `suffix` ends the
-// sheets' names.
+// tile inside a section of each kind, side by side, each a family of
+// tiles; `suffix` ends the sheets' names.
 void writeStripsAndKinds(const std::vector<int>& devices, const std::vector<int>& levels, const std::string& suffix) {
     for (int device : devices)
         for (int level : levels)
-            EXPECT_TRUE(tilebench::writeStrips(
-                tilebench::sheetPath("ground_w7_level" + std::to_string(level) + "_x" + std::to_string(device) + suffix +
-                                     ".png"),
-                {.world = 7, .window = 1080, .device = static_cast<double>(device)}, {level}, -1, 12, 7));
-    // One tile inside a section of each kind, side by side.
+            tilesheet::checkStrips("ground_w7_level" + std::to_string(level) + "_x" + std::to_string(device) + suffix +
+                                       ".png",
+                                   {.world = 7, .window = 1080, .device = static_cast<double>(device)}, {level}, -1, 12,
+                                   7);
+    // One tile inside a section of each kind.
     const int level = 70;
-    int tiles[8];
+    std::vector<tilebench::Shot> kinds;
     for (int k = 0; k < 8; ++k) {
         int s = 0;
         while (kindOf(level, s) != k) ++s;
-        tiles[k] = 3 * s + 1;
+        kinds.push_back({.world = 7, .level = level, .tile = 3 * s + 1, .window = 800});
     }
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4 * 606, 2 * 406);
-    cairo_t* cr = cairo_create(sheet);
-    for (int k = 0; k < 8; ++k) {
-        const tilebench::Tile t = tilebench::paint({.world = 7, .level = level, .tile = tiles[k], .window = 800});
-        cairo_surface_t* img = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(t.px.data())), CAIRO_FORMAT_ARGB32, t.w, t.h, 4 * t.w);
-        cairo_set_source_surface(cr, img, (k % 4) * 606, (k / 4) * 406);
-        cairo_paint(cr);
-        cairo_surface_destroy(img);
-    }
-    cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w7_kinds" + suffix + ".png").c_str()),
-              CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(sheet);
+    tilesheet::checkKinds("ground_w7_kinds" + suffix + ".png", kinds);
 }
 
 TEST(W7Tile, StripsAndKindsToLookAt) { writeStripsAndKinds({1, 2}, tilebench::levelsOf(7), ""); }

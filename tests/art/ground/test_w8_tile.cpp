@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w8_internal.h"
 
 namespace {
@@ -201,35 +202,20 @@ std::vector<tilebench::Shot> oneOfEachKind(double device) {
     return out;
 }
 
-// The sheet of kinds, and the strips of `levels` at `devices` scales;
-// `suffix` ends the sheets' names.
+// The sheet of kinds, and the strips of `levels` at `devices` scales, each
+// a family of tiles; `suffix` ends the sheets' names.
 void writeStripsAndKinds(const std::vector<double>& devices, const std::vector<int>& levels, const std::string& suffix) {
     const std::vector<tilebench::Shot> kinds = oneOfEachKind(1);
     EXPECT_EQ(kinds.size(), 8u);
     for (const tilebench::Shot& s : kinds) EXPECT_EQ(s.world, 8);
-    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(kinds, 4);
-    const int gap = 6, tw = tiles[0].w, th = tiles[0].h;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4 * (tw + gap), 2 * (th + gap));
-    cairo_t* cr = cairo_create(sheet);
-    for (int k = 0; k < 8; ++k) {
-        cairo_surface_t* img = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(tiles[k].px.data())), CAIRO_FORMAT_ARGB32, tw,
-            th, 4 * tw);
-        cairo_set_source_surface(cr, img, (k % 4) * (tw + gap), (k / 4) * (th + gap));
-        cairo_paint(cr);
-        cairo_surface_destroy(img);
-    }
-    cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground_w8_kinds" + suffix + ".png").c_str()),
-              CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(sheet);
+    tilesheet::checkKinds("ground_w8_kinds" + suffix + ".png", kinds);
     // The first five sections of each level; at device scale 2 the first two.
     for (double device : devices)
         for (int level : levels)
-            EXPECT_TRUE(tilebench::writeStrips(
-                tilebench::sheetPath("ground_w8_level" + std::to_string(level) + "_x" + std::to_string(int(device)) +
-                                     suffix + ".png"),
-                {.world = 8, .window = 1080, .device = device}, {level}, kFirst, device == 1 ? 14 : 5, device == 1 ? 8 : 0));
+            tilesheet::checkStrips("ground_w8_level" + std::to_string(level) + "_x" + std::to_string(int(device)) +
+                                       suffix + ".png",
+                                   {.world = 8, .window = 1080, .device = device}, {level}, kFirst, device == 1 ? 14 : 5,
+                                   device == 1 ? 8 : 0);
 }
 
 TEST(W8Tile, StripsAndKindsToLookAt) { writeStripsAndKinds({1.0, 2.0}, tilebench::levelsOf(8), ""); }

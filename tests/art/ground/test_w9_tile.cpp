@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "art/ground/w9_internal.h"
 
 namespace {
@@ -113,8 +114,8 @@ TEST(W9Tile, FullSizeAtBothDeviceScales) {
 
 TEST(W9Tile, StripsToLookAt) {
     const tilebench::Shot shot{.world = 9, .window = 270};
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground-w9-strips.png"), shot, {90, 91, 92, 93, 94}, -1, 24, 13));
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground-w9-strips-2.png"), shot, {95, 96, 97, 98, 99}, -1, 24, 13));
+    tilesheet::checkStrips("ground-w9-strips.png", shot, {90, 91, 92, 93, 94}, -1, 24, 13);
+    tilesheet::checkStrips("ground-w9-strips-2.png", shot, {95, 96, 97, 98, 99}, -1, 24, 13);
     // One interior tile of each kind, side by side.
     std::vector<tilebench::Shot> kinds(8);
     for (int found = 0, s = 0; found < 8 && s < 80; ++s) {
@@ -124,27 +125,13 @@ TEST(W9Tile, StripsToLookAt) {
         kinds[kind] = {.world = 9, .level = level, .tile = 3 * section + 1, .window = 400};
         ++found;
     }
-    const std::vector<tilebench::Tile> tiles = tilebench::paintAll(kinds);
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4 * 306, 2 * 206);
-    cairo_t* cr = cairo_create(sheet);
-    for (std::size_t k = 0; k < tiles.size(); ++k) {
-        if (tiles[k].px.empty()) continue;
-        cairo_surface_t* img = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(tiles[k].px.data())), CAIRO_FORMAT_ARGB32,
-            tiles[k].w, tiles[k].h, 4 * tiles[k].w);
-        cairo_set_source_surface(cr, img, (k % 4) * 306.0, (k / 4) * 206.0);
-        cairo_paint(cr);
-        cairo_surface_destroy(img);
-    }
-    cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, tilebench::sheetPath("ground-w9-kinds.png").c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(sheet);
+    tilesheet::checkKinds("ground-w9-kinds.png", kinds);
 }
 
 // Sampled: one level's tiles -1..8, in a sheet of its own.
 TEST(W9Tile, SampledStripToLookAt) {
     const tilebench::Shot shot{.world = 9, .window = 270};
-    EXPECT_TRUE(tilebench::writeStrips(tilebench::sheetPath("ground-w9-strips-sampled.png"), shot, {95}, -1, 8));
+    tilesheet::checkStrips("ground-w9-strips-sampled.png", shot, {95}, -1, 8);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // level, tile, window height, device scale), through the stage's own tile
 // job onto a fresh transparent ARGB32 surface; pixel hashes; the measures
 // of the join between stacked tiles; many tiles painted on a few threads
-// at once; contact strips; a canvas for one object. Header-only; cairo and
-// the stage tile job, no SDL, no test framework.
+// at once; a canvas for one object (contact strips are in tile_sheet.h).
+// Header-only; cairo and the stage tile job, no SDL, no test framework.
 #pragma once
 
 #include <cairo.h>
@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <thread>
@@ -424,50 +423,6 @@ Tile drawnWithoutPixels(int w, int h, F&& draw) {
     cairo_surface_destroy(img);
     cairo_surface_destroy(rec);
     return t;
-}
-
-// Where tests put the pictures a person looks at: <build>/art/<name>.
-inline std::string sheetPath(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(TM_BINARY_DIR) / "art";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
-// A contact sheet of tile strips: for each level, tiles first..last of
-// `shot`, stacked as the stage scrolls (a higher tile above a lower one),
-// wrapped into columns of `perColumn` tiles (all in one column when 0).
-// Painted on two threads; true when the PNG was written.
-inline bool writeStrips(const std::string& path, const Shot& shot, const std::vector<int>& levels, int first, int last,
-                        int perColumn = 0) {
-    const int tw = shot.width(), th = shot.height() - shot.extraRows, gap = 6;
-    const int count = last - first + 1;
-    if (perColumn <= 0) perColumn = count;
-    const int columns = (count + perColumn - 1) / perColumn;
-    std::vector<Shot> shots;
-    for (int level : levels)
-        for (int i = 0; i < count; ++i) shots.push_back(shot.of(level, first + i));
-    const std::vector<Tile> tiles = paintAll(shots);
-    const int W = static_cast<int>(levels.size()) * columns * (tw + gap), H = perColumn * th;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-    cairo_t* cr = cairo_create(sheet);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_paint(cr);
-    for (std::size_t k = 0; k < tiles.size(); ++k) {
-        const Tile& t = tiles[k];
-        const int l = static_cast<int>(k) / count, i = static_cast<int>(k) % count;
-        cairo_surface_t* img = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(t.px.data())), CAIRO_FORMAT_ARGB32, t.w, th,
-            4 * t.w);
-        const int col = l * columns + i / perColumn;
-        const int row = perColumn - 1 - i % perColumn;
-        cairo_set_source_surface(cr, img, col * (tw + gap), row * th);
-        cairo_paint(cr);
-        cairo_surface_destroy(img);
-    }
-    cairo_destroy(cr);
-    const bool ok = cairo_surface_write_to_png(sheet, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(sheet);
-    return ok;
 }
 
 // The tiles a level start asks for (the stage at scroll 0), in the order

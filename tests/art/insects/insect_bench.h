@@ -78,6 +78,23 @@ inline void expectBodiesSound(LookFn looks, std::initializer_list<int> touchesRi
     }
 }
 
+// A world's fifteen bodies at 320 px as a family of pictures
+// (support/picture_sheet.h): each painted, inside its texture unless its
+// index is in `cutByTheEdge` (a glow the edge cuts on purpose), its own,
+// the same when painted again. Labelled "<world> <role>"; written as
+// <TM_SHEET_DIR>/<name>.png when asked for.
+inline void checkBodySheet(LookFn looks, const std::string& world, const std::string& name,
+                           std::initializer_list<int> cutByTheEdge = {}) {
+    const std::set<int> cut(cutByTheEdge);
+    std::vector<picturesheet::Cell> cells;
+    for (int i = 0; i < kBodies; ++i) {
+        const gfx::InsectLook look = looks(i);
+        cells.push_back(artbench::sheetCell(world + " " + roleLabel(i), look.paint, look.a, look.b, look.size, 320));
+        cells.back().overruns = cut.count(i) > 0;
+    }
+    picturesheet::checkAndWrite({.name = name, .cells = std::move(cells), .columns = 5});
+}
+
 // Every body of a world painted on a turned, scaled and clipped context
 // gives back the transformation and the clip it found and leaves no save
 // open. The source and the line cap carry over, as in every painter.

@@ -162,18 +162,15 @@ TEST(CoastStrokes, FuzzHairsStayInTheirRing) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(CoastBodies, EveryBodyIsSound) {
-    // Three tail glows run past the lower edge and are cut there: the
-    // caddisfly's case mouth (to 20.8 of 20), the water scorpion's tube (on
-    // purpose) and the horseshoe crab's spine (to 27 of 26).
-    insectbench::expectBodiesSound(gfx::insectLookW0, {5, 7, 9});
-}
+// Three tail glows run past the lower edge and are cut there: the
+// caddisfly's case mouth (to 20.8 of 20), the water scorpion's tube (on
+// purpose) and the horseshoe crab's spine (to 27 of 26).
+const std::initializer_list<int> kCutByTheEdge = {5, 7, 9};
+
+TEST(CoastBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW0, kCutByTheEdge); }
 
 TEST(CoastBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W1 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW0, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w0", cells, 5).c_str());
+    insectbench::checkBodySheet(gfx::insectLookW0, "W1", "insect-bodies-w0", kCutByTheEdge);
 }
 
 TEST(CoastBodies, ExtentsInBodyUnits) {

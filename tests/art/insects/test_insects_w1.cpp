@@ -186,17 +186,14 @@ TEST(CanyonStrokes, DropletHaloOnlyWhenItGlows) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(CanyonBodies, EveryBodyIsSound) {
-    // Cut by the texture's edge: the oil beetle's tail drop glow (to 24.3
-    // of its half size 24) and the camel spider's fangs (to -30.2 of 26).
-    insectbench::expectBodiesSound(gfx::insectLookW1, {8, 14});
-}
+// Cut by the texture's edge: the oil beetle's tail drop glow (to 24.3
+// of its half size 24) and the camel spider's fangs (to -30.2 of 26).
+const std::initializer_list<int> kCutByTheEdge = {8, 14};
+
+TEST(CanyonBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW1, kCutByTheEdge); }
 
 TEST(CanyonBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W2 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW1, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w1", cells, 5).c_str());
+    insectbench::checkBodySheet(gfx::insectLookW1, "W2", "insect-bodies-w1", kCutByTheEdge);
 }
 
 TEST(CanyonBodies, ExtentsInBodyUnits) {

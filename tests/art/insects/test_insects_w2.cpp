@@ -126,21 +126,16 @@ TEST(CityStrokes, HornTapersToItsTip) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(CityBodies, EveryBodyIsSound) {
-    // Cut by the texture's edge: the firefly's halo (radius 13 about y
-    // 12.5 in a 40 square) and antenna tips, the midge's front foot lights
-    // (to -20 of 20), the mosquito's proboscis glow (to -24.1 of 24), the
-    // earwig's forceps lights (to 24.7), the mayfly's tail tips (to 21.45
-    // of 20) and the silverfish's tail and antenna tips (to 26.65 of 26).
-    insectbench::expectBodiesSound(gfx::insectLookW2, {1, 3, 6, 8, 11, 14});
-}
+// Cut by the texture's edge: the firefly's halo (radius 13 about y
+// 12.5 in a 40 square) and antenna tips, the midge's front foot lights
+// (to -20 of 20), the mosquito's proboscis glow (to -24.1 of 24), the
+// earwig's forceps lights (to 24.7), the mayfly's tail tips (to 21.45
+// of 20) and the silverfish's tail and antenna tips (to 26.65 of 26).
+const std::initializer_list<int> kCutByTheEdge = {1, 3, 6, 8, 11, 14};
 
-TEST(CityBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W3 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW2, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w2", cells, 5).c_str());
-}
+TEST(CityBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW2, kCutByTheEdge); }
+
+TEST(CityBodies, BodySheet) { insectbench::checkBodySheet(gfx::insectLookW2, "W3", "insect-bodies-w2", kCutByTheEdge); }
 
 TEST(CityBodies, GlowsCutByTheEdge) {
     const artbench::Box firefly = insectbench::alphaBox(gfx::insectLookW2, 1);

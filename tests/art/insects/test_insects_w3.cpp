@@ -137,20 +137,15 @@ TEST(BeltStrokes, StarIsFourThinRays) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(BeltBodies, EveryBodyIsSound) {
-    // Glows at four tips run past the edge and are cut there: the bore
-    // beetle's drill star and antenna clubs (to 26.2 of 26), the thrips'
-    // tail glow (to 20.6 of 20), the crane fly's front feet (to 20.1) and
-    // the trilobite's antenna tips (to 26.2 of 26).
-    insectbench::expectBodiesSound(gfx::insectLookW3, {4, 6, 11, 14});
-}
+// Glows at four tips run past the edge and are cut there: the bore
+// beetle's drill star and antenna clubs (to 26.2 of 26), the thrips'
+// tail glow (to 20.6 of 20), the crane fly's front feet (to 20.1) and
+// the trilobite's antenna tips (to 26.2 of 26).
+const std::initializer_list<int> kCutByTheEdge = {4, 6, 11, 14};
 
-TEST(BeltBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W4 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW3, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w3", cells, 5).c_str());
-}
+TEST(BeltBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW3, kCutByTheEdge); }
+
+TEST(BeltBodies, BodySheet) { insectbench::checkBodySheet(gfx::insectLookW3, "W4", "insect-bodies-w3", kCutByTheEdge); }
 
 TEST(BeltBodies, ExtentsInBodyUnits) {
     insectbench::expectExtents(gfx::insectLookW3, {

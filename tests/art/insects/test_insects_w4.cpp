@@ -204,19 +204,14 @@ TEST(MoonLace, TintsRestOnTheExactAccumulatedX) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(MoonBodies, EveryBodyIsSound) {
-    // Three tips run past the edge and are cut there: the lacewing's
-    // antenna glows (to 20.2 of 20), the flag-legged bug's antenna clubs (to
-    // 20.25) and the horntail's ovipositor glow (to 32.6 of 32).
-    insectbench::expectBodiesSound(gfx::insectLookW4, {1, 11, 12});
-}
+// Three tips run past the edge and are cut there: the lacewing's
+// antenna glows (to 20.2 of 20), the flag-legged bug's antenna clubs (to
+// 20.25) and the horntail's ovipositor glow (to 32.6 of 32).
+const std::initializer_list<int> kCutByTheEdge = {1, 11, 12};
 
-TEST(MoonBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W5 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW4, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w4", cells, 5).c_str());
-}
+TEST(MoonBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW4, kCutByTheEdge); }
+
+TEST(MoonBodies, BodySheet) { insectbench::checkBodySheet(gfx::insectLookW4, "W5", "insect-bodies-w4", kCutByTheEdge); }
 
 TEST(MoonBodies, ExtentsInBodyUnits) {
     insectbench::expectExtents(gfx::insectLookW4, {

@@ -127,20 +127,17 @@ TEST(VolcanoStrokes, LegShineLiesUpLeftOnBothSides) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(VolcanoBodies, EveryBodyIsSound) {
-    // Cut by the texture's edge: the bombardier's blast glow (to 32.5 of
-    // 32), the fire fly's longest tail flame (25 of 24), and the outer
-    // fringe of four tip glows: the bee fly's proboscis (-20.2 of -20), the
-    // hermit crab's big pincer (-26.8 of -26), the snakefly's ovipositor
-    // (20.8 of 20) and the magma scorpion's pincers (-26.9 of -26).
-    insectbench::expectBodiesSound(gfx::insectLookW5, {2, 3, 5, 9, 10, 14});
-}
+// Cut by the texture's edge: the bombardier's blast glow (to 32.5 of
+// 32), the fire fly's longest tail flame (25 of 24), and the outer
+// fringe of four tip glows: the bee fly's proboscis (-20.2 of -20), the
+// hermit crab's big pincer (-26.8 of -26), the snakefly's ovipositor
+// (20.8 of 20) and the magma scorpion's pincers (-26.9 of -26).
+const std::initializer_list<int> kCutByTheEdge = {2, 3, 5, 9, 10, 14};
+
+TEST(VolcanoBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW5, kCutByTheEdge); }
 
 TEST(VolcanoBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W6 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW5, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w5", cells, 5).c_str());
+    insectbench::checkBodySheet(gfx::insectLookW5, "W6", "insect-bodies-w5", kCutByTheEdge);
 }
 
 TEST(VolcanoBodies, ExtentsInBodyUnits) {

@@ -139,21 +139,18 @@ TEST(JungleStrokes, LimbAndSpiderLegLeaveRoundCapsAndJoins) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(JungleBodies, EveryBodyIsSound) {
-    // Cut by the texture's edge: the centipede's trailing legs (to 29 of
-    // 26) and antenna glows, and the outer fringe of tips and their glows:
-    // the mantis's thighs and antennae (to -32.1 of -32), the antenna glows
-    // of the swallowtail (-21.2 of -20), orchid mantis (-24.8 of -24) and
-    // assassin bug (-21.6 of -20), the stick insect's front feet (-20.2 of
-    // -20) and the tarantula's front toes (-26.2 of -26).
-    insectbench::expectBodiesSound(gfx::insectLookW6, {2, 5, 8, 9, 10, 11, 14});
-}
+// Cut by the texture's edge: the centipede's trailing legs (to 29 of
+// 26) and antenna glows, and the outer fringe of tips and their glows:
+// the mantis's thighs and antennae (to -32.1 of -32), the antenna glows
+// of the swallowtail (-21.2 of -20), orchid mantis (-24.8 of -24) and
+// assassin bug (-21.6 of -20), the stick insect's front feet (-20.2 of
+// -20) and the tarantula's front toes (-26.2 of -26).
+const std::initializer_list<int> kCutByTheEdge = {2, 5, 8, 9, 10, 11, 14};
+
+TEST(JungleBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW6, kCutByTheEdge); }
 
 TEST(JungleBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W7 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW6, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w6", cells, 5).c_str());
+    insectbench::checkBodySheet(gfx::insectLookW6, "W7", "insect-bodies-w6", kCutByTheEdge);
 }
 
 TEST(JungleBodies, ExtentsInBodyUnits) {

@@ -199,14 +199,14 @@ TEST(ShipyardKit, PlateHighlightSitsUpAndLeft) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(ShipyardBodies, EveryBodyIsSound) {
-    // Cut by the texture's edge: four glows (the screw darter's tail glow,
-    // to 23.4 of 20; the owlfly's antenna clubs, -20.5 of -20; the mantis
-    // shrimp's antenna tips, -32.2 of -32; the dobsonfly's mandible tips,
-    // -24.7 of -24), the antlion fly's tail prongs, whose round caps end at
-    // 20.2 of 20, and the mitred tip of the fiddler crab's big claw.
-    insectbench::expectBodiesSound(gfx::insectLookW7, {0, 5, 7, 8, 10, 13});
-}
+// Cut by the texture's edge: four glows (the screw darter's tail glow,
+// to 23.4 of 20; the owlfly's antenna clubs, -20.5 of -20; the mantis
+// shrimp's antenna tips, -32.2 of -32; the dobsonfly's mandible tips,
+// -24.7 of -24), the antlion fly's tail prongs, whose round caps end at
+// 20.2 of 20, and the mitred tip of the fiddler crab's big claw.
+const std::initializer_list<int> kCutByTheEdge = {0, 5, 7, 8, 10, 13};
+
+TEST(ShipyardBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW7, kCutByTheEdge); }
 
 TEST(ShipyardBodies, EveryBodyLeavesTheTransformAndClipAsFound) {
     // The fiddler crab draws inside a translate and its big claw inside a
@@ -216,10 +216,7 @@ TEST(ShipyardBodies, EveryBodyLeavesTheTransformAndClipAsFound) {
 }
 
 TEST(ShipyardBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W8 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW7, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w7", cells, 5).c_str());
+    insectbench::checkBodySheet(gfx::insectLookW7, "W8", "insect-bodies-w7", kCutByTheEdge);
 }
 
 TEST(ShipyardBodies, TurnedPartsTurnPlusXTowardPlusY) {

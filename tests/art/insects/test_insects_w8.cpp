@@ -209,25 +209,22 @@ TEST(CloudSeaKit, CaterpillarBristlesStartAlmostSideways) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(CloudSeaBodies, EveryBodyIsSound) {
-    // Cut by the texture's edge where the drawing reaches it: the kite
-    // beetle's string (its cap ends at 31.85 of 32), the click beetle's
-    // antenna teeth (-24.1 of -24), the harvestman's foot clouds (26.1 of
-    // 26), the plume moth's hind-foot glows (20 of 20), the copepod's
-    // antenna-tip glows (20.5 of 20) and the sky lobster's pincer tips
-    // (-33.5 of -32).
-    insectbench::expectBodiesSound(gfx::insectLookW8, {7, 8, 9, 10, 11, 12});
-}
+// Cut by the texture's edge where the drawing reaches it: the kite
+// beetle's string (its cap ends at 31.85 of 32), the click beetle's
+// antenna teeth (-24.1 of -24), the harvestman's foot clouds (26.1 of
+// 26), the plume moth's hind-foot glows (20 of 20), the copepod's
+// antenna-tip glows (20.5 of 20) and the sky lobster's pincer tips
+// (-33.5 of -32).
+const std::initializer_list<int> kCutByTheEdge = {7, 8, 9, 10, 11, 12};
+
+TEST(CloudSeaBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW8, kCutByTheEdge); }
 
 TEST(CloudSeaBodies, EveryBodyLeavesTheTransformAndClipAsFound) {
     insectbench::expectTransformAndClipKept(gfx::insectLookW8);
 }
 
 TEST(CloudSeaBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W9 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW8, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w8", cells, 5).c_str());
+    insectbench::checkBodySheet(gfx::insectLookW8, "W9", "insect-bodies-w8", kCutByTheEdge);
 }
 
 TEST(CloudSeaBodies, OnlyTheLightningAndTheKiteAreLopsided) {

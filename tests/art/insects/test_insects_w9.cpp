@@ -201,25 +201,22 @@ TEST(HiveDetails, SoldierStingTipLandsInTheScaledFrame) {
 
 // ---- bodies ----------------------------------------------------------------------
 
-TEST(HiveBodies, EveryBodyIsSound) {
-    // Cut by the texture's edge where the drawing reaches it, all glows but
-    // one thread: the warrior's mandible-tip glows (-32.4 of -32), the
-    // brood wasp's ovipositor glow (20.8 of 20), the termite's nozzle glow
-    // (-34.4 of -32), the replete's aura (26.75 of 24), the scorpion fly's
-    // beak-tip glow (-20.3 of -20), the cocoon's anchor threads (their caps
-    // end at 23.95 of 24) and the queen runner's egg glow (-29 of -26).
-    insectbench::expectBodiesSound(gfx::insectLookW9, {2, 5, 7, 8, 10, 13, 14});
-}
+// Cut by the texture's edge where the drawing reaches it, all glows but
+// one thread: the warrior's mandible-tip glows (-32.4 of -32), the
+// brood wasp's ovipositor glow (20.8 of 20), the termite's nozzle glow
+// (-34.4 of -32), the replete's aura (26.75 of 24), the scorpion fly's
+// beak-tip glow (-20.3 of -20), the cocoon's anchor threads (their caps
+// end at 23.95 of 24) and the queen runner's egg glow (-29 of -26).
+const std::initializer_list<int> kCutByTheEdge = {2, 5, 7, 8, 10, 13, 14};
+
+TEST(HiveBodies, EveryBodyIsSound) { insectbench::expectBodiesSound(gfx::insectLookW9, kCutByTheEdge); }
 
 TEST(HiveBodies, EveryBodyLeavesTheTransformAndClipAsFound) {
     insectbench::expectTransformAndClipKept(gfx::insectLookW9);
 }
 
 TEST(HiveBodies, BodySheet) {
-    std::vector<artbench::Cell> cells;
-    for (int i = 0; i < 15; ++i)
-        cells.push_back({"W10 " + insectbench::roleLabel(i), insectbench::body(gfx::insectLookW9, i, 320)});
-    std::printf("[sheet] %s\n", artbench::writeSheet("insect-bodies-w9", cells, 5).c_str());
+    insectbench::checkBodySheet(gfx::insectLookW9, "W10", "insect-bodies-w9", kCutByTheEdge);
 }
 
 TEST(HiveBodies, OnlyTheScorpionFlyIsLopsided) {

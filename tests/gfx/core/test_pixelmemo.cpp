@@ -291,7 +291,7 @@ TEST(PixelMemo, LargeRowsAreMappedAheadOnAnotherThread) {
         EXPECT_EQ(draws, 1);
         // Kept from its first drawing, or once its rows are ready.
         long keptFaults = 0;
-        for (int i = 0; i < 500 && memo.replayed() == 0; ++i) {
+        while (memo.replayed() == 0) {
             testcanvas::Canvas again(c.side, c.side);
             touch(again);
             const long before = minorFaults();

@@ -17,6 +17,7 @@
 #include "gfx/core/paintkit.h"
 #include "gfx/core/props.h"
 #include "gfx/core/sprites.h"
+#include "support/picture_sheet.h"
 #include "test_draw_canvas.h"
 
 namespace {
@@ -219,45 +220,40 @@ TEST(PropPainters, TheStatuesMoonWindowsWaxAndWane) {
     EXPECT_NEAR((bb.x1 - bb.x0) / static_cast<double>(sb.x1 - sb.x0), 1.75, 0.03);
 }
 
+// Each world's tower head, obelisk, spike nest and burrow, then the single
+// props and the statue pieces, as a family of pictures
+// (support/picture_sheet.h): each painted, inside its cell (the machine gun
+// and the space crab reach past theirs, cut as in play), its own, the same
+// when painted again. A row of eight cells per two worlds to look at.
 TEST(PropPainters, ContactSheet) {
-    // One row per world: tower head, obelisk, spike nest, burrow; then a row
-    // of the single props and the statue pieces.
-    constexpr int kCell = 176, kCols = 8;
-    const int rowsN = 10 / 2 + 2;
-    Canvas sheet(kCell * kCols, kCell * rowsN);
-    cairo_set_source_rgb(sheet.cr, 0.22, 0.24, 0.2);
-    cairo_paint(sheet.cr);
-    auto cell = [&](int col, int row, gfx::SpritePainter p, int a, int b, double extent) {
-        cairo_save(sheet.cr);
-        cairo_translate(sheet.cr, col * kCell + kCell / 2.0, row * kCell + kCell / 2.0);
-        const double k = 160 / extent;
-        cairo_scale(sheet.cr, k, k);
-        p(sheet.cr, a, b);
-        cairo_restore(sheet.cr);
+    picturesheet::Family f{.name = "props-sheet", .columns = 8};
+    auto cell = [&](const std::string& label, gfx::SpritePainter p, int a, int b, double extent) {
+        f.cells.push_back({.label = label,
+                           .w = 160,
+                           .h = 160,
+                           .paint = [=](cairo_t* cr) { return gfx::paintSprite(cr, p, a, b, extent, 160, 160); },
+                           .overruns = p == gfx::paintMachineGun || p == gfx::paintSpaceCrab});
     };
     for (int w = 0; w < 10; ++w) {
-        const int row = w / 2, col = (w % 2) * 4;
-        cell(col, row, tower, w, 0, 80);
-        cell(col + 1, row, obelisk, w, 0, 80);
-        cell(col + 2, row, spikes, w, 0, 80);
-        cell(col + 3, row, gfx::paintBurrowHole, w, 0, 80);
+        const std::string n = " w" + std::to_string(w);
+        cell("tower" + n, tower, w, 0, 80);
+        cell("obelisk" + n, obelisk, w, 0, 80);
+        cell("spikes" + n, spikes, w, 0, 80);
+        cell("burrow" + n, gfx::paintBurrowHole, w, 0, 80);
     }
-    cell(0, 5, gfx::paintManhole, 0, 0, 80);
-    cell(1, 5, gfx::paintTrashCan, 0, 0, 64);
-    cell(2, 5, gfx::paintTrashCan, 1, 0, 64);
-    cell(3, 5, gfx::paintTrashCan, 1, 3, 64);
-    cell(4, 5, gfx::paintPigeonEgg, 0, 0, 32);
-    cell(5, 5, gfx::paintCrowBomb, 0, 0, 56);
-    cell(6, 5, gfx::paintSpaceCrab, 2, 0, 48);
-    cell(7, 5, gfx::paintMachineGun, 0, 0, 64);
-    cell(0, 6, tower, 3, 3, 240);
-    cell(1, 6, tower, 3, 4, 240);
-    cell(2, 6, gfx::paintSpaceCrab, 0, 0, 48);
-    cell(3, 6, gfx::paintSpaceCrab, 1, 0, 48);
-    const std::filesystem::path dir = std::filesystem::path(TM_BINARY_DIR) / "shots";
-    std::filesystem::create_directories(dir);
-    cairo_surface_flush(sheet.surface);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet.surface, (dir / "props-sheet.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cell("manhole", gfx::paintManhole, 0, 0, 80);
+    cell("trash can", gfx::paintTrashCan, 0, 0, 64);
+    cell("trash can 1", gfx::paintTrashCan, 1, 0, 64);
+    cell("trash can 1, 3", gfx::paintTrashCan, 1, 3, 64);
+    cell("pigeon egg", gfx::paintPigeonEgg, 0, 0, 32);
+    cell("crow bomb", gfx::paintCrowBomb, 0, 0, 56);
+    cell("space crab 2", gfx::paintSpaceCrab, 2, 0, 48);
+    cell("machine gun", gfx::paintMachineGun, 0, 0, 64);
+    cell("statue", tower, 3, 3, 240);
+    cell("statue top", tower, 3, 4, 240);
+    cell("space crab 0", gfx::paintSpaceCrab, 0, 0, 48);
+    cell("space crab 1", gfx::paintSpaceCrab, 1, 0, 48);
+    picturesheet::checkAndWrite(f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gfx/core/sprites.h"
 #include "gfx/gpu/gpu.h"
 #include "gfx/gpu/test_gpu_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -137,9 +138,9 @@ TEST_F(GpuTest, NoRendererNoSprite) {
     EXPECT_EQ(gCalls, 0);
 }
 
-// Waits up to five seconds for the painter threads to finish n jobs.
+// Waits for the painter threads to finish n jobs; true when no more ran.
 bool asyncFinished(int n) {
-    for (int i = 0; i < 500 && gfx::gpuAsyncFinished() < n; ++i) SDL_Delay(10);
+    testsupport::waitUntil([n] { return gfx::gpuAsyncFinished() >= n; }, [] { SDL_Delay(1); });
     return gfx::gpuAsyncFinished() == n;
 }
 

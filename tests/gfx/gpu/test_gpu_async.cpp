@@ -20,6 +20,7 @@
 
 #include "gfx/gpu/gpu.h"
 #include "test_gpu_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -34,14 +35,10 @@ unsigned usableThreads() {
 using gputest::GpuTest;
 using namespace std::chrono_literals;
 
-// Waits for a state the painter threads reach on their own; the test's
-// timeout catches a hang, so this only bounds the wait generously.
+// Waits for a state the painter threads reach on their own, as long as it
+// takes: the test's timeout catches a hang.
 bool waitFor(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + 20s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(1ms);
-    }
+    testsupport::waitUntil(done);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "gfx/hud/panels.h"
 #include "i18n/i18n.h"
 #include "support/bundled_fonts.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ std::vector<std::uint32_t> drawAhead(Canvas& canvas, const AheadCase& c, game::W
     EXPECT_EQ(gfx::gpuAsyncQueued() > 0, ahead && c.asks) << c.note;
     // The world's drawing gives the thread its time in a frame; here it is
     // waited for, or a halo still queued would be painted in place.
-    for (int i = 0; i < 500 && gfx::gpuAsyncQueued() > gfx::gpuAsyncFinished(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    testsupport::waitUntil([] { return gfx::gpuAsyncQueued() <= gfx::gpuAsyncFinished(); });
     cairo_rectangle(canvas.cr, 0, c.at.h - 3, 40, 3);
     cairo_set_source_rgb(canvas.cr, 0.8, 0.6, 0.2);
     cairo_fill(canvas.cr);
@@ -198,8 +198,7 @@ TEST(BannerAhead, LevelUpSwellSameBytesAsDrawnAtOnce) {
             gfx::paintBannersAhead(ctx, view, world, ahead);
             gfx::hudAhead(true);
             // The world's drawing gives the thread its time.
-            for (int i = 0; i < 500 && gfx::orn::textAheadPending() > 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            testsupport::waitUntil([] { return gfx::orn::textAheadPending() == 0; });
             // The status texts away from it: fading texts go through masks
             // only where the overlay holds paint.
             cairo_rectangle(canvas.cr, 0, c.h - 3, 40, 3);

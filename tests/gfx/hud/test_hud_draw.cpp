@@ -24,6 +24,7 @@
 #include "gfx/play/fx.h"
 #include "i18n/i18n.h"
 #include "support/bundled_fonts.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -183,10 +184,9 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
             s.world->levelUpAt = s.world->time - c.since;
             gfx::paintHudAhead(f.ctx, f.view, *s.world);
             EXPECT_EQ(gfx::gpuAsyncQueued() > 0, ahead && c.asks) << c.note;
-            for (int i = 0; i < 500 && (gfx::gpuAsyncQueued() > gfx::gpuAsyncFinished() ||
-                                        gfx::orn::textAheadPending() > 0);
-                 ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            testsupport::waitUntil([] {
+                return gfx::gpuAsyncQueued() <= gfx::gpuAsyncFinished() && gfx::orn::textAheadPending() == 0;
+            });
             const long taken = gfx::orn::textAheadTaken();
             if (c.underRing) {
                 cairo_rectangle(f.canvas.cr, L.rightX + L.cx * L.scale, L.portraitY * L.scale, 8, 8);
@@ -245,8 +245,7 @@ TEST(HudDraw, ScoresPaintedAheadSameBytesAsInPlace) {
             cairo_paint(f.canvas.cr);
             cairo_restore(f.canvas.cr);
             gfx::paintHudAhead(f.ctx, f.view, *s.world);
-            for (int i = 0; c.settle && i < 500 && gfx::orn::textAheadPending() > 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (c.settle) testsupport::waitUntil([] { return gfx::orn::textAheadPending() == 0; });
             const long taken = gfx::orn::textAheadTaken();
             gfx::drawHud(f.ctx, f.view, *s.world, s.fx, info);
             if (ahead && c.taken >= 0) {

@@ -18,6 +18,7 @@
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "support/bundled_fonts.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -377,8 +378,7 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
         cairo_scale(cv.cr, scale, scale);
         if (ahead) {
             orn::textAhead(cv.cr, s, {std::begin(sizes), std::end(sizes)}, 300, ink);
-            for (int i = 0; i < 2000 && orn::textAheadPending() > 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            testsupport::waitUntil([] { return orn::textAheadPending() == 0; });
         }
         return eachSizeAlone(cv, s, {std::begin(sizes), std::end(sizes)}, 100, 30, 300, ink);
     };
@@ -418,8 +418,7 @@ TEST(OrnamentText, FadingSizesPaintedAheadMatchLiveStrokes) {
         cairo_scale(cv.cr, scale, scale);
         if (ahead) {
             orn::textAhead(cv.cr, s, {}, 300, ink, sizes);
-            for (int i = 0; i < 2000 && orn::textAheadPending() > 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            testsupport::waitUntil([] { return orn::textAheadPending() == 0; });
         }
         orn::textMasks(ahead);
         std::vector<std::vector<std::uint32_t>> shots;

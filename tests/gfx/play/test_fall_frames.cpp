@@ -16,6 +16,7 @@
 #include "gfx/play/fx.h"
 #include "gfx/play/play_scene.h"
 #include "gfx/play/render.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -67,10 +68,10 @@ protected:
         for (int i = 0; i < 2; ++i) {
             begin();
             gfx::drawWorld(w, v, fx, t, {});
-            for (int k = 0; k < 400 && gfx::gpuAsyncQueued() > 0; ++k) {
+            testsupport::waitUntil([] { return gfx::gpuAsyncQueued() == 0; }, [] {
                 gfx::gpuPumpAsync(10);
-                SDL_Delay(5);
-            }
+                SDL_Delay(1);
+            });
         }
         begin();
         gfx::gpuGroupCopies(grouped);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ground/tile_bench.h"
+#include "art/ground/tile_sheet.h"
 #include "gfx/play/stagebg_legacy.h"
 
 namespace {
@@ -170,9 +171,8 @@ TEST(LegacyGround, TilesJoinInEveryWorld) { expectTilesJoin({0, 1, 2, 3, 4, 5, 6
 TEST(LegacyGround, SampledWorldsTilesJoin) { expectTilesJoin({0, 5, 9}); }
 
 TEST(LegacyGround, SheetToLookAt) {
-    const std::string path = tilebench::sheetPath("ground_legacy.png");
-    EXPECT_TRUE(tilebench::writeStrips(path, {.window = 400, .painter = gfx::paintLegacyGround},
-                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 3));
+    tilesheet::checkStrips("ground_legacy.png", {.window = 400, .painter = gfx::paintLegacyGround},
+                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 3);
 }
 
 }  // namespace
