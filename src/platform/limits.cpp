@@ -140,14 +140,17 @@ Limits fitLimits() {
     // Measured on the game with a GL driver that rasterises on the CPU, the
     // hungriest case: about 5 + 2.7 threads a core, and at 15 cores 3.2 GB
     // of address space (mostly thread stacks and the driver's own maps).
-    // The needs leave room above that.
-    const rlim_t memory = std::max(4 * kGiB, kGiB + 256 * kMiB * c);
+    // The needs leave room above that. On SDL's own renderer two cores
+    // peaked at 0.6 GB and ten at 2.4 GB, so a lower limit that still
+    // covers the cores is kept rather than refused; only a raise aims at 4 GiB.
+    const rlim_t least = kGiB + 256 * kMiB * c;
+    const rlim_t memory = std::max(4 * kGiB, least);
     // The stack: libraries expect the usual 8 MiB; the game ran its levels
     // on 256 KiB, and below 64 KiB it overflows.
     const Need needs[] = {
         {.resource = RLIMIT_STACK, .shell = "ulimit -s", .want = 8 * kMiB, .least = kMiB, .unit = kKiB},
-        {.resource = RLIMIT_AS, .shell = "ulimit -v", .want = memory, .least = memory, .unit = kKiB},
-        {.resource = RLIMIT_DATA, .shell = "ulimit -d", .want = memory, .least = memory, .unit = kKiB},
+        {.resource = RLIMIT_AS, .shell = "ulimit -v", .want = memory, .least = least, .unit = kKiB},
+        {.resource = RLIMIT_DATA, .shell = "ulimit -d", .want = memory, .least = least, .unit = kKiB},
         // Records up to 1 MiB are read back, so writing one must be possible.
         {.resource = RLIMIT_FSIZE, .shell = "ulimit -f", .want = kMiB, .least = kMiB, .unit = kKiB},
         // The game keeps fewer than 20 open; a GPU driver and the desktop's

@@ -11,11 +11,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game_run.h"
 #include "platform/fs.h"
@@ -301,6 +303,26 @@ TEST(HostileStart, TightLimitsAreRaisedOrSaid) {
         }
     }
     clearTmp("ovTarnwickMoltaven-run-" + std::to_string(uid));
+}
+
+// An address-space cap under the 4 GiB a raise aims at, but roomy for the
+// cores the game may use, is kept and the game runs: on two cores SDL's own
+// renderer peaks near 0.6 GB. A fixed 4 GiB floor refused such a start.
+TEST(HostileStart, AnAddressCapRoomyForTheCoresIsKept) {
+    cpu_set_t set;
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    std::vector<int> cpus;
+    for (int i = 0; i < CPU_SETSIZE && cpus.size() < 2; ++i)
+        if (CPU_ISSET(i, &set)) cpus.push_back(i);
+    std::string list = std::to_string(cpus.front());
+    if (cpus.size() > 1) list += "," + std::to_string(cpus.back());
+    testsupport::TempDir dir;
+    auto o = gameEnv(dir);
+    constexpr unsigned long long kCap = 3ULL << 30;
+    o.limits = {{RLIMIT_AS, kCap, kCap}};
+    const auto r = testsupport::run({"/usr/bin/taskset", "-c", list, TM_GAME_BIN}, o);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
 }
 
 // A write that cannot grow past the file-size limit fails like any other
