@@ -25,8 +25,9 @@ Uint32 sdlFlags(MessageBox::Kind k) {
 
 int showWithSdl(const MessageBox& box) {
     const ChildrenEndWithUs guard;  // a box never outlives the game
+    const std::string text = sdlBoxText(box.text);
     if (box.buttons.empty()) {
-        return SDL_ShowSimpleMessageBox(sdlFlags(box.kind), box.title.c_str(), box.text.c_str(),
+        return SDL_ShowSimpleMessageBox(sdlFlags(box.kind), box.title.c_str(), text.c_str(),
                                         box.parent) == 0
                    ? 0
                    : -1;
@@ -42,7 +43,7 @@ int showWithSdl(const MessageBox& box) {
     data.flags = sdlFlags(box.kind);
     data.window = box.parent;
     data.title = box.title.c_str();
-    data.message = box.text.c_str();
+    data.message = text.c_str();
     data.numbuttons = int(buttons.size());
     data.buttons = buttons.data();
     int chosen = -1;
@@ -50,7 +51,41 @@ int showWithSdl(const MessageBox& box) {
     return chosen;
 }
 
+bool isolateMark(const std::string& s, std::size_t i) {
+    // U+2066..U+2069 are E2 81 A6..A9 in UTF-8.
+    const auto at = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    return i + 2 < s.size() && at(i) == 0xE2 && at(i + 1) == 0x81 && at(i + 2) >= 0xA6 && at(i + 2) <= 0xA9;
+}
+
 }  // namespace
+
+std::string sdlBoxText(const std::string& text, std::size_t columns) {
+    std::string out;
+    std::size_t lastSpace = std::string::npos, shown = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (isolateMark(text, i)) {
+            i += 3;
+            continue;
+        }
+        const char c = text[i++];
+        out += c;
+        if (c == '\n') {
+            lastSpace = std::string::npos;
+            shown = 0;
+            continue;
+        }
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // the rest of a character
+        if (c == ' ') lastSpace = out.size() - 1;
+        if (++shown <= columns || lastSpace == std::string::npos) continue;
+        // Break at the last space: what followed it starts the next line.
+        out[lastSpace] = '\n';
+        shown = 0;
+        for (std::size_t j = lastSpace + 1; j < out.size(); ++j)
+            if ((static_cast<unsigned char>(out[j]) & 0xC0) != 0x80) ++shown;
+        lastSpace = std::string::npos;
+    }
+    return out;
+}
 
 int showMessageBox(const MessageBox& box) {
     return g_handler ? g_handler(box) : showWithSdl(box);

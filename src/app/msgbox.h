@@ -2,6 +2,7 @@
 // one without a display. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ int showMessageBox(const MessageBox& box);
 // Tests answer boxes with their own function; null restores SDL.
 using MessageBoxHandler = int (*)(const MessageBox& box);
 void setMessageBoxHandler(MessageBoxHandler handler);
+
+// text as SDL's own box shows it: that box draws the marks that keep a
+// path's order in a right-to-left text as boxes and never wraps, so they go
+// and lines are broken at spaces to about `columns` characters.
+std::string sdlBoxText(const std::string& text, std::size_t columns = 72);
 
 // The translated text of key, whose one %s takes path.
 std::string textWithPath(const char* key, const std::string& path);

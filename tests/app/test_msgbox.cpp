@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "app/msgbox.h"
 #include "i18n/i18n.h"
 
@@ -71,4 +74,38 @@ TEST(MessageBox, NewerFormatCopiesAreNamed) {
     EXPECT_EQ(g_calls, 2);
     EXPECT_NE(g_seen.text.find("/d/settings.dat.format3"), std::string::npos) << g_seen.text;
     app::setMessageBoxHandler(nullptr);
+}
+
+// SDL's own box draws the isolating marks around a path as boxes and never
+// wraps, so a long notice ran off the screen: its text loses the marks and is
+// broken at spaces, counted in characters, never inside a word.
+TEST(MessageBox, SdlBoxTextsLoseTheMarksAndWrap) {
+    struct Case {
+        const char* note;
+        std::string text;
+        std::size_t columns;
+        std::string expect;
+    };
+    const Case cases[] = {
+        {"marks go", "kept: \u2068/d/crash_report.txt\u2069.", 72, "kept: /d/crash_report.txt."},
+        {"short stays", "one two three", 72, "one two three"},
+        {"broken at the last space", "one two three four", 9, "one two\nthree\nfour"},
+        {"a long word stays whole", "a /very/long/path/without/spaces b", 8, "a\n/very/long/path/without/spaces\nb"},
+        {"its own breaks count", "one two\nthree four", 9, "one two\nthree\nfour"},
+        {"characters, not bytes", "\u0441\u043b\u043e\u0432\u043e \u0441\u043b\u043e\u0432\u043e", 11,
+         "\u0441\u043b\u043e\u0432\u043e \u0441\u043b\u043e\u0432\u043e"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::sdlBoxText(c.text, c.columns), c.expect) << c.note;
+
+    // The longest notice, every line within the default width.
+    const std::string shown =
+        app::sdlBoxText(app::textWithPath("crash.not_sent", "/home/someone/.local/share/ovTarnwickMoltaven/crash_report.txt"));
+    EXPECT_EQ(shown.find("\u2068"), std::string::npos) << shown;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t characters = 0;
+        for (const char b : line) characters += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+        EXPECT_LE(characters, 72u) << line;
+    }
+    EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
 }
