@@ -257,7 +257,7 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
     busy = false;
 }
 
-bool bandsShared() { return mode() == RowSplit::Halves || (mode() == RowSplit::Shared && bigWindow); }
+bool bandsShared() { return mode() != RowSplit::Off; }
 
 void shareBands(int y0, int y1, int bandRows, RowsFn fn, void* ctx) {
     const int rows = y1 - y0;

@@ -263,6 +263,10 @@ bool gpuOwnScaling();
 // the texture. False when SDL must be given the copy; an empty rectangle
 // (rows may then be null) only asks.
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
+// The same, for rows that stay unchanged until the next gpuFlush: while
+// copies are grouped the blend is then drawn with the frame's other held
+// draws, band by band, and its rows are not copied.
+bool gpuBlendStraightKept(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
 // On SDL's CPU renderer, when r is the layer's and draws into the window:
 // triangles as SDL_RenderGeometry draws them there, pixel for pixel,
 // without its per-triangle surfaces and per-pixel divisions (cpu_triangles.cpp).
