@@ -92,8 +92,8 @@ constexpr long kShareHeldPixels = 32768;
 // draw across a band's edge works out what it reads for each part (a
 // turned copy's slanting strip, a soft copy's sample row on the edge):
 // fewer, taller bands for fewer such repeats.
-constexpr int kBandsAWindow = 24;
-constexpr int kLeastBand = 24, kMostBand = 64;
+constexpr int kBandsAWindow = 16;
+constexpr int kLeastBand = 24, kMostBand = 96;
 int bandSeam = 0;  // test seam: rows a band, 0 for the default
 
 void drawHeld(const Held& h, int lo, int hi) {
