@@ -64,7 +64,9 @@ struct HeldCopies {
     std::vector<Uint32> store;
     long pixels = 0;
     int y0 = 0, y1 = 0;
-    // Per band, the draws that reach it, in order (see settleOwn).
+    // The bands' edges, and per band the draws that reach it, in order
+    // (see settleOwn).
+    std::vector<int> edges;
     std::vector<std::uint32_t> first, list;
 };
 
@@ -85,15 +87,18 @@ HeldCopies& held() {
 // Below this many pixels held in all, the main thread draws them alone:
 // about what a wake-up of the helper costs.
 constexpr long kShareHeldPixels = 32768;
-// Bands of about this many of the window's height (at least kLeastBand
-// rows, at most kMostBand): taken one at a time by either thread, so the
-// threads end within a band of each other however the work lies (a fight
-// is heavy in a few rows). Each band walks the draws that reach it, and a
-// draw across a band's edge works out what it reads for each part (a
-// turned copy's slanting strip, a soft copy's sample row on the edge):
-// fewer, taller bands for fewer such repeats.
-constexpr int kBandsAWindow = 16;
-constexpr int kLeastBand = 24, kMostBand = 96;
+// The held draws' rows are cut into at most kBands bands of about the same
+// work (each row's work the pixels the draws have there), of kLeastBand
+// rows or more, taken one at a time by either thread: the main thread from
+// the top, the helper from the bottom, so the threads end within a band of
+// each other however the work lies (a fight is heavy in a few rows). A
+// draw across a band's edge is drawn by both threads, each its own part,
+// and each works out what to read for it (a turned copy's slanting strip
+// of its picture, a margin around it stretched twice; a soft copy's
+// sample row on the edge): at full HD a fall's big turned copies took
+// more of both threads in sixteen bands of rows than in four of work.
+constexpr int kBands = 8;
+constexpr int kLeastBand = 24;
 int bandSeam = 0;  // test seam: rows a band, 0 for the default
 
 void drawHeld(const Held& h, int lo, int hi) {
@@ -174,15 +179,33 @@ bool picturesOf(SDL_Texture* tex, int w, int h, Picture* pic) {
     return true;
 }
 
-// Rows a band of the held draws: one band for all where one thread draws
-// them, unless the test seam cuts them.
-int bandRows(const HeldCopies& h, bool shared) {
-    if (bandSeam > 0) return bandSeam;
+// The edges of the held draws' bands, from h.y0 to h.y1: one band for all
+// where one thread draws them, unless the test seam cuts them.
+void bandEdges(const HeldCopies& h, bool shared, std::vector<int>& edges) {
     const int rows = h.y1 - h.y0;
-    if (!shared) return rows;
-    int outW = 0, outH = 0;
-    if (SDL_GetRendererOutputSize(state().renderer, &outW, &outH) != 0 || outH <= 0) outH = rows;
-    return std::clamp(outH / kBandsAWindow, kLeastBand, kMostBand);
+    edges.assign(1, h.y0);
+    if (bandSeam > 0) {
+        for (int y = h.y0 + bandSeam; y < h.y1; y += bandSeam) edges.push_back(y);
+    } else if (shared) {
+        const int bands = std::clamp(rows / kLeastBand, 1, kBands);
+        thread_local std::vector<long> work;
+        work.assign(std::size_t(rows) + 1, 0);
+        for (const Held& copy : h.copies) {
+            work[std::size_t(copy.y0 - h.y0)] += copy.width;
+            work[std::size_t(copy.y1 - h.y0)] -= copy.width;
+        }
+        long width = 0, done = 0;
+        int band = 1;
+        for (int y = 0; y < rows && band < bands; ++y) {
+            width += work[std::size_t(y)];
+            done += width;
+            if (done * bands >= h.pixels * band && h.y0 + y + 1 > edges.back()) {
+                edges.push_back(h.y0 + y + 1);
+                ++band;
+            }
+        }
+    }
+    if (edges.back() < h.y1) edges.push_back(h.y1);
 }
 
 }  // namespace
@@ -206,8 +229,10 @@ void detail::settleOwn() {
     HeldCopies& h = held();
     if (h.copies.empty()) return;
     const bool shared = h.pixels >= kShareHeldPixels && detail::bandsShared();
-    const int rows = h.y1 - h.y0, step = std::max(1, bandRows(h, shared));
-    const int bands = (rows + step - 1) / step;
+    // Read by both threads: no thread's own.
+    std::vector<int>& edges = h.edges;
+    bandEdges(h, shared, edges);
+    const int bands = int(edges.size()) - 1;
     if (bands <= 1) {
         for (const Held& copy : h.copies) drawHeld(copy, h.y0, h.y1);
     } else {
@@ -216,22 +241,23 @@ void detail::settleOwn() {
         std::vector<std::uint32_t>& first = h.first;
         std::vector<std::uint32_t>& list = h.list;
         first.assign(std::size_t(bands) + 1, 0);
-        auto bandOf = [&](int y) { return (y - h.y0) / step; };
-        for (const Held& copy : h.copies)
-            for (int b = bandOf(copy.y0), e = bandOf(copy.y1 - 1); b <= e; ++b) ++first[std::size_t(b) + 1];
+        auto bandOf = [&](int y) { return int(std::upper_bound(edges.begin(), edges.end(), y) - edges.begin()) - 1; };
+        thread_local std::vector<std::pair<int, int>> reach;  // each draw's first and last band
+        reach.clear();
+        for (const Held& copy : h.copies) {
+            reach.emplace_back(bandOf(copy.y0), bandOf(copy.y1 - 1));
+            for (int b = reach.back().first; b <= reach.back().second; ++b) ++first[std::size_t(b) + 1];
+        }
         for (int b = 0; b < bands; ++b) first[std::size_t(b) + 1] += first[std::size_t(b)];
         list.resize(first[std::size_t(bands)]);
         thread_local std::vector<std::uint32_t> at;
         at.assign(first.begin(), first.end() - 1);
         for (std::uint32_t i = 0; i < h.copies.size(); ++i)
-            for (int b = bandOf(h.copies[i].y0), e = bandOf(h.copies[i].y1 - 1); b <= e; ++b)
-                list[at[std::size_t(b)]++] = i;
+            for (int b = reach[i].first; b <= reach[i].second; ++b) list[at[std::size_t(b)]++] = i;
         auto drawBands = [&](int a, int b, int) {
-            for (int band = a; band < b; ++band) {
-                const int lo = h.y0 + band * step, hi = std::min(h.y1, lo + step);
+            for (int band = a; band < b; ++band)
                 for (std::uint32_t k = first[std::size_t(band)]; k < first[std::size_t(band) + 1]; ++k)
-                    drawHeld(h.copies[list[k]], lo, hi);
-            }
+                    drawHeld(h.copies[list[k]], edges[std::size_t(band)], edges[std::size_t(band) + 1]);
         };
         if (shared)
             detail::shareBands(0, bands, 1, drawBands);
