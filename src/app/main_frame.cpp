@@ -269,6 +269,9 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     const double gpuMark = app::nowSeconds();
     app::compositeOverlay(*loop.overlay, loop.renderer, cr);
     takeScreenshot(loop, f, ow, oh);
+    // The frame is whole before it is shown (the overlay's blends drew
+    // what the GPU layer held, with theirs, band by band).
+    gfx::gpuFlush();
     SDL_RenderPresent(loop.renderer);
     if (!f.presented) {
         f.presented = true;

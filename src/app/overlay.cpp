@@ -426,13 +426,17 @@ void compositeInPlace(Overlay& o, SDL_Renderer* r) {
         refreshRow(src, o.keptRows.get() + at, o.keptStraight.get() + at, b.w);
     });
     o.cleared = true;
+    // The planes stay as they are until the next frame: the blends join
+    // the frame's draws the GPU layer holds, band by band on both threads.
     for (const Overlay::Box& b : o.painted) {
         const SDL_Rect to{b.x, b.y, b.w, b.h};
         const std::uint32_t* straight = o.keptStraight.get() + std::size_t(b.y) * o.w + b.x;
-        if (gfx::gpuBlendStraight(r, straight, o.w * 4, to)) continue;
+        if (gfx::gpuBlendStraightKept(r, straight, o.w * 4, to)) continue;
+        gfx::gpuFlush();
         SDL_UpdateTexture(o.texture, &to, straight, o.w * 4);
         SDL_RenderCopy(r, o.texture, &to, &to);
     }
+    gfx::gpuFlush();
     mapSlice(o);
 }
 
@@ -537,8 +541,6 @@ cairo_t* beginOverlay(Overlay& o, double ratio) {
 }
 
 void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
-    // The copies the GPU layer still holds lie under the overlay.
-    gfx::gpuFlush();
     cairo_destroy(cr);
     cairo_surface_flush(o.surface);
     const unsigned char* data = cairo_image_surface_get_data(o.surface);
@@ -551,6 +553,9 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
     SDL_RendererInfo info;
     const bool gpu = SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     o.painted = boxesOf(data, stride, o.w, o.h, inPlace || gpu);
+    // The draws the GPU layer still holds lie under the overlay: drawn
+    // first, or with the in-place blends after them.
+    if (!inPlace) gfx::gpuFlush();
     SDL_RenderSetViewport(r, nullptr);
     if (inPlace) {
         compositeInPlace(o, r);
@@ -587,6 +592,8 @@ void destroyOverlay(Overlay& o) {
 }
 
 bool writeScreenshot(SDL_Renderer* r, int w, int h, const std::string& path) {
+    // What the GPU layer still holds is part of the frame read back.
+    gfx::gpuFlush();
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_surface_flush(s);
     bool ok = false;

@@ -337,6 +337,46 @@ TEST_F(Overlay, SharedWithTheSecondThreadAsOnOne) {
     gfx::gpuShutdown();
 }
 
+// While copies are grouped the GPU layer holds the frame's draws, and the
+// overlay's blends join them: composited, the frame is whole (read back
+// without another flush) and every byte is as drawn at once, on one
+// thread or two.
+TEST_F(Overlay, HeldWithTheFramesDrawsAsDrawnAtOnce) {
+    gfx::gpuInit(renderer);
+    ASSERT_TRUE(app::ensureOverlay(overlay, renderer, 64, 48));
+    const auto paintDisc = [](cairo_t* cr, void*) {
+        cairo_set_source_rgba(cr, 0.2, 0.8, 0.5, 0.7);
+        cairo_arc(cr, 10, 10, 9, 0, 6.3);
+        cairo_fill(cr);
+    };
+    auto frame = [&](bool grouped, gfx::RowSplit how) {
+        gfx::gpuSplitRows(how);
+        gfx::gpuGroupCopies(grouped);
+        gfx::gpuBeginFrame();
+        SDL_SetRenderDrawColor(renderer, 40, 90, 160, 255);
+        SDL_RenderClear(renderer);
+        SDL_Texture* disc = gfx::gpuTexture("overlay/disc", 20, 20, paintDisc, nullptr);
+        EXPECT_NE(disc, nullptr);
+        gfx::gpuFillRect(0, 5, 64, 30, 0xE04020, 0.4);
+        gfx::gpuBlit(disc, 30, 12, 20, 20, 0.9);
+        gfx::gpuBlitRotated(disc, 12, 30, 30, 24, 35, 0.8);
+        cairo_t* cr = app::beginOverlay(overlay, 1.0);
+        cairo_set_source_rgba(cr, 0.9, 0.9, 0.2, 0.6);
+        cairo_rectangle(cr, 3, 10, 50, 30);
+        cairo_fill(cr);
+        app::compositeOverlay(overlay, renderer, cr);
+        std::vector<std::uint32_t> px(64 * 48);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 64 * 4), 0);
+        gfx::gpuGroupCopies(false);
+        return px;
+    };
+    const std::vector<std::uint32_t> atOnce = frame(false, gfx::RowSplit::Off);
+    EXPECT_TRUE(frame(true, gfx::RowSplit::Off) == atOnce) << "one thread";
+    EXPECT_TRUE(frame(true, gfx::RowSplit::Halves) == atOnce) << "two threads";
+    gfx::gpuSplitRows(gfx::RowSplit::Shared);
+    gfx::gpuShutdown();
+}
+
 namespace {
 
 // Four columns of tiles, the last 5 pixels wide, and a last band of 8 rows.

@@ -1,4 +1,5 @@
-// The rows of the layer's big blends shared with one helper thread.
+// The rows of the layer's big blends, and the bands of its held draws
+// (cpu_copy.cpp), shared with one helper thread.
 //
 // A full-window fill, the fog's stretched layer or the satellite's mesh
 // each take a millisecond or more of the main thread on SDL's CPU
@@ -14,6 +15,7 @@
 // After a blend the helper stays awake a few tens of microseconds for the
 // next, then sleeps on a futex; it is not started at all when the process
 // may run on one core only.
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -84,7 +86,11 @@ public:
     // biteRows from the bottom; mainHalf true leaves the lower half to the
     // helper.
     void run(int y0, int rows, int chunkRows, int biteRows, detail::RowsFn fn, void* ctx, bool mainHalf) {
-        if (!worker_.joinable()) worker_ = std::thread([this] { loop(); });
+        if (!worker_.joinable()) {
+            worker_ = std::thread([this] { loop(); });
+            // Named, so that a look at the process's threads tells it apart.
+            pthread_setname_np(worker_.native_handle(), "tm-rows");
+        }
         fn_ = fn;
         ctx_ = ctx;
         y0_ = y0;
@@ -257,7 +263,7 @@ void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx) 
     busy = false;
 }
 
-bool bandsShared() { return mode() == RowSplit::Halves || (mode() == RowSplit::Shared && bigWindow); }
+bool bandsShared() { return mode() != RowSplit::Off; }
 
 void shareBands(int y0, int y1, int bandRows, RowsFn fn, void* ctx) {
     const int rows = y1 - y0;

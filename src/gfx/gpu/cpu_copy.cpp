@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "gfx/gpu/cpu_internal.h"
@@ -23,32 +24,35 @@ namespace detail {
 
 namespace {
 
-// ---- copies held for the row helper ----------------------------------------
+// ---- the frame's draws, held and drawn band by band ------------------------
 //
-// While copies are grouped (gpuGroupCopies), the CPU renderer's own copies
-// of a window big enough to share rows (cpu_bands.cpp) are held until
-// something else is to draw, and then drawn by both threads, each taking
-// bands of window rows and drawing every held copy in order, cut to its
-// band. A fight's death puts a thousand puffs and sparks between two other
-// draws: shared one by one, each would cost a wake-up; held, they cost
-// one. Each window pixel still sees the copies in the order they came,
-// each with the same arithmetic, so the bytes are those drawn one by one.
-// At 1280x720 a death's frames came no sooner held, and fights took a few
-// per cent more CPU: there copies are drawn at once.
+// While copies are grouped (gpuGroupCopies), every draw the CPU renderer's
+// own compositor makes into the window (copies one to one, stretched and
+// turned, fills, straight rows, soft copies and meshes held through
+// holdOther) is held in a list for the frame instead of drawn at once.
+// Where the frame must be whole (a draw SDL makes itself, gpuFlush, a
+// render target, a texture going or changing) the list is drawn by both
+// threads, each taking bands of window rows and drawing every held draw
+// that reaches its band, in order, cut to the band. Every pixel of such a
+// draw depends only on its own window row and what it reads, so each
+// band's bytes are those of the draws made one by one: the helper draws
+// at every window size, a fight's thousand small copies for one wake-up.
 
 struct Held {
-    enum class Kind : std::uint8_t { Copy, Scaled, Turned, Other };
+    enum class Kind : std::uint8_t { Copy, Scaled, Turned, Fill, Rows, Other };
     Kind kind = Kind::Copy;
-    // Other: a draw of another part of the layer (a soft copy), its part
-    // of a band drawn by other(item, lo, hi).
+    // Other: a draw of another part of the layer (a soft copy, a mesh), its
+    // part of a band drawn by other(item, lo, hi).
     detail::HeldDraw other = nullptr;
     std::uint32_t item = 0;
     int width = 0;  // pixels a row, as work
-    Picture pic;
+    Picture pic;    // Rows: pic.px null while the rows are in the frame's store at `kept`
+    std::size_t kept = 0;
     SDL_Rect at{};  // surface pixels
     Canvas canvas;
     Way way = Way::Blend;
     Mod mod{};
+    SDL_Color colour{};  // Fill
     bool pastEdge = false, flip = false;
     double angle = 0;
     int y0 = 0, y1 = 0;  // the window rows it may touch
@@ -56,8 +60,14 @@ struct Held {
 
 struct HeldCopies {
     std::vector<Held> copies;
+    // Straight rows copied for draws whose rows the caller reuses.
+    std::vector<Uint32> store;
     long pixels = 0;
     int y0 = 0, y1 = 0;
+    // The bands' edges, and per band the draws that reach it, in order
+    // (see settleOwn).
+    std::vector<int> edges;
+    std::vector<std::uint32_t> first, list;
 };
 
 Held heldAs(Held::Kind kind, const SDL_Rect& at, Way way, const Mod& mod) {
@@ -77,13 +87,19 @@ HeldCopies& held() {
 // Below this many pixels held in all, the main thread draws them alone:
 // about what a wake-up of the helper costs.
 constexpr long kShareHeldPixels = 32768;
-// The held copies' rows are cut into this many bands of about the same
-// work, the main thread taking them from the top, the helper from the
-// bottom. A copy across a band's edge is drawn by both threads, each its
-// own part, and each works out what to read for it (a turned one's band
-// reads a slanting strip of its picture, a margin around it stretched
-// twice): fewer bands, fewer such copies. Eight bands were slower.
-constexpr int kBands = 4;
+// The held draws' rows are cut into at most kBands bands of about the same
+// work (each row's work the pixels the draws have there), of kLeastBand
+// rows or more, taken one at a time by either thread: the main thread from
+// the top, the helper from the bottom, so the threads end within a band of
+// each other however the work lies (a fight is heavy in a few rows). A
+// draw across a band's edge is drawn by both threads, each its own part,
+// and each works out what to read for it (a turned copy's slanting strip
+// of its picture, a margin around it stretched twice; a soft copy's
+// sample row on the edge): at full HD a fall's big turned copies took
+// more of both threads in sixteen bands of rows than in four of work.
+constexpr int kBands = 8;
+constexpr int kLeastBand = 24;
+int bandSeam = 0;  // test seam: rows a band, 0 for the default
 
 void drawHeld(const Held& h, int lo, int hi) {
     Canvas c = h.canvas;
@@ -98,16 +114,31 @@ void drawHeld(const Held& h, int lo, int hi) {
                         c.px + std::size_t(y) * c.pitch + out.x, out.w, h.mod);
             return;
         }
+        case Held::Kind::Fill: {
+            SDL_Rect out = h.at;  // already cut to the area
+            if (!inBand(c, out)) return;
+            for (int y = out.y; y < out.y + out.h; ++y) fillRow(c.px + std::size_t(y) * c.pitch + out.x, out.w, h.colour);
+            return;
+        }
+        case Held::Kind::Rows: {
+            SDL_Rect out;
+            if (!SDL_IntersectRect(&h.at, &c.area, &out) || !inBand(c, out)) return;
+            const Uint32* rows = h.pic.px ? h.pic.px : held().store.data() + h.kept;
+            for (int y = out.y; y < out.y + out.h; ++y)
+                blendRow(rows + std::size_t(y - h.at.y) * h.pic.pitch + (out.x - h.at.x),
+                         c.px + std::size_t(y) * c.pitch + out.x, out.w);
+            return;
+        }
         case Held::Kind::Scaled: scaledCopy(h.pic, h.at, h.pastEdge, h.way, h.mod, c); return;
         case Held::Kind::Turned: turnedCopy(h.pic, h.at, h.angle, h.flip, h.way, h.mod, c); return;
         case Held::Kind::Other: h.other(h.item, std::max(lo, h.y0), std::min(hi, h.y1)); return;
     }
 }
 
-// Whether the layer's own copies into t are to be held now.
+// Whether the layer's own draws into t are to be held now.
 bool holdingOwn(const detail::Target& t) {
     // Soft copies waiting are laid over the window before any other draw.
-    return gpuGroupingCopies() && detail::bandsShared() && !SDL_MUSTLOCK(t.surface) && !detail::softPending();
+    return gpuGroupingCopies() && !SDL_MUSTLOCK(t.surface) && !detail::softPending();
 }
 
 // Holds copy, to touch window rows [y0, y1) (surface pixels) of t; false
@@ -148,6 +179,35 @@ bool picturesOf(SDL_Texture* tex, int w, int h, Picture* pic) {
     return true;
 }
 
+// The edges of the held draws' bands, from h.y0 to h.y1: one band for all
+// where one thread draws them, unless the test seam cuts them.
+void bandEdges(const HeldCopies& h, bool shared, std::vector<int>& edges) {
+    const int rows = h.y1 - h.y0;
+    edges.assign(1, h.y0);
+    if (bandSeam > 0) {
+        for (int y = h.y0 + bandSeam; y < h.y1; y += bandSeam) edges.push_back(y);
+    } else if (shared) {
+        const int bands = std::clamp(rows / kLeastBand, 1, kBands);
+        thread_local std::vector<long> work;
+        work.assign(std::size_t(rows) + 1, 0);
+        for (const Held& copy : h.copies) {
+            work[std::size_t(copy.y0 - h.y0)] += copy.width;
+            work[std::size_t(copy.y1 - h.y0)] -= copy.width;
+        }
+        long width = 0, done = 0;
+        int band = 1;
+        for (int y = 0; y < rows && band < bands; ++y) {
+            width += work[std::size_t(y)];
+            done += width;
+            if (done * bands >= h.pixels * band && h.y0 + y + 1 > edges.back()) {
+                edges.push_back(h.y0 + y + 1);
+                ++band;
+            }
+        }
+    }
+    if (edges.back() < h.y1) edges.push_back(h.y1);
+}
+
 }  // namespace
 
 }  // namespace detail
@@ -168,48 +228,59 @@ void detail::settleOwn() {
     detail::endSoftRun();
     HeldCopies& h = held();
     if (h.copies.empty()) return;
-    auto draw = [&](int a, int b) {
-        for (const Held& copy : h.copies)
-            if (copy.y0 < b && copy.y1 > a) drawHeld(copy, a, b);
-    };
-    if (h.pixels < kShareHeldPixels) {
-        draw(h.y0, h.y1);
+    const bool shared = h.pixels >= kShareHeldPixels && detail::bandsShared();
+    // Read by both threads: no thread's own.
+    std::vector<int>& edges = h.edges;
+    bandEdges(h, shared, edges);
+    const int bands = int(edges.size()) - 1;
+    if (bands <= 1) {
+        for (const Held& copy : h.copies) drawHeld(copy, h.y0, h.y1);
     } else {
-        // Each row's work as the pixels the copies have there; the bands'
-        // edges where a kBands-th of it is done.
-        thread_local std::vector<long> work;
-        const int rows = h.y1 - h.y0;
-        work.assign(std::size_t(rows) + 1, 0);
+        // The draws of each band in order, as one list: first[b] to
+        // first[b + 1] of it.
+        std::vector<std::uint32_t>& first = h.first;
+        std::vector<std::uint32_t>& list = h.list;
+        first.assign(std::size_t(bands) + 1, 0);
+        auto bandOf = [&](int y) { return int(std::upper_bound(edges.begin(), edges.end(), y) - edges.begin()) - 1; };
+        thread_local std::vector<std::pair<int, int>> reach;  // each draw's first and last band
+        reach.clear();
         for (const Held& copy : h.copies) {
-            work[std::size_t(copy.y0 - h.y0)] += copy.width;
-            work[std::size_t(copy.y1 - h.y0)] -= copy.width;
+            reach.emplace_back(bandOf(copy.y0), bandOf(copy.y1 - 1));
+            for (int b = reach.back().first; b <= reach.back().second; ++b) ++first[std::size_t(b) + 1];
         }
-        int edges[kBands + 1];
-        edges[0] = h.y0;
-        long width = 0, done = 0;
-        int band = 1;
-        for (int y = 0; y < rows && band < kBands; ++y) {
-            width += work[std::size_t(y)];
-            done += width;
-            while (band < kBands && done * kBands >= h.pixels * band) edges[band++] = h.y0 + y + 1;
-        }
-        while (band <= kBands) edges[band++] = h.y1;
-        detail::shareBands(0, kBands, 1, [&](int a, int b, int) {
-            for (int i = a; i < b; ++i)
-                if (edges[i + 1] > edges[i]) draw(edges[i], edges[i + 1]);
-        });
+        for (int b = 0; b < bands; ++b) first[std::size_t(b) + 1] += first[std::size_t(b)];
+        list.resize(first[std::size_t(bands)]);
+        thread_local std::vector<std::uint32_t> at;
+        at.assign(first.begin(), first.end() - 1);
+        for (std::uint32_t i = 0; i < h.copies.size(); ++i)
+            for (int b = reach[i].first; b <= reach[i].second; ++b) list[at[std::size_t(b)]++] = i;
+        auto drawBands = [&](int a, int b, int) {
+            for (int band = a; band < b; ++band)
+                for (std::uint32_t k = first[std::size_t(band)]; k < first[std::size_t(band) + 1]; ++k)
+                    drawHeld(h.copies[list[k]], edges[std::size_t(band)], edges[std::size_t(band) + 1]);
+        };
+        if (shared)
+            detail::shareBands(0, bands, 1, drawBands);
+        else
+            drawBands(0, bands, 0);
     }
     h.copies.clear();
+    h.store.clear();
     h.pixels = 0;
     detail::forgetHeldSoft();
+    detail::forgetHeldMeshes();
 }
 
 void detail::dropOwn() {
     detail::dropSoft();
     held().copies.clear();
+    held().store.clear();
     held().pixels = 0;
     detail::forgetHeldSoft();
+    detail::forgetHeldMeshes();
 }
+
+int detail::heldBandRows(int rows) { return std::exchange(bandSeam, rows); }
 
 // ---- the window -------------------------------------------------------------
 
@@ -274,6 +345,11 @@ bool ownFill(SDL_Rect d, SDL_Color c) {
     d = SDL_Rect{d.x + t.ox, d.y + t.oy, std::max(d.w, 1), std::max(d.h, 1)};
     SDL_Rect out;
     if (t.empty || !SDL_IntersectRect(&d, &t.area, &out)) return true;
+    if (holdingOwn(t)) {
+        Held fill = heldAs(Held::Kind::Fill, out, Way::Blend, Mod{});
+        fill.colour = c;
+        return hold(fill, t, out.y, out.y + out.h);
+    }
     return eachRow(t, out, [&](int, Uint32* row) { fillRow(row, out.w, c); });
 }
 
@@ -493,12 +569,33 @@ bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip,
     return true;
 }
 
-bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at) {
+bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at, bool kept) {
     Target t;
     if (!target(t)) return false;
     const SDL_Rect placed{at.x + t.ox, at.y + t.oy, at.w, at.h};
     SDL_Rect out;
     if (t.empty || !SDL_IntersectRect(&placed, &t.area, &out)) return true;
+    if (holdingOwn(t)) {
+        Held blend = heldAs(Held::Kind::Rows, placed, Way::Blend, Mod{});
+        if (kept) {
+            blend.pic = Picture{rows, stride / 4, at.w, at.h, false};
+        } else {
+            // The caller's rows may change on return: the part that shows is
+            // copied, a row of out.w pixels each.
+            std::vector<Uint32>& store = held().store;
+            blend.kept = store.size();
+            blend.at = out;
+            blend.pic.pitch = out.w;
+            store.resize(store.size() + std::size_t(out.w) * out.h);
+            for (int y = 0; y < out.h; ++y) {
+                const auto* from = reinterpret_cast<const Uint32*>(reinterpret_cast<const unsigned char*>(rows) +
+                                                                   std::size_t(out.y + y - placed.y) * stride) +
+                                   (out.x - placed.x);
+                std::copy_n(from, out.w, store.data() + blend.kept + std::size_t(y) * out.w);
+            }
+        }
+        return hold(blend, t, out.y, out.y + out.h);
+    }
     const auto* src = reinterpret_cast<const unsigned char*>(rows);
     return eachRow(t, out, [&](int y, Uint32* row) {
         const auto* from = reinterpret_cast<const Uint32*>(src + std::size_t(y - placed.y) * stride) +
@@ -520,7 +617,11 @@ bool gpuOwnTurning() { return state().turnChecked > 0; }
 bool gpuOwnScaling() { return state().scaleChecked > 0; }
 
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
-    return r && r == state().renderer && detail::ownBlendRows(rows, stride, at);
+    return r && r == state().renderer && detail::ownBlendRows(rows, stride, at, false);
+}
+
+bool gpuBlendStraightKept(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at) {
+    return r && r == state().renderer && detail::ownBlendRows(rows, stride, at, true);
 }
 
 }  // namespace gfx

@@ -1,6 +1,7 @@
 // Shared parts of the CPU renderer's own copies and fills (cpu_blend.cpp,
 // cpu_scaled.cpp, cpu_check.cpp, cpu_copy.cpp and cpu_soft.cpp); not for
-// other folders.
+// other folders. The frame's held draws and their bands are cpu_copy.cpp's,
+// the threads that draw them cpu_bands.cpp's (gpu_internal.h).
 #pragma once
 
 #include <SDL.h>

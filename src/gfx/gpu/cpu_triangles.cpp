@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "gfx/gpu/gpu.h"
@@ -691,7 +692,105 @@ bool windowCanvas(SDL_Renderer* r, Canvas& cv, detail::Target& t) {
     return true;
 }
 
+// ---- meshes held with the layer's other draws ---------------------------------
+//
+// While the layer holds its draws to draw them band by band (cpu_copy.cpp),
+// a textured run without SDL's rectangles is held too: its triangles as the
+// walk gives them, each with the window rows it may touch, drawn for each
+// band cut to the band's rows in their order (see blitRunSplit).
+
+struct HeldMesh {
+    Canvas cv;
+    Texels tex;
+    bool add = false;
+    std::size_t verts = 0;  // its vertices in the store, from here
+    std::size_t tris = 0, count = 0;  // its triangles in heldTris, from tris
+};
+
+struct HeldTri {
+    int k[3];
+    int y0, y1;  // the window rows it may touch
+};
+
+struct HeldMeshes {
+    std::vector<HeldMesh> meshes;
+    std::vector<SDL_Vertex> verts;
+    std::vector<HeldTri> tris;
+};
+
+HeldMeshes& heldMeshes() {
+    static HeldMeshes h;
+    return h;
+}
+
+void drawHeldMesh(std::uint32_t item, int lo, int hi) {
+    const HeldMeshes& all = heldMeshes();
+    const HeldMesh& m = all.meshes[item];
+    Canvas band = m.cv;
+    band.area = SDL_Rect{m.cv.area.x, lo, m.cv.area.w, hi - lo};
+    const SDL_Vertex* v = all.verts.data() + m.verts;
+    for (std::size_t i = m.tris; i < m.tris + m.count; ++i) {
+        const HeldTri& t = all.tris[i];
+        if (t.y1 <= lo || t.y0 >= hi) continue;
+        const SDL_Vertex* const three[3] = {&v[t.k[0]], &v[t.k[1]], &v[t.k[2]]};
+        blitTriangle(band, m.tex, three, m.add);
+    }
+}
+
+// Holds the run into the window of t (its checks made); false, nothing
+// held, when SDL would draw some of it as rectangles or cannot hand over
+// what it holds.
+bool holdRun(const detail::Target& t, const Texels& tex, const SDL_Vertex* v, int vertexCount, const int* idx,
+             int count, bool add) {
+    HeldMeshes& all = heldMeshes();
+    HeldMesh m;
+    m.cv = Canvas{static_cast<Uint32*>(t.surface->pixels), t.surface->pitch / 4, t.area, t.ox, t.oy};
+    m.tex = tex;
+    m.add = add;
+    m.verts = all.verts.size();
+    m.tris = all.tris.size();
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    const auto rows = [&](const int k[3]) {
+        float y0 = v[k[0]].position.y, y1 = y0;
+        for (int j = 1; j < 3; ++j) {
+            y0 = std::min(y0, v[k[j]].position.y);
+            y1 = std::max(y1, v[k[j]].position.y);
+        }
+        HeldTri tri{{k[0], k[1], k[2]}, static_cast<int>(std::floor(y0)) - 1 + t.oy,
+                    static_cast<int>(std::ceil(y1)) + 2 + t.oy};
+        top = std::min(top, tri.y0);
+        bottom = std::max(bottom, tri.y1);
+        all.tris.push_back(tri);
+        return true;
+    };
+    const auto never = [](const int*, const int*) { return false; };
+    if (!walk(v, idx, count, true, rows, never)) {
+        all.tris.resize(m.tris);
+        return false;
+    }
+    m.count = all.tris.size() - m.tris;
+    if (m.count == 0) return true;
+    all.verts.insert(all.verts.end(), v, v + vertexCount);
+    all.meshes.push_back(m);
+    const auto [x0, y0, x1, y1] = reachOf(v, vertexCount);
+    const int width = std::max(1, static_cast<int>(std::ceil(x1) - std::floor(x0)) + 3);
+    if (detail::holdOther(t, top, bottom, std::min(width, t.area.w), drawHeldMesh,
+                          static_cast<std::uint32_t>(all.meshes.size() - 1)))
+        return true;
+    all.meshes.pop_back();
+    all.verts.resize(m.verts);
+    all.tris.resize(m.tris);
+    return false;
+}
+
 }  // namespace
+
+void detail::forgetHeldMeshes() {
+    HeldMeshes& all = heldMeshes();
+    all.meshes.clear();
+    all.verts.clear();
+    all.tris.clear();
+}
 
 bool gpuFillTriangles(SDL_Renderer* r, const SDL_Vertex* v, int count) {
     if (!drawable(v, count, nullptr, count)) return false;
@@ -741,8 +840,25 @@ bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, in
     }
     Canvas cv;
     detail::Target t;
-    if (!windowCanvas(r, cv, t)) return false;
     detail::State& s = state();
+    if (r && r == s.renderer && detail::target(t) && detail::holdingOwnFor(t)) {
+        if (s.triChecked == 0) s.triChecked = trianglesMatchSdl() ? 1 : -1;
+        if (s.triChecked < 0) return false;
+        void* pixels = nullptr;
+        int pitch = 0;
+        // On this renderer a streaming texture's lock hands out its own
+        // pixels, and they stay until it changes or goes (both settle the
+        // held draws first).
+        if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
+        SDL_UnlockTexture(tex);
+        texels.px = static_cast<const Uint32*>(pixels);
+        texels.pitch = pitch / 4;
+        if (t.empty && walk(v, idx, count, true, [](const int*) { return true; },
+                            [](const int*, const int*) { return false; }))
+            return true;
+        if (!t.empty && holdRun(t, texels, v, vertexCount, idx, count, blend == SDL_BLENDMODE_ADD)) return true;
+    }
+    if (!windowCanvas(r, cv, t)) return false;
     if (s.triChecked == 0) s.triChecked = trianglesMatchSdl() ? 1 : -1;
     if (s.triChecked < 0) return false;
     // Even with nothing to draw on, SDL's rectangles go to SDL, which sets

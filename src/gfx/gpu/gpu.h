@@ -32,13 +32,17 @@
 //    and handed to SDL at gpuFlush or at the next draw of another kind.
 //  - CPU renderer: wherever the layer gives SDL's bytes (cpu_check.cpp) it
 //    draws into the window surface itself: soft copies (cpu_soft.cpp); other
-//    copies and fills drawn at once or queued (cpu_copy.cpp), then drawn in
-//    bands of window rows shared with the row helper (cpu_bands.cpp),
+//    copies, fills and straight rows (cpu_copy.cpp); meshes (cpu_triangles.cpp).
+//    While copies are grouped each of them is held in the frame's list
+//    (cpu_copy.cpp; soft copies and meshes hold theirs through holdOther),
+//    and where the frame must be whole the list is drawn band by band of
+//    window rows by the main thread and the row helper (cpu_bands.cpp),
 //    stretched and turned as SDL would (cpu_scaled.cpp, cpu_stretch.cpp,
-//    cpu_turn.cpp) and blended row by row (cpu_blend.cpp); meshes filled by
-//    cpu_triangles.cpp. The rest goes to SDL, after all that is queued.
-//  - present: the overlay laid over the frame after a gpuFlush (through
-//    gpuBlendStraight on the CPU renderer: app/overlay.cpp), then presented
+//    cpu_turn.cpp) and blended row by row (cpu_blend.cpp). The rest goes
+//    to SDL, after all that is held.
+//  - present: the overlay laid over the frame (through gpuBlendStraightKept
+//    on the CPU renderer, its blends held after the frame's and drawn with
+//    them at its gpuFlush: app/overlay.cpp), then presented
 //    (app/main_frame.cpp).
 // Beside them: the cache and its uploads in gpu.cpp, the painter threads in
 // gpu_async.cpp, the profiler in gpu_prof.cpp; the files share their state
@@ -235,11 +239,13 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // turns them.
 // Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
-// With two cores or more and a window of full-HD size or about, the rows
-// of those blends that cover many pixels (and of big meshes) are shared
-// with a second thread, with the same bytes. Test seam: Off keeps every row on the calling thread; Halves
-// shares every blend of two rows or more, the lower half going to the
-// second thread.
+// With two cores or more the draws held while copies are grouped are
+// drawn band by band by the calling thread and a second one, at any
+// window size; drawn at once, the rows of those blends that cover many
+// pixels (and of big meshes) are shared with it in a window of full-HD
+// size or about. The bytes are the same. Test seam: Off keeps every row
+// on the calling thread; Halves shares every blend of two rows or more,
+// the lower half going to the second thread, and every held list.
 enum class RowSplit { Off, Shared, Halves };
 void gpuSplitRows(RowSplit how);
 RowSplit gpuRowSplit();
@@ -263,6 +269,10 @@ bool gpuOwnScaling();
 // the texture. False when SDL must be given the copy; an empty rectangle
 // (rows may then be null) only asks.
 bool gpuBlendStraight(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
+// The same, for rows that stay unchanged until the next gpuFlush: while
+// copies are grouped the blend is then drawn with the frame's other held
+// draws, band by band, and its rows are not copied.
+bool gpuBlendStraightKept(SDL_Renderer* r, const Uint32* rows, int stride, const SDL_Rect& at);
 // On SDL's CPU renderer, when r is the layer's and draws into the window:
 // triangles as SDL_RenderGeometry draws them there, pixel for pixel,
 // without its per-triangle surfaces and per-pixel divisions (cpu_triangles.cpp).
@@ -367,12 +377,12 @@ void swapRedBlue(const std::uint32_t* src, std::uint32_t* dst, int n);
 // destroyed texture, the next gpuBeginFrame), each moved back to join the
 // last held copies of its texture and state unless that would take it past
 // a copy that may touch one of its pixels: the frame's pixels are those of
-// drawing every copy in turn. On the CPU renderer the copies the layer
-// blends itself are held alike where the row helper shares big windows'
-// rows, and drawn at those points by this thread and the helper, band by
-// band of the window, in their order. Off (the default), copies are drawn
-// at once. Callers that draw through SDL themselves (the overlay,
-// read-backs, present) call gpuFlush first.
+// drawing every copy in turn. On the CPU renderer every draw the layer
+// makes itself (copies, fills, soft copies, meshes, straight rows) is
+// held alike, and drawn at those points by this thread and the row
+// helper, band by band of the window, in their order. Off (the default),
+// they are drawn at once. Callers that draw through SDL themselves or
+// read the window (the overlay, read-backs, present) call gpuFlush first.
 void gpuGroupCopies(bool on);
 bool gpuGroupingCopies();
 void gpuFlush();

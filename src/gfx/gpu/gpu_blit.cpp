@@ -354,13 +354,21 @@ bool prepareRect(GpuOpKind kind, double x, double y, double w, double h, unsigne
     SDL_Renderer* r = state().renderer;
     if (!r || !(w > 0) || !(h > 0) || logOnly(kind, nullptr, x, y, w, h, 0, rgb, alpha))
         return false;
-    detail::flushGrouped();
+    // On the CPU renderer a fill the layer draws itself joins its held
+    // draws; one SDL draws is preceded by them (toSdl).
+    if (!state().software) detail::flushGrouped();
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
     // An opaque colour replaces what is under it either way; unblended it
     // is a plain fill.
     SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     return true;
+}
+
+// What SDL is to draw next comes after the draws the layer holds.
+SDL_Renderer* toSdl() {
+    detail::flushGrouped();
+    return state().renderer;
 }
 
 }  // namespace
@@ -370,7 +378,7 @@ void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double al
     const SDL_Rect d = place(x, y, w, h);
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
     if (c.a < 255 && detail::ownFill(d, c)) return;
-    SDL_RenderFillRect(state().renderer, &d);
+    SDL_RenderFillRect(toSdl(), &d);
 }
 
 void gpuFillUnder(double x, double y, double w, double h, unsigned rgb, double alpha,
@@ -380,18 +388,18 @@ void gpuFillUnder(double x, double y, double w, double h, unsigned rgb, double a
     const SDL_Rect d = place(x, y, w, h);
     static std::vector<SDL_Rect> open;
     if (uncoveredParts(copies, d, open)) {
-        for (const SDL_Rect& part : open) SDL_RenderFillRect(state().renderer, &part);
+        for (const SDL_Rect& part : open) SDL_RenderFillRect(toSdl(), &part);
         return;
     }
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
     if (c.a < 255 && detail::ownFill(d, c)) return;
-    SDL_RenderFillRect(state().renderer, &d);
+    SDL_RenderFillRect(toSdl(), &d);
 }
 
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha) {
     if (!prepareRect(GpuOpKind::StrokeRect, x, y, w, h, rgb, alpha)) return;
     const SDL_Rect d = place(x, y, w, h);
-    SDL_RenderDrawRect(state().renderer, &d);
+    SDL_RenderDrawRect(toSdl(), &d);
 }
 
 void buildWarpMesh(double cx, double cy, double w, double h, double angleDeg, double scale,
@@ -495,7 +503,9 @@ void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, d
             colour = SDL_Color{tint(rgb, 16, a), tint(rgb, 8, a), tint(rgb, 0, a), A};
             break;
     }
-    detail::flushGrouped();
+    // On the CPU renderer a mesh the layer draws itself may join its held
+    // draws; one SDL draws is preceded by them.
+    if (!state().software) detail::flushGrouped();
     modulate(tex, 255, 255, 255, 255);
     if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     if (!state().software) detail::sampleOneToOne(tex, false);
@@ -514,7 +524,7 @@ void gpuBlitWarped(SDL_Texture* tex, double cx, double cy, double w, double h, d
     // A recording leaves the mesh to SDL, so its pixels stand as the reference.
     const bool own = !detail::recording() &&
                      gpuBlitTriangles(state().renderer, tex, verts.data(), nv, idx.data(), ni);
-    if (!own) SDL_RenderGeometry(state().renderer, tex, verts.data(), nv, idx.data(), ni);
+    if (!own) SDL_RenderGeometry(toSdl(), tex, verts.data(), nv, idx.data(), ni);
     if (blend == WarpBlend::Additive) SDL_SetTextureBlendMode(tex, state().blend);
 }
 

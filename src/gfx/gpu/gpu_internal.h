@@ -204,15 +204,19 @@ void groupCopyEx(SDL_Texture* tex, const SDL_Rect& dst, double angle, const SDL_
 void flushGrouped();
 // Forgets the held copies unissued (the renderer is going).
 void dropGrouped();
-// On the CPU renderer, draws the layer's own copies held while copies are
-// grouped (cpu_copy.cpp); flushGrouped calls it, as does every other draw
-// of the layer's own into the window.
+// On the CPU renderer, draws the layer's own draws held while copies are
+// grouped, band by band of window rows on both threads (cpu_copy.cpp);
+// flushGrouped calls it, as does every draw that goes to SDL or reads the
+// window some other way.
 void settleOwn();
 // Forgets them undrawn.
 void dropOwn();
+// Test seam: the held draws cut into bands of this many rows whatever the
+// threads (0: as the window and the threads call for). Returns the one before.
+int heldBandRows(int rows);
 struct Target;
-// Whether the layer's own draws into t are held now (on a window whose
-// rows the row helper shares, while copies are grouped).
+// Whether the layer's own draws into t are held now (while copies are
+// grouped, into a window surface that needs no lock).
 bool holdingOwnFor(const Target& t);
 // Holds another part's draw among them, to touch window rows [y0, y1)
 // (surface pixels) of t, width pixels a row: draw(item, lo, hi) is called
@@ -249,6 +253,8 @@ void forgetSoftShape(SDL_Texture* tex);
 void endSoftRun();
 // The held soft copies are drawn or dropped: their records may go.
 void forgetHeldSoft();
+// The same for the held meshes (cpu_triangles.cpp).
+void forgetHeldMeshes();
 // Starts gpuPictureChanges' count of the frame at zero.
 void countChangesAnew();
 
@@ -286,8 +292,10 @@ SDL_Texture* ownMakeStretched(SDL_Texture* tex, int w, int h);
 // The kept turned copy of tex at d (see Turned) made by the layer itself;
 // false when SDL must make it.
 bool ownMakeTurned(SDL_Texture* tex, const SDL_Rect& d, double angle, bool flip, Turned& out);
-// The same for straight-alpha ARGB rows blended unmodulated at a.
-bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at);
+// The same for straight-alpha ARGB rows blended unmodulated at a; kept:
+// the rows stay as they are until the held draws are drawn (else the part
+// that shows is copied when the blend is held).
+bool ownBlendRows(const Uint32* rows, int stride, const SDL_Rect& at, bool kept);
 // Where the layer may draw itself on SDL's CPU renderer: the window
 // surface's pixels and the part of it SDL would draw on (the viewport cut
 // by the clip and the surface), and the viewport's corner, which drawing
@@ -457,8 +465,8 @@ void splitRows(int y0, int y1, int width, F&& f, int chunks = 0) {
         y0, y1, width, chunks,
         [](void* ctx, int a, int b, int who) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b, who); }, &f);
 }
-// Whether the row helper is to share a frame's copies (more than one core
-// and a window big enough, or the test seam's halves).
+// Whether the row helper is to share a frame's held draws (more than one
+// core, or the test seam's halves), at any window size.
 bool bandsShared();
 // Rows [y0, y1) run as fn(ctx, a, b, who) in bands of about bandRows,
 // shared with the row helper whatever their size; splits asked for within

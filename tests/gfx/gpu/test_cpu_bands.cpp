@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -256,6 +257,161 @@ TEST_F(Bands, HeldCopiesLeaveTheBytesOfCopiesDrawnAtOnce) {
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, grouped(true)), alone), -1);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, grouped(true)), alone), -1);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Off, grouped(true)), alone), -1);
+    }
+}
+
+
+// A soft puff: a round gradient clear at its rim, as smoke's pictures are.
+void paintPuff(cairo_t* cr, void*) {
+    cairo_pattern_t* puff = cairo_pattern_create_radial(8, 8, 0, 8, 8, 8);
+    cairo_pattern_add_color_stop_rgba(puff, 0, 1, 0.9, 0.6, 0.95);
+    cairo_pattern_add_color_stop_rgba(puff, 0.6, 0.8, 0.3, 0.1, 0.5);
+    cairo_pattern_add_color_stop_rgba(puff, 1, 0.2, 0.1, 0.1, 0);
+    cairo_set_source(cr, puff);
+    cairo_paint(cr);
+    cairo_pattern_destroy(puff);
+}
+
+// Straight-alpha rows with clear, translucent and opaque pixels.
+std::vector<Uint32> straightRows(int w, int h, std::uint32_t seed) {
+    std::vector<Uint32> rows(std::size_t(w) * h);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Uint32 p = gputest::mixBits(seed + std::uint32_t(i));
+        if ((p >> 24 & 3) == 0) p &= 0x00FFFFFF;
+        if ((p >> 24 & 3) == 1) p |= 0xFF000000;
+        rows[i] = p;
+    }
+    return rows;
+}
+
+// Every kind of draw the layer makes itself, held while copies are grouped
+// and drawn band by band where the frame must be whole, leaves the bytes
+// of the same draws made at once: on one thread and on two, in bands of a
+// few rows whose edges cut through every copy, turned copy and mesh, and
+// in the bands the window calls for. Draws SDL makes itself (an opaque
+// fill, a mesh of SDL's rectangles) come between them in their place.
+TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
+    SDL_Texture* puff = gfx::gpuTexture("bands/puff", 16, 16, paintPuff, nullptr);
+    ASSERT_NE(puff, nullptr);
+    for (SDL_Texture* t : {sprite_, decoy_, puff}) gfx::gpuSetFilter(t, SDL_ScaleModeLinear);
+    std::vector<Uint32> rows = straightRows(70, 45, 5), keptRows = straightRows(50, 80, 9);
+    using Call = std::function<void(SDL_Texture*)>;
+    const struct {
+        const char* note;
+        Call call;
+    } calls[] = {
+        {"translucent fill", [](SDL_Texture*) { gfx::gpuFillRect(-4, 9, kW + 9, 61, 0x2060C0, 0.37); }},
+        {"opaque fill: SDL's", [](SDL_Texture*) { gfx::gpuFillRect(40, 30, 21, 50, 0xC08020, 1); }},
+        {"copy", [](SDL_Texture* t) { gfx::gpuBlit(t, 41, 33, 60, 60, 1); }},
+        {"faded copy past the bottom", [](SDL_Texture* t) { gfx::gpuBlit(t, 100, 80, 60, 60, 0.55); }},
+        {"added tinted copy", [](SDL_Texture* t) { gfx::gpuBlitAdditive(t, 20, 30, 60, 60, 0xFFB060, 0.8); }},
+        {"stretched over the window", [](SDL_Texture* t) { gfx::gpuBlitTinted(t, 0, 0, kW, kH, 0x80C0FF, 0.5); }},
+        {"stretched past the top left", [](SDL_Texture* t) { gfx::gpuBlit(t, -30, -25, 150, 131, 0.9); }},
+        {"shrunk", [](SDL_Texture* t) { gfx::gpuBlit(t, 70, 41, 37, 29, 0.8); }},
+        {"turned", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 85, 60, 60, 60, 33.5, 0.9); }},
+        {"tinted turned mirrored and stretched",
+         [](SDL_Texture* t) { gfx::gpuBlitTintedRotated(t, 90, 58, 97, 83, 200, 0xFF8000, 0.7, true); }},
+        {"added turned past the edge",
+         [](SDL_Texture* t) { gfx::gpuBlitAdditiveRotated(t, 150, 10, 70, 50, -61, 0x60A0FF, 0.9, false); }},
+        {"quarter turn", [](SDL_Texture* t) { gfx::gpuBlitRotated(t, 60, 70, 60, 44, 90, 0.8); }},
+        {"bent mesh", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 85, 60, 110, 100, 23, gfx::WarpBlend::Normal, 0, 0.8, wave, nullptr, 12);
+         }},
+        {"bent added mesh past the edges", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 150, 100, 120, 120, -60, gfx::WarpBlend::Additive, 0x40FF80, 0.9, wave, nullptr, 8);
+         }},
+        {"unbent mesh: SDL's rectangles among them", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 85, 60, 100, 100, 0, gfx::WarpBlend::Shadow, 0x202040, 0.5, nullptr, nullptr, 6);
+         }},
+        {"opaque triangles", [this](SDL_Texture*) {
+             SDL_Vertex v[6] = {};
+             const float at[6][2] = {{10.5f, 5.25f}, {150.75f, 40.5f}, {30.25f, 110.5f},
+                                     {160.5f, 2.5f}, {120.25f, 115.75f}, {60.5f, 60.25f}};
+             for (int i = 0; i < 6; ++i) {
+                 v[i].position = SDL_FPoint{at[i][0], at[i][1]};
+                 v[i].color = SDL_Color{Uint8(40 * i), Uint8(200 - 30 * i), Uint8(90 + 20 * i), 255};
+             }
+             ASSERT_TRUE(gfx::gpuFillTriangles(renderer_, v, 6));
+         }},
+        {"straight rows, changed after the call", [&](SDL_Texture*) {
+             std::vector<Uint32> mine = rows;
+             ASSERT_TRUE(gfx::gpuBlendStraight(renderer_, mine.data(), 70 * 4, SDL_Rect{80, 60, 70, 45}));
+             std::fill(mine.begin(), mine.end(), 0xFF00FF00u);
+         }},
+        {"straight rows kept", [&](SDL_Texture*) {
+             ASSERT_TRUE(gfx::gpuBlendStraightKept(renderer_, keptRows.data(), 50 * 4, SDL_Rect{-9, 50, 50, 80}));
+         }},
+        {"soft copies, small", [](SDL_Texture* t) {
+             const gfx::GpuSoftCopies soft;
+             gfx::gpuBlitTintedRotated(t, 70, 50, 40, 40, 12, 0xFFE0C0, 0.8, false);
+             gfx::gpuBlitAdditiveRotated(t, 100, 70, 50, 50, -40, 0x80FF80, 0.6, false);
+         }},
+        {"soft copies, blown up", [](SDL_Texture*) {
+             SDL_Texture* p = gfx::gpuTexture("bands/puff", 16, 16, paintPuff, nullptr);
+             const gfx::GpuSoftCopies soft;
+             gfx::gpuBlitTintedRotated(p, 70, 50, 60, 60, 12, 0xFFE0C0, 0.8, false);
+             gfx::gpuBlitTintedRotated(p, 95, 65, 110, 100, -50, 0xC0C0FF, 0.6, true);
+             gfx::gpuBlitAdditiveRotated(p, 60, 90, 80, 80, 30, 0xFF8040, 0.9, false);
+             gfx::gpuBlitAdditiveRotated(p, 120, 40, 40, 40, 0, 0x4080FF, 0.7, false);
+             gfx::gpuBlitTintedRotated(p, 40, 40, 50, 50, 70, 0x808080, 0.9, false);
+         }},
+    };
+    const gputest::Place places[] = {
+        {"whole window", {}, {}},
+        {"clip across the middle", {20, 47, 120, 31}, {}},
+        {"viewport and clip", {5, 2, 100, 80}, {30, 20, 130, 95}},
+    };
+    const struct {
+        const char* note;
+        RowSplit how;
+        int bandRows;  // 0: as the window calls for
+    } ways[] = {
+        {"one thread, bands of 7 rows", RowSplit::Off, 7},
+        {"two threads, bands of 7 rows", RowSplit::Halves, 7},
+        {"two threads shared, bands of 7 rows", RowSplit::Shared, 7},
+        {"two threads shared, the window's bands", RowSplit::Shared, 0},
+        {"one thread, the window's bands", RowSplit::Off, 0},
+    };
+    // Every byte of the window after frame(t), the layer's draws made at
+    // once (held false) or held, drawn as way says.
+    const auto bytes = [&](bool held, RowSplit how, int bandRows, const std::function<void(SDL_Texture*)>& frame) {
+        gfx::gpuSplitRows(how);
+        const int before = gfx::detail::heldBandRows(bandRows);
+        gfx::gpuGroupCopies(held);
+        gfx::gpuBeginFrame();
+        frame(decoy_);
+        gfx::gpuFlush();
+        const auto stripe = [](int x, int y) { return gputest::mixBits(std::uint32_t(x / 3 + 61 * (y / 2))); };
+        auto out = windowBytesAfter(stripe, [&] {
+            gfx::gpuBeginFrame();
+            frame(sprite_);
+            gfx::gpuFlush();
+        });
+        gfx::gpuGroupCopies(false);
+        gfx::detail::heldBandRows(before);
+        gfx::gpuSplitRows(RowSplit::Shared);
+        return out;
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.note);
+        const auto each = [&](const Call& call) {
+            return [&, call](SDL_Texture* t) { within(place.viewport, place.clip, [&] { call(t); }); };
+        };
+        const auto all = [&](SDL_Texture* t) {
+            within(place.viewport, place.clip, [&] {
+                for (const auto& c : calls) c.call(t);
+            });
+        };
+        const std::vector<std::uint8_t> allAtOnce = bytes(false, RowSplit::Off, 0, all);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.note);
+            EXPECT_EQ(gputest::firstDifference(bytes(true, way.how, way.bandRows, all), allAtOnce), -1) << "all";
+            for (const auto& c : calls) {
+                SCOPED_TRACE(c.note);
+                const std::vector<std::uint8_t> atOnce = bytes(false, RowSplit::Off, 0, each(c.call));
+                EXPECT_EQ(gputest::firstDifference(bytes(true, way.how, way.bandRows, each(c.call)), atOnce), -1);
+            }
+        }
     }
 }
 
