@@ -36,7 +36,8 @@
 //    bands of window rows shared with the row helper (cpu_bands.cpp),
 //    stretched and turned as SDL would (cpu_scaled.cpp, cpu_stretch.cpp,
 //    cpu_turn.cpp) and blended row by row (cpu_blend.cpp); meshes filled by
-//    cpu_triangles.cpp. The rest goes to SDL, after all that is queued.
+//    cpu_triangles.cpp; light maps made in pictures of its own
+//    (gpu_lightmap.cpp). The rest goes to SDL, after all that is queued.
 //  - present: the overlay laid over the frame after a gpuFlush (through
 //    gpuBlendStraight on the CPU renderer: app/overlay.cpp), then presented
 //    (app/main_frame.cpp).
@@ -105,6 +106,22 @@ SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(
                              bool repaint);
 // Number of cached entries (statistics, tests).
 int gpuTextureCount();
+
+// A light added to a light map: the picture centred on (x, y), w x h
+// (logical pixels of the map), times rgb x alpha.
+struct GpuLight {
+    double x = 0, y = 0, w = 0, h = 0;
+    unsigned rgb = 0xFFFFFF;
+    double alpha = 1;
+};
+// A cached w x h light map made anew: what gpuRenderTarget gives when its
+// draw clears the clip, fills the rectangle (fx, fy, fw, fh) with rgb and
+// adds every light of the picture light as gpuBlitAdditiveRotated adds it
+// unturned, byte for byte; and so it is made, but on SDL's CPU renderer,
+// where the layer makes it itself (SDL stretches and adds a light texel
+// by texel). Null as gpuRenderTarget. (gpu_lightmap.cpp)
+SDL_Texture* gpuLightMap(const std::string& key, int w, int h, double fx, double fy, double fw, double fh,
+                         unsigned rgb, SDL_Texture* light, const std::vector<GpuLight>& lights);
 
 // ---- background painter threads ------------------------------------------
 
