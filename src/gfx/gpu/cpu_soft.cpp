@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <unordered_map>
@@ -221,7 +222,22 @@ void widen(const Uint32* col, Uint32* out, int n) {
 // The copies' counts the same way, a byte a sample.
 void widenCounts(const Uint8* a, const Uint8* b, Uint8* out, int n) {
     auto at = [&](int i) { return b ? unsigned(a[i] + b[i] + 1) >> 1 : unsigned(a[i]); };
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time, the byte average rounding up as at's does.
+    for (; i + 17 <= n + 1; i += 16) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i + 1));
+        if (b) {
+            c = _mm_avg_epu8(c, _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+            next = _mm_avg_epu8(next, _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 1)));
+        }
+        const __m128i between = _mm_avg_epu8(c, next);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(c, between));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(c, between));
+    }
+#endif
+    for (; i < n; ++i) {
         const unsigned c = at(i);
         out[2 * i] = Uint8(c);
         out[2 * i + 1] = Uint8((c + at(i + 1) + 1) >> 1);
@@ -257,13 +273,14 @@ void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
-    auto two = [&](__m128i s, __m128i d, unsigned c0, unsigned c1) {
+    // Two pixels' colours s over d, each less its loss (a word in all four
+    // of its lanes).
+    auto two = [&](__m128i s, __m128i d, __m128i loss) {
         const __m128i keep = _mm_sub_epi16(
             ones, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
         const __m128i x = _mm_mullo_epi16(d, keep);
         const __m128i k = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-        const short l0 = short((c0 + 1) >> 1), l1 = short((c1 + 1) >> 1);
-        return _mm_add_epi16(s, _mm_subs_epu16(k, _mm_setr_epi16(l0, l0, l0, l0, l1, l1, l1, l1)));
+        return _mm_add_epi16(s, _mm_subs_epu16(k, loss));
     };
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
     for (; i + 4 <= n; i += 4) {
@@ -271,8 +288,13 @@ void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
         auto* q = reinterpret_cast<__m128i*>(p + i);
         const __m128i d = _mm_loadu_si128(q);
-        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), c[i], c[i + 1]);
-        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), c[i + 2], c[i + 3]);
+        // The four counts' losses, (c + 1) / 2, each spread over its pixel's words.
+        int four = 0;
+        std::memcpy(&four, c + i, 4);
+        const __m128i words = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), one), 1);
+        const __m128i pairs = _mm_unpacklo_epi16(words, words);
+        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs));
         _mm_storeu_si128(q, _mm_and_si128(_mm_packus_epi16(lo, hi), rgb));
     }
 #endif
@@ -499,7 +521,21 @@ void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int fi
     // A texel below this alpha comes out as nothing.
     const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
     Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
-    for (int i = first; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
+    int i = first;
+#if defined(__SSE2__)
+    // Sixteen at a time: a byte of ones where the texel shows, added with
+    // saturation, stops at 255 as the loop below does.
+    const __m128i below = _mm_set1_epi32(int(least) - 1), unit = _mm_set1_epi8(1);
+    auto shows = [&](int k) {
+        return _mm_cmpgt_epi32(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k)), 24), below);
+    };
+    for (; i + 16 <= end; i += 16) {
+        const __m128i mask = _mm_packs_epi16(_mm_packs_epi32(shows(i), shows(i + 4)), _mm_packs_epi32(shows(i + 8), shows(i + 12)));
+        auto* q = reinterpret_cast<__m128i*>(c + i);
+        _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), _mm_and_si128(mask, unit)));
+    }
+#endif
+    for (; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
 }
 
 // A copy into the layer: its samples on the layer's grid, or on every
