@@ -421,6 +421,14 @@ void startRun(const detail::Target& t, bool add) {
     l.i1 = l.j1 = 0;
 }
 
+// std::lround's whole number for |x| below 2^31, without the call: taken
+// for every row a copy samples. x less its truncation is exact there.
+inline int roundHalfOut(double x) {
+    const auto whole = static_cast<std::int64_t>(x);
+    const double part = x - static_cast<double>(whole);
+    return int(whole + (part >= 0.5) - (part <= -0.5));
+}
+
 // How a copy of s at at (surface pixels), turned and mirrored, samples its
 // picture: the window's pixels (x0 + step i, y0 + step j) in the turned
 // copy's box, each taken back through the turn and the stretch as the
@@ -438,7 +446,7 @@ struct Sampling {
         const double u = u0 + du * (j - j0), v = v0 + dv * (j - j0);
         detail::TurnPlan p = plan;
         if (s.shape.cut && i1 - i0 >= kHullFrom) p.hull = &s.shape.hull;
-        detail::sampleRow(p, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)), out,
+        detail::sampleRow(p, s.px, s.pitch, roundHalfOut(u * 65536), roundHalfOut(v * 65536), out,
                           i1 - i0, first, end);
     }
 };
