@@ -8,7 +8,7 @@
 // picture through the whole stretch and turn (the exact way's geometry and
 // its smooth sampling) and tinted and blended with the exact way's
 // arithmetic. A smaller copy is blended into the window so, in one pass.
-// Magnified three times or more (added, twice), a sample at every other
+// Magnified twice or more, a sample at every other
 // pixel holds all a copy shows: it is blended into a layer of half the
 // window's resolution. The run of such copies ends at the next draw that
 // touches it (or, for added ones, that does not add), and only then is
@@ -45,11 +45,14 @@ using detail::state;
 // Window pixels from one of the layer's samples to the next.
 constexpr int kStep = 2;
 // The least size of a copy, in times its picture's, that goes into the
-// layer: its texels then span a sample and a half or more. Added ones,
-// lights and rings of the softest gradients, from twice their size.
-// (Sampled at every pixel into a layer, smaller puffs came no cheaper:
-// scattered over the field, each run's layer reaches across most of it.)
-constexpr int kSoftFrom = 3, kAddedFrom = 2;
+// layer: its texels then span a sample or more. Added ones alike. Below
+// that a copy sampled at every pixel came as cheap (a neon dragon's puffs
+// at one to three times their size: at twice, the layer took a third less
+// a pixel); a copy's rows then cost more than its samples, and the layer
+// is laid over all its pixels either way. (Sampled at every pixel into a
+// layer, smaller puffs came no cheaper: scattered over the field, each
+// run's layer reaches across most of it.)
+constexpr int kSoftFrom = 2, kAddedFrom = 2;
 // From this size on (added ones from kCoarseAddedFrom) a copy is sampled
 // at every other sample of the layer, each sample between them the mix
 // of its neighbours: its texels then still span a sample and a half of

@@ -315,7 +315,7 @@ int gpuStretchedCount();
 // a GpuSoftCopies lives (on), SDL's CPU renderer draws their turned,
 // tinted and added copies its own way, each sampled straight from its
 // picture through the whole stretch and turn: a run of copies blown up
-// to three times their picture's size or more (added ones twice) is
+// to twice their picture's size or more is
 // sampled at every other pixel of the window into a layer of the run's
 // own, tinted and blended there, and the layer is laid over the window,
 // its pixels filled in between, when the run ends (at the next draw that
