@@ -3,8 +3,8 @@
 // picture of its own instead, with the bytes SDL gives in the target: the
 // night of a beast's song adds two lights for every bullet each frame, a
 // hundred stretched to several times their picture's size, and SDL
-// stretches and adds each of them texel by texel, where the layer's own
-// loops stretch and add only what shows.
+// stretches and adds each of them texel by texel, where the layer stretches
+// each size once a map and adds only what shows.
 #include <SDL.h>
 
 #include <algorithm>
