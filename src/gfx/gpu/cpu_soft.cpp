@@ -657,6 +657,10 @@ void intoWindow(Uint32* window, int pitch, const SDL_Rect& area, const Soft& s, 
                 const Uint32* row, int first, int end) {
     Uint32* p = window + std::size_t(area.y + j) * pitch + area.x + g.i0;
     detail::modulatedRow(row + first, p + first, end - first, colourOf(s), s.add);
+    // The next row's pixels asked for while its samples are worked out: a
+    // small puff's rows lie far apart in the window, each read from memory.
+    if (j + 1 < g.j1)
+        for (const Uint32* q = p + pitch + first; q < p + pitch + end; q += 16) __builtin_prefetch(q, 1);
 }
 
 // A smaller soft copy, sampled at every pixel of its box straight from
