@@ -116,6 +116,10 @@ void untouched(Layer& l) {
     l.to.assign(std::size_t(l.rows), 0);
 }
 
+// Whether the layer's wide loops may run (not while the plain ones are
+// forced, so that both are tested).
+inline bool wide() { return detail::wideAllowed().load(std::memory_order_relaxed); }
+
 // x / 255 rounded down, for x <= 255 * 255.
 inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -228,7 +232,7 @@ void widenCounts(const Uint8* a, const Uint8* b, Uint8* out, int n) {
     int i = 0;
 #if defined(__SSE2__)
     // Sixteen at a time, the byte average rounding up as at's does.
-    for (; i + 17 <= n + 1; i += 16) {
+    for (const bool w = wide(); w && i + 17 <= n + 1; i += 16) {
         __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
         __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i + 1));
         if (b) {
@@ -286,7 +290,7 @@ void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
         return _mm_add_epi16(s, _mm_subs_epu16(k, loss));
     };
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
-    for (; i + 4 <= n; i += 4) {
+    for (const bool w = wide(); w && i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
         auto* q = reinterpret_cast<__m128i*>(p + i);
@@ -540,7 +544,7 @@ void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int fi
     auto shows = [&](int k) {
         return _mm_cmpgt_epi32(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k)), 24), below);
     };
-    for (; i + 16 <= end; i += 16) {
+    for (const bool w = wide(); w && i + 16 <= end; i += 16) {
         const __m128i mask = _mm_packs_epi16(_mm_packs_epi32(shows(i), shows(i + 4)), _mm_packs_epi32(shows(i + 8), shows(i + 12)));
         auto* q = reinterpret_cast<__m128i*>(c + i);
         _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), _mm_and_si128(mask, unit)));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/gpu/gpu.h"
+#include "gfx/gpu/gpu_simd.h"
 #include "gfx/play/frame_fixture.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/play_scene.h"
@@ -141,6 +142,24 @@ TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
     EXPECT_GE(d.psnr, 40);
     EXPECT_LE(d.farShare, 0.001);
     writePng(soft, kW, kH, "fire-puffs");
+}
+
+// The soft copies' wide loops (the sampling kernel, the layer's counting
+// and its laying over) give the plain loops' bytes, in a fall and in fire.
+TEST_F(FallFrameTest, SoftParticlesWideAsPlain) {
+    game::World w = playscene::sceneWorld(45);
+    gfx::Fx fx;
+    fx.setLevel(2);
+    fx.bigExplosion(playscene::bossOf(w).pos, 160, 0);
+    double t = 0;
+    for (const double moment : {0.4, 1.2, 2.7}) {
+        for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+        const auto wide = frame(w, fx, t, false);
+        gfx::detail::forcePlainLoops(true);
+        const auto plain = frame(w, fx, t, false);
+        gfx::detail::forcePlainLoops(false);
+        EXPECT_EQ(hash(wide), hash(plain)) << "at " << moment << " s";
+    }
 }
 
 // Held with the exact copies and drawn band by band by both threads, the
