@@ -2,8 +2,9 @@
 // layer and the overlay composited over it, on the renderer the video
 // driver gives (SDL's software one under the dummy driver, the default;
 // SDL_VIDEODRIVER=offscreen or x11 takes GL). A fight per world plus level
-// 10 (at its beast, full gear, firing, unhittable), the beasts of levels
-// 15 and 45 falling, level 45's game-over panel, the bonus tunnel, the
+// 10 (at its beast, full gear, firing, unhittable), the heaviest beast
+// attacks (the neon dragon's and the space whale's specials), the beasts
+// of levels 15 and 45 falling, level 45's game-over panel, the bonus tunnel, the
 // menu, the map and the nest, each at 1280x720 and 1920x1080.
 //
 // Time is the process's CPU time per frame, painter threads included;
@@ -23,7 +24,7 @@
 // drawn the frame before, and the overlay's composited boxes; with
 // TM_SCENE_OPS=2 every call of that frame is listed too. TM_SCENE_MARK
 // notes on stderr where the measured frames start, for a profiler to
-// attach there.
+// attach there; TM_SCENE_TRACE lists every warm-up frame's cost.
 //
 // On GL, e.g. the 1080p fights against another build's:
 //   SDL_VIDEODRIVER=offscreen bench_scenes --benchmark_filter='fight(10|85)/1920'
@@ -89,6 +90,11 @@ constexpr Scene kScenes[] = {
     {"fight75", "play:75"},
     {"fight85", "play:85"},
     {"fight95", "play:95"},
+    // The heaviest attacks: the neon dragon's second special, its fire and
+    // smoke over the field, and the space whale's song, the field darkened
+    // under a light map of every bullet's light (15 s into each fight).
+    {"dragon30", "play:30", 630},
+    {"whale40", "play:40", 660},
     {"death15", "play:15", 1300},
     {"death45", "play:45", 2314},
     {"fall15", "play:15", 101, true},
@@ -293,7 +299,15 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     // that grows heavier later in its fight can be measured too.
     const char* warm = std::getenv("TM_SCENE_WARM");
     const long warmFrames = 240 + scene.later + (warm ? std::strtol(warm, nullptr, 10) : 0);
-    for (long i = 0; i < warmFrames; ++i) stage.frame(*screen, ctx);
+    // TM_SCENE_TRACE lists each warm-up frame's main-thread time and copies
+    // on stderr, between the log's own lines (a beast's calls among them):
+    // where a scene's heaviest frames lie.
+    const bool trace = std::getenv("TM_SCENE_TRACE") != nullptr;
+    for (long i = 0; i < warmFrames; ++i) {
+        const double t0 = trace ? mainThreadMs() : 0;
+        stage.frame(*screen, ctx);
+        if (trace) std::fprintf(stderr, "[frame] %ld %.2f ms %d copies\n", i, mainThreadMs() - t0, gfx::gpuDrawCalls());
+    }
     if (scene.over) loseRun(*screen, stage, ctx);
     stage.settle();
     for (int i = 0; i < 30; ++i) stage.frame(*screen, ctx);

@@ -60,8 +60,8 @@ void BM_DrawBulletsWhirl(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBulletsWhirl)->Unit(benchmark::kMillisecond);
 
-// The lightmap painted into its target and multiplied over the field; the
-// argument is the GPU scale (1: 1080p, 2: 4K).
+// The light map made and multiplied over the field; the argument is the
+// GPU scale (1: 1080p, 2: 4K).
 void BM_NightLightmap(benchmark::State& state) {
     const double g = static_cast<double>(state.range(0));
     benchsdl::Sdl sdl(static_cast<int>(810 * g), static_cast<int>(1080 * g), g);
@@ -70,12 +70,11 @@ void BM_NightLightmap(benchmark::State& state) {
     w.loadout.options = 2;
     const gfx::View v = fieldView();
     gfx::NightCtx ctx{&w, v, 0.7};
-    gfx::paintNightLights(&ctx);  // paints the light sprite once, outside the timing
+    const int mw = static_cast<int>(std::lround(810 * g)), mh = static_cast<int>(std::lround(1080 * g));
+    gfx::nightLightMap(ctx, mw, mh);  // paints the light sprite once, outside the timing
     for (auto _ : state) {
         gfx::gpuBeginFrame();
-        SDL_Texture* t = gfx::gpuRenderTarget("night-lightmap", static_cast<int>(std::lround(810 * g)),
-                                              static_cast<int>(std::lround(1080 * g)),
-                                              gfx::paintNightLights, &ctx, true);
+        SDL_Texture* t = gfx::nightLightMap(ctx, mw, mh);
         gfx::gpuBlitMultiply(t, 0, 0, 810, 1080);
         SDL_RenderPresent(sdl.renderer);
     }

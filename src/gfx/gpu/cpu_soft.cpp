@@ -8,7 +8,7 @@
 // picture through the whole stretch and turn (the exact way's geometry and
 // its smooth sampling) and tinted and blended with the exact way's
 // arithmetic. A smaller copy is blended into the window so, in one pass.
-// Magnified three times or more (added, twice), a sample at every other
+// Magnified twice or more, a sample at every other
 // pixel holds all a copy shows: it is blended into a layer of half the
 // window's resolution. The run of such copies ends at the next draw that
 // touches it (or, for added ones, that does not add), and only then is
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <unordered_map>
@@ -44,11 +45,14 @@ using detail::state;
 // Window pixels from one of the layer's samples to the next.
 constexpr int kStep = 2;
 // The least size of a copy, in times its picture's, that goes into the
-// layer: its texels then span a sample and a half or more. Added ones,
-// lights and rings of the softest gradients, from twice their size.
-// (Sampled at every pixel into a layer, smaller puffs came no cheaper:
-// scattered over the field, each run's layer reaches across most of it.)
-constexpr int kSoftFrom = 3, kAddedFrom = 2;
+// layer: its texels then span a sample or more. Added ones alike. Below
+// that a copy sampled at every pixel came as cheap (a neon dragon's puffs
+// at one to three times their size: at twice, the layer took a third less
+// a pixel); a copy's rows then cost more than its samples, and the layer
+// is laid over all its pixels either way. (Sampled at every pixel into a
+// layer, smaller puffs came no cheaper: scattered over the field, each
+// run's layer reaches across most of it.)
+constexpr int kSoftFrom = 2, kAddedFrom = 2;
 // From this size on (added ones from kCoarseAddedFrom) a copy is sampled
 // at every other sample of the layer, each sample between them the mix
 // of its neighbours: its texels then still span a sample and a half of
@@ -111,6 +115,10 @@ void untouched(Layer& l) {
     l.from.assign(std::size_t(l.rows), kNone);
     l.to.assign(std::size_t(l.rows), 0);
 }
+
+// Whether the layer's wide loops may run (not while the plain ones are
+// forced, so that both are tested).
+inline bool wide() { return detail::wideAllowed().load(std::memory_order_relaxed); }
 
 // x / 255 rounded down, for x <= 255 * 255.
 inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -221,7 +229,22 @@ void widen(const Uint32* col, Uint32* out, int n) {
 // The copies' counts the same way, a byte a sample.
 void widenCounts(const Uint8* a, const Uint8* b, Uint8* out, int n) {
     auto at = [&](int i) { return b ? unsigned(a[i] + b[i] + 1) >> 1 : unsigned(a[i]); };
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time, the byte average rounding up as at's does.
+    for (const bool w = wide(); w && i + 17 <= n + 1; i += 16) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i + 1));
+        if (b) {
+            c = _mm_avg_epu8(c, _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+            next = _mm_avg_epu8(next, _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 1)));
+        }
+        const __m128i between = _mm_avg_epu8(c, next);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi8(c, between));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 16), _mm_unpackhi_epi8(c, between));
+    }
+#endif
+    for (; i < n; ++i) {
         const unsigned c = at(i);
         out[2 * i] = Uint8(c);
         out[2 * i + 1] = Uint8((c + at(i + 1) + 1) >> 1);
@@ -257,22 +280,28 @@ void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
-    auto two = [&](__m128i s, __m128i d, unsigned c0, unsigned c1) {
+    // Two pixels' colours s over d, each less its loss (a word in all four
+    // of its lanes).
+    auto two = [&](__m128i s, __m128i d, __m128i loss) {
         const __m128i keep = _mm_sub_epi16(
             ones, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
         const __m128i x = _mm_mullo_epi16(d, keep);
         const __m128i k = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-        const short l0 = short((c0 + 1) >> 1), l1 = short((c1 + 1) >> 1);
-        return _mm_add_epi16(s, _mm_subs_epu16(k, _mm_setr_epi16(l0, l0, l0, l0, l1, l1, l1, l1)));
+        return _mm_add_epi16(s, _mm_subs_epu16(k, loss));
     };
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
-    for (; i + 4 <= n; i += 4) {
+    for (const bool w = wide(); w && i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
         auto* q = reinterpret_cast<__m128i*>(p + i);
         const __m128i d = _mm_loadu_si128(q);
-        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), c[i], c[i + 1]);
-        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), c[i + 2], c[i + 3]);
+        // The four counts' losses, (c + 1) / 2, each spread over its pixel's words.
+        int four = 0;
+        std::memcpy(&four, c + i, 4);
+        const __m128i words = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), one), 1);
+        const __m128i pairs = _mm_unpacklo_epi16(words, words);
+        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs));
         _mm_storeu_si128(q, _mm_and_si128(_mm_packus_epi16(lo, hi), rgb));
     }
 #endif
@@ -399,6 +428,14 @@ void startRun(const detail::Target& t, bool add) {
     l.i1 = l.j1 = 0;
 }
 
+// std::lround's whole number for |x| below 2^31, without the call: taken
+// for every row a copy samples. x less its truncation is exact there.
+inline int roundHalfOut(double x) {
+    const auto whole = static_cast<std::int64_t>(x);
+    const double part = x - static_cast<double>(whole);
+    return int(whole + (part >= 0.5) - (part <= -0.5));
+}
+
 // How a copy of s at at (surface pixels), turned and mirrored, samples its
 // picture: the window's pixels (x0 + step i, y0 + step j) in the turned
 // copy's box, each taken back through the turn and the stretch as the
@@ -416,7 +453,7 @@ struct Sampling {
         const double u = u0 + du * (j - j0), v = v0 + dv * (j - j0);
         detail::TurnPlan p = plan;
         if (s.shape.cut && i1 - i0 >= kHullFrom) p.hull = &s.shape.hull;
-        detail::sampleRow(p, s.px, s.pitch, int(std::lround(u * 65536)), int(std::lround(v * 65536)), out,
+        detail::sampleRow(p, s.px, s.pitch, roundHalfOut(u * 65536), roundHalfOut(v * 65536), out,
                           i1 - i0, first, end);
     }
 };
@@ -499,7 +536,21 @@ void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int fi
     // A texel below this alpha comes out as nothing.
     const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
     Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
-    for (int i = first; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
+    int i = first;
+#if defined(__SSE2__)
+    // Sixteen at a time: a byte of ones where the texel shows, added with
+    // saturation, stops at 255 as the loop below does.
+    const __m128i below = _mm_set1_epi32(int(least) - 1), unit = _mm_set1_epi8(1);
+    auto shows = [&](int k) {
+        return _mm_cmpgt_epi32(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k)), 24), below);
+    };
+    for (const bool w = wide(); w && i + 16 <= end; i += 16) {
+        const __m128i mask = _mm_packs_epi16(_mm_packs_epi32(shows(i), shows(i + 4)), _mm_packs_epi32(shows(i + 8), shows(i + 12)));
+        auto* q = reinterpret_cast<__m128i*>(c + i);
+        _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), _mm_and_si128(mask, unit)));
+    }
+#endif
+    for (; i < end; ++i) c[i] = Uint8(c[i] + ((row[i] >> 24) >= least && c[i] < 255));
 }
 
 // A copy into the layer: its samples on the layer's grid, or on every
@@ -610,6 +661,10 @@ void intoWindow(Uint32* window, int pitch, const SDL_Rect& area, const Soft& s, 
                 const Uint32* row, int first, int end) {
     Uint32* p = window + std::size_t(area.y + j) * pitch + area.x + g.i0;
     detail::modulatedRow(row + first, p + first, end - first, colourOf(s), s.add);
+    // The next row's pixels asked for while its samples are worked out: a
+    // small puff's rows lie far apart in the window, each read from memory.
+    if (j + 1 < g.j1)
+        for (const Uint32* q = p + pitch + first; q < p + pitch + end; q += 16) __builtin_prefetch(q, 1);
 }
 
 // A smaller soft copy, sampled at every pixel of its box straight from

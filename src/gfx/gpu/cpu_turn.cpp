@@ -119,11 +119,9 @@ bool TurnHull::cuts() {
 
 namespace {
 
-// a / b rounded down, b > 0.
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-// floorDiv for numbers well inside a double's 53 bits: the quotient in
-// floating point, put right by one where it rounded across a whole number.
+// a / b rounded down, b > 0, for numbers well inside a double's 53 bits: the
+// quotient in floating point, put right by one where it rounded across a
+// whole number.
 std::int64_t quickFloorDiv(std::int64_t a, std::int64_t b) {
     auto q = std::int64_t(std::floor(double(a) / double(b)));
     if (q * b > a)
@@ -162,12 +160,14 @@ void hullSpan(const TurnHull& hull, std::int64_t sx, std::int64_t sy, std::int64
 // each side (the loops check every pixel again): [*first, *end).
 void spanOf(std::int64_t s, std::int64_t inc, std::int64_t lo, std::int64_t hi, int n, int* first, int* end) {
     std::int64_t a = 0, b = n;
+    // Asked twice for every row a copy samples: the quotients in floating
+    // point, a whole division each costing as much as a row of a small puff.
     if (inc > 0) {
-        a = floorDiv(lo - s + inc - 1, inc);
-        b = floorDiv(hi - s + inc - 1, inc);
+        a = quickFloorDiv(lo - s + inc - 1, inc);
+        b = quickFloorDiv(hi - s + inc - 1, inc);
     } else if (inc < 0) {
-        a = floorDiv(s - hi, -inc) + 1;
-        b = floorDiv(s - lo, -inc) + 1;
+        a = quickFloorDiv(s - hi, -inc) + 1;
+        b = quickFloorDiv(s - lo, -inc) + 1;
     } else if (s < lo || s >= hi) {
         b = 0;
     }

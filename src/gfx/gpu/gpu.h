@@ -38,8 +38,9 @@
 //    and where the frame must be whole the list is drawn band by band of
 //    window rows by the main thread and the row helper (cpu_bands.cpp),
 //    stretched and turned as SDL would (cpu_scaled.cpp, cpu_stretch.cpp,
-//    cpu_turn.cpp) and blended row by row (cpu_blend.cpp). The rest goes
-//    to SDL, after all that is held.
+//    cpu_turn.cpp) and blended row by row (cpu_blend.cpp); light maps made
+//    in pictures of its own (gpu_lightmap.cpp). The rest goes to SDL, after
+//    all that is held.
 //  - present: the overlay laid over the frame (through gpuBlendStraightKept
 //    on the CPU renderer, its blends held after the frame's and drawn with
 //    them at its gpuFlush: app/overlay.cpp), then presented
@@ -109,6 +110,22 @@ SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(
                              bool repaint);
 // Number of cached entries (statistics, tests).
 int gpuTextureCount();
+
+// A light added to a light map: the picture centred on (x, y), w x h
+// (logical pixels of the map), times rgb x alpha.
+struct GpuLight {
+    double x = 0, y = 0, w = 0, h = 0;
+    unsigned rgb = 0xFFFFFF;
+    double alpha = 1;
+};
+// A cached w x h light map made anew: what gpuRenderTarget gives when its
+// draw clears the clip, fills the rectangle (fx, fy, fw, fh) with rgb and
+// adds every light of the picture light as gpuBlitAdditiveRotated adds it
+// unturned, byte for byte; and so it is made, but on SDL's CPU renderer,
+// where the layer makes it itself (SDL stretches and adds a light texel
+// by texel). Null as gpuRenderTarget. (gpu_lightmap.cpp)
+SDL_Texture* gpuLightMap(const std::string& key, int w, int h, double fx, double fy, double fw, double fh,
+                         unsigned rgb, SDL_Texture* light, const std::vector<GpuLight>& lights);
 
 // ---- background painter threads ------------------------------------------
 
@@ -308,7 +325,7 @@ int gpuStretchedCount();
 // a GpuSoftCopies lives (on), SDL's CPU renderer draws their turned,
 // tinted and added copies its own way, each sampled straight from its
 // picture through the whole stretch and turn: a run of copies blown up
-// to three times their picture's size or more (added ones twice) is
+// to twice their picture's size or more is
 // sampled at every other pixel of the window into a layer of the run's
 // own, tinted and blended there, and the layer is laid over the window,
 // its pixels filled in between, when the run ends (at the next draw that

@@ -158,10 +158,8 @@ void drawNight(const game::World& w, const View& v, double t, double N) {
     ctx.view.ox = ctx.view.oy = 0;
     ctx.view.clock = t;
     const double g = gpuScale();
-    SDL_Texture* target =
-        gpuRenderTarget("night-lightmap", static_cast<int>(std::lround(v.scale * v.fieldW * g)),
-                        static_cast<int>(std::lround(v.scale * game::kFieldH * g)),
-                        paintNightLights, &ctx, true);
+    SDL_Texture* target = nightLightMap(ctx, static_cast<int>(std::lround(v.scale * v.fieldW * g)),
+                                        static_cast<int>(std::lround(v.scale * game::kFieldH * g)));
     gpuSetClip(v.ox, v.oy, v.fieldW * v.scale, game::kFieldH * v.scale);
     if (!target) {
         fillField(v, 0x020308, 0.85 * N);
@@ -295,46 +293,51 @@ game::Vec2 whirlGhost(game::Vec2 p, int k, double time, double phase) {
             fs.whirlAt.y + dx * s + dy * c + 9 * W * std::sin(1.7 * k + 5 * time + phase)};
 }
 
-void paintNightLights(void* data) {
-    const NightCtx& ctx = *static_cast<const NightCtx*>(data);
-    const game::World& w = *ctx.world;
+SDL_Texture* nightLightMap(const NightCtx& ctx, int w, int h) {
+    const game::World& world = *ctx.world;
     const View& v = ctx.view;
     const double N = ctx.night;
     const double clock = v.clock;
-    gpuClearClip();
     // The ambient darkness; white would leave the field as it is.
     const unsigned r = static_cast<unsigned>(std::lround(255 - 239 * N));
     const unsigned g = static_cast<unsigned>(std::lround(255 - 235 * N));
     const unsigned b = static_cast<unsigned>(std::lround(255 - 211 * N));
-    gpuFillRect(0, 0, v.fieldW * v.scale, game::kFieldH * v.scale, r << 16 | g << 8 | b, 1);
     SDL_Texture* light = lightTex(v, 60);
-    for (const game::Bullet& bu : w.bullets) {
+    static std::vector<GpuLight> lights;
+    lights.clear();
+    // Placed as blitAdd places a copy.
+    auto add = [&](game::Vec2 pos, double size, unsigned rgb, double alpha) {
+        lights.push_back(GpuLight{(pos.x + v.camX) * v.scale + v.ox, (pos.y + v.camY) * v.scale + v.oy,
+                                  size * v.scale, size * v.scale, rgb, alpha});
+    };
+    for (const game::Bullet& bu : world.bullets) {
         if (!bu.alive || isGas(bu)) continue;
         const double r5 = std::max(bu.radius, 5.0);
-        blitAdd(light, v, bu.pos, 14 * r5 + 100, 0, bulletColor(bu.color),
-                (0.1 * std::sin(0.3 * bu.pos.x + 23 * clock) + 0.9) * 0.9);
-        blitAdd(light, v, bu.pos, 3 * r5 + 22, 0, 0xFFFFFF, 0.5);
+        add(bu.pos, 14 * r5 + 100, bulletColor(bu.color), (0.1 * std::sin(0.3 * bu.pos.x + 23 * clock) + 0.9) * 0.9);
+        add(bu.pos, 3 * r5 + 22, 0xFFFFFF, 0.5);
     }
-    for (const game::Shot& s : w.shots)
-        if (s.alive) blitAdd(light, v, s.pos, 70, 0, 0xFFA050, 0.45);
-    if (w.playerAlive) {
-        blitAdd(light, v, w.playerPos, 280, 0, 0x8FA8FF, 0.8);
-        blitAdd(light, v, w.playerPos, 80, 0, 0xFFFFFF, 0.6);
-        const int n = std::clamp(w.loadout.options, 0, static_cast<int>(w.optionPos.size()));
+    for (const game::Shot& s : world.shots)
+        if (s.alive) add(s.pos, 70, 0xFFA050, 0.45);
+    if (world.playerAlive) {
+        add(world.playerPos, 280, 0x8FA8FF, 0.8);
+        add(world.playerPos, 80, 0xFFFFFF, 0.6);
+        const int n = std::clamp(world.loadout.options, 0, static_cast<int>(world.optionPos.size()));
         for (int i = 0; i < n; ++i)
-            blitAdd(light, v, w.optionPos[i], 120, 0, weaponColor(w.loadout.weapon),
-                    (0.3 * std::sin(5 * clock + 1.7 * i) + 0.7) * 0.6);
+            add(world.optionPos[i], 120, weaponColor(world.loadout.weapon),
+                (0.3 * std::sin(5 * clock + 1.7 * i) + 0.7) * 0.6);
     }
-    const game::Enemy* boss = bossRecord(w);
+    const game::Enemy* boss = bossRecord(world);
     if (boss && !boss->hidden) {
         // Lights on a sunflower spiral over the beast's body.
         for (int i = 0; i < 14; ++i) {
             const double k = boss->scale * std::sqrt((i + 0.5) / 14);
             const game::Vec2 at = boss->pos + game::Vec2{62 * std::cos(2.399 * i),
                                                          135 * std::sin(2.399 * i)} * k;
-            blitAdd(light, v, at, 60, 0, 0x6080D0, 0.2 * std::sin(2.3 * clock + i) + 0.35);
+            add(at, 60, 0x6080D0, 0.2 * std::sin(2.3 * clock + i) + 0.35);
         }
     }
+    return gpuLightMap("night-lightmap", w, h, 0, 0, v.fieldW * v.scale, game::kFieldH * v.scale,
+                       r << 16 | g << 8 | b, light, lights);
 }
 
 void drawWorld(const game::World& w, const View& v, const Fx& fx, double t, const RenderOpts& o) {

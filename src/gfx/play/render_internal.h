@@ -30,13 +30,15 @@ unsigned hueColor(double deg);
 // Position of whirl ghost k of point p around the frame's whirl centre.
 game::Vec2 whirlGhost(game::Vec2 p, int k, double time, double phase);
 
-// The night lightmap's context and its render-target painter.
+// The night's light map: its context and the map itself, w x h device
+// pixels over the field (the darkness and a light for every bullet, shot,
+// the ship, its drones and the beast).
 struct NightCtx {
     const game::World* world = nullptr;
     View view;        // origin (0, 0), clock = drawWorld's time
     double night = 0;
 };
-void paintNightLights(void* ctx);
+SDL_Texture* nightLightMap(const NightCtx& ctx, int w, int h);
 
 // One foe in one pass: (true, true) its shadow, (false, false) its body.
 void drawEnemyBody(const game::Enemy& e, const View& v, bool shadowPass, bool castShadow);

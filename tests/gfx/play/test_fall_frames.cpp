@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/gpu/gpu.h"
+#include "gfx/gpu/gpu_simd.h"
 #include "gfx/play/frame_fixture.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/play_scene.h"
@@ -107,6 +108,59 @@ TEST_F(FallFrameTest, SoftParticlesStayWithinTheBoundOfTheExactOnes) {
     }
     // The beast's own explosion blows its smoke up far enough to be soft.
     EXPECT_GE(softFrames, 2);
+}
+
+// A beast's fire as the neon dragon leaves it: puffs of smoke and
+// fireballs two to three times their pictures' size, scattered and turned,
+// drawn soft into the layer from twice their size, within the bound.
+TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
+    game::World w = playscene::sceneWorld(30);
+    gfx::Fx fx;
+    std::uint32_t x = 0x2545F491u;
+    auto rnd = [&x] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return (x & 0xFFFF) / 65536.0;
+    };
+    for (int i = 0; i < 90; ++i) {
+        const bool fire = i % 3 == 0;
+        gfx::Particle p;
+        p.kind = static_cast<std::uint8_t>(fire ? gfx::ParticleKind::Fireball : gfx::ParticleKind::Smoke);
+        p.pos = {600 * rnd(), 800 * rnd()};
+        // The smoke pictures are 60 units, the fireballs' 50.
+        p.size0 = p.size1 = (fire ? 50 : 60) * (2 + rnd());
+        p.angle = 360 * rnd();
+        p.variant = static_cast<std::uint8_t>(i % 6);
+        p.life = 2;
+        p.alpha = 0.45;
+        p.rgb0 = p.rgb1 = 0x5A5A60;
+        fx.particles.push_back(p);
+    }
+    const auto exact = frame(w, fx, 0.5, true);
+    const auto soft = frame(w, fx, 0.5, false);
+    const Diff d = diff(exact, soft);
+    EXPECT_GE(d.psnr, 40);
+    EXPECT_LE(d.farShare, 0.001);
+    writePng(soft, kW, kH, "fire-puffs");
+}
+
+// The soft copies' wide loops (the sampling kernel, the layer's counting
+// and its laying over) give the plain loops' bytes, in a fall and in fire.
+TEST_F(FallFrameTest, SoftParticlesWideAsPlain) {
+    game::World w = playscene::sceneWorld(45);
+    gfx::Fx fx;
+    fx.setLevel(2);
+    fx.bigExplosion(playscene::bossOf(w).pos, 160, 0);
+    double t = 0;
+    for (const double moment : {0.4, 1.2, 2.7}) {
+        for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+        const auto wide = frame(w, fx, t, false);
+        gfx::detail::forcePlainLoops(true);
+        const auto plain = frame(w, fx, t, false);
+        gfx::detail::forcePlainLoops(false);
+        EXPECT_EQ(hash(wide), hash(plain)) << "at " << moment << " s";
+    }
 }
 
 // Held with the exact copies and drawn band by band by both threads, the
