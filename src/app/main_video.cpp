@@ -11,6 +11,7 @@
 #include "app/icon.h"
 #include "app/main.h"
 #include "game/records.h"
+#include "gfx/gpu/gpu.h"
 #include "platform/crash_linux.h"
 #include "platform/log.h"
 #include "platform/version.h"
@@ -202,12 +203,22 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
             if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
         return nullptr;
     };
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool named = asked && *asked;
+    // Without a GPU to reach, GL could only be a CPU rasteriser, which loses
+    // to SDL's own renderer: not even tried, since its driver, once loaded,
+    // stays mapped for the life of the process (some 50 MB of it resident).
+    if (!named && !gfx::gpuDeviceNode()) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC)) {
+            platform::logInfo("video", "no GPU device: SDL's software renderer, GL not tried");
+            return r;
+        }
+    }
     SDL_Renderer* r = best();
     // A "GPU" that is the CPU after all loses to SDL's own renderer, unless
     // the environment named the driver. A window takes one renderer at a
     // time, so the GL one goes first and comes back if the other can't be made.
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (const char* cpu = r && !(asked && *asked) ? cpuRasteriser(r) : nullptr) {
+    if (const char* cpu = r && !named ? cpuRasteriser(r) : nullptr) {
         const std::string driver = cpu;
         SDL_DestroyRenderer(r);
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);

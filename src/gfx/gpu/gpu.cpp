@@ -1,5 +1,6 @@
 #include "gfx/gpu/gpu.h"
 
+#include <dirent.h>
 #include <malloc.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -435,6 +436,31 @@ void gpuShutdown() {
 }
 
 SDL_Renderer* gpuRenderer() { return state().renderer; }
+
+namespace {
+
+// Whether dir holds an entry whose name is prefix and then a digit.
+bool holdsNumbered(const std::string& dir, const char* prefix) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return false;
+    const std::size_t n = std::strlen(prefix);
+    bool found = false;
+    while (const dirent* e = readdir(d))
+        if (std::strncmp(e->d_name, prefix, n) == 0 && e->d_name[n] >= '0' && e->d_name[n] <= '9') {
+            found = true;
+            break;
+        }
+    closedir(d);
+    return found;
+}
+
+}  // namespace
+
+bool gpuDeviceNode(const std::string& dev) {
+    // A display adapter without rendering (a virtual machine's, a boot
+    // frame buffer) has a card node only.
+    return holdsNumbered(dev + "/dri", "renderD") || holdsNumbered(dev, "nvidia");
+}
 
 void gpuSetScale(double scale) { state().scale = scale > 0 && std::isfinite(scale) ? scale : 1.0; }
 

@@ -69,6 +69,10 @@ void gpuInit(SDL_Renderer* renderer);
 // and unbinds the renderer. Call before destroying the renderer.
 void gpuShutdown();
 SDL_Renderer* gpuRenderer();
+// Whether the device directory dev holds a node through which this process
+// could reach a GPU: a render node (dri/renderD*) or the device of a vendor
+// driver (nvidia0, ...). Without one every GL driver rasterises on the CPU.
+bool gpuDeviceNode(const std::string& dev = "/dev");
 
 // Device pixels per logical pixel; values <= 0 or NaN set 1.
 void gpuSetScale(double scale);
@@ -123,7 +127,8 @@ int gpuPumpAsync(int n);
 // count w x h textures, less those of the size kept or asked for already;
 // the next pumped upload of exactly that size takes one (see also
 // GpuReserveOffer): its frame then touches no fresh pages. Eight are kept
-// at most, a new one dropping the oldest; ignored elsewhere.
+// at most, a new one dropping the oldest, and one whose size is not asked
+// for again within some seconds is freed; ignored elsewhere.
 // gpuUploadReserved: one is ready.
 void gpuReserveUpload(int w, int h, int count = 1);
 bool gpuUploadReserved();
@@ -142,6 +147,7 @@ public:
 
 private:
     int w_ = 0, h_ = 0;
+    double asked_ = 0;
     bool active_ = false;
     SDL_malloc_func malloc_ = nullptr;
     SDL_calloc_func calloc_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -85,6 +86,7 @@ struct Async {
     struct Reserve {
         void* block = nullptr;
         int w = 0, h = 0;
+        double asked = 0;  // steady seconds of the last request for its size
     };
     std::vector<Reserve> reserves;
     std::vector<Reserve> reserving;  // sizes only
@@ -236,6 +238,31 @@ auto ofSize(int w, int h) {
 // change makes, and no more memory held than those.
 constexpr std::size_t kReservesKept = 8;
 
+// A block not asked for again within this many seconds goes back: the
+// screen that asked has gone before its picture came (a menu left at its
+// first frame), and a screen change takes a few seconds at most.
+double gReserveSeconds = 6;
+
+double steadyNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// Frees the blocks whose size has not been asked for in time.
+void expireReserves(Async& a) {
+    const double before = steadyNow() - gReserveSeconds;
+    std::vector<void*> old;
+    {
+        std::lock_guard lock(a.mutex);
+        for (auto it = a.reserves.begin(); it != a.reserves.end();) {
+            if (it->asked >= before) {
+                ++it;
+                continue;
+            }
+            old.push_back(it->block);
+            it = a.reserves.erase(it);
+        }
+    }
+    for (void* block : old) SDL_free(block);
+}
+
 // The block on offer to SDL's allocator. Only the thread named in owner
 // may take it; every other thread, and any call after the offer, passes
 // through to the allocator SDL had.
@@ -318,6 +345,8 @@ Took takeJob(Async& a, std::unique_lock<std::mutex>& lock, const std::string& ke
 
 namespace detail {
 
+double reserveSecondsFrom(double seconds) { return std::exchange(gReserveSeconds, seconds); }
+
 void asyncShutdown() {
     Async& a = async();
     {
@@ -356,6 +385,7 @@ GpuReserveOffer::GpuReserveOffer(int w, int h) : w_(w), h_(h) {
         auto it = std::find_if(a.reserves.begin(), a.reserves.end(), ofSize(w, h));
         if (it == a.reserves.end()) return;
         block = it->block;
+        asked_ = it->asked;
         a.reserves.erase(it);
     }
     Offer& o = offer();
@@ -382,7 +412,7 @@ GpuReserveOffer::~GpuReserveOffer() {
     {
         std::lock_guard lock(a.mutex);
         if (a.reserves.size() < kReservesKept) {
-            a.reserves.push_back({.block = spare, .w = w_, .h = h_});
+            a.reserves.push_back({.block = spare, .w = w_, .h = h_, .asked = asked_});
             spare = nullptr;
         }
     }
@@ -448,6 +478,7 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
 
 int gpuPumpAsync(int n) {
     Async& a = async();
+    expireReserves(a);
     std::vector<AsyncJob> batch;
     std::vector<AsyncJob> stale;  // released outside the lock
     {
@@ -561,6 +592,9 @@ void gpuReserveUpload(int w, int h, int count) {
     {
         std::lock_guard lock(a.mutex);
         const auto sized = ofSize(w, h);
+        const double now = steadyNow();
+        for (Async::Reserve& r : a.reserves)
+            if (sized(r)) r.asked = now;
         const long have = std::count_if(a.reserves.begin(), a.reserves.end(), sized) +
                           std::count_if(a.reserving.begin(), a.reserving.end(), sized);
         for (long n = have; n < count && a.reserving.size() < kReservesKept; ++n, ++asked) {
@@ -587,7 +621,7 @@ void gpuReserveUpload(int w, int h, int count) {
                             dropped = a.reserves.front().block;
                             a.reserves.erase(a.reserves.begin());
                         }
-                        a.reserves.push_back({.block = block, .w = w, .h = h});
+                        a.reserves.push_back({.block = block, .w = w, .h = h, .asked = steadyNow()});
                     }
                 }
                 SDL_free(dropped);

@@ -441,6 +441,10 @@ private:
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();
+// Blocks mapped ahead (gpuReserveUpload) whose size is not asked for again
+// within this many seconds are freed; tests shorten it. Returns the time
+// before.
+double reserveSecondsFrom(double seconds);
 
 // Rows [y0, y1) of a blend width pixels wide, run as fn(ctx, a, b, who)
 // over runs [a, b) of them, some perhaps on the row helper (who 1, else
