@@ -109,6 +109,24 @@ SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(
                              bool repaint);
 // Number of cached entries (statistics, tests).
 int gpuTextureCount();
+// Bytes of the pictures the cache holds, render targets and the kept
+// stretched and turned copies included (statistics, tests).
+long gpuHeldBytes();
+
+// ---- pictures of window sizes no longer shown ---------------------------
+// The window's output size is followed at each frame's start. Once a new
+// size has held for some frames, the cache lets go of every picture not
+// drawn since the size changed, scratch kept for copies of the largest
+// size yet goes too, and the heap gives its free pages back; the other
+// caches of pictures do the same through gpuSizeSettled.
+
+// The frame the window took its present size at.
+std::int64_t gpuSizeSince();
+// True once for each size settled after the caller's last call (seen is
+// the caller's own count, starting at 0, brought up to date here): then a
+// cache whose entries are stamped with gpuFrame() at each use drops those
+// stamped before gpuSizeSince(). Main thread only.
+bool gpuSizeSettled(int& seen);
 
 // ---- background painter threads ------------------------------------------
 

@@ -16,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,6 +34,7 @@ struct AsyncJob {
     int w = 0, h = 0;
     double scale = 1.0;
     std::int64_t serial = 0;
+    std::int64_t asked = -1;  // the frame it was last asked for in, once it is pumped
     AsyncPainter paint;
     cairo_surface_t* result = nullptr;
     bool kept = false;  // handed back by gpuTakeAsync, never uploaded
@@ -50,6 +50,7 @@ struct AsyncJob {
             h = o.h;
             scale = o.scale;
             serial = o.serial;
+            asked = o.asked;
             paint = std::move(o.paint);
             result = std::exchange(o.result, nullptr);
             kept = o.kept;
@@ -72,7 +73,9 @@ struct Async {
     std::condition_variable finished;  // a job moved to `done`
     std::deque<AsyncJob> queue;
     std::vector<AsyncJob> done;
-    std::set<std::string> pending;
+    // Keys queued, painting or finished, each with the frame it was last
+    // asked for in.
+    std::map<std::string, std::int64_t> pending;
     std::map<std::string, std::int64_t> dropped;
     std::int64_t serial = 0;
     std::vector<std::thread> threads;
@@ -291,9 +294,9 @@ void* SDLCALL offeredMalloc(size_t n) {
 // Uploads a finished job unless a later gpuDropPrefix covers its key; true
 // when its texture is now cached. Main thread, outside the lock.
 bool storeJob(AsyncJob& job) {
-    if (!job.result) return false;
+    if (!job.result || detail::askedForAnotherSize(job.asked)) return false;
     GpuReserveOffer reserve(job.w, job.h);
-    return detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr));
+    return detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr), job.asked);
 }
 
 // Discards job's picture when a gpuDropPrefix after its request covers it.
@@ -446,7 +449,8 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
     bool added = false;
     {
         std::lock_guard lock(a.mutex);
-        if (a.pending.count(key)) {
+        if (const auto was = a.pending.find(key); was != a.pending.end()) {
+            was->second = gpuFrame();
             if (urgent) {
                 for (auto it = a.queue.begin(); it != a.queue.end(); ++it) {
                     if (it->key != key) continue;
@@ -465,7 +469,7 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
             job.scale = gpuScale();
             job.serial = ++a.serial;
             job.paint = std::move(paint);
-            a.pending.insert(key);
+            a.pending.emplace(key, gpuFrame());
             added = true;
             if (urgent)
                 a.queue.push_front(std::move(job));
@@ -495,6 +499,7 @@ int gpuPumpAsync(int n) {
                     left.push_back(std::move(job));
                 }
             } else if (n > 0 && static_cast<int>(batch.size()) < n) {
+                if (const auto was = a.pending.find(job.key); was != a.pending.end()) job.asked = was->second;
                 a.pending.erase(job.key);
                 applyDrops(a, job);
                 batch.push_back(std::move(job));
@@ -528,7 +533,7 @@ void gpuPaintSurfaceAsync(const std::string& key, int w, int h, AsyncPainter pai
         job.serial = ++a.serial;
         job.paint = std::move(paint);
         job.kept = true;
-        a.pending.insert(key);
+        a.pending.emplace(key, gpuFrame());
         // Wanted later in this very frame: ahead of any sprite.
         a.queue.push_front(std::move(job));
     }
@@ -583,6 +588,33 @@ void gpuDropPrefix(const std::string& prefix) {
         it = textures.erase(it);
     }
 }
+
+namespace detail {
+
+void withdrawAskedBefore(std::int64_t frame) {
+    Async& a = async();
+    std::vector<AsyncJob> removed;  // released outside the lock
+    std::vector<void*> blocks;
+    {
+        std::lock_guard lock(a.mutex);
+        for (auto it = a.queue.begin(); it != a.queue.end();) {
+            const auto was = a.pending.find(it->key);
+            if (it->kept || was == a.pending.end() || was->second >= frame) {
+                ++it;
+                continue;
+            }
+            a.pending.erase(was);
+            removed.push_back(std::move(*it));
+            it = a.queue.erase(it);
+        }
+        // Sized for the window before, too.
+        for (const Async::Reserve& r : a.reserves) blocks.push_back(r.block);
+        a.reserves.clear();
+    }
+    for (void* block : blocks) SDL_free(block);
+}
+
+}  // namespace detail
 
 void gpuReserveUpload(int w, int h, int count) {
     if (!gpuRenderer() || !detail::state().software || w <= 0 || h <= 0 || fake().on) return;
