@@ -247,6 +247,7 @@ void drawSaveNotice(const app::Ctx& ctx) {
 void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     // A minimised window may report no output: nothing is drawn, but the
     // loop still paces and still honours every way to end.
+    fitOwnFrame(loop.renderer);
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(loop.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0 ||
         !app::ensureOverlay(*loop.overlay, loop.renderer, ow, oh))
@@ -269,6 +270,7 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     app::compositeOverlay(*loop.overlay, loop.renderer, cr);
     takeScreenshot(loop, f, ow, oh);
     SDL_RenderPresent(loop.renderer);
+    presentOwnFrame();
     if (!f.presented) {
         f.presented = true;
         startMark("first frame shown");

@@ -178,6 +178,24 @@ void setFullscreen(SDL_Window* window, bool on) {
     }
 }
 
+namespace {
+
+// SDL's software renderer on the window's frame buffer, or where the video
+// driver has none (Wayland), on a surface of the program's own.
+SDL_Renderer* cpuRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC)) return r;
+    return createOwnFrameRenderer(window);
+}
+
+// Where the frames go when the program presents them itself.
+void logOwnFrame() {
+    if (ownFrameSurface())
+        platform::logInfo("video", "%s gives no frame buffer: frames of the program's own, in shared memory",
+                          orUnknown(SDL_GetCurrentVideoDriver()));
+}
+
+}  // namespace
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
     std::string offered;
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -209,8 +227,9 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     // to SDL's own renderer: not even tried, since its driver, once loaded,
     // stays mapped for the life of the process (some 50 MB of it resident).
     if (!named && !gfx::gpuDeviceNode()) {
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC)) {
+        if (SDL_Renderer* r = cpuRenderer(window)) {
             platform::logInfo("video", "no GPU device: SDL's software renderer, GL not tried");
+            logOwnFrame();
             return r;
         }
     }
@@ -221,11 +240,13 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     if (const char* cpu = r && !named ? cpuRasteriser(r) : nullptr) {
         const std::string driver = cpu;
         SDL_DestroyRenderer(r);
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-        if (r)
+        r = cpuRenderer(window);
+        if (r) {
             platform::logInfo("video", "%s draws on the CPU: SDL's software renderer instead", driver.c_str());
-        else
+            logOwnFrame();
+        } else {
             r = best();
+        }
     }
     // A GL renderer makes the window anew where it was first asked to stand;
     // one that covers the display by itself does so again.

@@ -494,10 +494,11 @@ void keepFreedHeap() {
 
 using detail::state;
 
-void gpuInit(SDL_Renderer* renderer) {
+void gpuInit(SDL_Renderer* renderer, SDL_Surface* frame) {
     gpuShutdown();
     detail::State& s = state();
     s.renderer = renderer;
+    s.ownSurface = frame;
     s.blend = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -533,6 +534,7 @@ void gpuShutdown() {
     s.litBox.clear();
     detail::clearStretched();
     s.renderer = nullptr;
+    s.ownSurface = nullptr;
     s.software = false;
     s.litBands = false;
     s.redFirst = false;

@@ -74,6 +74,7 @@ struct FaintRows {
 
 struct State {
     SDL_Renderer* renderer = nullptr;
+    SDL_Surface* ownSurface = nullptr;  // a software renderer's own surface (gpuInit)
     double scale = 1.0;
     int drawCalls = 0;
     std::int64_t frame = 0;
