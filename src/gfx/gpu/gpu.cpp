@@ -450,8 +450,8 @@ void followWindowSize() {
     if (!s.renderer || SDL_GetRenderTarget(s.renderer) || SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) return;
     if (w != s.outW || h != s.outH) {
         // While the window is dragged through sizes, what the last size did
-        // not draw either is of an older one.
-        // The first size is the window's since the start.
+        // not draw either is of an older one. The first size is the
+        // window's since the start.
         const bool first = s.outW == 0;
         if (!first) {
             dropUsedBefore(s.sizeSince);
@@ -494,11 +494,11 @@ void keepFreedHeap() {
 
 using detail::state;
 
-void gpuInit(SDL_Renderer* renderer, SDL_Surface* frame) {
+void gpuInit(SDL_Renderer* renderer, SDL_Surface* own) {
     gpuShutdown();
     detail::State& s = state();
     s.renderer = renderer;
-    s.ownSurface = frame;
+    s.ownSurface = own;
     s.blend = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,

@@ -64,9 +64,9 @@ namespace gfx {
 // blend; prints "[gpu] kein vormultipliziertes Mischen ..." once when refused.
 // On a GPU renderer it also keeps the process's freed heap for reuse (a CPU
 // driver's per-frame memory would otherwise be faulted in anew each frame).
-// frame: the surface a software renderer made for a surface draws into,
+// own: the surface a software renderer made for a surface draws into,
 // which the layer then draws into itself as into a window's.
-void gpuInit(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
+void gpuInit(SDL_Renderer* renderer, SDL_Surface* own = nullptr);
 // Joins the painter threads, drops their work, destroys every cached texture
 // and unbinds the renderer. Call before destroying the renderer.
 void gpuShutdown();
