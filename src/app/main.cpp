@@ -58,7 +58,7 @@ SdlSession::~SdlSession() {
 
 Services::Services(SDL_Renderer* renderer, const app::LoopSwitches& sw,
                    const game::Settings& settings) {
-    gfx::gpuInit(renderer);
+    gfx::gpuInit(renderer, program::ownFrameSurface());
     gfx::setDragonflyPainter(gfx::paintDragonflyStill);
     // Where they came from tells a build tree from an installed prefix.
     if (gfx::registerBundledFonts())

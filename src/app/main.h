@@ -41,8 +41,13 @@ private:
 struct DestroyWindow {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
+// The surface an own frame's renderer drew into goes with it.
+void releaseOwnFrame();
 struct DestroyRenderer {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Renderer* r) const {
+        SDL_DestroyRenderer(r);
+        releaseOwnFrame();
+    }
 };
 using WindowPtr = std::unique_ptr<SDL_Window, DestroyWindow>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
@@ -74,6 +79,17 @@ public:
 // ended). Says so in a "[video]" line. The game would run unseen and hold
 // its lock, refusing every later start.
 bool noDisplayReached();
+
+// Where the video driver has no frame buffer of its own (Wayland), SDL's
+// software renderer drawing into a surface of the program's own, whose
+// frames go to the compositor in shared memory (main_wayland.cpp); null
+// elsewhere and when it cannot be had. Its surface follows the window's
+// size at fitOwnFrame, before a frame is drawn, and goes out at
+// presentOwnFrame, after SDL_RenderPresent; both do nothing without it.
+SDL_Renderer* createOwnFrameRenderer(SDL_Window* window);
+SDL_Surface* ownFrameSurface();
+void fitOwnFrame(SDL_Renderer* renderer);
+void presentOwnFrame();
 
 // The window placed from the settings and "--size"; geo learns where it was
 // asked to be. Null on failure, with SDL's error left for the caller.

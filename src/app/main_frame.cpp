@@ -248,6 +248,7 @@ void drawSaveNotice(const app::Ctx& ctx) {
 void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     // A minimised window may report no output: nothing is drawn, but the
     // loop still paces and still honours every way to end.
+    fitOwnFrame(loop.renderer);
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(loop.renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0 ||
         !app::ensureOverlay(*loop.overlay, loop.renderer, ow, oh))
@@ -273,6 +274,7 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     // what the GPU layer held, with theirs, band by band).
     gfx::gpuFlush();
     SDL_RenderPresent(loop.renderer);
+    presentOwnFrame();
     if (!f.presented) {
         f.presented = true;
         startMark("first frame shown");

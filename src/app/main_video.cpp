@@ -11,6 +11,7 @@
 #include "app/icon.h"
 #include "app/main.h"
 #include "game/records.h"
+#include "gfx/gpu/gpu.h"
 #include "platform/crash_linux.h"
 #include "platform/log.h"
 #include "platform/version.h"
@@ -191,6 +192,24 @@ void setFullscreen(SDL_Window* window, bool on) {
     }
 }
 
+namespace {
+
+// SDL's software renderer on the window's frame buffer, or where the video
+// driver has none (Wayland), on a surface of the program's own.
+SDL_Renderer* cpuRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC)) return r;
+    return createOwnFrameRenderer(window);
+}
+
+// Where the frames go when the program presents them itself.
+void logOwnFrame() {
+    if (ownFrameSurface())
+        platform::logInfo("video", "%s gives no frame buffer: frames of the program's own, in shared memory",
+                          orUnknown(SDL_GetCurrentVideoDriver()));
+}
+
+}  // namespace
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
     std::string offered;
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -216,19 +235,32 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
             if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
         return nullptr;
     };
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool named = asked && *asked;
+    // Without a GPU to reach, GL could only be a CPU rasteriser, which loses
+    // to SDL's own renderer: not even tried, since its driver, once loaded,
+    // stays mapped for the life of the process (some 50 MB of it resident).
+    if (!named && !gfx::gpuDeviceNode()) {
+        if (SDL_Renderer* r = cpuRenderer(window)) {
+            platform::logInfo("video", "no GPU device: SDL's software renderer, GL not tried");
+            logOwnFrame();
+            return r;
+        }
+    }
     SDL_Renderer* r = best();
     // A "GPU" that is the CPU after all loses to SDL's own renderer, unless
     // the environment named the driver. A window takes one renderer at a
     // time, so the GL one goes first and comes back if the other can't be made.
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (const char* cpu = r && !(asked && *asked) ? cpuRasteriser(r) : nullptr) {
+    if (const char* cpu = r && !named ? cpuRasteriser(r) : nullptr) {
         const std::string driver = cpu;
         SDL_DestroyRenderer(r);
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-        if (r)
+        r = cpuRenderer(window);
+        if (r) {
             platform::logInfo("video", "%s draws on the CPU: SDL's software renderer instead", driver.c_str());
-        else
+            logOwnFrame();
+        } else {
             r = best();
+        }
     }
     // A GL renderer makes the window anew where it was first asked to stand;
     // one that covers the display by itself does so again.

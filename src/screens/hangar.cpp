@@ -76,11 +76,12 @@ int nestStartTab(const char* env, bool bot) {
     return static_cast<int>(std::clamp(v, 0L, static_cast<long>(kNestTabs - 1)));
 }
 
-Hangar::Hangar(int next, Preview) : nextLevel(next) {
+Hangar::Hangar(int next, Preview) : nextLevel(next), preview(true) {
     tab = nestStartTab(std::getenv("OVMOLTAVEN_NEST_TAB"), app::testSwitches().bot);
 }
 
 Hangar::Hangar(int next) : Hangar(next, Preview{}) {
+    preview = false;
     song(audio::Song::Hangar);
     platform::logInfo("screen", "hangar");
 }
@@ -115,6 +116,36 @@ void Hangar::update(app::Ctx& ctx) {
     if (store::progress().runActive) launch(ctx, l);
     allClear(ctx, l);
     ui::end(focus);
+    drawTabsAhead(ctx, l);
+}
+
+Hangar::~Hangar() {
+    // The faces kept are of this visit's cards; the next visit draws its own,
+    // or the nest drawn ahead does.
+    if (!preview) dropCardFaces();
+}
+
+// Once the nest has stood a while, the other tabs are drawn ahead on a
+// scratch overlay, a part a frame (see tabAhead): a tab opened later finds
+// its pictures painted, and its first frame draws little more than the
+// faces of its cards. Parts drawn ahead already cost next to nothing.
+void Hangar::drawTabsAhead(const app::Ctx& ctx, const NestLayout& l) {
+    stood += ctx.dt;
+    if (tabsAheadDone || stood < kTabsAheadFromS || gfx::gpuAsyncQueued() > 0) return;
+    app::Ctx c;
+    if (!tabsScratch.open(ctx, c)) {
+        tabsAheadDone = true;
+        return;
+    }
+    const double t0 = app::nowSeconds();
+    if (tabsAheadPart == 0) tabsAheadFrom = tab;
+    tabsAheadDone = !tabAhead(c, l, tabsAheadFrom, tabsAheadPart++);
+    cairo_destroy(c.overlay);
+    tabsTally.add(1000 * (app::nowSeconds() - t0));
+    if (!tabsAheadDone) return;
+    tabsScratch.release();
+    platform::logInfo("ahead", "nest's other tabs: %d parts on as many frames (%.1f ms, longest %.1f ms)",
+                      tabsTally.parts, tabsTally.totalMs, tabsTally.longestMs);
 }
 
 void Hangar::allClear(app::Ctx& ctx, const NestLayout& l) {
@@ -126,9 +157,10 @@ void Hangar::allClear(app::Ctx& ctx, const NestLayout& l) {
 
 // The parts in the order update draws them, each small enough to ride on
 // another screen's frame (the largest, a wood panel, costs some 15 ms at
-// full HD). The background and the medallion are left out: they are painted
-// on the painter threads when the nest asks, and the first frames show
-// plain wood until then. No part may act: nothing is clicked or keyed.
+// full HD), then those of the other tabs (tabAhead). The background and the
+// medallion are left out: they are painted on the painter threads when the
+// nest asks, and the first frames show plain wood until then. No part may
+// act: nothing is clicked or keyed.
 bool Hangar::drawAhead(app::Ctx& ctx) {
     const game::Progress& p = store::progress();
     const NestLayout l = nestLayout(ctx.w, ctx.h, ctx.uiScale, p.runActive);
@@ -181,6 +213,34 @@ bool Hangar::drawAhead(app::Ctx& ctx) {
         if (p.runActive) launch(ctx, l);
         allClear(ctx, l);
         ui::end(focus);
+        return true;
+    }
+    return tabAhead(ctx, l, tab, k - 1);
+}
+
+// The other tabs, each as its first frame would find it: the dragonfly's
+// sprites with its weapon queued on the painter threads, then a part a
+// card, the pictures of its face painted (its texts by the text thread).
+// A tab's first frame then draws no more than its cards' faces.
+bool Hangar::tabAhead(app::Ctx& ctx, const NestLayout& l, int from, int k) {
+    for (int step = 1; step < kNestTabs; ++step) {
+        const int t = (from + step) % kNestTabs;
+        if (k == 0) {
+            const int own = tab;
+            tab = t;
+            {
+                gfx::PaintAhead sprites;
+                dragonfly(ctx, l);
+            }
+            tab = own;
+            return true;
+        }
+        const int cards = static_cast<int>(nestCards(t).size());
+        if (--k < cards) {
+            cardAhead(ctx, l, t, k);
+            return true;
+        }
+        k -= cards;
     }
     return false;
 }

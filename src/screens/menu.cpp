@@ -9,6 +9,7 @@
 #include "app/ctx.h"
 #include "app/nav.h"
 #include "game/progress.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/play/ship.h"
 #include "i18n/i18n.h"
@@ -16,6 +17,7 @@
 #include "platform/version.h"
 #include "screens/logo.h"
 #include "screens/map.h"
+#include "screens/nest.h"
 #include "screens/screens.h"
 #include "screens/sound.h"
 #include "store/store.h"
@@ -72,9 +74,12 @@ Menu::Menu() {
     platform::logInfo("screen", "menu");
 }
 
+Menu::~Menu() = default;
+
 void Menu::resumed() { song(audio::Song::Title); }
 
 void Menu::update(app::Ctx& ctx) {
+    const double start = app::nowSeconds();
     // Nothing turns the debug progress on in the game; should a save still
     // be using it, the real one comes back here.
     if (store::debugProgressActive()) store::useDebugProgress(false);
@@ -119,6 +124,17 @@ void Menu::update(app::Ctx& ctx) {
         platform::logInfo("ahead", "maps from the menu: %d sprites for the painter threads (%.1f ms)", queued,
                           1000 * (app::nowSeconds() - t0));
     }
+    drawNestAhead(ctx, app::nowSeconds() - start);
+}
+
+// The nest is two keys away, and its first frame would paint all it shows:
+// once the menu has stood a while with its own pictures painted, the nest
+// is drawn ahead, a part on each frame that has time for one.
+void Menu::drawNestAhead(const app::Ctx& ctx, double spent) {
+    shown += ctx.dt;
+    if (shown < kNestAheadFromS || gfx::gpuAsyncQueued() > 0) return;
+    if (!nestAhead) nestAhead = std::make_unique<NestAhead>(0);
+    if (1000 * spent < kNestAheadAfterMs) nestAhead->step(ctx);
 }
 
 void Menu::buttons(app::Ctx& ctx, const MenuLayout& m) {

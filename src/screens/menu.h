@@ -4,6 +4,8 @@
 // version line. Made by screens::makeMenu; main thread only.
 #pragma once
 
+#include <memory>
+
 #include "app/screen.h"
 #include "game/records.h"
 #include "screens/widgets.h"
@@ -13,6 +15,8 @@ struct Progress;
 }
 
 namespace screens {
+
+class NestAhead;
 
 // The button column of a w x h window at UI scale u (logical pixels).
 struct MenuLayout {
@@ -38,6 +42,7 @@ int continueLevel(const game::Progress& p);
 class Menu : public app::Screen {
 public:
     Menu();
+    ~Menu() override;
     void update(app::Ctx& ctx) override;
     void resumed() override;
 
@@ -46,6 +51,12 @@ public:
 
 private:
     void buttons(app::Ctx& ctx, const MenuLayout& m);
+    void drawNestAhead(const app::Ctx& ctx, double spent);
+
+    // Seconds the menu must have stood before the nest is drawn ahead.
+    static constexpr double kNestAheadFromS = 1.5;
+    double shown = 0;  // seconds the menu has stood
+    std::unique_ptr<NestAhead> nestAhead;
 };
 
 }  // namespace screens

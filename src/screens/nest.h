@@ -93,6 +93,7 @@ public:
     // The nest only as it will look: no song, nothing logged.
     struct Preview {};
     Hangar(int nextLevel, Preview);
+    ~Hangar() override;
     void update(app::Ctx& ctx) override;
     void resumed() override;
 
@@ -112,6 +113,7 @@ public:
     std::string lastBg;    // texture keys of the last frame, released once
     std::string lastMedal; // a new size takes their place
     int aheadPart = 0;     // the part drawAhead draws next
+    double stood = 0;      // seconds the nest has been shown
 
 private:
     SDL_Texture* layer(const std::string& key, std::string& last, double w, double h,
@@ -129,10 +131,29 @@ private:
     // their panels when panelsOnly.
     void cardArea(app::Ctx& ctx, const NestLayout& l, int first = 0, int last = INT_MAX, bool panelsOnly = false);
     void card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r);
+    // Part k of the tabs other than from drawn ahead (see drawAhead); false
+    // past the last.
+    bool tabAhead(app::Ctx& ctx, const NestLayout& l, int from, int k);
+    // The pictures of card k of tab t's face painted, as its tab's first
+    // frame would paint them: not drawn, nor kept as the face.
+    void cardAhead(app::Ctx& ctx, const NestLayout& l, int t, int k);
     bool autoplayer(app::Ctx& ctx);
     void launch(app::Ctx& ctx, const NestLayout& l);
     void allClear(app::Ctx& ctx, const NestLayout& l);
+    void drawTabsAhead(const app::Ctx& ctx, const NestLayout& l);
+
+    // Seconds the nest stands before its other tabs are drawn ahead.
+    static constexpr double kTabsAheadFromS = 1;
+    bool preview = true;   // drawn ahead only (Preview)
+    bool tabsAheadDone = false;
+    int tabsAheadPart = 0;  // the part of tabAhead drawn next
+    int tabsAheadFrom = 0;  // the tab open when it began
+    ScratchOverlay tabsScratch;
+    AheadTally tabsTally;
 };
+
+// Forgets the faces the nest's cards kept (their pixels, see PixelMemo).
+void dropCardFaces();
 
 // The nest drawn ahead while another screen is shown, one part a frame on
 // a scratch overlay as large as the window's, so that it opens with the

@@ -57,11 +57,19 @@ gfx::PixelMemo& cardFaces() {
     return m;
 }
 
+}  // namespace
+
+void dropCardFaces() { cardFaces().clear(); }
+
+namespace {
+
 // A card's panel, icon, title, level gems or style, description, and the
 // line where a closed card tells why or a full one says so; not its button.
-// a: where the button goes.
+// a: where the button goes. With ahead only what keeps a picture is drawn:
+// the panel, the icon and, under a TextsAhead, the texts.
 void cardFace(cairo_t* cr, const NestCard& c, const CardState& st, const gfx::Rect& r, const gfx::Rect& a, double u,
-              const std::string& title, const std::string& desc, const std::string& note, bool full) {
+              const std::string& title, const std::string& desc, const std::string& note, bool full,
+              bool ahead = false) {
     ui::panel(cr, r, 14 * u, 1);
     char iconKey[32];
     if (c.skill >= 0)
@@ -79,19 +87,19 @@ void cardFace(cairo_t* cr, const NestCard& c, const CardState& st, const gfx::Re
     orn::text(cr, tx, r.y + 30 * u, title, 16 * u, room, gfx::Align::Left, st.style ? orn::inkGold(u) : heading);
     if (st.style) {
         orn::text(cr, tx, r.y + 56 * u, i18n::T("nest.style"), 12.5 * u, room, gfx::Align::Left, thinInk(u, 0xFFD27A));
-    } else if (st.max > 0) {
+    } else if (st.max > 0 && !ahead) {
         const double step = std::min(room / st.max, 22 * u), radius = std::min(0.38 * step, 8 * u);
         for (int i = 0; i < st.max; ++i)
             facetGem(cr, tx + 9 * u + i * step, r.y + 56 * u, radius, c.skill >= 0 ? 0x60B0FF : 0x30E09A, i < st.level);
     }
     const int lines = r.h < 186 * u ? 2 : 3;
-    paragraph(cr, r.x + 18 * u + 0.8, r.y + 68 * u + 1.2, r.w - 36 * u, desc, 12.5 * u, lines, 0x000000, 0.7);
-    paragraph(cr, r.x + 18 * u, r.y + 68 * u, r.w - 36 * u, desc, 12.5 * u, lines, st.open ? 0xE8DCC0 : 0x9A9080, 1);
+    if (!ahead) paragraph(cr, r.x + 18 * u + 0.8, r.y + 68 * u + 1.2, r.w - 36 * u, desc, 12.5 * u, lines, 0x000000, 0.7);
+    if (!ahead) paragraph(cr, r.x + 18 * u, r.y + 68 * u, r.w - 36 * u, desc, 12.5 * u, lines, st.open ? 0xE8DCC0 : 0x9A9080, 1);
 
     const double ay = a.y + 0.5 * a.h, ax = a.x + 0.5 * a.w;
     if (!st.open) {
         orn::text(cr, r.x + 18 * u, ay, note, 12.5 * u, r.w - 36 * u, gfx::Align::Left, thinInk(u, 0xFFB070));
-    } else if (full) {
+    } else if (full && !ahead) {
         cairo_save(cr);
         cairo_translate(cr, ax, ay);
         cairo_scale(cr, u, u);
@@ -195,25 +203,59 @@ void toggleStyle(int skill) {
     platform::logInfo("hangar", "weapon %d style %d", game::skills()[skill].group, chosen);
 }
 
+namespace {
+
+// Where the cards of a tab of n cards lie, before scrolling.
+struct CardGrid {
+    int columns = 0, rows = 0;
+    double w = 0, h = 0, g = 0, top = 0, left = 0;
+    CardGrid(const NestLayout& l, double u, int n) : g(12 * u), top(l.cards.y + 8 * u), left(l.areaX) {
+        columns = l.areaW > 760 * u ? 3 : 2;
+        rows = (n + columns - 1) / columns;
+        w = (l.areaW - (columns - 1) * g) / columns;
+        const double v = (l.cards.h - 16 * u - (rows - 1) * g) / rows;
+        h = v < 158 * u ? 158 * u : std::min(v, 210 * u);
+    }
+    gfx::Rect card(int k) const {
+        const int col = k % columns, row = k / columns;
+        return {left + col * (w + g), top + row * (h + g), w, h};
+    }
+};
+
+// The place of a card's button in r.
+gfx::Rect buttonRect(const gfx::Rect& r, double u) { return {r.x + r.w - 132 * u, r.y + r.h - 48 * u, 116 * u, 36 * u}; }
+
+}  // namespace
+
 void Hangar::cardArea(app::Ctx& ctx, const NestLayout& l, int first, int last, bool panelsOnly) {
-    const double u = ctx.uiScale, a = l.areaW, g = 12 * u;
-    const int columns = a > 760 * u ? 3 : 2;
+    const double u = ctx.uiScale;
     const std::vector<NestCard> cards = nestCards(tab);
     const int n = static_cast<int>(cards.size());
-    const int rows = (n + columns - 1) / columns;
-    const double w = (a - (columns - 1) * g) / columns;
-    const double v = (l.cards.h - 16 * u - (rows - 1) * g) / rows;
-    const double h = v < 158 * u ? 158 * u : std::min(v, 210 * u);
+    const CardGrid grid(l, u, n);
     ui::scrollBegin(ctx, scroll, l.cards);
     for (int k = std::max(first, 0); k < std::min(last, n); ++k) {
-        const int col = k % columns, row = k / columns;
-        const gfx::Rect r{l.areaX + col * (w + g), l.cards.y + 8 * u + row * (h + g), w, h};
+        const gfx::Rect r = grid.card(k);
         if (panelsOnly)
             ui::panel(ctx.overlay, r, 14 * u, 1);
         else
             card(ctx, cards[k], r);
     }
-    ui::scrollEnd(ctx, scroll, l.cards, 16 * u + rows * (h + g));
+    ui::scrollEnd(ctx, scroll, l.cards, 16 * u + grid.rows * (grid.h + grid.g));
+}
+
+void Hangar::cardAhead(app::Ctx& ctx, const NestLayout& l, int t, int k) {
+    const double u = ctx.uiScale;
+    const std::vector<NestCard> cards = nestCards(t);
+    if (k < 0 || k >= static_cast<int>(cards.size())) return;
+    const NestCard& c = cards[k];
+    const game::Progress& p = store::progress();
+    const CardState st = cardState(p, c);
+    const gfx::Rect r = CardGrid(l, u, static_cast<int>(cards.size())).card(k);
+    const bool full = st.open && !(st.style && st.level >= 1) && st.level >= st.max;
+    const std::string key = cardKey(c);
+    const std::string note = !st.open ? lockedLine(p, c.skill) : full ? i18n::T("hangar.max") : std::string();
+    const orn::TextsAhead texts;
+    cardFace(ctx.overlay, c, st, r, buttonRect(r, u), u, i18n::T(key.c_str()), {}, note, full, true);
 }
 
 void Hangar::card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r) {
@@ -221,7 +263,7 @@ void Hangar::card(app::Ctx& ctx, const NestCard& c, const gfx::Rect& r) {
     const double u = ctx.uiScale;
     const game::Progress& p = store::progress();
     const CardState st = cardState(p, c);
-    const gfx::Rect a{r.x + r.w - 132 * u, r.y + r.h - 48 * u, 116 * u, 36 * u};
+    const gfx::Rect a = buttonRect(r, u);
     const double ay = a.y + 0.5 * a.h;
     const bool equips = st.open && st.style && st.level >= 1;
     const bool full = st.open && !equips && st.level >= st.max;

@@ -404,6 +404,7 @@ void Play::draw(app::Ctx& ctx) {
     if (!ctx.overlay) return;
     if (state == Tallying && tally) drawTallyPanel(ctx, view);
     if (state == Over) drawGameOver(ctx, view);
+    if (state == Flying) drawGameOverAhead(ctx, view);
     if (paused) drawPause(ctx);
     if (state == Tallying && !leaving) drawNestAhead(ctx);
 }

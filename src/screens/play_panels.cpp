@@ -95,6 +95,123 @@ FallenShip fallenShip(const app::Ctx& ctx, const gfx::View& view, const game::Lo
 
 long g_shipsAhead = 0;  // falling ships taken from a painter thread
 
+}  // namespace
+
+// The game-over panel's parts that stand still, as drawGameOver and its
+// drawing ahead draw them.
+struct OverPanel {
+    double u = 1, F = 0, ox = 0, cx = 0, h = 0, ry = 0;
+    std::string level;
+    OverPanel(const app::Ctx& ctx, const gfx::View& view, const game::World& w)
+        : u(ctx.uiScale), F(view.fieldW * view.scale), ox(view.ox), cx(view.ox + F / 2), h(ctx.h),
+          ry(0.3 * ctx.h + 26 * ctx.uiScale) {
+        char line[48];
+        std::snprintf(line, sizeof line, i18n::T("levels.level"), w.stage + 1 + 100 * w.loop);
+        level = line;
+    }
+
+    void drawDim(cairo_t* cr) const { gfx::fillRect(cr, {ox, 0, F, h}, 0x000000, 0.6); }
+
+    void drawRibbon(cairo_t* cr) const {
+        cairo_save(cr);
+        cairo_translate(cr, cx, ry);
+        cairo_scale(cr, u, u);
+        orn::ribbon(cr, 0, 0, std::min(460 * u, F - 70 * u) / u, 64, (ox + 16 * u - cx) / u, (ox + F - 16 * u - cx) / u,
+                    orn::Cloth::Crimson);
+        orn::jewel(cr, 0, -36, 6, 0xFF3A5C);
+        cairo_restore(cr);
+    }
+
+    void drawTitleText(cairo_t* cr) const {
+        orn::Ink title;
+        title.top = 0xFFE8D0;
+        title.mid = 0xFF5060;
+        title.bottom = 0x8A0A1C;
+        title.outline = 0x1A0004;
+        title.outlineWidth = std::max(2.6 * u, 1.5);
+        title.shadow = true;
+        title.gloss = true;
+        title.bold = true;
+        title.alpha = 1;
+        orn::text(cr, cx, ry - 2 * u, i18n::T("over.title"), 42 * u, std::min(420 * u, F - 110 * u), gfx::Align::Center,
+                  title);
+    }
+
+    // The ribbon, its jewel and the title over it: the same every frame,
+    // on the plain dim of the field, so replayed once drawn (the box is
+    // what they ink, worked out whenever what they draw from changes).
+    void drawTitle(cairo_t* cr) const {
+        static gfx::PixelMemo memo(1);
+        static std::vector<unsigned char> inkedFor;
+        static gfx::Rect inked;
+        gfx::MemoKey key;
+        key.add(u).add(F).add(ox).add(cx).add(ry).add(i18n::T("over.title"));
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        key.add(m);
+        if (key.bytes() != inkedFor) {
+            inked = inkBox(cr, [this](cairo_t* on) {
+                drawRibbon(on);
+                drawTitleText(on);
+            });
+            inkedFor = key.bytes();
+        }
+        memo.draw(cr, inked, std::move(key), [&] {
+            drawRibbon(cr);
+            drawTitleText(cr);
+        });
+    }
+
+    void drawLevel(cairo_t* cr) const {
+        orn::Ink plain = plainInk(u, 0xF0E2C0, 1.2);
+        plain.bold = false;
+        orn::text(cr, cx, ry + 62 * u, level, 18 * u, F - 40 * u, gfx::Align::Center, plain);
+    }
+
+    bool button(app::Ctx& ctx, ui::Focus& focus) const {
+        return ui::button(ctx, focus, {cx - 130 * u, 0.5 * h, 260 * u, 46 * u}, i18n::T("pause.menu"),
+                          ui::Style::Primary, {}, true);
+    }
+
+    // The user-space box around what draw inks under cr's transformation.
+    template <class Draw>
+    static gfx::Rect inkBox(cairo_t* cr, Draw draw) {
+        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* on = cairo_create(rec);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        cairo_set_matrix(on, &m);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_get_font_options(cr, options);
+        cairo_set_font_options(on, options);
+        cairo_font_options_destroy(options);
+        draw(on);
+        cairo_destroy(on);
+        double x = 0, y = 0, w = 0, h = 0;
+        cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+        cairo_surface_destroy(rec);
+        double x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+        cairo_device_to_user(cr, &x0, &y0);
+        cairo_device_to_user(cr, &x1, &y1);
+        return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    }
+};
+
+namespace {
+
+// Clips cr to the whole device pixels around the device-space box d, with
+// room for antialiasing; cr's transformation stays as it was.
+void clipToDevice(cairo_t* cr, const gfx::DeviceExtents& d) {
+    constexpr double kSpare = 4;
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    const double x0 = std::floor(d.x0 - kSpare), y0 = std::floor(d.y0 - kSpare);
+    cairo_rectangle(cr, x0, y0, std::ceil(d.x1 + kSpare) - x0, std::ceil(d.y1 + kSpare) - y0);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &user);
+}
+
 bool sameTarget(const gfx::ahead::Target& a, const gfx::ahead::Target& b) {
     return a.width > 0 && a.width == b.width && a.height == b.height && std::memcmp(&a.m, &b.m, sizeof a.m) == 0;
 }
@@ -165,14 +282,17 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     overTime += std::min(ctx.dt, 0.1);
     const double T = overTime;
 
-    gfx::fillRect(cr, {view.ox, 0, F, h}, 0x000000, 0.6);
+    const OverPanel panel(ctx, view, *world);
+    panel.drawDim(cr);
 
     // The fallen ship drops and turns over in its first 1.2 s, darkened in
     // its own outline; then it lies still, and its pixels are replayed.
     const FallenShip ship = fallenShip(ctx, view, world->loadout, T);
     const double e = std::sqrt(2.0) * gfx::kDragonflyStillReach * ship.scale;  // its square, turned any way
     static gfx::PixelMemo shipMemo(1);
-    shipMemo.draw(cr, {ship.x - e, ship.y - e, 2 * e, 2 * e}, ship.key(), [&] {
+    const gfx::Rect box{ship.x - e, ship.y - e, 2 * e, 2 * e};
+    const gfx::DeviceExtents square = gfx::deviceExtents(cr, box.x, box.y, box.x + box.w, box.y + box.h);
+    shipMemo.draw(cr, box, ship.key(), [&] {
         // As painted ahead: on the overlay's terms and in its units.
         const std::string painted = std::exchange(overShipKey, {});
         const bool ahead = !painted.empty() && sameTarget(gfx::ahead::targetOf(cr), overShipTarget);
@@ -192,6 +312,9 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
             ship.paint(cr);
             picture = cairo_pop_group(cr);
         }
+        // The picture is as large as the overlay, clear but for the ship's
+        // square: laid over that square alone, with the same pixels.
+        clipToDevice(cr, square);
         cairo_set_source(cr, picture);
         cairo_paint_with_alpha(cr, 0.85);
         cairo_set_source_rgba(cr, 0.25, 0.25, 0.3, 0.6);
@@ -214,40 +337,52 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     cairo_restore(cr);
     cairo_pattern_destroy(wisp);
 
-    const double ry = 0.3 * h + 26 * u;
-    cairo_save(cr);
-    cairo_translate(cr, cx, ry);
-    cairo_scale(cr, u, u);
-    orn::ribbon(cr, 0, 0, std::min(460 * u, F - 70 * u) / u, 64, (view.ox + 16 * u - cx) / u,
-                (view.ox + F - 16 * u - cx) / u, orn::Cloth::Crimson);
-    orn::jewel(cr, 0, -36, 6, 0xFF3A5C);
-    cairo_restore(cr);
-
-    orn::Ink title;
-    title.top = 0xFFE8D0;
-    title.mid = 0xFF5060;
-    title.bottom = 0x8A0A1C;
-    title.outline = 0x1A0004;
-    title.outlineWidth = std::max(2.6 * u, 1.5);
-    title.shadow = true;
-    title.gloss = true;
-    title.bold = true;
-    title.alpha = 1;
-    orn::text(cr, cx, ry - 2 * u, i18n::T("over.title"), 42 * u, std::min(420 * u, F - 110 * u), gfx::Align::Center,
-              title);
-
-    char level[48];
-    std::snprintf(level, sizeof level, i18n::T("levels.level"), world->stage + 1 + 100 * world->loop);
-    orn::Ink plain = plainInk(u, 0xF0E2C0, 1.2);
-    plain.bold = false;
-    orn::text(cr, cx, ry + 62 * u, level, 18 * u, F - 40 * u, gfx::Align::Center, plain);
+    panel.drawTitle(cr);
+    panel.drawLevel(cr);
 
     ui::begin(ctx, focus);
-    bool chosen = ui::button(ctx, focus, {cx - 130 * u, 0.5 * h, 260 * u, 46 * u}, i18n::T("pause.menu"),
-                             ui::Style::Primary, {}, true);
+    bool chosen = panel.button(ctx, focus);
     if (T > 1.5 && std::find(ctx.keys.begin(), ctx.keys.end(), app::UiKey::Ok) != ctx.keys.end()) chosen = true;
     ui::end(focus);
     if (chosen) gameOverChosen();
+}
+
+// The two seconds between the last life lost and the panel: first its texts
+// are painted by the text thread, then, on a scratch overlay, its title
+// plate is kept on the dim it will stand on and its button drawn as the
+// panel's first frame will draw it, focused. That frame then paints none of
+// them, and the plate is replayed from its first frame on.
+void Play::drawGameOverAhead(const app::Ctx& ctx, const gfx::View& view) {
+    if (overAhead >= 2 || world->phase != game::Phase::GameOver) return;
+    const OverPanel panel(ctx, view, *world);
+    app::Ctx c;
+    if (overAhead == 0 && world->phaseTime >= 0.3) {
+        if (!overScratch.open(ctx, c)) {
+            overAhead = 2;
+            return;
+        }
+        {
+            const orn::TextsAhead texts;
+            panel.drawTitleText(c.overlay);
+            panel.drawLevel(c.overlay);
+        }
+        cairo_destroy(c.overlay);
+        overAhead = 1;
+    } else if (overAhead == 1 && world->phaseTime >= 1 && orn::textAheadPending() == 0) {
+        if (!overScratch.open(ctx, c)) {
+            overAhead = 2;
+            return;
+        }
+        panel.drawDim(c.overlay);
+        panel.drawTitle(c.overlay);
+        ui::Focus focused;
+        ui::begin(c, focused);
+        panel.button(c, focused);
+        ui::end(focused);
+        cairo_destroy(c.overlay);
+        overScratch.release();
+        overAhead = 2;
+    }
 }
 
 void Play::drawPause(app::Ctx& ctx) {

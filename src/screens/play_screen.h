@@ -19,6 +19,7 @@
 #include "gfx/hud/hud.h"
 #include "gfx/play/fx.h"
 #include "gfx/play/render.h"
+#include "screens/ahead.h"
 #include "screens/nest.h"
 #include "screens/tally.h"
 #include "screens/widgets.h"
@@ -59,6 +60,8 @@ public:
     std::string overShipKey;   // its ship this frame, asked of a painter thread; empty none
     gfx::ahead::Target overShipTarget;  // the overlay it was asked for
     int overShipFrames = 0;    // frames a ship was asked for
+    int overAhead = 0;         // parts of the game-over panel drawn ahead (drawGameOverAhead)
+    ScratchOverlay overScratch;
     int reelLevel = -1;        // level of the boss reel; -1 before it starts
     double reelWait = 0;       // seconds waited for the reel level's boss
     bool reelNext = false;     // the reel moves on next frame
@@ -135,6 +138,7 @@ private:
     void drawTestLines(app::Ctx& ctx, const gfx::View& view) const;
     void drawTallyPanel(app::Ctx& ctx, const gfx::View& view);
     void drawGameOver(app::Ctx& ctx, const gfx::View& view);
+    void drawGameOverAhead(const app::Ctx& ctx, const gfx::View& view);
     void paintGameOverShipAhead(const app::Ctx& ctx, const gfx::View& view);
     void drawPause(app::Ctx& ctx);
 };

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +141,72 @@ TEST(Game, ScreenshotInARealXWindow) {
         }
         expectPngOfWindow(dir / "shot.png", r.out);
     }
+}
+
+// A picture's share of pixels that are not black, in [0, 1]; -1 when it
+// cannot be read.
+double litShare(const std::string& png) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    double share = -1;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        long lit = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto p = *reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride + 4 * x);
+                lit += ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) > 30;
+            }
+        share = w * h > 0 ? double(lit) / (double(w) * h) : -1;
+    }
+    cairo_surface_destroy(s);
+    return share;
+}
+
+// On a Wayland compositor without a GPU (weston drawing with pixman,
+// nested in an X server that has none), SDL gives its renderer no frame
+// buffer: the game still draws with SDL's own renderer, not GL on the CPU,
+// and its frames are what the compositor shows.
+TEST(Game, WaylandWithoutAGpuDrawsOnTheCpuAndShowsItsFrames) {
+    const std::string xvfbRun = which("xvfb-run");
+    if (xvfbRun.empty() || which("weston").empty() || which("weston-screenshooter").empty())
+        GTEST_SKIP() << "needs xvfb-run, weston and weston-screenshooter";
+    testsupport::TempDir dir;
+    mkdir((dir / "run").c_str(), 0700);
+    // The compositor's own picture is taken once the game has drawn for a
+    // while; kiosk-shell gives the window the whole output.
+    const std::string script = std::string(
+        "d=\"$1\"; export XDG_RUNTIME_DIR=\"$d/run\"\n"
+        "weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so --debug --idle-time=0 \\\n"
+        "  --width=1024 --height=600 --socket=tm-wl >\"$d/weston.txt\" 2>&1 & wpid=$!\n"
+        "i=0; until [ -S \"$XDG_RUNTIME_DIR/tm-wl\" ]; do i=$((i+1)); [ $i -gt ") +
+        std::to_string(int(200 * testsupport::kSlowdown)) + " ] && break; sleep 0.05; done\n"
+        "(sleep " + std::to_string(int(4 * testsupport::kSlowdown)) +
+        "; cd \"$d\" && WAYLAND_DISPLAY=tm-wl weston-screenshooter) >\"$d/shooter.txt\" 2>&1 &\n"
+        "env -u DISPLAY WAYLAND_DISPLAY=tm-wl \"$0\"; echo \"status=$?\"\n"
+        "kill $wpid; wait $wpid\n";
+    auto o = gameEnv(dir);
+    o.env["SDL_VIDEODRIVER"] = "wayland";
+    o.env["SDL_RENDER_DRIVER"] = std::nullopt;
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = std::to_string(int(6 * testsupport::kSlowdown));
+    o.timeoutSeconds = 60;
+    const auto r = testsupport::run({xvfbRun, "-a", "/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    const std::string log = r.out + r.err + testsupport::readText(dir / "weston.txt");
+    EXPECT_EQ(field(r.out, "status"), "0") << log;
+    EXPECT_NE(r.out.find("[video] SDL video driver: wayland"), std::string::npos) << log;
+    EXPECT_NE(r.out.find("[video] SDL renderer: software"), std::string::npos) << log;
+    EXPECT_NE(r.out.find("frames of the program's own"), std::string::npos) << log;
+    EXPECT_EQ(r.out.find("[video] OpenGL:"), std::string::npos) << log;
+    expectPngOfWindow(dir / "shot.png", r.out);
+    // What the compositor shows: the menu over its backdrop, not the
+    // black of an output nobody drew on.
+    std::string shown;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().starts_with("wayland-screenshot")) shown = e.path();
+    ASSERT_FALSE(shown.empty()) << testsupport::readText(dir / "shooter.txt") << log;
+    EXPECT_GT(litShare(shown), 0.5) << shown;
 }
 
 // An X server with no window manager leaves a fullscreen request unanswered.

@@ -8,7 +8,9 @@
 
 #include "app/nav.h"
 #include "game/progress.h"
+#include "gfx/hud/ornament.h"
 #include "screens/menu.h"
+#include "screens/nest.h"
 #include "screens/nav_record.h"
 #include "screens/sound.h"
 #include "store/store.h"
@@ -204,6 +206,32 @@ TEST_F(MenuTest, DrawsTheLogoTheButtonsAndTheFooter) {
     EXPECT_GT(inked(400, 690, 880, 710), 300) << "version line";
     const std::string path = std::string(TM_BINARY_DIR) + "/menu_overlay.png";
     cairo_surface_write_to_png(f.canvas.surface, path.c_str());
+}
+
+// The nest is two keys away: once the menu has stood a while, it draws the
+// nest ahead on its frames, so that the nest's first frame finds its
+// pictures painted. Before that the menu paints only its own.
+TEST_F(MenuTest, TheNestIsDrawnAheadOnceTheMenuHasStood) {
+    gfx::orn::dropCachedSurfaces();
+    screens::Menu menu;
+    auto frames = [&](double seconds) {
+        for (double t = 0; t < seconds; t += f.ctx.dt) {
+            f.next();
+            menu.update(f.ctx);
+        }
+    };
+    frames(1);
+    const std::size_t own = gfx::orn::cachedSurfaces();
+    frames(4);
+    const std::size_t withNest = gfx::orn::cachedSurfaces();
+    EXPECT_GT(withNest, own) << "the nest's panels and icons";
+    testing::internal::CaptureStdout();
+    screens::Hangar nest(0);
+    testing::internal::GetCapturedStdout();
+    f.next();
+    nest.update(f.ctx);
+    EXPECT_EQ(gfx::orn::cachedSurfaces(), withNest) << "the nest's first frame painted a picture anew";
+    EXPECT_TRUE(g_made.empty()) << "drawing ahead asked for a screen";
 }
 
 }  // namespace

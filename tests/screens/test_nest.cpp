@@ -529,7 +529,8 @@ TEST_F(Nest, WithoutARunTheAutoplayerStays) {
 // tally, the nest and the next flight, to the start of level 2.
 // Drawn ahead on another screen's frames, the nest opens with every panel,
 // plaque and icon of its first frame cached, and draws that frame as it
-// would have cold. Nothing drawn ahead acts, whatever the frames carry.
+// would have cold; so does the first frame of another tab, whose cards are
+// of another size. Nothing drawn ahead acts, whatever the frames carry.
 TEST_F(Nest, DrawnAheadItOpensPaintedAndTheSame) {
     struct Case {
         int w, h;
@@ -548,21 +549,27 @@ TEST_F(Nest, DrawnAheadItOpensPaintedAndTheSame) {
         app::testSwitches().bot = true;  // the autoplayer buys where it may act
         const screens::NestLayout l = screens::nestLayout(c.w, c.h, c.u, c.run);
         const double tabX = l.areaX + 3 * (l.tab + 5 * c.u) + 0.5 * l.tab, tabY = 76 * c.u + 0.5 * l.tab;
-        auto firstFrame = [&] {
+        auto firstFrame = [&](int tab) {
             uitest::UiFrame f(c.w, c.h, c.u);
             f.next();
             f.moveTo(tabX, tabY);
             testing::internal::CaptureStdout();
             screens::Hangar nest(1);
             testing::internal::GetCapturedStdout();
+            nest.tab = tab;
             nest.update(f.ctx);
             cairo_surface_flush(f.canvas.surface);
             const unsigned char* data = cairo_image_surface_get_data(f.canvas.surface);
             return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(f.canvas.surface) * c.h);
         };
+        // A weapon's tab: six cards, and the dragonfly with that weapon.
+        constexpr int kOther = 4;
         gfx::orn::dropCachedSurfaces();
         gfx::orn::dropTextPictures();
-        const std::vector<unsigned char> cold = firstFrame();
+        const std::vector<unsigned char> cold = firstFrame(0);
+        gfx::orn::dropCachedSurfaces();
+        gfx::orn::dropTextPictures();
+        const std::vector<unsigned char> coldOther = firstFrame(kOther);
 
         gfx::orn::dropCachedSurfaces();
         gfx::orn::dropTextPictures();
@@ -578,7 +585,7 @@ TEST_F(Nest, DrawnAheadItOpensPaintedAndTheSame) {
             more = ahead.step(other.ctx);
             nav::update(other.ctx);
             ++parts;
-            ASSERT_LT(parts, 100) << "drawing ahead never ends";
+            ASSERT_LT(parts, 400) << "drawing ahead never ends";
         }
         EXPECT_GT(parts, 2 * screens::kNestTabs) << "a part per frame, not all at once";
         EXPECT_FALSE(ahead.step(other.ctx));
@@ -587,9 +594,12 @@ TEST_F(Nest, DrawnAheadItOpensPaintedAndTheSame) {
         EXPECT_EQ(p.credits, 5000) << c.w;
 
         const std::size_t cached = gfx::orn::cachedSurfaces();
-        const std::vector<unsigned char> warm = firstFrame();
+        const std::vector<unsigned char> warm = firstFrame(0);
         EXPECT_EQ(gfx::orn::cachedSurfaces(), cached) << c.w << ": the first frame painted a picture anew";
         EXPECT_TRUE(warm == cold) << c.w;
+        const std::vector<unsigned char> warmOther = firstFrame(kOther);
+        EXPECT_EQ(gfx::orn::cachedSurfaces(), cached) << c.w << ": another tab painted a picture anew";
+        EXPECT_TRUE(warmOther == coldOther) << c.w;
     }
 }
 

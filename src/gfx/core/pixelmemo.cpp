@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "gfx/gpu/gpu.h"
+
 namespace gfx {
 
 namespace {
@@ -196,6 +198,7 @@ void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::funct
         return;
     }
     key.add(x).add(y).add(w).add(h);
+    if (gpuSizeSettled(sizes_)) letGoOfOtherSizes();
     cairo_surface_flush(target);
     std::uint32_t fill = 0;
     ++clock_;
@@ -205,6 +208,7 @@ void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::funct
                                              : sameRows(target, x, y, w, h, it->before))) {
         writeRows(target, x, y, w, h, it->after);
         it->used = clock_;
+        it->frame = gpuFrame();
         ++replayed_;
         return;
     }
@@ -248,6 +252,18 @@ void PixelMemo::draw(cairo_t* cr, const Rect& box, MemoKey key, const std::funct
     }
     readRows(target, x, y, w, h, it->after);
     it->used = clock_;
+    it->frame = gpuFrame();
+}
+
+void PixelMemo::letGoOfOtherSizes() {
+    const std::int64_t since = gpuSizeSince();
+    std::erase_if(entries_, [since](const Entry& e) { return e.frame < since; });
+    // A replaced entry kept the memory of the largest drawing it held.
+    for (Entry& e : entries_) {
+        e.before.shrink_to_fit();
+        e.after.shrink_to_fit();
+    }
+    spare_ = {};
 }
 
 }  // namespace gfx

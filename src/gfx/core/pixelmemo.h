@@ -88,6 +88,7 @@ private:
         std::uint32_t fill = 0;
         std::vector<std::uint32_t> before, after;
         std::uint64_t used = 0;
+        std::int64_t frame = 0;  // the GPU layer's frame at the last use
     };
 
     using Rows = std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>;
@@ -96,11 +97,16 @@ private:
     // of at least words words whose pages a helper thread has mapped;
     // false (the caller draws in place) while that pair is being made.
     bool mappedRows(std::size_t words, std::vector<std::uint32_t>* before, std::vector<std::uint32_t>* after);
+    // Once a new window size has settled (gpuSizeSettled), the entries not
+    // drawn since it changed go, and the rest give back what they kept of
+    // larger drawings.
+    void letGoOfOtherSizes();
 
     std::size_t capacity_;
     std::vector<Entry> entries_;
     std::future<Rows> spare_;  // the pair being made, if any
     std::uint64_t clock_ = 0;
+    int sizes_ = 0;  // window sizes settled when last looked
     int replayed_ = 0, drawn_ = 0;
 };
 

@@ -294,8 +294,8 @@ bool detail::target(Target& t) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(r, &sx, &sy);
     SDL_Window* window = SDL_RenderGetWindow(r);
-    if (sx != 1 || sy != 1 || !window) return false;
-    t.surface = SDL_GetWindowSurface(window);
+    if (sx != 1 || sy != 1 || (!window && !s.ownSurface)) return false;
+    t.surface = window ? SDL_GetWindowSurface(window) : s.ownSurface;
     if (!t.surface || t.surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
     SDL_Rect viewport;
     SDL_RenderGetViewport(r, &viewport);

@@ -273,7 +273,8 @@ void blendStretched(const Picture& pic, const SDL_Rect& from, int w, int h, SDL_
 }  // namespace
 
 bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c) {
-    thread_local std::vector<Uint32> buf;
+    thread_local detail::Scratch<Uint32> scratch;
+    std::vector<Uint32>& buf = scratch.v;
     if (pastEdge) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
@@ -400,7 +401,8 @@ bool shownShape(const Picture& pic, SDL_Rect* live, TurnHull& hull, bool* cut) {
 
 bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, Way way, const Mod& m,
                 const Canvas& c) {
-    thread_local std::vector<Uint32> buf;
+    thread_local detail::Scratch<Uint32> scratch;
+    std::vector<Uint32>& buf = scratch.v;
     detail::TurnPlan p = detail::planTurn(d.w, d.h, angle, flip, pic.smooth);
     const SDL_Rect at{d.x + p.box.x, d.y + p.box.y, p.box.w, p.box.h};
     SDL_Rect out;

@@ -103,9 +103,27 @@ struct Layer : Run {
     int copies = 0;
 };
 
+// A layer given back with the other scratch (see detail::Scratch): it is
+// clear then, every run's rows cleared where the run ended.
+struct LayerScratch {
+    Layer layer;
+    LayerScratch() {
+        detail::enlistScratch(this, [](void* self) {
+            Layer& l = static_cast<LayerScratch*>(self)->layer;
+            l.px = {};
+            l.count = {};
+            l.from = {};
+            l.to = {};
+        });
+    }
+    ~LayerScratch() { detail::delistScratch(this); }
+    LayerScratch(const LayerScratch&) = delete;
+    LayerScratch& operator=(const LayerScratch&) = delete;
+};
+
 Layer& layer() {
-    static Layer l;
-    return l;
+    static LayerScratch l;
+    return l.layer;
 }
 
 constexpr int kNone = std::numeric_limits<int>::max();
@@ -790,7 +808,8 @@ void rowsRead(const SDL_Rect& area, int lo, int hi, int* ja, int* jb) {
 
 // This thread's layer for the held run h belongs to.
 Layer& bandLayer(const HeldSoft& h) {
-    thread_local Layer l;
+    thread_local LayerScratch scratch;
+    Layer& l = scratch.layer;
     l.area = h.run.area;
     l.add = h.run.add;
     l.pitch = h.run.area.w / kStep + 2;

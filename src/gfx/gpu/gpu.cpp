@@ -1,5 +1,6 @@
 #include "gfx/gpu/gpu.h"
 
+#include <dirent.h>
 #include <malloc.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -352,19 +354,121 @@ void sampleOneToOne(SDL_Texture* tex, bool oneToOne) {
     setMarks(tex, oneToOne ? marks | kNearestOneToOne : marks & ~unsigned(kNearestOneToOne));
 }
 
-bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface) {
+bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface, std::int64_t asked) {
     State& s = state();
     SDL_Texture* tex = s.renderer ? uploadSurface(w, h, surface) : nullptr;
     cairo_surface_destroy(surface);
     if (!tex) return false;
+    // One asked for at the window's size before counts as used then.
+    const std::int64_t stamp = asked >= 0 && asked < s.sizeSince ? asked : s.frame;
     auto it = s.textures.find(key);
     if (it != s.textures.end()) {
         destroyTexture(it->second.texture);
-        it->second = Entry{tex, w, h, s.frame};
+        it->second = Entry{tex, w, h, stamp};
     } else {
-        s.textures.emplace(key, Entry{tex, w, h, s.frame});
+        s.textures.emplace(key, Entry{tex, w, h, stamp});
     }
     return true;
+}
+
+namespace {
+
+// A window size must hold this many frames before the pictures not drawn
+// at it go: a picture drawn only now and then (a sprite of a wave yet to
+// come back) has that long to be drawn again.
+constexpr std::int64_t kSizeSettleFrames = 90;
+// The heap is trimmed this many frames after a size settled: every cache
+// drawn from since has let go of its pictures of other sizes.
+constexpr std::int64_t kTrimAfterFrames = 3;
+
+// Destroys the cached pictures last used before frame.
+void dropUsedBefore(std::int64_t frame) {
+    State& s = state();
+    for (auto it = s.textures.begin(); it != s.textures.end();) {
+        if (it->second.lastUsed >= frame) {
+            ++it;
+            continue;
+        }
+        destroyTexture(it->second.texture);
+        it = s.textures.erase(it);
+    }
+}
+
+int gSizeEpoch = 0;
+
+struct ScratchList {
+    std::mutex mutex;
+    std::vector<std::pair<void*, void (*)(void*)>> all;
+};
+
+ScratchList& scratchList() {
+    static ScratchList l;
+    return l;
+}
+
+void releaseScratch() {
+    ScratchList& l = scratchList();
+    std::lock_guard lock(l.mutex);
+    for (const auto& [scratch, release] : l.all) release(scratch);
+}
+
+}  // namespace
+
+void enlistScratch(void* scratch, void (*release)(void*)) {
+    ScratchList& l = scratchList();
+    std::lock_guard lock(l.mutex);
+    l.all.emplace_back(scratch, release);
+}
+
+void delistScratch(void* scratch) {
+    ScratchList& l = scratchList();
+    std::lock_guard lock(l.mutex);
+    std::erase_if(l.all, [scratch](const auto& e) { return e.first == scratch; });
+}
+
+bool askedForAnotherSize(std::int64_t asked) {
+    const State& s = state();
+    return asked >= 0 && !s.sizeSettling && asked < s.sizeSince;
+}
+
+void followWindowSize() {
+    State& s = state();
+    // What other caches let go at their next use (see gpuSizeSettled) is
+    // free by then; the heap keeps the pages of all that, in pieces
+    // between what stays, until it is asked to give them back.
+    if (s.trimAt > 0 && s.frame >= s.trimAt) {
+        s.trimAt = 0;
+        malloc_trim(0);
+        // Pictures of the sizes before that the painters finish now are
+        // thrown away as they come: once more when they have.
+        s.trimWhenPainted = gpuAsyncQueued() > 0;
+    } else if (s.trimWhenPainted && gpuAsyncQueued() == 0) {
+        s.trimWhenPainted = false;
+        malloc_trim(0);
+    }
+    int w = 0, h = 0;
+    if (!s.renderer || SDL_GetRenderTarget(s.renderer) || SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0) return;
+    if (w != s.outW || h != s.outH) {
+        // While the window is dragged through sizes, what the last size did
+        // not draw either is of an older one. The first size is the
+        // window's since the start.
+        const bool first = s.outW == 0;
+        if (!first) {
+            dropUsedBefore(s.sizeSince);
+            s.sizeSettling = true;
+        }
+        s.outW = w;
+        s.outH = h;
+        s.sizeSince = first ? 0 : s.frame;
+        return;
+    }
+    if (!s.sizeSettling || s.frame - s.sizeSince < kSizeSettleFrames) return;
+    s.sizeSettling = false;
+    ++gSizeEpoch;
+    dropUsedBefore(s.sizeSince);
+    releaseScratch();
+    withdrawAskedBefore(s.sizeSince);
+    s.trimAt = s.frame + kTrimAfterFrames;
 }
 
 void keepFreedHeap() {
@@ -390,10 +494,11 @@ void keepFreedHeap() {
 
 using detail::state;
 
-void gpuInit(SDL_Renderer* renderer) {
+void gpuInit(SDL_Renderer* renderer, SDL_Surface* own) {
     gpuShutdown();
     detail::State& s = state();
     s.renderer = renderer;
+    s.ownSurface = own;
     s.blend = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -429,12 +534,40 @@ void gpuShutdown() {
     s.litBox.clear();
     detail::clearStretched();
     s.renderer = nullptr;
+    s.ownSurface = nullptr;
     s.software = false;
     s.litBands = false;
     s.redFirst = false;
+    s.outW = s.outH = 0;
+    s.sizeSettling = false;
 }
 
 SDL_Renderer* gpuRenderer() { return state().renderer; }
+
+namespace {
+
+// Whether dir holds an entry whose name is prefix and then a digit.
+bool holdsNumbered(const std::string& dir, const char* prefix) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return false;
+    const std::size_t n = std::strlen(prefix);
+    bool found = false;
+    while (const dirent* e = readdir(d))
+        if (std::strncmp(e->d_name, prefix, n) == 0 && e->d_name[n] >= '0' && e->d_name[n] <= '9') {
+            found = true;
+            break;
+        }
+    closedir(d);
+    return found;
+}
+
+}  // namespace
+
+bool gpuDeviceNode(const std::string& dev) {
+    // A display adapter without rendering (a virtual machine's, a boot
+    // frame buffer) has a card node only.
+    return holdsNumbered(dev + "/dri", "renderD") || holdsNumbered(dev, "nvidia");
+}
 
 void gpuSetScale(double scale) { state().scale = scale > 0 && std::isfinite(scale) ? scale : 1.0; }
 
@@ -448,6 +581,7 @@ void gpuBeginFrame() {
     s.drawCalls = 0;
     s.paintMs = 0;
     ++s.frame;
+    detail::followWindowSize();
     detail::sweepStretched();
     detail::makeQueuedStretched();
     int w = 0, h = 0;
@@ -563,5 +697,20 @@ void swapRedBlue(const std::uint32_t* __restrict src, std::uint32_t* __restrict 
 }
 
 int gpuTextureCount() { return static_cast<int>(state().textures.size()); }
+
+std::int64_t gpuSizeSince() { return state().sizeSince; }
+
+bool gpuSizeSettled(int& seen) {
+    if (seen == detail::gSizeEpoch) return false;
+    seen = detail::gSizeEpoch;
+    return true;
+}
+
+long gpuHeldBytes() {
+    const detail::State& s = state();
+    long bytes = 4 * s.stretchedPixels;
+    for (const auto& [key, e] : s.textures) bytes += 4L * e.w * e.h;
+    return bytes;
+}
 
 }  // namespace gfx

@@ -69,11 +69,17 @@ namespace gfx {
 // blend; prints "[gpu] kein vormultipliziertes Mischen ..." once when refused.
 // On a GPU renderer it also keeps the process's freed heap for reuse (a CPU
 // driver's per-frame memory would otherwise be faulted in anew each frame).
-void gpuInit(SDL_Renderer* renderer);
+// own: the surface a software renderer made for a surface draws into,
+// which the layer then draws into itself as into a window's.
+void gpuInit(SDL_Renderer* renderer, SDL_Surface* own = nullptr);
 // Joins the painter threads, drops their work, destroys every cached texture
 // and unbinds the renderer. Call before destroying the renderer.
 void gpuShutdown();
 SDL_Renderer* gpuRenderer();
+// Whether the device directory dev holds a node through which this process
+// could reach a GPU: a render node (dri/renderD*) or the device of a vendor
+// driver (nvidia0, ...). Without one every GL driver rasterises on the CPU.
+bool gpuDeviceNode(const std::string& dev = "/dev");
 
 // Device pixels per logical pixel; values <= 0 or NaN set 1.
 void gpuSetScale(double scale);
@@ -110,6 +116,24 @@ SDL_Texture* gpuRenderTarget(const std::string& key, int w, int h, void (*draw)(
                              bool repaint);
 // Number of cached entries (statistics, tests).
 int gpuTextureCount();
+// Bytes of the pictures the cache holds, render targets and the kept
+// stretched and turned copies included (statistics, tests).
+long gpuHeldBytes();
+
+// ---- pictures of window sizes no longer shown ---------------------------
+// The window's output size is followed at each frame's start. Once a new
+// size has held for some frames, the cache lets go of every picture not
+// drawn since the size changed, scratch kept for copies of the largest
+// size yet goes too, and the heap gives its free pages back; the other
+// caches of pictures do the same through gpuSizeSettled.
+
+// The frame the window took its present size at.
+std::int64_t gpuSizeSince();
+// True once for each size settled after the caller's last call (seen is
+// the caller's own count, starting at 0, brought up to date here): then a
+// cache whose entries are stamped with gpuFrame() at each use drops those
+// stamped before gpuSizeSince(). Main thread only.
+bool gpuSizeSettled(int& seen);
 
 // A light added to a light map: the picture centred on (x, y), w x h
 // (logical pixels of the map), times rgb x alpha.
@@ -144,7 +168,8 @@ int gpuPumpAsync(int n);
 // count w x h textures, less those of the size kept or asked for already;
 // the next pumped upload of exactly that size takes one (see also
 // GpuReserveOffer): its frame then touches no fresh pages. Eight are kept
-// at most, a new one dropping the oldest; ignored elsewhere.
+// at most, a new one dropping the oldest, and one whose size is not asked
+// for again within some seconds is freed; ignored elsewhere.
 // gpuUploadReserved: one is ready.
 void gpuReserveUpload(int w, int h, int count = 1);
 bool gpuUploadReserved();
@@ -163,6 +188,7 @@ public:
 
 private:
     int w_ = 0, h_ = 0;
+    double asked_ = 0;
     bool active_ = false;
     SDL_malloc_func malloc_ = nullptr;
     SDL_calloc_func calloc_ = nullptr;

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -34,6 +34,7 @@ struct AsyncJob {
     int w = 0, h = 0;
     double scale = 1.0;
     std::int64_t serial = 0;
+    std::int64_t asked = -1;  // the frame it was last asked for in, once it is pumped
     AsyncPainter paint;
     cairo_surface_t* result = nullptr;
     bool kept = false;  // handed back by gpuTakeAsync, never uploaded
@@ -49,6 +50,7 @@ struct AsyncJob {
             h = o.h;
             scale = o.scale;
             serial = o.serial;
+            asked = o.asked;
             paint = std::move(o.paint);
             result = std::exchange(o.result, nullptr);
             kept = o.kept;
@@ -71,7 +73,9 @@ struct Async {
     std::condition_variable finished;  // a job moved to `done`
     std::deque<AsyncJob> queue;
     std::vector<AsyncJob> done;
-    std::set<std::string> pending;
+    // Keys queued, painting or finished, each with the frame it was last
+    // asked for in.
+    std::map<std::string, std::int64_t> pending;
     std::map<std::string, std::int64_t> dropped;
     std::int64_t serial = 0;
     std::vector<std::thread> threads;
@@ -85,6 +89,7 @@ struct Async {
     struct Reserve {
         void* block = nullptr;
         int w = 0, h = 0;
+        double asked = 0;  // steady seconds of the last request for its size
     };
     std::vector<Reserve> reserves;
     std::vector<Reserve> reserving;  // sizes only
@@ -236,6 +241,31 @@ auto ofSize(int w, int h) {
 // change makes, and no more memory held than those.
 constexpr std::size_t kReservesKept = 8;
 
+// A block not asked for again within this many seconds goes back: the
+// screen that asked has gone before its picture came (a menu left at its
+// first frame), and a screen change takes a few seconds at most.
+double gReserveSeconds = 6;
+
+double steadyNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// Frees the blocks whose size has not been asked for in time.
+void expireReserves(Async& a) {
+    const double before = steadyNow() - gReserveSeconds;
+    std::vector<void*> old;
+    {
+        std::lock_guard lock(a.mutex);
+        for (auto it = a.reserves.begin(); it != a.reserves.end();) {
+            if (it->asked >= before) {
+                ++it;
+                continue;
+            }
+            old.push_back(it->block);
+            it = a.reserves.erase(it);
+        }
+    }
+    for (void* block : old) SDL_free(block);
+}
+
 // The block on offer to SDL's allocator. Only the thread named in owner
 // may take it; every other thread, and any call after the offer, passes
 // through to the allocator SDL had.
@@ -264,9 +294,9 @@ void* SDLCALL offeredMalloc(size_t n) {
 // Uploads a finished job unless a later gpuDropPrefix covers its key; true
 // when its texture is now cached. Main thread, outside the lock.
 bool storeJob(AsyncJob& job) {
-    if (!job.result) return false;
+    if (!job.result || detail::askedForAnotherSize(job.asked)) return false;
     GpuReserveOffer reserve(job.w, job.h);
-    return detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr));
+    return detail::storeSurface(job.key, job.w, job.h, std::exchange(job.result, nullptr), job.asked);
 }
 
 // Discards job's picture when a gpuDropPrefix after its request covers it.
@@ -318,6 +348,8 @@ Took takeJob(Async& a, std::unique_lock<std::mutex>& lock, const std::string& ke
 
 namespace detail {
 
+double reserveSecondsFrom(double seconds) { return std::exchange(gReserveSeconds, seconds); }
+
 void asyncShutdown() {
     Async& a = async();
     {
@@ -356,6 +388,7 @@ GpuReserveOffer::GpuReserveOffer(int w, int h) : w_(w), h_(h) {
         auto it = std::find_if(a.reserves.begin(), a.reserves.end(), ofSize(w, h));
         if (it == a.reserves.end()) return;
         block = it->block;
+        asked_ = it->asked;
         a.reserves.erase(it);
     }
     Offer& o = offer();
@@ -382,7 +415,7 @@ GpuReserveOffer::~GpuReserveOffer() {
     {
         std::lock_guard lock(a.mutex);
         if (a.reserves.size() < kReservesKept) {
-            a.reserves.push_back({.block = spare, .w = w_, .h = h_});
+            a.reserves.push_back({.block = spare, .w = w_, .h = h_, .asked = asked_});
             spare = nullptr;
         }
     }
@@ -416,7 +449,8 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
     bool added = false;
     {
         std::lock_guard lock(a.mutex);
-        if (a.pending.count(key)) {
+        if (const auto was = a.pending.find(key); was != a.pending.end()) {
+            was->second = gpuFrame();
             if (urgent) {
                 for (auto it = a.queue.begin(); it != a.queue.end(); ++it) {
                     if (it->key != key) continue;
@@ -435,7 +469,7 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
             job.scale = gpuScale();
             job.serial = ++a.serial;
             job.paint = std::move(paint);
-            a.pending.insert(key);
+            a.pending.emplace(key, gpuFrame());
             added = true;
             if (urgent)
                 a.queue.push_front(std::move(job));
@@ -448,6 +482,7 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
 
 int gpuPumpAsync(int n) {
     Async& a = async();
+    expireReserves(a);
     std::vector<AsyncJob> batch;
     std::vector<AsyncJob> stale;  // released outside the lock
     {
@@ -464,6 +499,7 @@ int gpuPumpAsync(int n) {
                     left.push_back(std::move(job));
                 }
             } else if (n > 0 && static_cast<int>(batch.size()) < n) {
+                if (const auto was = a.pending.find(job.key); was != a.pending.end()) job.asked = was->second;
                 a.pending.erase(job.key);
                 applyDrops(a, job);
                 batch.push_back(std::move(job));
@@ -497,7 +533,7 @@ void gpuPaintSurfaceAsync(const std::string& key, int w, int h, AsyncPainter pai
         job.serial = ++a.serial;
         job.paint = std::move(paint);
         job.kept = true;
-        a.pending.insert(key);
+        a.pending.emplace(key, gpuFrame());
         // Wanted later in this very frame: ahead of any sprite.
         a.queue.push_front(std::move(job));
     }
@@ -553,6 +589,33 @@ void gpuDropPrefix(const std::string& prefix) {
     }
 }
 
+namespace detail {
+
+void withdrawAskedBefore(std::int64_t frame) {
+    Async& a = async();
+    std::vector<AsyncJob> removed;  // released outside the lock
+    std::vector<void*> blocks;
+    {
+        std::lock_guard lock(a.mutex);
+        for (auto it = a.queue.begin(); it != a.queue.end();) {
+            const auto was = a.pending.find(it->key);
+            if (it->kept || was == a.pending.end() || was->second >= frame) {
+                ++it;
+                continue;
+            }
+            a.pending.erase(was);
+            removed.push_back(std::move(*it));
+            it = a.queue.erase(it);
+        }
+        // Sized for the window before, too.
+        for (const Async::Reserve& r : a.reserves) blocks.push_back(r.block);
+        a.reserves.clear();
+    }
+    for (void* block : blocks) SDL_free(block);
+}
+
+}  // namespace detail
+
 void gpuReserveUpload(int w, int h, int count) {
     if (!gpuRenderer() || !detail::state().software || w <= 0 || h <= 0 || fake().on) return;
     Async& a = async();
@@ -561,6 +624,9 @@ void gpuReserveUpload(int w, int h, int count) {
     {
         std::lock_guard lock(a.mutex);
         const auto sized = ofSize(w, h);
+        const double now = steadyNow();
+        for (Async::Reserve& r : a.reserves)
+            if (sized(r)) r.asked = now;
         const long have = std::count_if(a.reserves.begin(), a.reserves.end(), sized) +
                           std::count_if(a.reserving.begin(), a.reserving.end(), sized);
         for (long n = have; n < count && a.reserving.size() < kReservesKept; ++n, ++asked) {
@@ -587,7 +653,7 @@ void gpuReserveUpload(int w, int h, int count) {
                             dropped = a.reserves.front().block;
                             a.reserves.erase(a.reserves.begin());
                         }
-                        a.reserves.push_back({.block = block, .w = w, .h = h});
+                        a.reserves.push_back({.block = block, .w = w, .h = h, .asked = steadyNow()});
                     }
                 }
                 SDL_free(dropped);

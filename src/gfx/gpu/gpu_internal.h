@@ -74,11 +74,20 @@ struct FaintRows {
 
 struct State {
     SDL_Renderer* renderer = nullptr;
+    SDL_Surface* ownSurface = nullptr;  // a software renderer's own surface (gpuInit)
     double scale = 1.0;
     int drawCalls = 0;
     std::int64_t frame = 0;
     double paintMs = 0;  // painting on misses in this frame
     std::map<std::string, Entry> textures;
+    // The window's output size at the last frame, the frame it was first
+    // drawn at, and whether it changed too lately for what was not drawn
+    // at it to have gone (see followWindowSize).
+    int outW = 0, outH = 0;
+    std::int64_t sizeSince = 0;
+    bool sizeSettling = false;
+    std::int64_t trimAt = 0;  // the frame the heap is to be trimmed at, if any
+    bool trimWhenPainted = false;  // and again once the painters are idle
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     // SDL's CPU renderer: its rotated copies are built per call, so what
     // lies outside the clip or is not turned at all is worth sparing it.
@@ -272,8 +281,37 @@ void sweepSheets();
 void clearSheets();
 
 // Turns a painted surface into the cached texture of key (replacing any
-// entry of that key), stamped with the current frame. Takes the surface.
-bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface);
+// entry of that key), stamped with the current frame; one painted in the
+// background that was last asked for (in frame asked) at another window
+// size than the present one is stamped then. Takes the surface.
+bool storeSurface(const std::string& key, int w, int h, cairo_surface_t* surface, std::int64_t asked = -1);
+// A picture asked for before the window took its present size, arriving
+// after what was not drawn at that size went (see followWindowSize): it
+// would only be held until evicted.
+bool askedForAnotherSize(std::int64_t asked);
+// At a frame's start: when the window's output size has changed, the
+// cached pictures drawn at neither this size nor the one before go; once a
+// size has held for some frames, those not drawn at it go too, and the
+// heap gives its free pages back.
+void followWindowSize();
+// Scratch of another shape than a vector registers a function that
+// empties it (see Scratch).
+void enlistScratch(void* scratch, void (*release)(void*));
+void delistScratch(void* scratch);
+// Scratch kept across copies, one for each thread that draws them (the
+// main thread, the row helper): sized for the largest copy yet, it is
+// given back when a window size settles, since a larger window's copies
+// left it large. The main thread does that at a frame's start, when the
+// helper draws nothing.
+template <class T>
+class Scratch {
+public:
+    Scratch() { enlistScratch(this, [](void* self) { std::vector<T>().swap(static_cast<Scratch*>(self)->v); }); }
+    ~Scratch() { delistScratch(this); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T> v;
+};
 
 // On SDL's CPU renderer, a translucent fill of d (as SDL_RenderFillRect
 // takes it) and a one-to-one copy of a streaming texture at d, blended by
@@ -449,6 +487,13 @@ private:
 
 // Stops and joins the painter threads and drops all their work.
 void asyncShutdown();
+// Withdraws the jobs still queued that were last asked for before frame,
+// and frees the blocks mapped ahead: the window has taken another size.
+void withdrawAskedBefore(std::int64_t frame);
+// Blocks mapped ahead (gpuReserveUpload) whose size is not asked for again
+// within this many seconds are freed; tests shorten it. Returns the time
+// before.
+double reserveSecondsFrom(double seconds);
 
 // Rows [y0, y1) of a blend width pixels wide, run as fn(ctx, a, b, who)
 // over runs [a, b) of them, some perhaps on the row helper (who 1, else

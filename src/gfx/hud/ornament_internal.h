@@ -88,6 +88,7 @@ struct TextPicture {
     int width = 0, height = 0;
     double w = 0, h = 0;  // the text's box, user units
     std::int64_t tick = 0;
+    std::int64_t frame = 0;  // the GPU layer's frame at the last use
 };
 
 void release(TextPicture& p);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/ornament_internal.h"
 
@@ -274,6 +275,16 @@ TextPicture paintText(cairo_t* cr, const cairo_matrix_t& m, const std::string& s
 const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                            const Ink& ink, bool faded, bool paint) {
     TextCache& c = textCache();
+    // Pictures of a window size no longer shown go (see gpuSizeSettled).
+    static int sizes = 0;
+    if (gfx::gpuSizeSettled(sizes))
+        std::erase_if(c.map, [&c, since = gfx::gpuSizeSince()](const auto& entry) {
+            if (entry.second.frame >= since) return false;
+            c.bytes -= static_cast<std::size_t>(entry.second.width) * entry.second.height * 4;
+            TextPicture gone = entry.second;
+            release(gone);
+            return true;
+        });
     const std::string key = pictureKey(cr, m, s, size, maxWidth, ink, faded);
     auto it = c.map.find(key);
     if (it == c.map.end()) {
@@ -297,6 +308,7 @@ const TextPicture* picture(cairo_t* cr, const cairo_matrix_t& m, const std::stri
         it = c.map.emplace(key, p).first;
     }
     it->second.tick = ++c.tick;
+    it->second.frame = gfx::gpuFrame();
     return &it->second;
 }
 

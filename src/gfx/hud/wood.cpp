@@ -16,6 +16,7 @@
 
 #include "gfx/core/noise.h"
 #include "gfx/gpu/cores.h"
+#include "gfx/gpu/gpu.h"
 #include "gfx/hud/ornament.h"
 
 namespace gfx::orn {
@@ -222,7 +223,8 @@ namespace {
 
 struct CacheEntry {
     cairo_surface_t* surface = nullptr;
-    std::int64_t tick = 0;  // g_tick at the last use
+    std::int64_t tick = 0;   // g_tick at the last use
+    std::int64_t frame = 0;  // the GPU layer's frame then
 };
 
 // The surfaces go with the map when the process ends.
@@ -289,6 +291,14 @@ void blitCached(cairo_t* cr, const std::string& key, double x, double y, double 
     const std::string full = key + size;
 
     auto& c = cache();
+    // Pictures of a window size no longer shown go (see gpuSizeSettled).
+    static int sizes = 0;
+    if (gfx::gpuSizeSettled(sizes))
+        std::erase_if(c, [since = gfx::gpuSizeSince()](const auto& entry) {
+            if (entry.second.frame >= since) return false;
+            cairo_surface_destroy(entry.second.surface);
+            return true;
+        });
     auto it = c.find(full);
     if (it == c.end()) {
         if (c.size() > kMaxEntries) evictOlderHalf();
@@ -297,6 +307,7 @@ void blitCached(cairo_t* cr, const std::string& key, double x, double y, double 
         it = c.emplace(full, CacheEntry{surface, 0}).first;
     }
     it->second.tick = ++g_tick;
+    it->second.frame = gfx::gpuFrame();
 
     cairo_save(cr);
     cairo_translate(cr, x, y);

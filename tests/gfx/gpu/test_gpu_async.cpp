@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gfx/gpu/gpu.h"
+#include "gfx/gpu/gpu_internal.h"
 #include "test_gpu_fixture.h"
 #include "support/wait.h"
 
@@ -495,6 +496,26 @@ TEST_F(SoftwareAsync, ReservedMemoryServesTheUploadOfItsSizeAlone) {
     // Where fresh memory is not mapped page by page, there was no cost to spare.
     if (unreservedFaults < kPages / 2)
         GTEST_SKIP() << "an unreserved upload met only " << unreservedFaults << " faults";
+}
+
+// A block mapped ahead whose size nobody asks for again (the screen that
+// asked went before its picture came) is freed after a while; one asked
+// for again stays.
+TEST_F(SoftwareAsync, AReserveNotAskedForAgainGoesBack) {
+    const double before = gfx::detail::reserveSecondsFrom(0.2);
+    for (const bool askedAgain : {true, false}) {
+        SCOPED_TRACE(askedAgain ? "asked again" : "asked once");
+        gfx::gpuReserveUpload(256, 256);
+        ASSERT_TRUE(waitFor([] { return gfx::gpuUploadReserved(); }));
+        for (int i = 0; i < 25; ++i) {
+            if (askedAgain) gfx::gpuReserveUpload(256, 256);
+            gfx::gpuPumpAsync(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        gfx::gpuPumpAsync(1);
+        EXPECT_EQ(gfx::gpuUploadReserved(), askedAgain);
+    }
+    gfx::detail::reserveSecondsFrom(before);
 }
 
 }  // namespace

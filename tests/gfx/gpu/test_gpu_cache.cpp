@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "gfx/gpu/gpu.h"
+#include "support/tmpdir.h"
 #include "test_gpu_fixture.h"
 
 namespace {
@@ -33,6 +36,30 @@ std::string name(const char* fmt, int i) {
     char buf[32];
     std::snprintf(buf, sizeof buf, fmt, i);
     return buf;
+}
+
+// Only a render node or a vendor driver's device reaches a GPU; a card
+// node alone is a display without rendering.
+TEST(GpuDevice, ARenderNodeOrAVendorDeviceIsAGpu) {
+    const struct {
+        const char* what;
+        std::vector<std::string> nodes;
+        bool gpu;
+    } cases[] = {
+        {.what = "nothing", .nodes = {}, .gpu = false},
+        {.what = "a card node", .nodes = {"dri/card0"}, .gpu = false},
+        {.what = "a render node", .nodes = {"dri/card0", "dri/renderD128"}, .gpu = true},
+        {.what = "no number", .nodes = {"dri/renderD"}, .gpu = false},
+        {.what = "a vendor device", .nodes = {"nvidiactl", "nvidia0"}, .gpu = true},
+        {.what = "its control node alone", .nodes = {"nvidiactl"}, .gpu = false},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dev;
+        mkdir((dev / "dri").c_str(), 0700);
+        for (const std::string& n : c.nodes) testsupport::writeText(dev / n, "");
+        EXPECT_EQ(gfx::gpuDeviceNode(dev.path()), c.gpu) << c.what;
+    }
+    EXPECT_FALSE(gfx::gpuDeviceNode("/no/such/dev"));
 }
 
 TEST_F(GpuTest, MissPaintsOnceThenHits) {
