@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "gfx/gpu/cpu_internal.h"
+#include "gfx/gpu/cpu_round.h"
 #include "gfx/gpu/gpu.h"
 #include "gfx/gpu/gpu_internal.h"
 #include "gfx/gpu/gpu_simd.h"
@@ -40,6 +41,10 @@ namespace gfx {
 
 namespace {
 
+using detail::div255;
+#if defined(TM_AVX2)
+using detail::div255x8;
+#endif
 using detail::state;
 
 // Window pixels from one of the layer's samples to the next.
@@ -138,9 +143,6 @@ void untouched(Layer& l) {
 // forced, so that both are tested).
 inline bool wide() { return detail::wideAllowed().load(std::memory_order_relaxed); }
 
-// x / 255 rounded down, for x <= 255 * 255.
-inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
-
 // n samples of a picture tinted by mod (r, g, b, a) laid over the layer's
 // pixels p the way SDL's CPU renderer blends a modulated copy (the
 // texel's colour times the tint, then times its modulated alpha), the
@@ -161,10 +163,6 @@ void overRow(const Uint32* s, Uint32* p, int n, const unsigned mod[4]) {
 }
 
 #if defined(TM_AVX2)
-TM_AVX2_FN inline __m256i div255x8(__m256i x) {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
-}
-
 // Four texels t (a word a channel) tinted by m and laid over four layer
 // pixels d, as overRow does it.
 TM_AVX2_FN inline __m256i overx4(__m256i t, __m256i d, __m256i m) {
@@ -182,7 +180,7 @@ TM_AVX2_FN void overRowAvx2(const Uint32* s, Uint32* p, int n, const unsigned mo
     const __m256i zero = _mm256_setzero_si256();
     const short b = short(mod[2]), g = short(mod[1]), r = short(mod[0]), a = short(mod[3]);
     const __m256i m = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
-    const __m256i faint = _mm256_set1_epi32(int(mod[3] == 0 ? 256 : (mod[3] + 254) / mod[3]));
+    const __m256i faint = _mm256_set1_epi32(int(detail::leastAlpha(mod[3])));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
@@ -301,10 +299,7 @@ void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
     // Two pixels' colours s over d, each less its loss (a word in all four
     // of its lanes).
     auto two = [&](__m128i s, __m128i d, __m128i loss) {
-        const __m128i keep = _mm_sub_epi16(
-            ones, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-        const __m128i x = _mm_mullo_epi16(d, keep);
-        const __m128i k = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        const __m128i k = div255(_mm_mullo_epi16(d, _mm_sub_epi16(ones, detail::alphaLanes(s))));
         return _mm_add_epi16(s, _mm_subs_epu16(k, loss));
     };
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
@@ -552,7 +547,7 @@ void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int fi
     }
     over(row + first, p + first, end - first, s.mod);
     // A texel below this alpha comes out as nothing.
-    const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
+    const Uint32 least = detail::leastAlpha(s.mod[3]);
     Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
     int i = first;
 #if defined(__SSE2__)
