@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "gfx/gpu/cpu_internal.h"
-#include "gfx/gpu/cpu_round.h"
+#include "gfx/gpu/round_internal.h"
 #include "gfx/gpu/gpu_simd.h"
 
 namespace gfx::detail {

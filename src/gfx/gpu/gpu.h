@@ -48,7 +48,7 @@
 // Beside them: the cache and its uploads in gpu.cpp, the painter threads in
 // gpu_async.cpp, the profiler in gpu_prof.cpp; the files share their state
 // through gpu_internal.h, blit_internal.h and cpu_internal.h, and the
-// CPU loops their rounding through cpu_round.h, all private to this folder.
+// CPU loops their rounding through round_internal.h, all private to this folder.
 #pragma once
 
 #include <SDL.h>

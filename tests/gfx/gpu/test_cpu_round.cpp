@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/gpu/cpu_round.h"
+#include "gfx/gpu/round_internal.h"
 
 namespace {
 
