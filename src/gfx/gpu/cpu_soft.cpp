@@ -800,12 +800,13 @@ struct HeldRun : Run {
     detail::Target target;
 };
 
-// The soft copies' state, main thread only: what the scopes ask for, the
-// draw set aside meanwhile, and the two runs whose pixels wait in a layer
-// until whatever reads their window next settles them (settleSoft): the
-// run drawn at once into the main thread's layer, and the run held among
-// the frame's held draws for the row helper, each thread with a layer of
-// its own (bandLayer).
+// The soft copies' state, changed on the main thread only (the row helper
+// reads the held copies while the frame's held draws are drawn): what the
+// scopes ask for, the draw set aside meanwhile, and the two runs whose
+// pixels wait in a layer until whatever reads their window next settles
+// them (settleSoft): the run drawn at once into the main thread's layer,
+// and the run held among the frame's held draws, each thread with a layer
+// of its own (bandLayer).
 struct SoftRuns {
     bool scopeOn = false;    // inside a GpuSoftCopies that asks for soft copies
     bool exactSeam = false;  // gpuExactSoftCopies: every copy the exact way
