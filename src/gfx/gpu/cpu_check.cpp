@@ -34,13 +34,16 @@ std::vector<Uint32> probePixels(std::uint32_t& seed, std::size_t n) {
     return px;
 }
 
-// A copy blended each of the three ways, as the probes of turned and
-// stretched copies draw them.
-constexpr struct {
+// How a probe's copy blends: the layer's way, SDL's mode, the modulation.
+struct Blended {
     Way way;
     SDL_BlendMode blend;
     Mod mod;
-} kThreeWays[] = {
+};
+
+// A copy blended each of the three ways, as the probes of turned and
+// stretched copies draw them.
+constexpr Blended kThreeWays[] = {
     {Way::Blend, SDL_BLENDMODE_BLEND, {}},
     {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 200, .g = 10, .b = 255, .a = 140}},
     {Way::Add, SDL_BLENDMODE_ADD, {.r = 250, .g = 99, .b = 3, .a = 255}},
@@ -114,11 +117,7 @@ bool matchesSdl() {
         }
     for (Uint32& v : under) v = probeWord(seed);
     if (same) SDL_UpdateTexture(tex, nullptr, src.data(), kProbeW * 4);
-    const struct {
-        Way way;
-        SDL_BlendMode blend;
-        Mod mod;
-    } copies[] = {
+    const Blended copies[] = {
         {Way::Blend, SDL_BLENDMODE_BLEND, {}},
         {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 255, .g = 255, .b = 255, .a = 77}},
         {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 200, .g = 0, .b = 31, .a = 255}},
