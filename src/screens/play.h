@@ -38,9 +38,9 @@ struct PlayParts {
 PlayParts inspect(app::Screen& s);
 // Handles and clears the world's queued events as a tick would.
 void handleEvents(app::Screen& s);
-// Falling ships of the game-over panel taken from a painter thread since
-// the start.
-long gameOverShipsAhead();
+// Falling ships of the game-over panel taken from a painter thread by the
+// play screen s (from screens::makePlay) since it was made.
+long gameOverShipsAhead(app::Screen& s);
 
 }  // namespace testing
 

@@ -93,8 +93,6 @@ FallenShip fallenShip(const app::Ctx& ctx, const gfx::View& view, const game::Lo
     return s;
 }
 
-long g_shipsAhead = 0;  // falling ships taken from a painter thread
-
 }  // namespace
 
 // The game-over panel's parts that stand still, as drawGameOver and its
@@ -138,25 +136,23 @@ struct OverPanel {
     }
 
     // The ribbon, its jewel and the title over it: the same every frame,
-    // on the plain dim of the field, so replayed once drawn (the box is
-    // what they ink, worked out whenever what they draw from changes).
-    void drawTitle(cairo_t* cr) const {
-        static gfx::PixelMemo memo(1);
-        static std::vector<unsigned char> inkedFor;
-        static gfx::Rect inked;
+    // on the plain dim of the field, so replayed once drawn from the
+    // screen's own memo (the box is what they ink, worked out whenever what
+    // they draw from changes).
+    void drawTitle(cairo_t* cr, OverPictures& kept) const {
         gfx::MemoKey key;
         key.add(u).add(F).add(ox).add(cx).add(ry).add(i18n::T("over.title"));
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
         key.add(m);
-        if (key.bytes() != inkedFor) {
-            inked = inkBox(cr, [this](cairo_t* on) {
+        if (key.bytes() != kept.titleInkedFor) {
+            kept.titleInked = inkBox(cr, [this](cairo_t* on) {
                 drawRibbon(on);
                 drawTitleText(on);
             });
-            inkedFor = key.bytes();
+            kept.titleInkedFor = key.bytes();
         }
-        memo.draw(cr, inked, std::move(key), [&] {
+        kept.title.draw(cr, kept.titleInked, std::move(key), [&] {
             drawRibbon(cr);
             drawTitleText(cr);
         });
@@ -289,10 +285,9 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     // its own outline; then it lies still, and its pixels are replayed.
     const FallenShip ship = fallenShip(ctx, view, world->loadout, T);
     const double e = std::sqrt(2.0) * gfx::kDragonflyStillReach * ship.scale;  // its square, turned any way
-    static gfx::PixelMemo shipMemo(1);
     const gfx::Rect box{ship.x - e, ship.y - e, 2 * e, 2 * e};
     const gfx::DeviceExtents square = gfx::deviceExtents(cr, box.x, box.y, box.x + box.w, box.y + box.h);
-    shipMemo.draw(cr, box, ship.key(), [&] {
+    overPictures.ship.draw(cr, box, ship.key(), [&] {
         // As painted ahead: on the overlay's terms and in its units.
         const std::string painted = std::exchange(overShipKey, {});
         const bool ahead = !painted.empty() && sameTarget(gfx::ahead::targetOf(cr), overShipTarget);
@@ -301,7 +296,7 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
         cairo_pattern_t* picture = nullptr;
         if (cairo_surface_t* done = ahead ? gfx::gpuTakeAsync(painted) : nullptr) {
             // The group's pattern: the picture's pixels are the device's.
-            ++g_shipsAhead;
+            ++overShipsAhead;
             picture = cairo_pattern_create_for_surface(done);
             cairo_surface_destroy(done);
             cairo_matrix_t m;
@@ -337,7 +332,7 @@ void Play::drawGameOver(app::Ctx& ctx, const gfx::View& view) {
     cairo_restore(cr);
     cairo_pattern_destroy(wisp);
 
-    panel.drawTitle(cr);
+    panel.drawTitle(cr, overPictures);
     panel.drawLevel(cr);
 
     ui::begin(ctx, focus);
@@ -374,7 +369,7 @@ void Play::drawGameOverAhead(const app::Ctx& ctx, const gfx::View& view) {
             return;
         }
         panel.drawDim(c.overlay);
-        panel.drawTitle(c.overlay);
+        panel.drawTitle(c.overlay, overPictures);
         ui::Focus focused;
         ui::begin(c, focused);
         panel.button(c, focused);
@@ -433,6 +428,6 @@ void Play::drawPause(app::Ctx& ctx) {
 
 namespace screens::testing {
 
-long gameOverShipsAhead() { return play_screen::g_shipsAhead; }
+long gameOverShipsAhead(app::Screen& s) { return static_cast<play_screen::Play&>(s).overShipsAhead; }
 
 }  // namespace screens::testing

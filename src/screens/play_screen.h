@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/screen.h"
 #include "audio/audio.h"
 #include "game/bot.h"
 #include "game/progress.h"
 #include "game/world.h"
+#include "gfx/core/pixelmemo.h"
 #include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/play/fx.h"
@@ -29,6 +31,15 @@ namespace screens::play_screen {
 enum State : int { Flying = 0, Tallying = 1, Over = 2 };
 
 inline long asLong(std::int64_t v) { return static_cast<long>(v); }
+
+// The game-over panel's pictures replayed from frame to frame, each play
+// screen's own (drawGameOverAhead fills them for the panel's first frame).
+struct OverPictures {
+    gfx::PixelMemo title{1};  // the ribbon, its jewel and the title
+    std::vector<unsigned char> titleInkedFor;  // the title's key its box was worked out for
+    gfx::Rect titleInked;  // the box the title inks
+    gfx::PixelMemo ship{1};  // the fallen ship
+};
 
 class Play final : public app::Screen {
 public:
@@ -60,6 +71,8 @@ public:
     std::string overShipKey;   // its ship this frame, asked of a painter thread; empty none
     gfx::ahead::Target overShipTarget;  // the overlay it was asked for
     int overShipFrames = 0;    // frames a ship was asked for
+    long overShipsAhead = 0;   // ships taken from a painter thread
+    OverPictures overPictures;
     int overAhead = 0;         // parts of the game-over panel drawn ahead (drawGameOverAhead)
     ScratchOverlay overScratch;
     int reelLevel = -1;        // level of the boss reel; -1 before it starts

@@ -128,13 +128,12 @@ TEST_F(PlayFrames, TheFallingShipOfTheGameOverPanelIsTheShipPaintedInPlace) {
         f.next();
         shot.frame(*play, f);
         ASSERT_EQ(*parts.state, 2);
-        const long before = screens::testing::gameOverShipsAhead();
         for (int i = 0; i < kFrames; ++i) {
             f.next();
             frames[inPlace].emplace_back();
             shot.frame(*play, f, &frames[inPlace].back());
         }
-        if (!inPlace) ahead = screens::testing::gameOverShipsAhead() - before;
+        if (!inPlace) ahead = screens::testing::gameOverShipsAhead(*play);
         gfx::gpuFakeAsync(false);
     }
     ASSERT_EQ(frames[0].size(), frames[1].size());

@@ -34,6 +34,68 @@ std::vector<Uint32> probePixels(std::uint32_t& seed, std::size_t n) {
     return px;
 }
 
+// How a probe's copy blends: the layer's way, SDL's mode, the modulation.
+struct Blended {
+    Way way;
+    SDL_BlendMode blend;
+    Mod mod;
+};
+
+// A copy blended each of the three ways, as the probes of turned and
+// stretched copies draw them.
+constexpr Blended kThreeWays[] = {
+    {Way::Blend, SDL_BLENDMODE_BLEND, {}},
+    {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 200, .g = 10, .b = 255, .a = 140}},
+    {Way::Add, SDL_BLENDMODE_ADD, {.r = 250, .g = 99, .b = 3, .a = 255}},
+};
+
+// What a probe of copies against SDL stands on: SDL's CPU renderer on a
+// w x h target, the target's pixels under every copy (probe words from
+// seed on), and SDL's bytes of the copy to hold the layer's against.
+struct Probe {
+    const ProbeTarget target;
+    const int w, h;
+    std::uint32_t seed;
+    std::vector<Uint32> under, want;
+
+    Probe(int width, int height, std::uint32_t from)
+        : target(width, height), w(width), h(height), seed(from), under(std::size_t(width) * height),
+          want(under.size()) {
+        for (Uint32& v : under) v = probeWord(seed);
+    }
+    bool ok() const { return target.renderer != nullptr; }
+    Uint32* pixels() const { return static_cast<Uint32*>(target.surface->pixels); }
+
+    // A streaming picture of pw x ph probe pixels, its pixels into src;
+    // null when make is false or SDL cannot make it (src is drawn anyway,
+    // so that the probe's pixels do not depend on it).
+    SDL_Texture* picture(bool make, int pw, int ph, std::vector<Uint32>& src) {
+        SDL_Texture* tex = make ? SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STREAMING, pw, ph)
+                                : nullptr;
+        src = probePixels(seed, std::size_t(pw) * ph);
+        if (tex) SDL_UpdateTexture(tex, nullptr, src.data(), pw * 4);
+        return tex;
+    }
+
+    // The target's pixels after SDL draws what draw asks for over the
+    // pixels under into want; then the pixels under laid back, for the
+    // layer's own copy.
+    template <class Draw>
+    void sdl(SDL_Texture* tex, SDL_BlendMode blend, const Mod& m, Draw&& draw) {
+        SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureColorMod(tex, Uint8(m.r), Uint8(m.g), Uint8(m.b));
+        SDL_SetTextureAlphaMod(tex, Uint8(m.a));
+        std::copy(under.begin(), under.end(), pixels());
+        draw();
+        SDL_RenderFlush(target.renderer);
+        std::copy(pixels(), pixels() + want.size(), want.begin());
+        std::copy(under.begin(), under.end(), pixels());
+    }
+    // Whether the layer's copy left SDL's bytes.
+    bool same() const { return std::equal(want.begin(), want.end(), pixels()); }
+};
+
 }  // namespace
 
 // Whether every loop here gives SDL's bytes on this SDL and processor.
@@ -55,11 +117,7 @@ bool matchesSdl() {
         }
     for (Uint32& v : under) v = probeWord(seed);
     if (same) SDL_UpdateTexture(tex, nullptr, src.data(), kProbeW * 4);
-    const struct {
-        Way way;
-        SDL_BlendMode blend;
-        Mod mod;
-    } copies[] = {
+    const Blended copies[] = {
         {Way::Blend, SDL_BLENDMODE_BLEND, {}},
         {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 255, .g = 255, .b = 255, .a = 77}},
         {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 200, .g = 0, .b = 31, .a = 255}},
@@ -154,13 +212,9 @@ bool stretchesMatchSdl() {
 // target and past its edges.
 bool turnsMatchSdl() {
     constexpr int kW = 40, kH = 36;
-    const detail::ProbeTarget probe(kW, kH);
-    SDL_Surface* const target = probe.surface;
-    SDL_Renderer* const r = probe.renderer;
-    bool same = r != nullptr;
-    std::uint32_t seed = 777;
-    std::vector<Uint32> under(std::size_t(kW) * kH), want(under.size());
-    for (Uint32& v : under) v = probeWord(seed);
+    Probe probe(kW, kH, 777);
+    SDL_Renderer* const r = probe.target.renderer;
+    bool same = probe.ok();
     const struct {
         int w, h;
     } sizes[] = {{13, 9}, {12, 16}, {29, 22}};  // the last: rows of several blocks of eight
@@ -173,37 +227,21 @@ bool turnsMatchSdl() {
         {90, false, {10, 10, 0, 0}},   {180, true, {15, 12, 0, 0}},  {-90, false, {9, 11, 0, 0}},
         {0, true, {14, 8, 0, 0}},      {359.9, false, {11, 13, 0, 0}}, {450, true, {8, 30, 0, 0}},
     };
-    const struct {
-        Way way;
-        SDL_BlendMode blend;
-        Mod mod;
-    } copies[] = {
-        {Way::Blend, SDL_BLENDMODE_BLEND, {}},
-        {Way::ModBlend, SDL_BLENDMODE_BLEND, {.r = 200, .g = 10, .b = 255, .a = 140}},
-        {Way::Add, SDL_BLENDMODE_ADD, {.r = 250, .g = 99, .b = 3, .a = 255}},
-    };
+    std::vector<Uint32> src;
     for (const auto& size : sizes) {
-        SDL_Texture* tex = same ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                    size.w, size.h)
-                                : nullptr;
+        SDL_Texture* tex = probe.picture(same, size.w, size.h, src);
         same = tex != nullptr;
-        const std::vector<Uint32> src = probePixels(seed, std::size_t(size.w) * size.h);
-        if (same) SDL_UpdateTexture(tex, nullptr, src.data(), size.w * 4);
         for (const SDL_ScaleMode mode : {SDL_ScaleModeLinear, SDL_ScaleModeNearest})
             for (const auto& t : turns)
-                for (const auto& c : copies) {
+                for (const auto& c : kThreeWays) {
                     if (!same) break;
                     SDL_SetTextureScaleMode(tex, mode);
-                    SDL_SetTextureBlendMode(tex, c.blend);
-                    SDL_SetTextureColorMod(tex, Uint8(c.mod.r), Uint8(c.mod.g), Uint8(c.mod.b));
-                    SDL_SetTextureAlphaMod(tex, Uint8(c.mod.a));
                     const SDL_Rect d{t.at.x, t.at.y, size.w, size.h};
-                    auto* pixels = static_cast<Uint32*>(target->pixels);
-                    std::copy(under.begin(), under.end(), pixels);
-                    SDL_RenderCopyEx(r, tex, nullptr, &d, t.angle, nullptr, t.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-                    SDL_RenderFlush(r);
-                    std::copy(pixels, pixels + want.size(), want.begin());
-                    std::copy(under.begin(), under.end(), pixels);
+                    probe.sdl(tex, c.blend, c.mod, [&] {
+                        SDL_RenderCopyEx(r, tex, nullptr, &d, t.angle, nullptr,
+                                         t.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    });
+                    Uint32* const pixels = probe.pixels();
                     const detail::TurnPlan p =
                         detail::planTurn(size.w, size.h, t.angle, t.flip, mode != SDL_ScaleModeNearest);
                     const SDL_Rect at{d.x + p.box.x, d.y + p.box.y, p.box.w, p.box.h}, whole{0, 0, kW, kH};
@@ -212,7 +250,7 @@ bool turnsMatchSdl() {
                         for (int y = out.y; y < out.y + out.h; ++y)
                             turnedRow(p, src.data(), size.w, y - at.y, out.x - at.x, out.w, c.way, c.mod,
                                       pixels + y * kW + out.x);
-                    same = std::equal(want.begin(), want.end(), pixels);
+                    same = probe.same();
                 }
         if (tex) SDL_DestroyTexture(tex);
     }
@@ -224,13 +262,9 @@ bool turnsMatchSdl() {
 // the target's edges, plain and turned, blended all three ways.
 bool scalesMatchSdl() {
     constexpr int kW = 48, kH = 40;
-    const detail::ProbeTarget probe(kW, kH);
-    SDL_Surface* const target = probe.surface;
-    SDL_Renderer* const r = probe.renderer;
-    bool same = r != nullptr;
-    std::uint32_t seed = 4242;
-    std::vector<Uint32> under(std::size_t(kW) * kH), want(under.size());
-    for (Uint32& v : under) v = probeWord(seed);
+    Probe probe(kW, kH, 4242);
+    SDL_Renderer* const r = probe.target.renderer;
+    bool same = probe.ok();
     const struct {
         int w, h;
         SDL_ScaleMode mode;
@@ -256,41 +290,26 @@ bool scalesMatchSdl() {
         {{-5, 20, 31, 22}, {}, {}, 90, false},
         {{20, 15, 26, 14}, {4, 4, 30, 30}, {}, 200.25, true},
     };
-    const struct {
-        SDL_BlendMode blend;
-        Mod mod;
-    } blends[] = {
-        {SDL_BLENDMODE_BLEND, {}},
-        {SDL_BLENDMODE_BLEND, {.r = 200, .g = 10, .b = 255, .a = 140}},
-        {SDL_BLENDMODE_ADD, {.r = 250, .g = 99, .b = 3, .a = 255}},
-    };
+    std::vector<Uint32> src;
     for (const auto& pic : pictures) {
-        SDL_Texture* tex = same ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                    pic.w, pic.h)
-                                : nullptr;
+        SDL_Texture* tex = probe.picture(same, pic.w, pic.h, src);
         same = tex != nullptr;
-        const std::vector<Uint32> src = probePixels(seed, std::size_t(pic.w) * pic.h);
-        if (same) {
-            SDL_UpdateTexture(tex, nullptr, src.data(), pic.w * 4);
-            SDL_SetTextureScaleMode(tex, pic.mode);
-        }
+        if (same) SDL_SetTextureScaleMode(tex, pic.mode);
         const Picture own{src.data(), pic.w, pic.w, pic.h, pic.mode != SDL_ScaleModeNearest};
         for (const auto& c : copies)
-            for (const auto& b : blends) {
+            for (const auto& b : kThreeWays) {
                 if (!same) break;
                 const bool turned = c.angle != 0 || c.flip;
-                SDL_SetTextureBlendMode(tex, b.blend);
-                SDL_SetTextureColorMod(tex, Uint8(b.mod.r), Uint8(b.mod.g), Uint8(b.mod.b));
-                SDL_SetTextureAlphaMod(tex, Uint8(b.mod.a));
                 SDL_RenderSetViewport(r, c.viewport.w > 0 ? &c.viewport : nullptr);
                 SDL_RenderSetClipRect(r, c.clip.w > 0 ? &c.clip : nullptr);
-                auto* pixels = static_cast<Uint32*>(target->pixels);
-                std::copy(under.begin(), under.end(), pixels);
-                if (turned) SDL_RenderCopyEx(r, tex, nullptr, &c.d, c.angle, nullptr, c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-                else SDL_RenderCopy(r, tex, nullptr, &c.d);
-                SDL_RenderFlush(r);
-                std::copy(pixels, pixels + want.size(), want.begin());
-                std::copy(under.begin(), under.end(), pixels);
+                probe.sdl(tex, b.blend, b.mod, [&] {
+                    if (turned)
+                        SDL_RenderCopyEx(r, tex, nullptr, &c.d, c.angle, nullptr,
+                                         c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    else
+                        SDL_RenderCopy(r, tex, nullptr, &c.d);
+                });
+                Uint32* const pixels = probe.pixels();
                 // The canvas as the window's own target works it out.
                 const SDL_Rect whole{0, 0, kW, kH};
                 SDL_Rect area = c.viewport.w > 0 ? c.viewport : whole;
@@ -302,14 +321,11 @@ bool scalesMatchSdl() {
                 SDL_IntersectRect(&area, &whole, &area);
                 const Canvas canvas{pixels, kW, area};
                 const SDL_Rect at{c.d.x + ox, c.d.y + oy, c.d.w, c.d.h};
-                const Way way = b.blend == SDL_BLENDMODE_ADD ? Way::Add
-                                : (b.mod.r & b.mod.g & b.mod.b & b.mod.a) == 255 ? Way::Blend
-                                                                                  : Way::ModBlend;
                 const bool pastEdge = at.x < 0 || at.y < 0 || at.x + at.w > kW || at.y + at.h > kH;
-                if (turned) turnedCopy(own, at, c.angle, c.flip, way, b.mod, canvas);
-                else if (own.smooth || pastEdge) scaledCopy(own, at, pastEdge, way, b.mod, canvas);
+                if (turned) turnedCopy(own, at, c.angle, c.flip, b.way, b.mod, canvas);
+                else if (own.smooth || pastEdge) scaledCopy(own, at, pastEdge, b.way, b.mod, canvas);
                 else continue;  // left to SDL
-                same = std::equal(want.begin(), want.end(), pixels);
+                same = probe.same();
             }
         if (tex) SDL_DestroyTexture(tex);
     }

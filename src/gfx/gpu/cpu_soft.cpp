@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "gfx/gpu/cpu_internal.h"
+#include "gfx/gpu/round_internal.h"
 #include "gfx/gpu/gpu.h"
 #include "gfx/gpu/gpu_internal.h"
 #include "gfx/gpu/gpu_simd.h"
@@ -40,6 +41,10 @@ namespace gfx {
 
 namespace {
 
+using detail::div255;
+#if defined(TM_AVX2)
+using detail::div255x8;
+#endif
 using detail::state;
 
 // Window pixels from one of the layer's samples to the next.
@@ -64,22 +69,26 @@ constexpr int kCoarseFrom = 6, kCoarseAddedFrom = 4;
 // one spares fewer samples than working out where they cut it costs.
 constexpr int kHullFrom = 64;
 
-bool scopeOn = false;
-bool exactSeam = false;
-
-// The draw a SoftAside stands for.
-struct Aside {
-    bool on = false, add = false;
-    SDL_Rect box{};  // viewport pixels
-};
-Aside aside;
-
 // A run of copies into a layer: where it lies and the samples touched.
 struct Run {
     SDL_Rect area{};  // window pixels the run draws on
     int ox = 0, oy = 0;  // the viewport's corner in them
+    Uint32* window = nullptr;  // the window's pixels
+    int windowPitch = 0;  // in pixels
     bool add = false;
     int i0 = 0, i1 = 0, j0 = 0, j1 = 0;  // samples touched, [i0, i1) x [j0, j1)
+};
+
+// The draw a SoftAside stands for, while it waits with a run not yet laid
+// over.
+struct Aside {
+    bool on = false, add = false;
+    SDL_Rect box{};  // viewport pixels
+    // Stands for a draw of dst (viewport pixels), turned by angle.
+    void set(bool adds, const SDL_Rect& dst, double angle);
+    // Whether it leaves the run's pixels as they are, or both add: then
+    // either may go first.
+    bool commutes(const Run& r) const;
 };
 
 // The layer: samples at every kStep-th pixel of the window's area from
@@ -98,8 +107,6 @@ struct Layer : Run {
     // part is laid over and cleared.
     std::vector<int> from, to;
     int pitch = 0, rows = 0;
-    Uint32* window = nullptr;
-    int windowPitch = 0;  // in pixels
     int copies = 0;
 };
 
@@ -121,11 +128,6 @@ struct LayerScratch {
     LayerScratch& operator=(const LayerScratch&) = delete;
 };
 
-Layer& layer() {
-    static LayerScratch l;
-    return l.layer;
-}
-
 constexpr int kNone = std::numeric_limits<int>::max();
 
 // Marks every sample row of l untouched.
@@ -137,9 +139,6 @@ void untouched(Layer& l) {
 // Whether the layer's wide loops may run (not while the plain ones are
 // forced, so that both are tested).
 inline bool wide() { return detail::wideAllowed().load(std::memory_order_relaxed); }
-
-// x / 255 rounded down, for x <= 255 * 255.
-inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // n samples of a picture tinted by mod (r, g, b, a) laid over the layer's
 // pixels p the way SDL's CPU renderer blends a modulated copy (the
@@ -161,10 +160,6 @@ void overRow(const Uint32* s, Uint32* p, int n, const unsigned mod[4]) {
 }
 
 #if defined(TM_AVX2)
-TM_AVX2_FN inline __m256i div255x8(__m256i x) {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
-}
-
 // Four texels t (a word a channel) tinted by m and laid over four layer
 // pixels d, as overRow does it.
 TM_AVX2_FN inline __m256i overx4(__m256i t, __m256i d, __m256i m) {
@@ -182,7 +177,7 @@ TM_AVX2_FN void overRowAvx2(const Uint32* s, Uint32* p, int n, const unsigned mo
     const __m256i zero = _mm256_setzero_si256();
     const short b = short(mod[2]), g = short(mod[1]), r = short(mod[0]), a = short(mod[3]);
     const __m256i m = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
-    const __m256i faint = _mm256_set1_epi32(int(mod[3] == 0 ? 256 : (mod[3] + 254) / mod[3]));
+    const __m256i faint = _mm256_set1_epi32(int(detail::leastAlpha(mod[3])));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
@@ -301,10 +296,7 @@ void blendOver(const Uint32* v, const Uint8* c, Uint32* p, int n) {
     // Two pixels' colours s over d, each less its loss (a word in all four
     // of its lanes).
     auto two = [&](__m128i s, __m128i d, __m128i loss) {
-        const __m128i keep = _mm_sub_epi16(
-            ones, _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-        const __m128i x = _mm_mullo_epi16(d, keep);
-        const __m128i k = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        const __m128i k = div255(_mm_mullo_epi16(d, _mm_sub_epi16(ones, detail::alphaLanes(s))));
         return _mm_add_epi16(s, _mm_subs_epu16(k, loss));
     };
     const __m128i rgb = _mm_set1_epi32(0x00FFFFFF);
@@ -424,15 +416,22 @@ bool softOf(SDL_Texture* tex, Soft& s) {
     return true;
 }
 
-// Starts a run on the target's area, the layer clear and large enough.
-void startRun(const detail::Target& t, bool add) {
-    Layer& l = layer();
-    l.area = t.area;
-    l.ox = t.ox;
-    l.oy = t.oy;
-    l.window = static_cast<Uint32*>(t.surface->pixels);
-    l.windowPitch = t.surface->pitch / 4;
-    l.add = add;
+// Starts r on the target's area, no sample touched yet.
+void startOn(Run& r, const detail::Target& t, bool add) {
+    r.area = t.area;
+    r.ox = t.ox;
+    r.oy = t.oy;
+    r.window = static_cast<Uint32*>(t.surface->pixels);
+    r.windowPitch = t.surface->pitch / 4;
+    r.add = add;
+    r.i0 = t.area.w / kStep + 2;
+    r.j0 = t.area.h / kStep + 2;
+    r.i1 = r.j1 = 0;
+}
+
+// Starts a run of l on the target's area, the layer clear and large enough.
+void startRun(Layer& l, const detail::Target& t, bool add) {
+    startOn(l, t, add);
     l.pitch = t.area.w / kStep + 2;
     l.rows = t.area.h / kStep + 2;
     const std::size_t need = std::size_t(l.pitch) * l.rows;
@@ -441,9 +440,20 @@ void startRun(const detail::Target& t, bool add) {
         l.count.assign(need, 0);
     }
     untouched(l);
-    l.i0 = l.pitch;
-    l.j0 = l.rows;
-    l.i1 = l.j1 = 0;
+}
+
+// Whether a copy of s onto t may join the run r: it blends the same way,
+// onto the same window's same area.
+bool joins(const Run& r, const Soft& s, const detail::Target& t) {
+    return r.add == s.add && r.window == t.surface->pixels && SDL_RectEquals(&r.area, &t.area);
+}
+
+// Whether a copy of s drawn as dst is sampled at every pixel and blended
+// into the window at once, else into a run's layer: below kSoftFrom
+// (added: kAddedFrom) times its picture's size either way.
+bool drawnDirect(const Soft& s, const SDL_Rect& dst) {
+    const int from = s.add ? kAddedFrom : kSoftFrom;
+    return dst.w < from * s.w || dst.h < from * s.h;
 }
 
 // std::lround's whole number for |x| below 2^31, without the call: taken
@@ -552,7 +562,7 @@ void intoLayer(Layer& l, const Soft& s, int i0, int j, const Uint32* row, int fi
     }
     over(row + first, p + first, end - first, s.mod);
     // A texel below this alpha comes out as nothing.
-    const Uint32 least = s.mod[3] == 0 ? 256 : (s.mod[3] + 254) / s.mod[3];
+    const Uint32 least = detail::leastAlpha(s.mod[3]);
     Uint8* c = l.count.data() + std::size_t(j) * l.pitch + i0;
     int i = first;
 #if defined(__SSE2__)
@@ -743,26 +753,24 @@ void layRows(const Layer& l, int ya, int yb, int x0, int x1) {
     }
 }
 
-// Whether the draw set aside leaves the run's pixels as they are, or both
-// add: then either may go first.
-bool commutes(const Run& l) {
-    if (!aside.on) return false;
-    if (l.add && aside.add) return true;
+bool Aside::commutes(const Run& l) const {
+    if (!on) return false;
+    if (l.add && add) return true;
     // The pixels the run may change: its samples' and a pixel around.
     const SDL_Rect run{l.area.x + kStep * l.i0 - kStep, l.area.y + kStep * l.j0 - kStep,
                        kStep * (l.i1 - l.i0) + 2 * kStep, kStep * (l.j1 - l.j0) + 2 * kStep};
-    const SDL_Rect box{aside.box.x + l.ox - 1, aside.box.y + l.oy - 1, aside.box.w + 2, aside.box.h + 2};
-    return !SDL_HasIntersection(&run, &box);
+    const SDL_Rect near{box.x + l.ox - 1, box.y + l.oy - 1, box.w + 2, box.h + 2};
+    return !SDL_HasIntersection(&run, &near);
 }
 
-void setAside(bool add, const SDL_Rect& dst, double angle) {
-    aside.on = true;
-    aside.add = add;
-    aside.box = dst;
+void Aside::set(bool adds, const SDL_Rect& dst, double angle) {
+    on = true;
+    add = adds;
+    box = dst;
     if (angle != 0) {
         // Turned, it stays within the circle through its corners.
         const int r = int(std::ceil(std::hypot(double(dst.w), double(dst.h)) / 2)) + 1;
-        aside.box = SDL_Rect{dst.x + dst.w / 2 - r, dst.y + dst.h / 2 - r, 2 * r, 2 * r};
+        box = SDL_Rect{dst.x + dst.w / 2 - r, dst.y + dst.h / 2 - r, 2 * r, 2 * r};
     }
 }
 
@@ -783,22 +791,35 @@ struct HeldSoft {
     Soft s;
     Sampling g;  // Direct
     LayerCopy c;  // Layer
-    Run run;  // Layer and Lay: the run's place; Lay: its samples touched
-    Uint32* window = nullptr;
-    int windowPitch = 0;  // in pixels
+    Run run;  // the window and its area; Lay: the samples touched
 };
-
-std::vector<HeldSoft>& heldSoft() {
-    static std::vector<HeldSoft> h;
-    return h;
-}
 
 // The run of held soft copies not yet ended.
 struct HeldRun : Run {
     bool open = false;
     detail::Target target;
 };
-HeldRun heldRun;
+
+// The soft copies' state, changed on the main thread only (the row helper
+// reads the held copies while the frame's held draws are drawn): what the
+// scopes ask for, the draw set aside meanwhile, and the two runs whose
+// pixels wait in a layer until whatever reads their window next settles
+// them (settleSoft): the run drawn at once into the main thread's layer,
+// and the run held among the frame's held draws, each thread with a layer
+// of its own (bandLayer).
+struct SoftRuns {
+    bool scopeOn = false;    // inside a GpuSoftCopies that asks for soft copies
+    bool exactSeam = false;  // gpuExactSoftCopies: every copy the exact way
+    Aside aside;
+    LayerScratch drawn;  // the run drawn at once: its layer
+    HeldRun held;
+    std::vector<HeldSoft> heldCopies;  // the frame's held soft draws, by item
+};
+
+SoftRuns& runs() {
+    static SoftRuns r;
+    return r;
+}
 
 // The layer sample rows window rows [lo, hi) of a run on area read.
 void rowsRead(const SDL_Rect& area, int lo, int hi, int* ja, int* jb) {
@@ -814,8 +835,8 @@ Layer& bandLayer(const HeldSoft& h) {
     l.add = h.run.add;
     l.pitch = h.run.area.w / kStep + 2;
     l.rows = h.run.area.h / kStep + 2;
-    l.window = h.window;
-    l.windowPitch = h.windowPitch;
+    l.window = h.run.window;
+    l.windowPitch = h.run.windowPitch;
     // Grown, it is still clear: every run's rows are cleared where it ends.
     const std::size_t need = std::size_t(l.pitch) * l.rows;
     if (l.px.size() < need) {
@@ -830,13 +851,13 @@ Layer& bandLayer(const HeldSoft& h) {
 }
 
 void drawHeldSoft(std::uint32_t item, int lo, int hi) {
-    const HeldSoft& h = heldSoft()[item];
+    const HeldSoft& h = runs().heldCopies[item];
     const Sampling& g = h.g;
     switch (h.kind) {
         case HeldSoft::Kind::Direct:
             sampledRows(g, h.s, std::max(g.j0, lo - h.run.area.y), std::min(g.j1, hi - h.run.area.y),
                         [&](int j, const Uint32* row, int first, int end) {
-                            intoWindow(h.window, h.windowPitch, h.run.area, h.s, g, j, row, first, end);
+                            intoWindow(h.run.window, h.run.windowPitch, h.run.area, h.s, g, j, row, first, end);
                         });
             return;
         case HeldSoft::Kind::Layer: {
@@ -860,7 +881,7 @@ void drawHeldSoft(std::uint32_t item, int lo, int hi) {
 
 // Holds h to touch window rows [y0, y1) of t, width pixels a row.
 bool holdSoft(const detail::Target& t, const HeldSoft& h, int y0, int y1, int width) {
-    std::vector<HeldSoft>& all = heldSoft();
+    std::vector<HeldSoft>& all = runs().heldCopies;
     all.push_back(h);
     if (detail::holdOther(t, y0, y1, width, drawHeldSoft, std::uint32_t(all.size() - 1))) return true;
     all.pop_back();
@@ -870,97 +891,89 @@ bool holdSoft(const detail::Target& t, const HeldSoft& h, int y0, int y1, int wi
 HeldSoft heldFor(const detail::Target& t, const Soft& s) {
     HeldSoft h;
     h.s = s;
-    h.run.area = t.area;
-    h.run.add = s.add;
-    h.window = static_cast<Uint32*>(t.surface->pixels);
-    h.windowPitch = t.surface->pitch / 4;
+    startOn(h.run, t, s.add);
     return h;
 }
 
 // Ends the held run: its laying over is held after its copies.
 void endHeldRun() {
-    if (!heldRun.open) return;
-    heldRun.open = false;
-    if (heldRun.i1 <= heldRun.i0 || heldRun.j1 <= heldRun.j0) return;
+    HeldRun& held = runs().held;
+    if (!held.open) return;
+    held.open = false;
+    if (held.i1 <= held.i0 || held.j1 <= held.j0) return;
     HeldSoft h;
     h.kind = HeldSoft::Kind::Lay;
-    h.run = heldRun;
-    h.window = static_cast<Uint32*>(heldRun.target.surface->pixels);
-    h.windowPitch = heldRun.target.surface->pitch / 4;
+    h.run = held;
     int x0, x1, y0, y1;
-    laidBox(heldRun, &x0, &x1, &y0, &y1);
+    laidBox(held, &x0, &x1, &y0, &y1);
     // After its own copies nothing is flushed: this cannot fail.
-    holdSoft(heldRun.target, h, y0, y1, std::max(1, (x1 - x0) / 2));
+    holdSoft(held.target, h, y0, y1, std::max(1, (x1 - x0) / 2));
 }
 
-// Holds a soft copy of s at at (surface pixels); direct: sampled at every
-// pixel, else into the run's layer.
+// Holds a soft copy of s at at (surface pixels), drawn as dst: sampled at
+// every pixel, or into the held run's layer.
 bool holdCopy(const Soft& s, const detail::Target& t, const SDL_Rect& at, const SDL_Rect& dst, double angle,
-              bool flip, bool direct) {
+              bool flip) {
+    SoftRuns& r = runs();
     HeldSoft h = heldFor(t, s);
-    if (direct) {
-        setAside(s.add, dst, angle);
+    if (drawnDirect(s, dst)) {
+        r.aside.set(s.add, dst, angle);
         detail::settleSoft();
-        aside.on = false;
+        r.aside.on = false;
         if (!directSampling(s, at, angle, flip, t.area, h.g)) return true;
         return holdSoft(t, h, t.area.y + h.g.j0, t.area.y + h.g.j1, h.g.i1 - h.g.i0);
     }
-    const bool joins = heldRun.open && heldRun.add == s.add && heldRun.target.surface == t.surface &&
-                       SDL_RectEquals(&heldRun.area, &t.area);
-    if (!joins) {
+    if (!r.held.open || !joins(r.held, s, t)) {
         endHeldRun();
-        static_cast<Run&>(heldRun) = h.run;
-        heldRun.ox = t.ox;
-        heldRun.oy = t.oy;
-        heldRun.i0 = t.area.w / kStep + 2;
-        heldRun.j0 = t.area.h / kStep + 2;
-        heldRun.i1 = heldRun.j1 = 0;
-        heldRun.target = t;
-        heldRun.open = true;
+        startOn(r.held, t, s.add);
+        r.held.target = t;
+        r.held.open = true;
     }
     h.kind = HeldSoft::Kind::Layer;
     if (!layerSampling(s, t.area, at, angle, flip, h.c)) return true;
     const int y0 = t.area.y + kStep * h.c.j0() - kStep + 1, y1 = t.area.y + kStep * h.c.j1();
     if (!holdSoft(t, h, y0, y1, (h.c.i1() - h.c.i0()) / (h.c.coarse ? 2 : 1))) return false;
-    touch(heldRun, h.c);
+    touch(r.held, h.c);
     return true;
 }
 
 }  // namespace
 
-GpuSoftCopies::GpuSoftCopies(bool on) : before_(scopeOn) { scopeOn = on; }
+GpuSoftCopies::GpuSoftCopies(bool on) : before_(runs().scopeOn) { runs().scopeOn = on; }
 
 GpuSoftCopies::~GpuSoftCopies() {
-    scopeOn = before_;
-    aside.on = false;
+    SoftRuns& r = runs();
+    r.scopeOn = before_;
+    r.aside.on = false;
     // What reads the window next may not come through the layer.
     detail::settleSoft();
 }
 
 void gpuExactSoftCopies(bool exact) {
     detail::settleSoft();
-    exactSeam = exact;
+    runs().exactSeam = exact;
 }
 
 namespace detail {
 
 void forgetSoftShape(SDL_Texture* tex) { shapes().erase(tex); }
 
-bool softPending() { return layer().copies > 0; }
+bool softPending() { return runs().drawn.layer.copies > 0; }
 
 SoftAside::SoftAside(SDL_Texture* tex, const SDL_Rect& dst, double angle) {
-    if (!softPending() && !heldRun.open) return;
+    if (!softPending() && !runs().held.open) return;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(tex, &blend);
-    setAside(blend == SDL_BLENDMODE_ADD, dst, angle);
+    runs().aside.set(blend == SDL_BLENDMODE_ADD, dst, angle);
 }
 
-SoftAside::~SoftAside() { aside.on = false; }
+SoftAside::~SoftAside() { runs().aside.on = false; }
 
 void settleSoft() {
-    if (heldRun.open && !commutes(heldRun)) endHeldRun();
-    Layer& l = layer();
-    if (l.copies == 0 || commutes(l)) return;
+    SoftRuns& r = runs();
+    if (r.held.open && !r.aside.commutes(r.held)) endHeldRun();
+    Layer& l = r.drawn.layer;
+    if (l.copies == 0 || r.aside.commutes(l)) return;
     l.copies = 0;
     // Draws that went aside may still wait in SDL's queue.
     SDL_RenderFlush(state().renderer);
@@ -977,12 +990,12 @@ void settleSoft() {
 void endSoftRun() { endHeldRun(); }
 
 void forgetHeldSoft() {
-    heldSoft().clear();
-    heldRun.open = false;
+    runs().heldCopies.clear();
+    runs().held.open = false;
 }
 
 void dropSoft() {
-    Layer& l = layer();
+    Layer& l = runs().drawn.layer;
     l.copies = 0;
     std::fill(l.px.begin(), l.px.end(), 0u);
     std::fill(l.count.begin(), l.count.end(), Uint8(0));
@@ -990,7 +1003,8 @@ void dropSoft() {
 }
 
 bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
-    if (!scopeOn || exactSeam || recording()) return false;
+    SoftRuns& r = runs();
+    if (!r.scopeOn || r.exactSeam || recording()) return false;
     State& st = state();
     if (!st.software || dst.w <= 0 || dst.h <= 0) return false;
     Soft s;
@@ -999,23 +1013,19 @@ bool softCopy(SDL_Texture* tex, const SDL_Rect& dst, double angle, bool flip) {
     if (!target(t) || SDL_MUSTLOCK(t.surface)) return false;
     if (t.empty) return true;
     const SDL_Rect at{dst.x + t.ox, dst.y + t.oy, dst.w, dst.h};
-    const int from = s.add ? kAddedFrom : kSoftFrom;
-    const bool direct = dst.w < from * s.w || dst.h < from * s.h;
-    if (holdingOwnFor(t)) return holdCopy(s, t, at, dst, angle, flip, direct);
-    if (direct) {
+    if (holdingOwnFor(t)) return holdCopy(s, t, at, dst, angle, flip);
+    if (drawnDirect(s, dst)) {
         const SoftAside aside(tex, dst, angle);
         settleOwn();
         if (SDL_RenderFlush(st.renderer) != 0) return false;
         drawDirect(s, at, angle, flip, t);
         return true;
     }
-    Layer& l = layer();
-    const bool joins = l.copies > 0 && l.add == s.add && l.window == t.surface->pixels &&
-                       SDL_RectEquals(&l.area, &t.area);
-    if (!joins) {
+    Layer& l = r.drawn.layer;
+    if (l.copies == 0 || !joins(l, s, t)) {
         settleOwn();
         if (SDL_RenderFlush(st.renderer) != 0) return false;
-        startRun(t, s.add);
+        startRun(l, t, s.add);
     }
     drawSoft(l, s, at, angle, flip);
     ++l.copies;

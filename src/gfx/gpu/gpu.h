@@ -47,8 +47,8 @@
 //    (app/main_frame.cpp).
 // Beside them: the cache and its uploads in gpu.cpp, the painter threads in
 // gpu_async.cpp, the profiler in gpu_prof.cpp; the files share their state
-// through gpu_internal.h, blit_internal.h and cpu_internal.h, private to
-// this folder.
+// through gpu_internal.h, blit_internal.h and cpu_internal.h, and the
+// CPU loops their rounding through round_internal.h, all private to this folder.
 #pragma once
 
 #include <SDL.h>
@@ -358,8 +358,9 @@ int gpuStretchedCount();
 // touches it, added ones at the next that does not add); smaller copies
 // are sampled at every pixel, tinted and blended in one pass. The frame
 // stays within a few units of the exact copies'. Nested scopes restore
-// the one around them (off inside on draws a picture exactly). Nothing
-// changes on a GPU renderer or while gpuExactSoftCopies holds.
+// the one around them (off inside on, a GpuExactCopies, draws a picture
+// exactly). Nothing changes on a GPU renderer or while gpuExactSoftCopies
+// holds.
 class GpuSoftCopies {
 public:
     explicit GpuSoftCopies(bool on = true);
@@ -369,6 +370,13 @@ public:
 
 private:
     bool before_;
+};
+// A scope whose soft pictures are drawn exactly, as SDL draws them, inside
+// one that draws the rest soft: what has sharp edges. Ending, it settles
+// the soft layer, as every such scope does.
+class GpuExactCopies : public GpuSoftCopies {
+public:
+    GpuExactCopies() : GpuSoftCopies(false) {}
 };
 // Test seam: every soft copy drawn the exact way, as without a scope.
 void gpuExactSoftCopies(bool exact);

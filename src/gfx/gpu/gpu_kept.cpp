@@ -44,6 +44,13 @@ constexpr int kFramesBeforeKept = 3;
 // Stretched copies may hold this many pixels, or three windows, if more.
 constexpr long kStretchedPixels = 8L << 20;
 
+// The pixels a kept copy holds of that budget: a stretched one its drawn
+// size, a turned one the box its turn fills.
+long keptPixels(const detail::StretchKey& k, const detail::Stretched&) {
+    return long(std::get<1>(k)) * std::get<2>(k);
+}
+long keptPixels(const detail::TurnKey&, const detail::Turned& e) { return long(e.w) * e.h; }
+
 long stretchBudget() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state().renderer, &w, &h);
@@ -184,7 +191,7 @@ SDL_Texture* keptStretch(SDL_Texture* tex, const SDL_Rect& dst, Make make, Ready
     e.lastUsed = s.frame;
     if (!e.texture) {
         if (e.queued || !ready(e, fresh)) return tex;
-        const long px = long(dst.w) * dst.h;
+        const long px = keptPixels(it->first, e);
         if (s.stretchedPixels + px > stretchBudget()) return tex;
         if (later) {
             e.queued = true;
@@ -360,7 +367,7 @@ bool detail::drawTurned(SDL_Texture* tex, const SDL_Rect& dst, double angle, boo
         // sweep would take it, and it would be made again every third frame.
         e.lastUsed = s.frame;
         e.framesAsked = std::max(e.framesAsked, kFramesBeforeKept);
-        s.stretchedPixels += long(e.w) * e.h;
+        s.stretchedPixels += keptPixels(it->first, e);
     }
     if (!e.texture) return true;
     Uint8 cr, cg, cb, ca;
@@ -414,6 +421,28 @@ void destroyKept(SDL_Texture* kept) {
     SDL_DestroyTexture(kept);
 }
 
+// A kept copy's texture let go.
+void letGo(Turned& e) { SDL_DestroyTexture(e.texture); }
+void letGo(Stretched& e) { destroyKept(e.texture); }
+
+// Each kept copy whose key and entry gone(key, entry) picks: its texture
+// let go, what it held of the budget given back, its entry erased.
+template <class Map, class Gone>
+void eraseKept(Map& kept, Gone gone) {
+    State& s = state();
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (!gone(it->first, it->second)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) {
+            letGo(it->second);
+            s.stretchedPixels -= keptPixels(it->first, it->second);
+        }
+        it = kept.erase(it);
+    }
+}
+
 }  // namespace
 
 void dropStretched(SDL_Texture* tex) {
@@ -422,28 +451,9 @@ void dropStretched(SDL_Texture* tex) {
     forgetSoftShape(tex);
     State& s = state();
     // Rare (a picture painted anew or destroyed): a walk over all of them.
-    for (auto it = s.turned.begin(); it != s.turned.end();) {
-        if (std::get<0>(it->first) != tex) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) {
-            SDL_DestroyTexture(it->second.texture);
-            s.stretchedPixels -= long(it->second.w) * it->second.h;
-        }
-        it = s.turned.erase(it);
-    }
-    for (auto it = s.stretched.begin(); it != s.stretched.end();) {
-        if (std::get<0>(it->first) != tex) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) {
-            destroyKept(it->second.texture);
-            s.stretchedPixels -= long(std::get<1>(it->first)) * std::get<2>(it->first);
-        }
-        it = s.stretched.erase(it);
-    }
+    const auto of = [tex](const auto& key, const auto&) { return std::get<0>(key) == tex; };
+    eraseKept(s.turned, of);
+    eraseKept(s.stretched, of);
 }
 
 void destroyTexture(SDL_Texture* tex) {
@@ -462,10 +472,10 @@ void clearStretched() {
     State& s = state();
     s.stretchQueue.clear();
     for (auto& [key, e] : s.turned)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.texture) letGo(e);
     s.turned.clear();
     for (auto& [key, e] : s.stretched)
-        if (e.texture) destroyKept(e.texture);
+        if (e.texture) letGo(e);
     s.stretched.clear();
     s.stretchedPixels = 0;
 }
@@ -473,28 +483,9 @@ void clearStretched() {
 void sweepStretched() {
     settleOwn();
     State& s = state();
-    for (auto it = s.turned.begin(); it != s.turned.end();) {
-        if (it->second.lastUsed >= s.frame - 1) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) {
-            SDL_DestroyTexture(it->second.texture);
-            s.stretchedPixels -= long(it->second.w) * it->second.h;
-        }
-        it = s.turned.erase(it);
-    }
-    for (auto it = s.stretched.begin(); it != s.stretched.end();) {
-        if (it->second.lastUsed >= s.frame - 1) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) {
-            destroyKept(it->second.texture);
-            s.stretchedPixels -= long(std::get<1>(it->first)) * std::get<2>(it->first);
-        }
-        it = s.stretched.erase(it);
-    }
+    const auto unused = [since = s.frame - 1](const auto&, const auto& e) { return e.lastUsed < since; };
+    eraseKept(s.turned, unused);
+    eraseKept(s.stretched, unused);
 }
 
 void makeQueuedStretched() {
@@ -507,7 +498,7 @@ void makeQueuedStretched() {
         e.queued = false;
         if (e.texture || !s.renderer || SDL_GetRenderTarget(s.renderer)) continue;
         const auto [tex, w, h] = k;
-        const long px = long(w) * h;
+        const long px = keptPixels(k, e);
         if (s.stretchedPixels + px > stretchBudget()) continue;
         e.texture = makeStretchedOnGpu(tex, w, h);
         if (e.texture) s.stretchedPixels += px;

@@ -238,7 +238,9 @@ void Fx::draw(const View& v, double now) const {
     const Variants fire = variants("fireball", paintFireball, 6, 50, v);
     gpuSheet({dust.t[0], dust.t[1], dust.t[2], dust.t[3], smoke.t[0], smoke.t[1], smoke.t[2], smoke.t[3]});
     // Puffs, fire and lights may be drawn soft; what has sharp edges (the
-    // beast's pieces, shards, sparks and droplets) is drawn exactly.
+    // beast's pieces, shards, sparks and droplets) is drawn exactly, each in
+    // a GpuExactCopies of its own, which settles the soft layer as it ends:
+    // once a piece, shard, spark or droplet.
     const GpuSoftCopies soft;
     double f = 0;
     // Pass 1: the solid particles, normal blending. Ground smoke and dust
@@ -249,7 +251,7 @@ void Fx::draw(const View& v, double now) const {
         switch (static_cast<PK>(p.kind)) {
             case PK::Smoke: smokePuff(p, smoke, v, f, (1 - f) * p.alpha); break;
             case PK::Debris: {
-                const GpuSoftCopies exact(false);
+                const GpuExactCopies exact;
                 tintedAt(debris.t[p.variant % 6], v, p.pos, s, s, p.angle, colourAt(p, f),
                          std::min(1.0, 2 * (1 - f)));
                 break;
@@ -260,7 +262,7 @@ void Fx::draw(const View& v, double now) const {
                          (1 - f * f) * p.alpha);
                 break;
             case PK::Piece: {
-                const GpuSoftCopies exact(false);
+                const GpuExactCopies exact;
                 drawPiece(p, v, f);
                 break;
             }
@@ -279,7 +281,7 @@ void Fx::draw(const View& v, double now) const {
             case PK::EngineGlow: additiveAt(glow, v, p.pos, s, s, 0, c, (1 - f) * p.alpha); break;
             case PK::FastGlow: additiveAt(glow, v, p.pos, s, s, 0, c, (1 - f * f) * p.alpha); break;
             case PK::Spark: {
-                const GpuSoftCopies exact(false);
+                const GpuExactCopies exact;
                 additiveAt(spark, v, p.pos, s, (1 + std::min(speed / 120, 3.0)) * s, course, c,
                            1 - f);
                 break;
@@ -293,7 +295,7 @@ void Fx::draw(const View& v, double now) const {
                            (1 - f) * (0.6 + 0.4 * std::sin(p.variant + 30 * now)));
                 break;
             case PK::Droplet: {
-                const GpuSoftCopies exact(false);
+                const GpuExactCopies exact;
                 const double g = f * f;
                 additiveAt(glow, v, p.pos, 3.2 * s, 3.2 * s, 0, c, 0.55 * p.alpha * (1 - g));
                 additiveAt(spark, v, p.pos, 1.6 * s, (2 + std::min(speed / 110, 3.0)) * 1.6 * s,

@@ -108,11 +108,14 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     gfx::gpuOwnBlending(false);
     gputest::Fill red{0xFF0000, 1};
     SDL_Texture* tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &red);
+    // What the picture alone holds: each kept copy gone gives back what it held.
+    const long pictureOnly = gfx::gpuHeldBytes();
     for (int i = 0; i < kFramesToKeep; ++i) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
     }
     EXPECT_EQ(gfx::gpuStretchedCount(), 2) << "the stretch and the turn, made by the third frame";
+    EXPECT_GT(gfx::gpuHeldBytes(), pictureOnly);
     EXPECT_EQ(pixel(20, 20), 0xFF0000u);
 
     // Painted anew under the same key: the old stretch must not be drawn.
@@ -120,6 +123,7 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
     gputest::Fill blue{0x0000FF, 1};
     tex = gfx::gpuTexture("pic", 8, 8, gputest::paintFill, &blue);
+    EXPECT_EQ(gfx::gpuHeldBytes(), pictureOnly) << "dropped with its picture";
     for (int i = 0; i < kFramesToKeep; ++i) {
         gfx::gpuBeginFrame();
         gfx::gpuBlitRotated(tex, 20, 20, 30, 30, 45, 1);
@@ -127,9 +131,11 @@ TEST_F(GpuTest, StretchedCopiesFollowTheirPicture) {
     EXPECT_EQ(pixel(20, 20), 0x0000FFu);
 
     // Left undrawn for a whole frame, it goes.
+    EXPECT_GT(gfx::gpuHeldBytes(), pictureOnly);
     gfx::gpuBeginFrame();
     gfx::gpuBeginFrame();
     EXPECT_EQ(gfx::gpuStretchedCount(), 0);
+    EXPECT_EQ(gfx::gpuHeldBytes(), pictureOnly) << "swept";
 
     // The layer's own turn keeps the turned copy, and drops it with its
     // picture too. Its stretch, asked for in the two frames before the turn
