@@ -18,6 +18,17 @@ inline testsupport::RunOptions gameEnv(const testsupport::TempDir& dir, double t
     return o;
 }
 
+// A start that writes its first frame to dir/shot.png, with no display:
+// a message box fails at once instead of waiting for a click.
+inline testsupport::RunOptions headlessShotEnv(const testsupport::TempDir& dir) {
+    testsupport::RunOptions o = gameEnv(dir, 60);
+    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
+    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    o.env["DISPLAY"] = std::nullopt;
+    o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    return o;
+}
+
 // The autoplayer on its own from the start screen `screen` ("play:N"):
 // unhittable, each level from its mid-boss, the beast falling once it is
 // up, playing on when the window loses focus, never on a real display.

@@ -23,15 +23,7 @@ using testsupport::readText;
 
 namespace {
 
-testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
-    testsupport::RunOptions o = apptest::gameEnv(dir, 60);
-    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
-    // No display: a message box fails at once instead of waiting for a click.
-    o.env["DISPLAY"] = std::nullopt;
-    o.env["WAYLAND_DISPLAY"] = std::nullopt;
-    return o;
-}
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) { return apptest::headlessShotEnv(dir); }
 
 std::string dataDir(const testsupport::TempDir& dir) { return dir / "data/ovTarnwickMoltaven"; }
 

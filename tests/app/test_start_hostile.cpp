@@ -29,13 +29,8 @@ using testsupport::readText;
 namespace {
 
 testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
-    testsupport::RunOptions o = apptest::gameEnv(dir, 60);
-    o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
-    o.env["OVMOLTAVEN_SHOT_AT"] = "0";
+    testsupport::RunOptions o = apptest::headlessShotEnv(dir);
     o.env["OVMOLTAVEN_LANG"] = "en";
-    // No display: a message box fails at once instead of waiting for a click.
-    o.env["DISPLAY"] = std::nullopt;
-    o.env["WAYLAND_DISPLAY"] = std::nullopt;
     return o;
 }
 

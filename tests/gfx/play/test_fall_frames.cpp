@@ -84,20 +84,27 @@ protected:
         gfx::gpuSplitRows(gfx::RowSplit::Shared);
         return px;
     }
+    // Level 45's beast falling: at each of its moments (seconds), each(world,
+    // effects, time, moment).
+    template <class F>
+    void atFallMoments(std::initializer_list<double> moments, F&& each) {
+        game::World w = playscene::sceneWorld(45);
+        gfx::Fx fx;
+        fx.setLevel(2);
+        fx.bigExplosion(playscene::bossOf(w).pos, 160, 0);
+        double t = 0;
+        for (const double moment : moments) {
+            for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+            each(w, fx, t, moment);
+        }
+    }
 };
 
 // Moments of a fall: its first small explosions, their smoke grown, the
 // beast's own explosion with its shock ring, and its smoke spreading.
 TEST_F(FallFrameTest, SoftParticlesStayWithinTheBoundOfTheExactOnes) {
-    game::World w = playscene::sceneWorld(45);
-    const game::Vec2 at = playscene::bossOf(w).pos;
-    gfx::Fx fx;
-    fx.setLevel(2);
-    fx.bigExplosion(at, 160, 0);
-    double t = 0;
     int softFrames = 0;
-    for (const double moment : {0.4, 1.2, 2.7, 3.3}) {
-        for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+    atFallMoments({0.4, 1.2, 2.7, 3.3}, [&](const game::World& w, const gfx::Fx& fx, double t, double moment) {
         const auto exact = frame(w, fx, t, true);
         const auto soft = frame(w, fx, t, false);
         const Diff d = diff(exact, soft);
@@ -105,7 +112,7 @@ TEST_F(FallFrameTest, SoftParticlesStayWithinTheBoundOfTheExactOnes) {
         EXPECT_LE(d.farShare, 0.001) << "at " << moment << " s";
         softFrames += d.changed > 0;
         writePng(soft, kW, kH, "fall-" + std::to_string(int(moment * 10)));
-    }
+    });
     // The beast's own explosion blows its smoke up far enough to be soft.
     EXPECT_GE(softFrames, 2);
 }
@@ -148,35 +155,23 @@ TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
 // The soft copies' wide loops (the sampling kernel, the layer's counting
 // and its laying over) give the plain loops' bytes, in a fall and in fire.
 TEST_F(FallFrameTest, SoftParticlesWideAsPlain) {
-    game::World w = playscene::sceneWorld(45);
-    gfx::Fx fx;
-    fx.setLevel(2);
-    fx.bigExplosion(playscene::bossOf(w).pos, 160, 0);
-    double t = 0;
-    for (const double moment : {0.4, 1.2, 2.7}) {
-        for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+    atFallMoments({0.4, 1.2, 2.7}, [&](const game::World& w, const gfx::Fx& fx, double t, double moment) {
         const auto wide = frame(w, fx, t, false);
         gfx::detail::forcePlainLoops(true);
         const auto plain = frame(w, fx, t, false);
         gfx::detail::forcePlainLoops(false);
         EXPECT_EQ(hash(wide), hash(plain)) << "at " << moment << " s";
-    }
+    });
 }
 
 // Held with the exact copies and drawn band by band by both threads, the
 // soft copies give the bytes they give drawn one by one: each band samples
 // the rows on its edge again, and the runs end where they did.
 TEST_F(FallFrameTest, SoftParticlesSharedInBandsAreTheSame) {
-    game::World w = playscene::sceneWorld(45);
-    gfx::Fx fx;
-    fx.setLevel(2);
-    fx.bigExplosion(playscene::bossOf(w).pos, 160, 0);
-    double t = 0;
-    for (const double moment : {0.4, 1.2, 2.7}) {
-        for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+    atFallMoments({0.4, 1.2, 2.7}, [&](const game::World& w, const gfx::Fx& fx, double t, double moment) {
         const auto alone = frame(w, fx, t, false);
         EXPECT_EQ(hash(frame(w, fx, t, false, gfx::RowSplit::Halves, true)), hash(alone)) << "at " << moment << " s";
-    }
+    });
 }
 
 // Outside the particles, and in a frame without them, every byte is the
