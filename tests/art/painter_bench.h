@@ -72,16 +72,7 @@ inline Picture paint(gfx::SpritePainter painter, int a, int b, double size, int 
     return pic;
 }
 
-// FNV-1a over the pixels.
-inline std::uint64_t hash(const Picture& p) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint32_t v : p.pixels)
-        for (int k = 0; k < 4; ++k) {
-            h ^= (v >> (8 * k)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    return h;
-}
+inline std::uint64_t hash(const Picture& p) { return testsupport::pixelHash(p.pixels); }
 
 // The box of the pixels whose alpha is above `minAlpha`, in painter units
 // (pixel edges); empty when x0 > x1.

@@ -29,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/pixel_hash.h"
+
 namespace picturesheet {
 
 // Paints one picture as onto a surface of its own: the context's origin is
@@ -135,16 +137,7 @@ void paintAll(const std::vector<Cell>& cells, const std::vector<int>& margins, i
     for (std::thread& t : pool) t.join();
 }
 
-// FNV-1a over the pixels.
-inline std::uint64_t hash(const Picture& p) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint32_t v : p.px)
-        for (int k = 0; k < 4; ++k) {
-            h ^= (v >> (8 * k)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    return h;
-}
+inline std::uint64_t hash(const Picture& p) { return testsupport::pixelHash(p.px); }
 
 }  // namespace detail
 

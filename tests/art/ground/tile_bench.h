@@ -23,6 +23,7 @@
 
 #include "art/ground/ground.h"
 #include "gfx/play/stagebg.h"
+#include "support/pixel_hash.h"
 
 namespace tilebench {
 
@@ -172,16 +173,7 @@ std::vector<double> sizesNotPaintingAsOne(Paint paint) {
     return wrong;
 }
 
-// FNV-1a over the pixels.
-inline std::uint64_t hash(const Tile& t) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint32_t v : t.px)
-        for (int k = 0; k < 4; ++k) {
-            h ^= (v >> (8 * k)) & 0xFFu;
-            h *= 1099511628211ull;
-        }
-    return h;
-}
+inline std::uint64_t hash(const Tile& t) { return testsupport::pixelHash(t.px); }
 
 // Paints every shot on `threads` threads at once (each takes the next
 // shot left); the tiles in the shots' order.
