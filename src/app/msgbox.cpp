@@ -108,21 +108,22 @@ std::string textWithPath(const char* key, const std::string& path) {
     return text;
 }
 
-MessageBox noLockBox(const std::string& dir) {
+namespace {
+
+// An error box of the text of key, with path (or a detail) set apart in it.
+MessageBox errorWithPath(const char* key, const std::string& path) {
     MessageBox box;
     box.kind = MessageBox::Error;
     box.title = platform::kTitle;
-    box.text = textWithPath("instance.nolock", dir);
+    box.text = textWithPath(key, path);
     return box;
 }
 
-MessageBox resourcesBox(const std::string& detail) {
-    MessageBox box;
-    box.kind = MessageBox::Error;
-    box.title = platform::kTitle;
-    box.text = textWithPath("app.resources", detail);
-    return box;
-}
+}  // namespace
+
+MessageBox noLockBox(const std::string& dir) { return errorWithPath("instance.nolock", dir); }
+
+MessageBox resourcesBox(const std::string& detail) { return errorWithPath("app.resources", detail); }
 
 void tellNewerFormat(SDL_Window* parent, const std::vector<std::string>& copies) {
     for (const std::string& copy : copies) {
