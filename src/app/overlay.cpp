@@ -370,6 +370,30 @@ Uint32 textureFormat(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool softwareRenderer(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The window-sized texture, made at its first use. On the CPU renderer the
+// boxes are blended in place and the texture only serves a box the renderer
+// would refuse: made at once, it would be a window of pixels cleared and
+// kept for nothing (8 MB at full HD).
+bool makeTexture(Overlay& o, SDL_Renderer* r) {
+    if (o.texture) return true;
+    const Uint32 format = o.swapped ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    o.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, o.w, o.h);
+    if (!o.texture) {
+        platform::logError("video", "overlay texture %dx%d: %s", o.w, o.h, SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(o.texture, o.straighten ? SDL_BLENDMODE_BLEND : premultipliedOver());
+    // Copied only one to one: a GPU's nearest sample is the same texel as
+    // its smooth one there, and cheaper.
+    if (!softwareRenderer(r)) gfx::gpuSetFilter(o.texture, SDL_ScaleModeNearest);
+    return true;
+}
+
 // A surface row into its kept copy and straightened form, unless the copy
 // already holds it word for word (then so does the straightened form); the
 // row is then cleared for the next frame while it is still in the cache.
@@ -433,6 +457,7 @@ void compositeInPlace(Overlay& o, SDL_Renderer* r) {
         const std::uint32_t* straight = o.keptStraight.get() + std::size_t(b.y) * o.w + b.x;
         if (gfx::gpuBlendStraightKept(r, straight, o.w * 4, to)) continue;
         gfx::gpuFlush();
+        if (!makeTexture(o, r)) continue;
         SDL_UpdateTexture(o.texture, &to, straight, o.w * 4);
         SDL_RenderCopy(r, o.texture, &to, &to);
     }
@@ -489,23 +514,27 @@ std::vector<Overlay::Box> paintedBoxes(const unsigned char* data, int stride, in
 }
 
 bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
-    if (o.surface && o.texture && o.w == w && o.h == h) return true;
+    if (o.surface && o.w == w && o.h == h) return true;
     destroyOverlay(o);
+    // Which blend the renderer takes does not hang on the texture's size:
+    // one texel asks.
     Uint32 format = textureFormat(r);
-    o.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-    o.straighten = o.texture && SDL_SetTextureBlendMode(o.texture, premultipliedOver()) != 0;
-    if (o.straighten && format != SDL_PIXELFORMAT_ARGB8888) {
-        // Straightened rows go up as the surface holds them.
-        SDL_DestroyTexture(o.texture);
-        format = SDL_PIXELFORMAT_ARGB8888;
-        o.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-    }
-    if (!o.texture) {
-        platform::logError("video", "overlay texture %dx%d: %s", w, h, SDL_GetError());
+    SDL_Texture* probe = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, 1, 1);
+    if (!probe) {
+        platform::logError("video", "overlay texture: %s", SDL_GetError());
         return false;
     }
-    if (o.straighten) SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_BLEND);
+    o.straighten = SDL_SetTextureBlendMode(probe, premultipliedOver()) != 0;
+    SDL_DestroyTexture(probe);
+    // Straightened rows go up as the surface holds them.
+    if (o.straighten) format = SDL_PIXELFORMAT_ARGB8888;
     o.swapped = format == SDL_PIXELFORMAT_ABGR8888;
+    o.w = w;
+    o.h = h;
+    if (!softwareRenderer(r) && !makeTexture(o, r)) {
+        o = Overlay{};
+        return false;
+    }
     o.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(o.surface) != CAIRO_STATUS_SUCCESS) {
         platform::logError("video", "overlay surface %dx%d: %s", w, h,
@@ -513,13 +542,6 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
         destroyOverlay(o);
         return false;
     }
-    o.w = w;
-    o.h = h;
-    // Copied only one to one: a GPU's nearest sample is the same texel as
-    // its smooth one there, and cheaper.
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
-        gfx::gpuSetFilter(o.texture, SDL_ScaleModeNearest);
     return true;
 }
 
@@ -561,6 +583,7 @@ void compositeOverlay(Overlay& o, SDL_Renderer* r, cairo_t* cr) {
         compositeInPlace(o, r);
         return;
     }
+    if (!makeTexture(o, r)) return;
     // All boxes go up before any is drawn: an upload into a texture that a
     // queued copy still reads makes a GL driver finish that copy first (on
     // a CPU driver, draw the whole frame so far), once per box.

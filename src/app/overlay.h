@@ -1,8 +1,9 @@
 // The full-window overlay: a cairo image surface the screens paint on and
 // a streaming texture of the same size, uploaded and copied over the frame
-// once per frame. Only the parts of it that were painted are cleared,
-// uploaded and copied: most of a frame's overlay stays clear, and a clear
-// pixel leaves the frame as it is. Main thread only.
+// once per frame (on the CPU renderer blended in place, the texture made
+// only if a box ever needs it). Only the parts of it that were painted are
+// cleared, uploaded and copied: most of a frame's overlay stays clear, and
+// a clear pixel leaves the frame as it is. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace app {
 
 struct Overlay {
     cairo_surface_t* surface = nullptr;  // ARGB32, premultiplied
-    SDL_Texture* texture = nullptr;      // ARGB8888 (ABGR8888 when swapped), streaming
+    SDL_Texture* texture = nullptr;      // ARGB8888 (ABGR8888 when swapped), streaming; made when first needed
     int w = 0, h = 0;                    // device pixels
     // The renderer refused the premultiplied blend mode: the surface is
     // turned into straight alpha before each upload instead.
@@ -62,7 +63,7 @@ struct Overlay {
 };
 
 // Makes the pair for w x h device pixels unless it already has that size.
-// False (and no overlay) when the renderer cannot make the texture.
+// False (and no overlay) when the renderer cannot make a texture.
 bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h);
 
 // A context on the overlay, cleared to transparent and scaled by the pixel

@@ -304,6 +304,32 @@ TEST_F(Overlay, BlendedInPlaceAsItsTextureWould) {
     gfx::gpuShutdown();
 }
 
+// Blended in place, the overlay holds no window-sized texture: it is made
+// at the first frame that goes through it, and serves from then on.
+TEST_F(Overlay, TheTextureIsMadeOnlyWhenAFrameNeedsIt) {
+    gfx::gpuInit(renderer);
+    ASSERT_TRUE(app::ensureOverlay(overlay, renderer, 64, 48));
+    auto frame = [&](bool own) {
+        gfx::gpuOwnBlending(own);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        cairo_t* cr = app::beginOverlay(overlay, 1.0);
+        cairo_set_source_rgba(cr, 0, 0, 1, 0.5);
+        cairo_rectangle(cr, 8, 8, 20, 10);
+        cairo_fill(cr);
+        app::compositeOverlay(overlay, renderer, cr);
+        return pixel(12, 12);
+    };
+    const std::uint32_t inPlace = frame(true);
+    EXPECT_EQ(overlay.texture, nullptr);
+    EXPECT_NEAR(channel(inPlace, 0), 128, 2);  // half the blue over black
+    EXPECT_EQ(frame(false), inPlace);
+    EXPECT_NE(overlay.texture, nullptr);
+    EXPECT_EQ(frame(true), inPlace);
+    gfx::gpuOwnBlending(true);
+    gfx::gpuShutdown();
+}
+
 // Blended in place, the overlay's scan and straightening may share their
 // rows with the GPU layer's second thread: the same boxes, the same bytes.
 TEST_F(Overlay, SharedWithTheSecondThreadAsOnOne) {

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -163,14 +164,24 @@ TextPicture paintAhead(const AheadText& a) {
     const double size = a.size, maxWidth = a.maxWidth;
     const Ink& ink = a.ink;
     // Its pixels are never read or written, so the thread keeps one block
-    // for it: a fresh overlay-sized surface is megabytes cleared per text.
-    thread_local std::vector<unsigned char> scratchBytes;
+    // for it, never cleared either: a fresh overlay-sized surface is
+    // megabytes cleared per text, and even once they stay resident for
+    // nothing (8 MB at full HD).
+    struct FreeBytes {
+        void operator()(unsigned char* p) const { std::free(p); }
+    };
+    thread_local std::unique_ptr<unsigned char[], FreeBytes> scratchBytes;
+    thread_local std::size_t scratchSize = 0;
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, a.width);
     if (stride <= 0 || a.height <= 0) return {};
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(a.height);
-    if (scratchBytes.size() < bytes) scratchBytes.resize(bytes);
+    if (scratchSize < bytes) {
+        scratchBytes.reset(static_cast<unsigned char*>(std::malloc(bytes)));
+        scratchSize = scratchBytes ? bytes : 0;
+        if (!scratchBytes) return {};
+    }
     cairo_surface_t* scratch =
-        cairo_image_surface_create_for_data(scratchBytes.data(), CAIRO_FORMAT_ARGB32, a.width, a.height, stride);
+        cairo_image_surface_create_for_data(scratchBytes.get(), CAIRO_FORMAT_ARGB32, a.width, a.height, stride);
     if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(scratch);
         return {};

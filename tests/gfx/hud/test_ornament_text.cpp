@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -402,6 +404,35 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
     i18n::setLanguage(before);
     check("LEVEL 7 \u2014 \u30EC\u30D9\u30EB \u05E9\u05DC\u05D5\u05DD \u0E44\u0E17\u0E22");
 
+    orn::dropTextPictures();
+}
+
+long residentKiB() {
+    long size = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The thread measures a text painted ahead on a scratch surface as large
+// as the overlay, which nothing draws on: its pages never become the
+// game's (a full-HD window's would be 8 MB for good).
+TEST(OrnamentText, AScratchAsLargeAsTheOverlayStaysUntouched) {
+    orn::dropTextPictures();
+    constexpr int kSide = 4096;  // 64 MB of scratch
+    cairo_surface_t* overlay = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+    cairo_t* cr = cairo_create(overlay);
+    const long before = residentKiB();
+    const long taken = orn::textAheadTaken();
+    orn::textAhead(cr, "PILOT LEVEL UP!", {40, 38}, 0, orn::inkGold(1.5));
+    testsupport::waitUntil([] { return orn::textAheadPending() == 0; });
+    EXPECT_LT(residentKiB() - before, 16 * 1024);
+    orn::text(cr, 200, 100, "PILOT LEVEL UP!", 40, 0, gfx::Align::Center, orn::inkGold(1.5));
+    EXPECT_EQ(orn::textAheadTaken() - taken, 1);  // painted there, not skipped
+    cairo_destroy(cr);
+    cairo_surface_destroy(overlay);
     orn::dropTextPictures();
 }
 
