@@ -133,7 +133,8 @@ TEST(Game, ScreenshotInARealXWindow) {
         o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
         o.env["OVMOLTAVEN_SHOT_AT"] = "0.5";
         o.timeoutSeconds = 50;
-        const auto r = testsupport::run({xvfbRun, "-a", "-s", "-screen 0 1600x900x24", TM_GAME_BIN}, o);
+        const auto r =
+            testsupport::run(testsupport::onOwnDisplay(xvfbRun, {"-s", "-screen 0 1600x900x24", TM_GAME_BIN}), o);
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         EXPECT_NE(r.out.find("[video] SDL video driver: x11"), std::string::npos) << r.out;
         if (driver) {
@@ -192,7 +193,8 @@ TEST(Game, WaylandWithoutAGpuDrawsOnTheCpuAndShowsItsFrames) {
     o.env["OVMOLTAVEN_SHOT"] = dir / "shot.png";
     o.env["OVMOLTAVEN_SHOT_AT"] = std::to_string(int(6 * testsupport::kSlowdown));
     o.timeoutSeconds = 60;
-    const auto r = testsupport::run({xvfbRun, "-a", "/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}, o);
+    const auto r =
+        testsupport::run(testsupport::onOwnDisplay(xvfbRun, {"/bin/sh", "-c", script, TM_GAME_BIN, dir.path()}), o);
     const std::string log = r.out + r.err + testsupport::readText(dir / "weston.txt");
     EXPECT_EQ(field(r.out, "status"), "0") << log;
     EXPECT_NE(r.out.find("[video] SDL video driver: wayland"), std::string::npos) << log;
@@ -257,9 +259,10 @@ TEST(Game, FullscreenWithoutAWindowManagerDrawsForTheRealWindow) {
         o.env["OVMOLTAVEN_STATS"] = "1";
         o.env["OVMOLTAVEN_SHOT"] = std::nullopt;
         o.timeoutSeconds = 60;
-        const auto r = testsupport::run({xvfbRun, "-a", "-s", "-screen 0 1600x900x24", "/bin/sh", "-c",
-                                         script, TM_GAME_BIN, dir.path(), c.arg},
-                                        o);
+        const auto r = testsupport::run(
+            testsupport::onOwnDisplay(
+                xvfbRun, {"-s", "-screen 0 1600x900x24", "/bin/sh", "-c", script, TM_GAME_BIN, dir.path(), c.arg}),
+            o);
         const std::string log = r.out + r.err;
         EXPECT_EQ(field(r.out, "status"), "0") << log;
         for (const char* phase : {"before", "during", "after"}) {

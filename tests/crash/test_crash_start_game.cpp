@@ -79,9 +79,10 @@ TEST(CrashStartGame, TheQuestionNeverOutlivesTheGame) {
         o.env["SDL_RENDER_DRIVER"] = "software";
         o.env["OVMOLTAVEN_LANG"] = "en";
         o.env["OVMOLTAVEN_SHOT"] = std::nullopt;
-        const auto r = testsupport::run({"/usr/bin/xvfb-run", "-a", "/bin/sh", "-c", script, TM_GAME_BIN,
-                                         dir.path(), c.signal},
-                                        o);
+        const auto r =
+            testsupport::run(testsupport::onOwnDisplay("/usr/bin/xvfb-run",
+                                                       {"/bin/sh", "-c", script, TM_GAME_BIN, dir.path(), c.signal}),
+                             o);
         const std::string out = readText(dir / "out.txt");
         EXPECT_EQ(r.out.find("unseen=1"), std::string::npos) << "no box shown\n" << r.out << out;
         EXPECT_EQ(r.out.find("child=none"), std::string::npos) << "no box child seen\n" << r.out << out;

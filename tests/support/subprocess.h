@@ -48,6 +48,11 @@ unsigned unusedUid(unsigned from = 4242);
 // Whether this process may run children as another user (it is root).
 bool mayChangeUser();
 
+// The command line of xvfb-run (at path) with rest, on a display of the
+// test's own. With -a alone every test starts looking at :99, and tests run
+// side by side could take the same number at once.
+std::vector<std::string> onOwnDisplay(const std::string& path, const std::vector<std::string>& rest);
+
 // How many times slower a sanitizer build runs (its ctest time-outs are
 // widened as much): a child's time-out grows by this, and so should any
 // wait for a child's progress.

@@ -103,6 +103,13 @@ unsigned unusedUid(unsigned from) {
 
 bool mayChangeUser() { return ::geteuid() == 0; }
 
+std::vector<std::string> onOwnDisplay(const std::string& path, const std::vector<std::string>& rest) {
+    // -n before -a: -a looks for a free number from the one given so far.
+    std::vector<std::string> argv{path, "-n", std::to_string(200 + ::getpid() % 20000), "-a"};
+    argv.insert(argv.end(), rest.begin(), rest.end());
+    return argv;
+}
+
 RunResult run(const std::vector<std::string>& argv, const RunOptions& opt) {
     RunResult r;
     int outPipe[2], errPipe[2];
