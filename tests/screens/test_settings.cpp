@@ -304,6 +304,9 @@ TEST_F(SettingsTest, TheDifficultyHintKeepsClearOfTheCornerVines) {
         const std::vector<std::uint32_t> own = band(lang);
         EXPECT_GE(firstDiff(own, arabic), left) << "into the left vines";
         EXPECT_LE(lastDiff(own, english), right) << "into the right vines";
+        if (std::string(lang) == "fa") {
+            EXPECT_GT(lastDiff(own, english), line.x + line.w - 4) << "Persian ends at the right";
+        }
     }
 }
 
