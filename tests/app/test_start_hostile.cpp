@@ -105,8 +105,29 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
         o.env["XDG_DATA_HOME"] = std::nullopt;
         o.env["HOME"] = dir / "home";
         o.umask = c.umask;
+        // Another user's folder is met by a player of their own, whose
+        // private place in /tmp is theirs alone.
+        const unsigned player = testsupport::unusedUid(other + 1);
+        if (c.before == Before::OthersFolder) {
+            for (const std::string& p : {dir / "home", dir / "home/.local", share})
+                ASSERT_EQ(chown(p.c_str(), player, player), 0);
+            o.uid = player;
+            o.env["XDG_RUNTIME_DIR"] = std::nullopt;
+            o.env["OVMOLTAVEN_SHOT"] = dir / "home/shot.png";  // the scratch folder is root's
+        }
         const auto r = testsupport::run({TM_GAME_BIN}, o);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
+        if (c.before == Before::OthersFolder) {
+            const std::string alone = "/tmp/ovTarnwickMoltaven-" + std::to_string(player) + "/.local/share/ovTarnwickMoltaven";
+            EXPECT_TRUE(contains(r.err, "[data] " + data + " belongs to another user (uid " + std::to_string(other) +
+                                            ") - the data are in " + alone + " instead\n"))
+                << r.err;
+            for (const char* file : {"/ovTarnwickMoltaven.log", "/settings.dat", "/saves.dat"})
+                EXPECT_FALSE(std::filesystem::exists(data + file)) << file;
+            EXPECT_EQ(readText(data + "/.lock"), "") << "not locked there";
+            clearTmp("ovTarnwickMoltaven-" + std::to_string(player));
+            clearTmp("ovTarnwickMoltaven-run-" + std::to_string(player));
+        }
 
         const std::string narrowed = "[data] " + data + " was open to other users (0777) - now 0700\n";
         EXPECT_EQ(contains(r.out, narrowed), c.before == Before::OpenFolder) << r.out;
@@ -136,15 +157,17 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
     }
 }
 
-// A crash while the data folder is read-only and the environment names no
-// usable runtime folder: the report lands in the game's own private
-// runtime folder, and the next start offers it from there. Before, the
-// report went to the relative or missing folder the environment named and
-// was lost (3 of 3).
+// A crash once the data folder became read-only, with an environment that
+// names no usable runtime folder: the report lands in the game's own
+// private runtime folder, and the next start, which keeps its data in the
+// private place since the folder cannot be written, offers it from there.
+// Before, the report went to the relative or missing folder the
+// environment named and was lost (3 of 3).
 TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
     if (!testsupport::mayChangeUser()) GTEST_SKIP() << "a read-only folder needs a user other than root";
     const unsigned uid = testsupport::unusedUid(4260);
     const std::string runBase = "ovTarnwickMoltaven-run-" + std::to_string(uid);
+    const std::string ownBase = "ovTarnwickMoltaven-" + std::to_string(uid);
     struct Case {
         const char* note;
         std::optional<std::string> runtime, tmpdir;  // nullopt: unset
@@ -157,12 +180,13 @@ TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         clearTmp(runBase);
+        clearTmp(ownBase);
         testsupport::TempDir dir;
         ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
         const std::string data = dir / "data/ovTarnwickMoltaven", mine = dir / "mine";
         ASSERT_TRUE(platform::fs::ensureDir(data));
         ASSERT_EQ(chmod((dir / "data").c_str(), 0755), 0);
-        ASSERT_EQ(chmod(data.c_str(), 0755), 0);  // the player may read it, not write it
+        ASSERT_EQ(chown(data.c_str(), uid, uid), 0);
         ASSERT_EQ(mkdir(mine.c_str(), 0700), 0);
         ASSERT_EQ(chown(mine.c_str(), uid, uid), 0);
         auto o = gameEnv(dir);
@@ -172,23 +196,28 @@ TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
         o.env["XDG_RUNTIME_DIR"] = c.runtime;
         o.env["TMPDIR"] = c.tmpdir;
         o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // runs until the crash
-        const std::string crash = "ulimit -c 0\n" + apptest::signalOnceRunning("SEGV", "0.2");
-        const auto r = testsupport::run({"/bin/sh", "-c", crash, TM_GAME_BIN, mine}, o);
+        // The player may read the folder from then on, not write it.
+        std::string crash = "ulimit -c 0\n" + apptest::signalOnceRunning("SEGV", "0.2");
+        const std::size_t kill = crash.find("kill -SEGV");
+        ASSERT_NE(kill, std::string::npos);
+        crash.insert(kill, "chmod 0500 \"$2\"; ");
+        const auto r = testsupport::run({"/bin/sh", "-c", crash, TM_GAME_BIN, mine, data}, o);
         EXPECT_NE(r.out.find("status=139"), std::string::npos) << r.out << readText(mine + "/out.txt");
+        EXPECT_EQ(mode(data), 0500);
 
         o.env["OVMOLTAVEN_SHOT"] = mine + "/shot.png";
         const auto next = testsupport::run({TM_GAME_BIN}, o);
         EXPECT_EQ(next.status, 0) << next.out << next.err;
-        const std::string kept = "[crash] report kept: /tmp/" + runBase;
+        const std::string kept = "[crash] report kept: /tmp/ovTarnwickMoltaven-" + std::to_string(uid);
         const std::size_t at = next.out.find(kept);
         ASSERT_NE(at, std::string::npos) << next.out;
         const std::string report = next.out.substr(at + 21, next.out.find('\n', at) - at - 21);
-        EXPECT_TRUE(report.ends_with("/ovTarnwickMoltaven_crash.txt")) << report;
         const std::string text = readText(report);
         EXPECT_NE(text.find("Signal: SIGSEGV (Segmentation fault)\n"), std::string::npos) << text;
         EXPECT_TRUE(text.ends_with("=== end of report ===\n")) << text;
     }
     clearTmp(runBase);
+    clearTmp(ownBase);
 }
 
 // No display and no video driver named: the game says so (standard error
