@@ -227,12 +227,13 @@ constexpr double kDetourNoticeSeconds = 10;
 // outside a path set apart in it; as it is when it has no such space.
 std::vector<std::string> twoLines(const std::string& text) {
     static const std::string open = "\u2068", close = "\u2069";
+    const std::size_t middle = text.size() / 2;
+    const auto off = [&](std::size_t at) { return at > middle ? at - middle : middle - at; };
     std::size_t best = std::string::npos;
     int depth = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, open.size(), open) == 0) ++depth;
         if (text.compare(i, close.size(), close) == 0) --depth;
-        const auto off = [&](std::size_t at) { return at > text.size() / 2 ? at - text.size() / 2 : text.size() / 2 - at; };
         if (text[i] == ' ' && depth == 0 && (best == std::string::npos || off(i) < off(best))) best = i;
     }
     if (best == std::string::npos) return {text};

@@ -501,9 +501,10 @@ TEST(Mail, FilesItMakesNeverWriteThroughALink) {
             {"crash_report-sent.txt", a.reportText}, {"crash_log-sent.txt", a.crashLog},
             {"ovCrashTest.log", "[start] this run\n"}, {"mail-body.txt", a.body()}};
         for (const std::string& name : c.planted) EXPECT_EQ(readText(folder + "/" + name), expected.at(name)) << name;
-        // Nothing left beside them.
+        // No temporary left beside them.
         for (const auto& e : std::filesystem::directory_iterator(folder))
-            EXPECT_EQ(e.path().filename().string().find(".txt."), std::string::npos) << e.path();
+            for (const std::string& name : c.planted)
+                EXPECT_NE(e.path().filename().string().rfind(name + ".", 0), 0u) << e.path();
         EXPECT_TRUE(r.said("zombies=0")) << r.run.out;
     }
 }

@@ -352,8 +352,8 @@ TEST(Paths, AFolderOthersCouldChangeIsNotTaken) {
                     << r.err;
             }
         }
-        struct stat st;
-        ASSERT_EQ(lstat((taken ? usual : alone).c_str(), &st), 0);
+        struct stat st {};
+        EXPECT_EQ(lstat((taken ? usual : alone).c_str(), &st), 0);
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, me);
         EXPECT_EQ(st.st_mode & 0777, 0700u);
