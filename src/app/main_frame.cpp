@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/clock.h"
 #include "app/crash_question.h"
@@ -219,15 +220,42 @@ void takeScreenshot(const Loop& loop, Frames& f, int ow, int oh) {
     f.ctx.shotPath.clear();
 }
 
+// How long the start says that the data are not in their usual folder.
+constexpr double kDetourNoticeSeconds = 10;
+
+// text as two lines, broken at the space nearest its middle that lies
+// outside a path set apart in it; as it is when it has no such space.
+std::vector<std::string> twoLines(const std::string& text) {
+    static const std::string open = "\u2068", close = "\u2069";
+    const std::size_t middle = text.size() / 2;
+    const auto off = [&](std::size_t at) { return at > middle ? at - middle : middle - at; };
+    std::size_t best = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, open.size(), open) == 0) ++depth;
+        if (text.compare(i, close.size(), close) == 0) --depth;
+        if (text[i] == ' ' && depth == 0 && (best == std::string::npos || off(i) < off(best))) best = i;
+    }
+    if (best == std::string::npos) return {text};
+    return {text.substr(0, best), text.substr(best + 1)};
+}
+
 // While a record could not be saved, every frame says so along the top of
 // the window, above whatever screen is open: play that goes on unsaved
 // must not look saved. It names the cause: the disk, or a file of the
-// player's that the game will not save over.
-void drawSaveNotice(const app::Ctx& ctx) {
-    if (!store::saveFailing() || !ctx.overlay) return;
-    const std::string notice =
-        app::textWithPath(store::saveRefused() ? "app.save_refused" : "app.save_failed", paths::dataDir());
-    const char* text = notice.c_str();
+// player's that the game will not save over. For the first seconds the
+// window shows, the same place says when the data are kept in the private
+// place instead of their usual folder, and where; that text names two
+// paths and takes two lines when one would not hold it.
+void drawSaveNotice(const app::Ctx& ctx, bool detourDue) {
+    if (!ctx.overlay) return;
+    std::string notice;
+    if (store::saveFailing())
+        notice = app::textWithPath(store::saveRefused() ? "app.save_refused" : "app.save_failed", paths::dataDir());
+    else if (detourDue)
+        notice = app::textWithPaths("app.save_elsewhere", paths::dataDetour().usual, paths::dataDir());
+    else
+        return;
     const double s = ctx.uiScale;
     const double margin = 8 * s, pad = 8 * s;
     gfx::TextStyle style;
@@ -237,12 +265,31 @@ void drawSaveNotice(const app::Ctx& ctx) {
     style.align = int(gfx::Align::Center);
     style.maxWidth = ctx.w - 2 * (margin + pad);
     style.minScale = 0.3;  // a long path in a long language still fits
+    std::vector<std::string> lines = {notice};
+    if (!store::saveFailing()) {
+        gfx::TextStyle whole = style;
+        whole.maxWidth = 0;
+        double full = 0;
+        gfx::measureText(ctx.overlay, notice, whole, &full, nullptr);
+        if (full > style.maxWidth) lines = twoLines(notice);
+    }
     double tw = 0, th = 0;
-    gfx::measureText(ctx.overlay, text, style, &tw, &th);
+    std::vector<double> heights;
+    for (const std::string& line : lines) {
+        double lw = 0, lh = 0;
+        gfx::measureText(ctx.overlay, line, style, &lw, &lh);
+        tw = std::max(tw, lw);
+        th += lh;
+        heights.push_back(lh);
+    }
     const gfx::Rect box{.x = (ctx.w - tw) / 2 - pad, .y = margin, .w = tw + 2 * pad, .h = th + 2 * pad};
     gfx::fillRoundedRect(ctx.overlay, box, 6 * s, 0x7A1410, 0.92);
     gfx::strokeRoundedRect(ctx.overlay, box, 6 * s, 1.5 * s, 0xFFB08A, 0.9);
-    gfx::drawText(ctx.overlay, ctx.w / 2, margin + pad, text, style);
+    double y = margin + pad;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        gfx::drawText(ctx.overlay, ctx.w / 2, y, lines[i], style);
+        y += heights[i];
+    }
 }
 
 void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
@@ -263,7 +310,7 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     SDL_RenderClear(loop.renderer);
 
     nav::update(f.ctx);
-    drawSaveNotice(f.ctx);
+    drawSaveNotice(f.ctx, !paths::dataDetour().usual.empty() && f.ctx.time - f.shownAt < kDetourNoticeSeconds);
 
     cairo_t* cr = f.ctx.overlay;
     f.ctx.overlay = nullptr;

@@ -100,11 +100,22 @@ MessageBox alreadyRunningBox() {
     return box;
 }
 
+namespace {
+
+// A path keeps its own left-to-right order inside a right-to-left text.
+std::string isolated(const std::string& path) { return "\u2068" + path + "\u2069"; }
+
+}  // namespace
+
 std::string textWithPath(const char* key, const std::string& path) {
-    // The path keeps its own left-to-right order inside a right-to-left text.
-    const std::string isolated = "\u2068" + path + "\u2069";
     char text[2048];
-    std::snprintf(text, sizeof text, i18n::T(key), isolated.c_str());
+    std::snprintf(text, sizeof text, i18n::T(key), isolated(path).c_str());
+    return text;
+}
+
+std::string textWithPaths(const char* key, const std::string& first, const std::string& second) {
+    char text[4096];
+    std::snprintf(text, sizeof text, i18n::T(key), isolated(first).c_str(), isolated(second).c_str());
     return text;
 }
 

@@ -40,6 +40,8 @@ std::string sdlBoxText(const std::string& text, std::size_t columns = 72);
 
 // The translated text of key, whose one %s takes path.
 std::string textWithPath(const char* key, const std::string& path);
+// The same for a text whose two %s take first and second.
+std::string textWithPaths(const char* key, const std::string& first, const std::string& second);
 
 // The start-up dialogs. A second copy is refused with the first box; a
 // start that could take no lock at all (in the data directory dir or in the

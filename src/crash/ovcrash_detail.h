@@ -3,6 +3,7 @@
 // probes without crashing or touching the real system.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,14 @@ int file_remove(const std::string& path);
 // up to about limit bytes of it.
 bool file_read(const std::string& path, std::string* out, size_t limit);
 // False when either side cannot be opened or nothing was copied. The copy
-// is private to the user (mode 0600).
+// is private to the user (mode 0600) and made as file_replace makes it; a
+// source that is a link, or no regular file, is not read.
 bool file_copy(const std::string& from, const std::string& to);
+// Makes `to` anew: fill writes into a fresh file beside it (mode 0600),
+// which then replaces whatever is at `to` in one rename, a link someone
+// planted there included; nothing is ever written through a link. False
+// when fill or any step failed; no temporary is left.
+bool file_replace(const std::string& to, const std::function<bool(int fd)>& fill);
 
 // The mail subject: name, version, build.
 std::string subject();

@@ -102,15 +102,18 @@ bool via_thunderbird(const std::string& to, const std::string& subject, const st
     }
     if (folder.empty()) folder = g_get_tmp_dir();
     const std::string msg = folder + "/mail-body.txt";
-    // The report's text, private to the user like the report itself.
-    const int fd = ::open(msg.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
-    if (!f) {
-        if (fd >= 0) ::close(fd);
-        return false;
-    }
-    std::fwrite(body.data(), 1, body.size(), f);
-    std::fclose(f);
+    // The report's text, private to the user like the report itself, and
+    // made anew: the folder may be the shared temporary one.
+    const bool written = detail::file_replace(msg, [&](int fd) {
+        for (size_t done = 0; done < body.size();) {
+            const ssize_t w = ::write(fd, body.data() + done, body.size() - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            done += size_t(w);
+        }
+        return true;
+    });
+    if (!written) return false;
 
     std::string att;
     for (const auto& p : files) {

@@ -214,7 +214,8 @@ void adopt_early_report(const char* from, const char* to) {
     if (std::rename(from, to) != 0 && errno == EXDEV) {
         // The runtime directory is usually a tmpfs: copy across, and remove
         // the original only once the copy is whole.
-        const int out = ::open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // A new file only: nothing at `to` is ever written through.
+        const int out = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         bool ok = out >= 0;
         char buf[4096];
         for (ssize_t n; ok && (n = ::read(fd, buf, sizeof buf)) != 0;) {
@@ -232,6 +233,7 @@ void adopt_early_report(const char* from, const char* to) {
         }
         if (out >= 0 && ::close(out) != 0) ok = false;
         if (ok) ::unlink(from);
+        else if (out >= 0) ::unlink(to);  // a cut copy claims nothing; the original stays
     }
     ::close(fd);
 }
@@ -510,25 +512,46 @@ bool file_read(const std::string& path, std::string* out, size_t limit) {
     return true;
 }
 
+bool file_replace(const std::string& to, const std::function<bool(int fd)>& fill) {
+    std::string temp = to + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    ::fchmod(fd, 0600);
+    bool ok = fill(fd);
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), to.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
 bool file_copy(const std::string& from, const std::string& to) {
-    std::FILE* in = std::fopen(from.c_str(), "rb");
-    if (!in) return false;
-    // Logs and reports stay private to the user, like the log itself.
-    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    std::FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
-    if (!out) {
-        if (fd >= 0) ::close(fd);
-        std::fclose(in);
+    // Non-blocking: a fifo in the source's place must not hold the start.
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
         return false;
     }
-    std::vector<char> buf(65536);  // on the heap: the start may run on a small stack
     size_t total = 0;
-    bool ok = true;
-    for (size_t n; ok && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0; total += n)
-        ok = std::fwrite(buf.data(), 1, n, out) == n;
-    std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    return ok && total > 0;
+    const bool copied = file_replace(to, [&](int out) {
+        std::vector<char> buf(65536);  // on the heap: the start may run on a small stack
+        for (;;) {
+            const ssize_t n = ::read(in, buf.data(), buf.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = ::write(out, buf.data() + done, size_t(n - done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) return false;
+                done += w;
+            }
+            total += size_t(n);
+        }
+    });
+    ::close(in);
+    return copied && total > 0;
 }
 
 }  // namespace detail

@@ -27,7 +27,8 @@ ReadResult readFileAtMost(const std::string& path, std::size_t maxBytes, std::st
 bool writeNewFile(const std::string& path, const std::string& data);
 
 // Creates or truncates path and writes all of data. True only when every
-// byte was written and the file closed cleanly.
+// byte was written and the file closed cleanly; false for a link at path,
+// which is never written through.
 bool writeFile(const std::string& path, const std::string& data);
 
 // POSIX rename: an existing target is replaced in one step; the directory

@@ -81,8 +81,13 @@ bool writeNewFile(const std::string& path, const std::string& data) {
 }
 
 bool writeFile(const std::string& path, const std::string& data) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    // As fopen's "wb", but never through a link.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     size_t written = data.empty() ? 0 : std::fwrite(data.data(), 1, data.size(), f);
     bool closed = std::fclose(f) == 0;
     return closed && written == data.size();

@@ -16,9 +16,27 @@ namespace paths {
 // the /tmp/ovTarnwickMoltaven-<uid>-XXXXXX that is this user's, found again
 // at every start; a "[data]" line names where the data are then.
 // Created on first use (folders 0700); one of the user's own that others
-// may enter is narrowed to the owner with a "[data]" line. Returned even
-// when it could not be created.
+// may enter is narrowed to the owner with a "[data]" line.
+// It must be fit for the player's files: a real folder (no link) of the
+// player's, writable and not the game's installation, and each folder on
+// the way to it, from the home or XDG_DATA_HOME down, the player's or the
+// system's with nobody else able to swap what is in it. Where that fails,
+// the same folder under the private place in /tmp stands in for it, found
+// again at every start, and a "[data]" line says why (dataDetour).
+// Returned even when that could not be made either: saving then fails and
+// says so.
 const std::string& dataDir();
+
+// The data folder the environment names, when dataDir() is the private
+// place in its stead; `usual` is empty otherwise. `why` is the reason, for
+// the log. `ownFolder`: it is a folder of the player's that only cannot be
+// written, so the records in it may still be read.
+struct DataDetour {
+    std::string usual;
+    std::string why;
+    bool ownFolder = false;
+};
+const DataDetour& dataDetour();
 
 // Same pattern under XDG_CACHE_HOME / ~/.cache. Nothing uses it yet.
 const std::string& cacheDir();

@@ -458,7 +458,21 @@ void keepNewerFormat(const std::string& path, const std::string& plain) {
     g_newerKept.push_back(kept);
 }
 
+// The data are in the private place because their folder is the player's
+// but cannot be written: a record not yet saved in the private place is
+// read from that folder as it stands (nothing there is moved or written),
+// so play goes on from where it was.
 std::string load(const std::string& path) {
+    const paths::DataDetour& detour = paths::dataDetour();
+    std::error_code ec;
+    if (detour.ownFolder && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        const std::string there = detour.usual + path.substr(paths::dataDir().size());
+        std::string plain = readSealed(there, false);
+        if (!plain.empty())
+            platform::logInfo("store", "%s read where it cannot be written - saved as %s from now on",
+                              there.c_str(), path.c_str());
+        return plain;
+    }
     std::string plain = readSealed(path);
     keepNewerFormat(path, plain);
     return plain;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -228,16 +229,32 @@ TEST(Start, NoLockAnywhereSaysSo) {
     EXPECT_TRUE(contains(r.err, "[lock] no lock can be had")) << r.err;
 }
 
+// The data then go to the player's private place in /tmp: played by a user
+// of its own where it can be, so no other run shares that place.
 TEST(Start, UnwritableDataDirectoryStillRuns) {
     testsupport::TempDir dir;
     testsupport::writeText(dir / "file", "not a directory");
     auto o = gameEnv(dir);
     o.env["XDG_DATA_HOME"] = dir / "file";
+    const unsigned uid = testsupport::mayChangeUser() ? testsupport::unusedUid(4320) : geteuid();
+    const std::string own = "ovTarnwickMoltaven-" + std::to_string(uid);
+    if (testsupport::mayChangeUser()) {
+        ASSERT_EQ(chown(dir.path().c_str(), uid, uid), 0);
+        ASSERT_EQ(chown((dir / "file").c_str(), uid, uid), 0);
+        o.uid = uid;
+        o.env["XDG_RUNTIME_DIR"] = std::nullopt;
+    }
     const auto r = testsupport::run({TM_GAME_BIN}, o);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_TRUE(contains(r.out, kStart)) << r.out;
     EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;
     EXPECT_TRUE(platform::fs::isFile(dir / "shot.png"));
+    EXPECT_TRUE(contains(r.err, "[data] " + dir / "file is not a folder - the data are in /tmp/" + own)) << r.err;
+    if (testsupport::mayChangeUser()) {
+        for (const std::string& base : {own, "ovTarnwickMoltaven-run-" + std::to_string(uid)})
+            for (const std::string& e : platform::fs::listDir("/tmp"))
+                if (e == base || e.rfind(base + "-", 0) == 0) std::filesystem::remove_all("/tmp/" + e);
+    }
 }
 
 TEST(Start, InterruptWhileIdleKeepsTheLogGoing) {

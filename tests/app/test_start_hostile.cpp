@@ -14,13 +14,20 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+
 #include "game_run.h"
 #include "platform/fs.h"
+#include "store/save_crypt.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
@@ -53,6 +60,39 @@ int asUser(unsigned uid, const std::function<int()>& body) {
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
         return -1;
     return WEXITSTATUS(status);
+}
+
+// How much of the band along the top of the shot is the red of the notice
+// the game shows there (a save that failed, or data kept elsewhere); the
+// menu has none of it.
+int noticePixels(const std::string& png) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    int n = -1;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        n = 0;
+        const unsigned char* px = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s), w = cairo_image_surface_get_width(s);
+        for (int y = 0; y < std::min(60, cairo_image_surface_get_height(s)); ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(px + y * stride + 4 * x);
+                const int r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
+                if (r >= 95 && r <= 130 && g < 40 && b < 40) ++n;
+            }
+    }
+    cairo_surface_destroy(s);
+    return n;
+}
+
+// The text of a sealed record, "" when it cannot be opened.
+std::string unsealed(const std::string& path) {
+    std::string plain;
+    return platform::saveDecrypt(readText(path), &plain) == 0 ? plain : std::string();
+}
+
+void ownedBy(const std::string& path, unsigned uid, unsigned mode) {
+    ASSERT_TRUE(platform::fs::ensureDir(path)) << path;
+    ASSERT_EQ(chown(path.c_str(), uid, uid), 0) << path;
+    ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
 }
 
 // Removes /tmp/<base> and every /tmp/<base>-*, whoever made them.
@@ -105,8 +145,29 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
         o.env["XDG_DATA_HOME"] = std::nullopt;
         o.env["HOME"] = dir / "home";
         o.umask = c.umask;
+        // Another user's folder is met by a player of their own, whose
+        // private place in /tmp is theirs alone.
+        const unsigned player = testsupport::unusedUid(other + 1);
+        if (c.before == Before::OthersFolder) {
+            for (const std::string& p : {dir / "home", dir / "home/.local", share})
+                ASSERT_EQ(chown(p.c_str(), player, player), 0);
+            o.uid = player;
+            o.env["XDG_RUNTIME_DIR"] = std::nullopt;
+            o.env["OVMOLTAVEN_SHOT"] = dir / "home/shot.png";  // the scratch folder is root's
+        }
         const auto r = testsupport::run({TM_GAME_BIN}, o);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
+        if (c.before == Before::OthersFolder) {
+            const std::string alone = "/tmp/ovTarnwickMoltaven-" + std::to_string(player) + "/.local/share/ovTarnwickMoltaven";
+            EXPECT_TRUE(contains(r.err, "[data] " + data + " belongs to another user (uid " + std::to_string(other) +
+                                            ") - the data are in " + alone + " instead\n"))
+                << r.err;
+            for (const char* file : {"/ovTarnwickMoltaven.log", "/settings.dat", "/saves.dat"})
+                EXPECT_FALSE(std::filesystem::exists(data + file)) << file;
+            EXPECT_EQ(readText(data + "/.lock"), "") << "not locked there";
+            clearTmp("ovTarnwickMoltaven-" + std::to_string(player));
+            clearTmp("ovTarnwickMoltaven-run-" + std::to_string(player));
+        }
 
         const std::string narrowed = "[data] " + data + " was open to other users (0777) - now 0700\n";
         EXPECT_EQ(contains(r.out, narrowed), c.before == Before::OpenFolder) << r.out;
@@ -136,15 +197,17 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
     }
 }
 
-// A crash while the data folder is read-only and the environment names no
-// usable runtime folder: the report lands in the game's own private
-// runtime folder, and the next start offers it from there. Before, the
-// report went to the relative or missing folder the environment named and
-// was lost (3 of 3).
+// A crash once the data folder became read-only, with an environment that
+// names no usable runtime folder: the report lands in the game's own
+// private runtime folder, and the next start, which keeps its data in the
+// private place since the folder cannot be written, offers it from there.
+// Before, the report went to the relative or missing folder the
+// environment named and was lost (3 of 3).
 TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
     if (!testsupport::mayChangeUser()) GTEST_SKIP() << "a read-only folder needs a user other than root";
     const unsigned uid = testsupport::unusedUid(4260);
     const std::string runBase = "ovTarnwickMoltaven-run-" + std::to_string(uid);
+    const std::string ownBase = "ovTarnwickMoltaven-" + std::to_string(uid);
     struct Case {
         const char* note;
         std::optional<std::string> runtime, tmpdir;  // nullopt: unset
@@ -157,12 +220,13 @@ TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         clearTmp(runBase);
+        clearTmp(ownBase);
         testsupport::TempDir dir;
         ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
         const std::string data = dir / "data/ovTarnwickMoltaven", mine = dir / "mine";
         ASSERT_TRUE(platform::fs::ensureDir(data));
         ASSERT_EQ(chmod((dir / "data").c_str(), 0755), 0);
-        ASSERT_EQ(chmod(data.c_str(), 0755), 0);  // the player may read it, not write it
+        ASSERT_EQ(chown(data.c_str(), uid, uid), 0);
         ASSERT_EQ(mkdir(mine.c_str(), 0700), 0);
         ASSERT_EQ(chown(mine.c_str(), uid, uid), 0);
         auto o = gameEnv(dir);
@@ -172,23 +236,168 @@ TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
         o.env["XDG_RUNTIME_DIR"] = c.runtime;
         o.env["TMPDIR"] = c.tmpdir;
         o.env["OVMOLTAVEN_SHOT"] = std::nullopt;  // runs until the crash
-        const std::string crash = "ulimit -c 0\n" + apptest::signalOnceRunning("SEGV", "0.2");
-        const auto r = testsupport::run({"/bin/sh", "-c", crash, TM_GAME_BIN, mine}, o);
+        // The player may read the folder from then on, not write it.
+        std::string crash = "ulimit -c 0\n" + apptest::signalOnceRunning("SEGV", "0.2");
+        const std::size_t kill = crash.find("kill -SEGV");
+        ASSERT_NE(kill, std::string::npos);
+        crash.insert(kill, "chmod 0500 \"$2\"; ");
+        const auto r = testsupport::run({"/bin/sh", "-c", crash, TM_GAME_BIN, mine, data}, o);
         EXPECT_NE(r.out.find("status=139"), std::string::npos) << r.out << readText(mine + "/out.txt");
+        EXPECT_EQ(mode(data), 0500);
 
         o.env["OVMOLTAVEN_SHOT"] = mine + "/shot.png";
         const auto next = testsupport::run({TM_GAME_BIN}, o);
         EXPECT_EQ(next.status, 0) << next.out << next.err;
-        const std::string kept = "[crash] report kept: /tmp/" + runBase;
+        const std::string kept = "[crash] report kept: /tmp/ovTarnwickMoltaven-" + std::to_string(uid);
         const std::size_t at = next.out.find(kept);
         ASSERT_NE(at, std::string::npos) << next.out;
         const std::string report = next.out.substr(at + 21, next.out.find('\n', at) - at - 21);
-        EXPECT_TRUE(report.ends_with("/ovTarnwickMoltaven_crash.txt")) << report;
         const std::string text = readText(report);
         EXPECT_NE(text.find("Signal: SIGSEGV (Segmentation fault)\n"), std::string::npos) << text;
         EXPECT_TRUE(text.ends_with("=== end of report ===\n")) << text;
     }
     clearTmp(runBase);
+    clearTmp(ownBase);
+}
+
+// In a shared sticky folder (where kiosk and diskless set-ups keep
+// XDG_DATA_HOME) another user made "ovTarnwickMoltaven" first, as a folder
+// of their own open to all or as a link to one, and planted a save sealed
+// with the game's key in it. The player's start takes none of it: it says
+// so in the log and along the top of the window, keeps its data in the
+// player's private place, and writes nothing into the other user's
+// folder. Before, the game used that folder: its saves, settings, log and
+// lock landed there, and the planted save (424242 credits) was taken as
+// the player's.
+TEST(HostileStart, AFolderAnotherUserMadeFirstIsNeverTaken) {
+    if (!testsupport::mayChangeUser()) GTEST_SKIP() << "playing two users needs root";
+    const unsigned other = testsupport::unusedUid(4300), player = testsupport::unusedUid(other + 1);
+    const std::string alone = "/tmp/ovTarnwickMoltaven-" + std::to_string(player) + "/.local/share/ovTarnwickMoltaven";
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to another user's folder" : "another user's folder");
+        clearTmp("ovTarnwickMoltaven-" + std::to_string(player));
+        testsupport::TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+        ownedBy(dir / "shared", 0, 01777);
+        ownedBy(dir / "home", player, 0700);
+        const std::string usual = dir / "shared/ovTarnwickMoltaven", theirs = link ? dir / "theirs" : usual;
+        ownedBy(theirs, other, 0777);
+        if (link) {
+            ASSERT_EQ(symlink(theirs.c_str(), usual.c_str()), 0);
+            ASSERT_EQ(lchown(usual.c_str(), other, other), 0);
+        }
+        const std::string planted = platform::saveEncrypt("format=1\ncredits=424242\ncreditsTotal=424242\n");
+        testsupport::writeText(theirs + "/saves.dat", planted);
+        ASSERT_EQ(chmod((theirs + "/saves.dat").c_str(), 0666), 0);
+
+        auto o = gameEnv(dir);
+        o.uid = player;
+        o.cwd = dir / "home";
+        o.env["XDG_DATA_HOME"] = dir / "shared";
+        o.env["HOME"] = dir / "home";
+        o.env["XDG_RUNTIME_DIR"] = std::nullopt;
+        o.env["OVMOLTAVEN_SHOT"] = dir / "home/shot.png";
+        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        ASSERT_EQ(r.status, 0) << r.out << r.err;
+
+        const std::string said = "[data] " + usual + (link ? " is a link" : " belongs to another user (uid " +
+                                                                            std::to_string(other) + ")") +
+                                 " - the data are in " + alone + " instead\n";
+        EXPECT_TRUE(contains(r.err, said)) << r.err;
+        EXPECT_TRUE(contains(readText(alone + "/ovTarnwickMoltaven.log"), said));
+        EXPECT_GT(noticePixels(dir / "home/shot.png"), 2000) << "the notice along the top";
+        // Nothing of theirs taken, nothing of the player's left with them.
+        const std::string progress = unsealed(alone + "/saves.dat");
+        EXPECT_TRUE(contains(progress, "\ncredits=0\n")) << progress;
+        EXPECT_EQ(readText(theirs + "/saves.dat"), planted);
+        EXPECT_EQ(platform::fs::listDir(theirs), std::vector<std::string>{"saves.dat"});
+        EXPECT_EQ(mode(theirs), 0777);
+    }
+    clearTmp("ovTarnwickMoltaven-" + std::to_string(player));
+    clearTmp("ovTarnwickMoltaven-run-" + std::to_string(player));
+}
+
+// A home that is set but unusable, as service users and odd sessions have
+// them, or a data folder of the player's that became read-only: the game
+// keeps its data in the player's private place in /tmp, says where (log
+// and screen), and finds them there at the next start; the records of a
+// read-only folder are read from it the first time. Before, every one of
+// these ran the whole session under "Could not save ... The game keeps
+// trying" and nothing reached a disk.
+TEST(HostileStart, AnUnusableHomeStillKeepsProgress) {
+    if (!testsupport::mayChangeUser()) GTEST_SKIP() << "root writes everywhere; an ordinary user is played";
+    const unsigned player = testsupport::unusedUid(4310);
+    const std::string alone = "/tmp/ovTarnwickMoltaven-" + std::to_string(player) + "/.local/share/ovTarnwickMoltaven";
+    using Env = std::map<std::string, std::optional<std::string>>;
+    struct Case {
+        const char* note;
+        std::function<Env(const testsupport::TempDir& dir)> setup;
+        const char* credits;  // what the first start adds; null: the read-only folder's own
+    };
+    const Case cases[] = {
+        {.note = "HOME=/nonexistent/...",
+         .setup = [](const testsupport::TempDir&) { return Env{{"HOME", "/nonexistent/player"}}; },
+         .credits = "777"},
+        {.note = "HOME a file",
+         .setup = [&](const testsupport::TempDir& dir) {
+             testsupport::writeText(dir / "file", "x");
+             return Env{{"HOME", dir / "file"}};
+         },
+         .credits = "777"},
+        {.note = "a read-only HOME",
+         .setup = [&](const testsupport::TempDir& dir) {
+             ownedBy(dir / "home", player, 0555);
+             return Env{{"HOME", dir / "home"}};
+         },
+         .credits = "777"},
+        {.note = "HOME=/", .setup = [](const testsupport::TempDir&) { return Env{{"HOME", "/"}}; }, .credits = "777"},
+        {.note = "XDG_DATA_HOME=/usr/share",
+         .setup = [](const testsupport::TempDir&) {
+             return Env{{"XDG_DATA_HOME", "/usr/share"}, {"HOME", "/nonexistent/player"}};
+         },
+         .credits = "777"},
+        {.note = "a data folder of the player's made read-only, with its saves",
+         .setup = [&](const testsupport::TempDir& dir) {
+             for (const char* p : {"home", "home/.local", "home/.local/share"}) ownedBy(dir / p, player, 0700);
+             const std::string data = dir / "home/.local/share/ovTarnwickMoltaven";
+             ownedBy(data, player, 0700);
+             testsupport::writeText(data + "/saves.dat", platform::saveEncrypt("format=1\ncredits=5151\n"));
+             EXPECT_EQ(chown((data + "/saves.dat").c_str(), player, player), 0);
+             EXPECT_EQ(chmod(data.c_str(), 0500), 0);
+             return Env{{"HOME", dir / "home"}};
+         },
+         .credits = nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        clearTmp("ovTarnwickMoltaven-" + std::to_string(player));
+        testsupport::TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+        ownedBy(dir / "mine", player, 0700);
+        auto o = gameEnv(dir);
+        o.uid = player;
+        o.cwd = dir / "mine";
+        o.env["XDG_DATA_HOME"] = std::nullopt;
+        o.env["XDG_RUNTIME_DIR"] = std::nullopt;
+        o.env["OVMOLTAVEN_SHOT"] = dir / "mine/shot.png";
+        for (const auto& [k, v] : c.setup(dir)) o.env[k] = v;
+        const std::string credits = c.credits ? c.credits : "5151";
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "first start" : "next start");
+            o.env["OVMOLTAVEN_CREDITS"] = start == 0 && c.credits ? std::optional<std::string>(c.credits) : std::nullopt;
+            std::filesystem::remove(dir / "mine/shot.png");
+            const auto r = testsupport::run({TM_GAME_BIN}, o);
+            ASSERT_EQ(r.status, 0) << r.out << r.err;
+            EXPECT_TRUE(contains(r.err, " - the data are in " + alone + " instead\n")) << r.err;
+            EXPECT_FALSE(contains(r.err, "could not write")) << r.err;
+            EXPECT_GT(noticePixels(dir / "mine/shot.png"), 2000) << "the notice along the top";
+            const std::string progress = unsealed(alone + "/saves.dat");
+            EXPECT_TRUE(contains(progress, "\ncredits=" + credits + "\n")) << progress;
+            EXPECT_TRUE(contains(readText(alone + "/ovTarnwickMoltaven.log"), " - the data are in " + alone));
+        }
+    }
+    clearTmp("ovTarnwickMoltaven-" + std::to_string(player));
+    clearTmp("ovTarnwickMoltaven-run-" + std::to_string(player));
 }
 
 // No display and no video driver named: the game says so (standard error

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -425,6 +426,86 @@ TEST(Mail, MailClientComposes) {
             EXPECT_EQ(readText(files[0]), a.reportText);
             EXPECT_EQ(readText(files[2]), "[start] this run\n");
         }
+    }
+}
+
+// Every file a send makes (the "-sent" copies, the mail client's message
+// file, a sandboxed client's copies) replaces whatever is at its name and
+// never writes through it: a link planted there to a file of the
+// player's, or to one not made yet, leaves that file as it was and gets a
+// file of the report's in its place. Before, the copy opened its target
+// for writing and followed the link: a planted "crash_report-sent.txt"
+// made "Send" overwrite the player's file (~/.bashrc, ~/.ssh/...).
+TEST(Mail, FilesItMakesNeverWriteThroughALink) {
+    enum class Route { XdgEmail, Client, SandboxedClient };
+    struct Case {
+        const char* note;
+        Route route;
+        std::vector<std::string> planted;  // names made links, below the folder the route uses
+    };
+    const Case cases[] = {
+        {.note = "the -sent copies", .route = Route::XdgEmail,
+         .planted = {"crash_report-sent.txt", "crash_log-sent.txt"}},
+        {.note = "the mail client's message file", .route = Route::Client, .planted = {"mail-body.txt"}},
+        {.note = "a sandboxed client's copies and message file", .route = Route::SandboxedClient,
+         .planted = {"crash_report-sent.txt", "ovCrashTest.log", "mail-body.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        Attempt a;
+        const std::string copies = a.box.dir / "home/Downloads/ovCrashTest crash report";
+        const std::string folder = c.route == Route::SandboxedClient ? copies : a.reportDir();
+        std::filesystem::create_directories(folder);
+        switch (c.route) {
+            case Route::XdgEmail: a.box.standIn("xdg-email", 0); break;
+            case Route::Client:
+                a.box.standIn("thunderbird");
+                a.box.mailtoHandler("thunderbird.desktop", a.bin("thunderbird") + " %u");
+                break;
+            case Route::SandboxedClient:
+                a.box.standIn("flatpak");
+                a.box.mailtoHandler("org.mozilla.Thunderbird.desktop",
+                                    a.bin("flatpak") + " run --command=thunderbird org.mozilla.Thunderbird @@u %u @@");
+                break;
+        }
+        // Every other planted link leads to a file not made yet.
+        std::vector<std::string> victims;
+        for (size_t i = 0; i < c.planted.size(); ++i) {
+            const std::string victim = a.box.dir / ("victim" + std::to_string(i));
+            if (i % 2 == 0) {
+                writeText(victim, "the player's own\n");
+                ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
+            }
+            ASSERT_EQ(symlink(victim.c_str(), (folder + "/" + c.planted[i]).c_str()), 0);
+            victims.push_back(victim);
+        }
+        const Result r = a.run();
+        if (c.route == Route::XdgEmail) {
+            EXPECT_EQ(a.box.calls("xdg-email").size(), 1u) << r.run.out;
+        } else {
+            crashtest::waitFor(a.box.dir / "records" + "/" + (c.route == Route::Client ? "thunderbird" : "flatpak") + ".args");
+        }
+        for (size_t i = 0; i < victims.size(); ++i) {
+            if (i % 2 == 0) {
+                EXPECT_EQ(readText(victims[i]), "the player's own\n") << c.planted[i];
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victims[i]))) << c.planted[i];
+            }
+            const std::string made = folder + "/" + c.planted[i];
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(made))) << made;
+            struct stat st;
+            ASSERT_EQ(lstat(made.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << made;
+        }
+        const std::map<std::string, std::string> expected = {
+            {"crash_report-sent.txt", a.reportText}, {"crash_log-sent.txt", a.crashLog},
+            {"ovCrashTest.log", "[start] this run\n"}, {"mail-body.txt", a.body()}};
+        for (const std::string& name : c.planted) EXPECT_EQ(readText(folder + "/" + name), expected.at(name)) << name;
+        // No temporary left beside them.
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            for (const std::string& name : c.planted)
+                EXPECT_NE(e.path().filename().string().rfind(name + ".", 0), 0u) << e.path();
+        EXPECT_TRUE(r.said("zombies=0")) << r.run.out;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -229,6 +230,47 @@ TEST_F(Report, FileHelpers) {
     EXPECT_FALSE(ovcrash::detail::file_copy(dir / "empty", dir / "to.txt"));
     EXPECT_FALSE(ovcrash::detail::file_copy(dir / "missing", dir / "other.txt"));
     EXPECT_FALSE(ovcrash::detail::file_exists(dir / "other.txt"));
+    // A link is not read through: what it leads to is nothing of the report's.
+    ASSERT_EQ(symlink(from.c_str(), (dir / "link.txt").c_str()), 0);
+    EXPECT_FALSE(ovcrash::detail::file_copy(dir / "link.txt", dir / "other.txt"));
+    EXPECT_FALSE(ovcrash::detail::file_exists(dir / "other.txt"));
+}
+
+// The previous run's log is kept beside a waiting report as crash_log.txt;
+// a link planted at that name, to a file of the player's or to one not
+// made yet, is replaced and leads to nothing written. Before, the copy
+// followed it: the player's file was overwritten, or made where the link
+// pointed.
+TEST_F(Report, TheCrashLogIsNeverWrittenThroughALink) {
+    struct Case {
+        const char* note;
+        bool victimThere;
+    };
+    for (const Case c : {Case{"a link to a file of the player's", true}, Case{"a link to nothing yet", false}}) {
+        SCOPED_TRACE(c.note);
+        const std::string victim = dir / "victim", crashLog = dir / "crash_log.txt", log = dir / "run.log";
+        unlink(victim.c_str());
+        unlink(crashLog.c_str());
+        writeText(dir / "crash_report.txt", "=== ovReportTest crash report ===\n");
+        writeText(log, "[start] the crashed run\n");
+        if (c.victimThere) {
+            writeText(victim, "the player's own\n");
+            // Older than the report, as a file of long ago is.
+            const timespec longAgo[2] = {{.tv_sec = time(nullptr) - 3600, .tv_nsec = 0},
+                                         {.tv_sec = time(nullptr) - 3600, .tv_nsec = 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, victim.c_str(), longAgo, 0), 0);
+        }
+        ASSERT_EQ(symlink(victim.c_str(), crashLog.c_str()), 0);
+        ASSERT_FALSE(ovcrash::rotate_log(log).empty());
+        ovcrash::set_report_dir(dir.path());
+        EXPECT_EQ(readText(victim), c.victimThere ? "the player's own\n" : "");
+        EXPECT_EQ(access(victim.c_str(), F_OK) == 0, c.victimThere);
+        struct stat st;
+        ASSERT_EQ(lstat(crashLog.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(readText(crashLog), "[start] the crashed run\n");
+    }
 }
 
 }  // namespace

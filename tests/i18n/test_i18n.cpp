@@ -205,9 +205,9 @@ TEST_F(I18n, LookupAllocatesNothing) {
 
 TEST_F(I18n, TablesAreCompleteAndSorted) {
     ASSERT_EQ(kLangCount, 83);
-    ASSERT_EQ(kKeyCount, 467);
+    ASSERT_EQ(kKeyCount, 468);
     EXPECT_STREQ(KEYS[0], "about.licenses");
-    EXPECT_STREQ(KEYS[(kKeyCount - 1) / 2], "pause.title");  // the search's first probe
+    EXPECT_STREQ(KEYS[(kKeyCount - 1) / 2], "pause.resume");  // the search's first probe
     EXPECT_STREQ(KEYS[kKeyCount - 1], "world.9_sub");
     for (int i = 1; i < kKeyCount; ++i) {
         EXPECT_LT(std::strcmp(KEYS[i - 1], KEYS[i]), 0) << KEYS[i - 1] << " / " << KEYS[i];

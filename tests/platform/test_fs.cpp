@@ -42,6 +42,16 @@ TEST(Fs, WriteFile) {
     EXPECT_FALSE(fs::writeFile(d / "nodir/a", "x"));
     EXPECT_FALSE(fs::isDir(d / "nodir"));
     EXPECT_FALSE(fs::isFile(d / "nodir/a"));
+
+    // Never through a link, whether it leads to a file or to nothing yet.
+    writeText(d / "theirs", "kept");
+    ASSERT_EQ(symlink((d / "theirs").c_str(), (d / "link").c_str()), 0);
+    ASSERT_EQ(symlink((d / "none").c_str(), (d / "dangling").c_str()), 0);
+    EXPECT_FALSE(fs::writeFile(d / "link", "x"));
+    EXPECT_FALSE(fs::writeFile(d / "dangling", "x"));
+    ASSERT_TRUE(fs::readFile(d / "theirs", &out));
+    EXPECT_EQ(out, "kept");
+    EXPECT_FALSE(fs::isFile(d / "none"));
 }
 
 TEST(Fs, ReplaceAtomic) {
