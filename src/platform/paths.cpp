@@ -135,8 +135,8 @@ std::string checkOnTheWay(const std::string& path, bool mayMake) {
 
 bool hasProbeFonts(const std::string& dir);
 
-// The game's own folder: made when missing; a real folder (not a link) of
-// the player's that nobody else may enter (one an older version left open
+// The game's own folder: made when missing; a folder of the player's (or
+// the player's own link to one) that nobody else may enter (one an older version left open
 // is narrowed to the owner, and the log says so; the files in it stay as
 // they are), not the game's installation, and writable. "" when it will
 // do, else why not; *onlyUnwritable when it is the player's own folder and
@@ -144,12 +144,15 @@ bool hasProbeFonts(const std::string& dir);
 std::string checkOwn(const std::string& dir, bool* onlyUnwritable) {
     *onlyUnwritable = false;
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return whyErrno(dir, "could not be made");
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st;
-    if (fd < 0) {
-        if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return why(dir, "is a link");
-        return errno == ENOTDIR ? why(dir, "is not a folder") : whyErrno(dir, "cannot be opened");
+    if (fd < 0 && ::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // The player's own link (the data kept on another disk) leads to a
+        // folder that must pass the same looks; anyone else's is refused.
+        if (st.st_uid != ::geteuid()) return whyOwner(dir, "is a link of another user's", st.st_uid);
+        fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
+    if (fd < 0) return errno == ENOTDIR ? why(dir, "is not a folder") : whyErrno(dir, "cannot be opened");
     std::string no;
     if (::fstat(fd, &st) != 0) {
         no = whyErrno(dir, "cannot be looked at");

@@ -212,12 +212,12 @@ void linkBy(const std::string& target, const std::string& link, unsigned uid) {
 // A data folder someone else could change is not taken: another user's
 // folder or link in a shared sticky folder (as kiosk and diskless set-ups
 // keep XDG_DATA_HOME), a shared home whose .local another user made, a
-// ~/.local/share replaced by another user's, a link in the folder's place,
-// a folder others may write without the sticky bit, the game's own
-// installation. The data go to the player's private place in /tmp, the
-// same at every start, and the log says why. The player's own folders are
-// taken as before. Before, the first six were taken as the data folder:
-// saves, settings, log and lock in the other user's hands.
+// ~/.local/share replaced by another user's, the player's link to someone
+// else's folder, a folder others may write without the sticky bit, the
+// game's own installation. The data go to the player's private place in
+// /tmp, the same at every start, and the log says why. The player's own
+// folders (and links) are taken as before. Before, the first six were taken
+// as the data folder: saves, settings, log and lock in the other user's hands.
 TEST(Paths, AFolderOthersCouldChangeIsNotTaken) {
     if (!testsupport::mayChangeUser()) GTEST_SKIP() << "playing two users needs root";
     const unsigned me = testsupport::unusedUid(4280), other = testsupport::unusedUid(me + 1);
@@ -250,16 +250,16 @@ TEST(Paths, AFolderOthersCouldChangeIsNotTaken) {
              return Env{{"XDG_DATA_HOME", d / "shared"}, {"HOME", d / "home"}};
          },
          .usual = "shared" + app,
-         .why = "shared" + app + " is a link"},
-        {.note = "a link of the player's in the folder's place",
+         .why = "shared" + app + " is a link of another user's (uid " + uidText + ")"},
+        {.note = "the player's link to another user's folder",
          .setup = [&](const TempDir& d) {
-             madeBy(d / "mine", me, 0700);
+             madeBy(d / "theirs", other, 0755);
              madeBy(d / "data", me, 0700);
-             linkBy(d / "mine", d / "data" + app, me);
+             linkBy(d / "theirs", d / "data" + app, me);
              return Env{{"XDG_DATA_HOME", d / "data"}, {"HOME", d / "home"}};
          },
          .usual = "data" + app,
-         .why = "data" + app + " is a link"},
+         .why = "data" + app + " belongs to another user (uid " + uidText + ")"},
         {.note = "a shared home whose .local another user made",
          .setup = [&](const TempDir& d) {
              madeBy(d / "home", 0, 01777);
@@ -297,6 +297,15 @@ TEST(Paths, AFolderOthersCouldChangeIsNotTaken) {
          .usual = "share" + app,
          .why = "share" + app + " holds the game's installed files"},
         // The player's own, as before.
+        {.note = "the player's own link to a folder of theirs (data on another disk)",
+         .setup = [&](const TempDir& d) {
+             madeBy(d / "mine", me, 0700);
+             madeBy(d / "data", me, 0700);
+             linkBy(d / "mine", d / "data" + app, me);
+             return Env{{"XDG_DATA_HOME", d / "data"}, {"HOME", d / "home"}};
+         },
+         .usual = "data" + app,
+         .why = ""},
         {.note = "the player's own folder in a shared sticky folder",
          .setup = [&](const TempDir& d) {
              madeBy(d / "shared", 0, 01777);
@@ -353,7 +362,7 @@ TEST(Paths, AFolderOthersCouldChangeIsNotTaken) {
             }
         }
         struct stat st {};
-        EXPECT_EQ(lstat((taken ? usual : alone).c_str(), &st), 0);
+        EXPECT_EQ(stat((taken ? usual : alone).c_str(), &st), 0);
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, me);
         EXPECT_EQ(st.st_mode & 0777, 0700u);
