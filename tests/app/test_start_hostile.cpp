@@ -300,8 +300,8 @@ TEST(HostileStart, AFolderAnotherUserMadeFirstIsNeverTaken) {
         const auto r = testsupport::run({TM_GAME_BIN}, o);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
 
-        const std::string said = "[data] " + usual + (link ? " is a link" : " belongs to another user (uid " +
-                                                                            std::to_string(other) + ")") +
+        const std::string said = "[data] " + usual + (link ? " is a link of another user's (uid " : " belongs to another user (uid ") +
+                                 std::to_string(other) + ")" +
                                  " - the data are in " + alone + " instead\n";
         EXPECT_TRUE(contains(r.err, said)) << r.err;
         EXPECT_TRUE(contains(readText(alone + "/ovTarnwickMoltaven.log"), said));
