@@ -5,10 +5,11 @@
 // that fill their cell, such as ground tiles), inside its cell (nothing in
 // the margin; where the cell's edge cuts a tail or a glow on purpose, as a
 // sprite's texture does in play, no more than a share), its own (no two
-// pictures of the family byte-equal) and the same bytes when painted a
-// second time. The sheet is written only when TM_SHEET_DIR names a folder
-// (`TM_SHEET_DIR=/tmp/sheets ctest -R Sheet`): writing it is a tool, not a
-// check. Header-only; cairo and GoogleTest.
+// pictures of the family byte-equal, and none the picture of one of its
+// cell's rivals) and the same bytes when painted a second time. The sheet
+// is written only when TM_SHEET_DIR names a folder (`TM_SHEET_DIR=/tmp/sheets
+// ctest -R Sheet`): writing it is a tool, not a check. Header-only; cairo
+// and GoogleTest.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,12 +39,21 @@ namespace picturesheet {
 // painter's status (a sprite's, say, counts an unpaired save).
 using Paint = std::function<cairo_status_t(cairo_t* cr)>;
 
+// A picture a cell must not come out as: another member's painter painted
+// in the cell's place. Two members of other sizes never paint the same
+// bytes, so only this shows a member handed another member's painter.
+struct Rival {
+    std::string label;  // the other member's, in failure messages
+    Paint paint;
+};
+
 struct Cell {
     std::string label;
     int w = 0, h = 0;   // device pixels
     double scale = 1;   // device pixels per logical pixel
     Paint paint = {};
     bool overruns = false;  // the cell's edge cuts it on purpose (see Family::spill)
+    std::vector<Rival> rivals = {};
 };
 
 struct Family {
@@ -198,8 +208,27 @@ inline std::vector<Picture> check(const Family& f) {
     if (f.repeat)
         detail::paintAll(f.cells, margins, f.threads,
                          [&](std::size_t i, const detail::Painted& p) { again[i] = detail::hash(p.picture); });
+    // Each rival painted as its cell is; only whether it came out as the
+    // cell's own picture is kept.
+    std::vector<Cell> rivals;
+    std::vector<int> rivalMargins;
+    std::vector<std::size_t> rivalOf;  // the cell of each rival
+    for (std::size_t i = 0; i < f.cells.size(); ++i)
+        for (const Rival& r : f.cells[i].rivals) {
+            Cell c = f.cells[i];
+            c.paint = r.paint;
+            c.rivals = {};
+            rivals.push_back(std::move(c));
+            rivalMargins.push_back(margins[i]);
+            rivalOf.push_back(i);
+        }
+    std::vector<char> likeItsCell(rivals.size());
+    detail::paintAll(rivals, rivalMargins, f.threads, [&](std::size_t k, const detail::Painted& p) {
+        likeItsCell[k] = p.picture.px == first[rivalOf[k]].picture.px;
+    });
     std::map<std::uint64_t, std::size_t> seen;
     std::vector<Picture> out;
+    std::size_t rival = 0;
     for (std::size_t i = 0; i < f.cells.size(); ++i) {
         const Cell& c = f.cells[i];
         const detail::Painted& p = first[i];
@@ -224,6 +253,8 @@ inline std::vector<Picture> check(const Family& f) {
         if (!fresh) {
             EXPECT_NE(first[at->second].picture.px, px) << what << " paints the same as " << f.cells[at->second].label;
         }
+        for (const Rival& r : c.rivals)
+            EXPECT_FALSE(likeItsCell[rival++]) << what << " paints as " << r.label << "'s painter does";
         if (f.repeat) {
             EXPECT_EQ(again[i], h) << what << ": other pixels when painted again";
         }

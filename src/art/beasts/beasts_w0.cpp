@@ -46,20 +46,6 @@ void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alph
     cairo_fill(cr);
 }
 
-void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-                  std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 void bumpFill(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
     disc(cr, x, y, r);
     radialSource(cr, x - 0.35 * r, y - 0.4 * r, 0, x, y, r,

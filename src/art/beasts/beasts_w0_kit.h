@@ -58,16 +58,10 @@ void fillDisc(cairo_t* cr, double x, double y, double r, unsigned c, double alph
 // Fill or stroke the current path in a solid colour, consuming it.
 inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
 inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
-// A gradient stop: offset, colour, alpha.
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-// Sets a gradient with its stops as the source.
-void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-                  std::initializer_list<Stop> stops);
-void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 // The bump shading at an alpha: light from the upper left, a soft rim.
 void bumpFill(cairo_t* cr, double x, double y, double r, unsigned c, double alpha);
 // Strokes a copy of a path moved by (dx, dy) in user units.

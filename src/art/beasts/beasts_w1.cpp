@@ -106,20 +106,6 @@ void polygon(cairo_t* cr, std::initializer_list<Pt> pts) {
     cairo_close_path(cr);
 }
 
-void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-                  std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 // ---- generator and flows ----------------------------------------------------------
 
 std::uint32_t Rng::next() {

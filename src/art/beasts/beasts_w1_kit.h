@@ -130,16 +130,10 @@ inline constexpr unsigned kNose = 0x1c120c;
 
 inline double length(Pt a) { return std::hypot(a.x, a.y); }
 
-// A gradient stop: offset, colour, alpha.
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-// Gradients set as the source (the pattern is released at once).
-void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
-void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-                  std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 // Fill or stroke the current path in a flat colour, consuming it.
 inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
 inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }

@@ -318,7 +318,8 @@ void paintPigeon(cairo_t* cr, int, int) {
         cr, 0x3a6a5a, 0, -36, 20, 18, kMagenta,
         [&] {
             // The green-to-violet sheen of the neck.
-            linear(cr, -20, -50, 20, -20, {{0, 0x50ffb0, 0.65}, {0.45, 0x2a6a70, 0.1}, {0.7, 0xc040ff, 0.6}, {1, 0x6a20a0, 0.3}});
+            linearSource(cr, -20, -50, 20, -20,
+                         {{0, 0x50ffb0, 0.65}, {0.45, 0x2a6a70, 0.1}, {0.7, 0xc040ff, 0.6}, {1, 0x6a20a0, 0.3}});
             cairo_paint(cr);
             scales(cr, -22, -54, 22, -18, 4.2, 0x3a6a5a, 0.45);
         },
@@ -376,8 +377,8 @@ void batWing(cairo_t* cr, Rng& rng) {
     cairo_line_to(cr, 10, 30);
     cairo_close_path(cr);
     cairo_path_t* membrane = cairo_copy_path(cr);
-    radial(cr, kWrist.x, kWrist.y, 4, kWrist.x, kWrist.y, 110,
-           {{0, light(kMembrane, 0.2), 0.97}, {0.6, kMembrane, 0.93}, {1, dark(kMembrane, 0.3), 0.9}});
+    radialSource(cr, kWrist.x, kWrist.y, 4, kWrist.x, kWrist.y, 110,
+                 {{0, light(kMembrane, 0.2), 0.97}, {0.6, kMembrane, 0.93}, {1, dark(kMembrane, 0.3), 0.9}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -656,7 +657,7 @@ enum class BeastVariant { Main = 0, Segment = 1, Tail = 2 };
 
 // Darkens both flanks of a segment inside its clip, the right one more.
 void sideShade(cairo_t* cr, double R) {
-    linear(cr, -R, 0, R, 0, {{0, 0x000000, 0.35}, {0.3, 0x000000, 0}, {0.7, 0x000000, 0}, {1, 0x000000, 0.4}});
+    linearSource(cr, -R, 0, R, 0, {{0, 0x000000, 0.35}, {0.3, 0x000000, 0}, {0.7, 0x000000, 0}, {1, 0x000000, 0.4}});
     cairo_paint(cr);
 }
 
@@ -670,8 +671,10 @@ void dragonSpines(cairo_t* cr, Rng& rng, double s) {
         const V p0{s * X, W}, p3{s * Y, B};
         cairo_new_path(cr);
         tube(cr, p0, {s * (X + 22), W + 4}, {s * (Y - 10), B - 22}, p3, 5.5, 0.6, 18);
-        linear(cr, p0.x, p0.y, p3.x, p3.y,
-               {{0, n % 2 ? 0x7a2ac0u : 0xb02aa0u, 1}, {0.6, n % 2 ? kMagenta : kViolet, 1}, {1, light(kMagenta, 0.5), 1}});
+        linearSource(cr, p0.x, p0.y, p3.x, p3.y,
+                     {{0, n % 2 ? 0x7a2ac0u : 0xb02aa0u, 1},
+                      {0.6, n % 2 ? kMagenta : kViolet, 1},
+                      {1, light(kMagenta, 0.5), 1}});
         cairo_fill_preserve(cr);
         stroke(cr, 0x200a30, 0.8, 0.7);
         curve(cr, {s * (X + 2), W}, {s * (X + 22), W + 3}, {s * (Y - 10), B - 23}, p3);
@@ -710,7 +713,7 @@ void dragonHead(cairo_t* cr) {
             scales(cr, -44, -108, 44, 6, 5.6, kIndigo, 0.55);
             cairo_new_path(cr);
             sym(cr, {0, -103, 10, -103, 15, -94, 16, -82, 17, -70, 9, -62, 0, -62});
-            linear(cr, 0, -100, 0, -60, {{0, 0x6a3ab0, 0.9}, {1, 0x6a3ab0, 0.25}});
+            linearSource(cr, 0, -100, 0, -60, {{0, 0x6a3ab0, 0.9}, {1, 0x6a3ab0, 0.25}});
             cairo_fill(cr);
             for (int n = 11; n >= 7; --n) pk::line(cr, -n, -7 * n - 17, n, -7 * n - 17, 0.8, dark(0x6a3ab0, 0.5), 0.6);
             for (double s : {1.0, -1.0}) {
@@ -732,7 +735,7 @@ struct Nostril {
 void nostril(cairo_t* cr, const Nostril& n) {
     const double x = 12 * n.s;
     ellipse(cr, x, -94, 6, 6);
-    radial(cr, x - 1.5, -96, 0.5, x, -94, 6, {{0, light(kViolet, 0.4), 1}, {1, dark(kViolet, 0.3), 1}});
+    radialSource(cr, x - 1.5, -96, 0.5, x, -94, 6, {{0, light(kViolet, 0.4), 1}, {1, dark(kViolet, 0.3), 1}});
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_arc(cr, x, -94, 4.6, n.rimFrom, n.rimTo);

@@ -29,21 +29,6 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double ang
     cairo_restore(cr);
 }
 
-void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
-void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-            std::initializer_list<Stop> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 double Rng::draw() {
     countKitDraw();
     pm::xorshift32(x);
@@ -104,10 +89,13 @@ void feather(cairo_t* cr, double x, double y, double angle, const Feather& look)
         cairo_close_path(cr);
     };
     vane();
-    linear(cr, 0, 0, L, 0,
-           {{0, light(base, 0.08), 1}, {std::max(1 - f - 0.08, 0.0), base, 1}, {std::max(1 - f, 0.0), tip, 1}, {1, tip, 1}});
+    linearSource(cr, 0, 0, L, 0,
+                 {{0, light(base, 0.08), 1},
+                  {std::max(1 - f - 0.08, 0.0), base, 1},
+                  {std::max(1 - f, 0.0), tip, 1},
+                  {1, tip, 1}});
     cairo_fill_preserve(cr);
-    linear(cr, 0, -W, 0, W, {{0, 0xffffff, 0.22}, {0.45, 0xffffff, 0}, {1, 0x000000, 0.3}});
+    linearSource(cr, 0, -W, 0, W, {{0, 0xffffff, 0.22}, {0.45, 0xffffff, 0}, {1, 0x000000, 0.3}});
     cairo_fill(cr);
     if (L > 14) {
         const int n = std::max(3, static_cast<int>(L / 3.2));
@@ -158,14 +146,15 @@ void body(cairo_t* cr, unsigned c, double cx, double cy, double rx, double ry, u
           double lineWidth, double rimAlpha) {
     const double m = std::max(rx, ry);
     cairo_path_t* shape = cairo_copy_path(cr);
-    radial(cr, cx - 0.35 * rx, cy - 0.45 * ry, 0, cx, cy, 1.25 * m, {{0, light(c, 0.32), 1}, {0.45, c, 1}, {1, dark(c, 0.62), 1}});
+    radialSource(cr, cx - 0.35 * rx, cy - 0.45 * ry, 0, cx, cy, 1.25 * m,
+                 {{0, light(c, 0.32), 1}, {0.45, c, 1}, {1, dark(c, 0.62), 1}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
     if (detail) detail();
     cairo_new_path(cr);
     cairo_append_path(cr, shape);
-    linear(cr, cx - rx, cy - ry, cx + rx, cy + ry, {{0, rim, 0}, {0.55, rim, 0}, {1, rim, rimAlpha}});
+    linearSource(cr, cx - rx, cy - ry, cx + rx, cy + ry, {{0, rim, 0}, {0.55, rim, 0}, {1, rim, rimAlpha}});
     cairo_set_line_width(cr, 0.11 * m);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -219,8 +208,8 @@ void neonFin(cairo_t* cr, V centre, double angle0, double angle1, double R, int 
         cairo_curve_to(cr, q.x, q.y, q.x, q.y, p.x, p.y);
     }
     cairo_close_path(cr);
-    radial(cr, centre.x, centre.y, 0, centre.x, centre.y, R,
-           {{0, dark(c, 0.3), 0.85}, {0.7, c, 0.45}, {1, light(c, 0.4), 0.7}});
+    radialSource(cr, centre.x, centre.y, 0, centre.x, centre.y, R,
+                 {{0, dark(c, 0.3), 0.85}, {0.7, c, 0.45}, {1, light(c, 0.4), 0.7}});
     cairo_fill(cr);
     for (V p : tips) {
         cairo_move_to(cr, centre.x, centre.y);
@@ -323,7 +312,8 @@ void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
     ellipse(cr, 0, 0, 1.18 * rx, 1.18 * ry);
     fill(cr, 0x0a0812, 1);
     ellipse(cr, 0, 0, rx, ry);
-    radial(cr, -0.2 * rx, -0.3 * ry, 0, 0, 0, std::max(rx, ry), {{0, light(c, 0.75), 1}, {0.5, c, 1}, {1, dark(c, 0.6), 1}});
+    radialSource(cr, -0.2 * rx, -0.3 * ry, 0, 0, 0, std::max(rx, ry),
+                 {{0, light(c, 0.75), 1}, {0.5, c, 1}, {1, dark(c, 0.6), 1}});
     cairo_fill(cr);
     if (slit)
         ellipse(cr, 0, 0, 0.2 * rx, 0.85 * ry);

@@ -120,16 +120,10 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double ang
 // Fill or stroke the current path in a flat colour, consuming it.
 using pm::fill;
 using pm::stroke;
-// A gradient stop: offset, colour, alpha.
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-// Gradients set as the source (the pattern released at once).
-void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
-void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-            std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 
 // The point of the cubic p0..p3 at t.
 V cubicAt(V p0, V p1, V p2, V p3, double t);

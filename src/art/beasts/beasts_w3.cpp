@@ -23,12 +23,6 @@ namespace gfx::space {
 
 // ---- small helpers -----------------------------------------------------------------------
 
-void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double q) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -137,8 +131,7 @@ void spine(cairo_t* cr, double t, double R, double L, double w, unsigned c, unsi
     cairo_line_to(cr, T.x, T.y);
     cairo_line_to(cr, b.x, b.y);
     cairo_close_path(cr);
-    gradient(cr, cairo_pattern_create_linear(a.x, a.y, b.x, b.y),
-             {{0, light(c, 0.35), 1}, {0.5, c, 1}, {1, dark(c, 0.55), 1}});
+    linearSource(cr, a.x, a.y, b.x, b.y, {{0, light(c, 0.35), 1}, {0.5, c, 1}, {1, dark(c, 0.55), 1}});
     cairo_fill(cr);
     // The glowing core over the outer part.
     const V S = (R + 0.55 * (L - R)) * d, sa = S + (0.45 * w / 2) * n, sb = S - (0.45 * w / 2) * n;
@@ -146,7 +139,7 @@ void spine(cairo_t* cr, double t, double R, double L, double w, unsigned c, unsi
     cairo_line_to(cr, T.x, T.y);
     cairo_line_to(cr, sb.x, sb.y);
     cairo_close_path(cr);
-    gradient(cr, cairo_pattern_create_linear(S.x, S.y, T.x, T.y), {{0, tip, 0}, {1, light(tip, 0.6), 0.95}});
+    linearSource(cr, S.x, S.y, T.x, T.y, {{0, tip, 0}, {1, light(tip, 0.6), 0.95}});
     cairo_fill(cr);
     pk::glowDot(cr, T.x, T.y, 3.5, tip, 0.8);
 }
@@ -160,8 +153,7 @@ void trail(cairo_t* cr, double y0, double h, double t, double alpha, unsigned c)
     cairo_curve_to(cr, -0.2 * t, 127, 0.2 * t, 127, 0.5 * t, kEnd);
     cairo_curve_to(cr, 0.9 * t, 118, 1.2 * h, mid, h, y0);
     cairo_close_path(cr);
-    gradient(cr, cairo_pattern_create_linear(0, y0, 0, kEnd),
-             {{0, light(c, 0.5), alpha}, {0.4, c, 0.6 * alpha}, {1, c, 0}});
+    linearSource(cr, 0, y0, 0, kEnd, {{0, light(c, 0.5), alpha}, {0.4, c, 0.6 * alpha}, {1, c, 0}});
     cairo_fill(cr);
 }
 
@@ -224,8 +216,9 @@ void soft(cairo_t* cr, const Shape& s, unsigned c, double x, double y, double r,
           double lineWidth, double alpha) {
     cairo_new_path(cr);
     s.append(cr);
-    gradient(cr, cairo_pattern_create_radial(x - 0.4 * r, y - 0.45 * r, 0.05 * r, x, y, 1.25 * r),
-             {{0, light(c, 0.42), alpha}, {0.42, c, alpha}, {0.82, dark(c, 0.4), alpha}, {1, dark(c, 0.62), alpha}});
+    radialSource(
+        cr, x - 0.4 * r, y - 0.45 * r, 0.05 * r, x, y, 1.25 * r,
+        {{0, light(c, 0.42), alpha}, {0.42, c, alpha}, {0.82, dark(c, 0.4), alpha}, {1, dark(c, 0.62), alpha}});
     cairo_fill(cr);
     if (rimColour != 0) rim(cr, s, rimColour, 0.05 * r);
     if (lineWidth > 0) {
@@ -253,7 +246,7 @@ void stubLeg(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
             cairo_curve_to(cr, c1.x, c1.y, T.x, T.y, T.x, T.y);
             cairo_curve_to(cr, c2.x, c2.y, c3.x, c3.y, e.x, e.y);
             cairo_close_path(cr);
-            gradient(cr, cairo_pattern_create_linear(B.x, B.y, T.x, T.y), {{0, 0x3a2a30, 1}, {1, 0xe8d8c0, 1}});
+            linearSource(cr, B.x, B.y, T.x, T.y, {{0, 0x3a2a30, 1}, {1, 0xe8d8c0, 1}});
             cairo_fill(cr);
         }
     }
@@ -270,8 +263,8 @@ void stubLeg(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
 void barnacle(cairo_t* cr, double x, double y, double r, unsigned c) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    gradient(cr, cairo_pattern_create_radial(x - 0.4 * r, y - 0.4 * r, 0.1 * r, x, y, r),
-             {{0, light(c, 0.55), 1}, {0.6, c, 1}, {1, dark(c, 0.5), 1}});
+    radialSource(cr, x - 0.4 * r, y - 0.4 * r, 0.1 * r, x, y, r,
+                 {{0, light(c, 0.55), 1}, {0.6, c, 1}, {1, dark(c, 0.5), 1}});
     cairo_fill_preserve(cr);
     strokeWith(cr, dark(c, 0.75), 0.9, std::max(0.12 * r, 0.3));
     for (int k = 0; k < 6; ++k) {
@@ -291,8 +284,8 @@ void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
     fillEllipse(cr, x, y, 1.22 * r, 1.05 * r, q, 0x0c0614, 0.95);
     cairo_new_path(cr);
     ellipse(cr, x, y, r, 0.86 * r, q);
-    gradient(cr, cairo_pattern_create_radial(x - 0.25 * r, y - 0.3 * r, 0.05 * r, x, y, r),
-             {{0, light(c, 0.75), 1}, {0.5, c, 1}, {1, dark(c, 0.7), 1}});
+    radialSource(cr, x - 0.25 * r, y - 0.3 * r, 0.05 * r, x, y, r,
+                 {{0, light(c, 0.75), 1}, {0.5, c, 1}, {1, dark(c, 0.7), 1}});
     cairo_fill(cr);
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6, cs = std::cos(a), sn = std::sin(a);

@@ -81,8 +81,8 @@ void jellyArm(cairo_t* cr, const OralArm& r, int s) {
         strokeWith(cr, light(kPink, 0.5), 0.55, 0.6);
     }
     ribbon(cr, b, r.w0, r.w1);
-    gradient(cr, cairo_pattern_create_linear(0, r.y0, 0, r.y1),
-             {{0, light(kPink, 0.3), 0.9}, {0.6, mix(kPink, kViolet, 0.45), 0.85}, {1, kViolet, 0.8}});
+    linearSource(cr, 0, r.y0, 0, r.y1,
+                 {{0, light(kPink, 0.3), 0.9}, {0.6, mix(kPink, kViolet, 0.45), 0.85}, {1, kViolet, 0.8}});
     cairo_fill_preserve(cr);
     strokeWith(cr, dark(kViolet, 0.4), 0.7, 0.7);
     for (int k = 1; k <= 8; ++k) {
@@ -131,8 +131,7 @@ void bellInside(cairo_t* cr, Rng& g) {
         cairo_line_to(cr, p.x, p.y);
     }
     cairo_close_path(cr);
-    gradient(cr, cairo_pattern_create_radial(-6, -64, 2, 0, -56, 30),
-             {{0, 0xffffff, 0.95}, {0.5, kGold, 0.9}, {1, 0xb07a40, 0.85}});
+    radialSource(cr, -6, -64, 2, 0, -56, 30, {{0, 0xffffff, 0.95}, {0.5, kGold, 0.9}, {1, 0xb07a40, 0.85}});
     cairo_fill_preserve(cr);
     strokeWith(cr, light(kGold, 0.5), 0.9, 1);
     for (int k = 0; k < 10; k += 2) {
@@ -162,8 +161,9 @@ void starJelly(cairo_t* cr, int, int) {
     bellOutline(cr);
     const Shape bell(cr);
     bell.append(cr);
-    gradient(cr, cairo_pattern_create_radial(-26, -66, 4, 0, -36, 118),
-             {{0, 0xfff0fc, 0.95}, {0.3, mix(kPink, kLilac, 0.4), 0.88}, {0.68, kViolet, 0.86}, {1, 0x24163e, 0.92}});
+    radialSource(
+        cr, -26, -66, 4, 0, -36, 118,
+        {{0, 0xfff0fc, 0.95}, {0.3, mix(kPink, kLilac, 0.4), 0.88}, {0.68, kViolet, 0.86}, {1, 0x24163e, 0.92}});
     cairo_fill(cr);
     cairo_save(cr);
     bell.append(cr);
@@ -213,8 +213,8 @@ void urchinBody(cairo_t* cr, Rng& g) {
                 const V c = polar({0, 0}, r, p + j * h / 2);
                 cairo_new_path(cr);
                 cairo_arc(cr, c.x, c.y, fr, 0, 2 * kPi);
-                gradient(cr, cairo_pattern_create_radial(c.x - 0.4 * fr, c.y - 0.4 * fr, 0.1, c.x, c.y, fr),
-                         {{0, 0xf0d8ff, 1}, {0.5, 0x8a5ab8, 1}, {1, 0x2a1440, 1}});
+                radialSource(cr, c.x - 0.4 * fr, c.y - 0.4 * fr, 0.1, c.x, c.y, fr,
+                             {{0, 0xf0d8ff, 1}, {0.5, 0x8a5ab8, 1}, {1, 0x2a1440, 1}});
                 cairo_fill(cr);
             }
         }

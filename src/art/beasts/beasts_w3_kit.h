@@ -63,14 +63,10 @@ inline V polar(V c, double r, double a) { return {c.x + r * std::cos(a), c.y + r
 // Fill or stroke the current path in a solid colour, consuming it.
 inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
 inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }
-// A gradient stop: offset, colour, alpha.
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-// Sets the gradient p with its stops as the source and lets it go.
-void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 // An ellipse turned by q about its centre, as a new sub-path.
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double q);
 // An ellipse or a disc as the whole current path, filled.

@@ -219,8 +219,7 @@ void tentacles(cairo_t* cr, Rng& g) {
         const double b = 32 * u4 - 16;
         const Bez t{p0, p0 + V{0.2 * b, 22}, p3 + V{-b, -20}, p3};
         ribbon(cr, t, 4.6, 1.2, 16);
-        gradient(cr, cairo_pattern_create_linear(0, p0.y, 0, p3.y),
-                 {{0, kFlesh, 0.95}, {1, mix(kFlesh, kPink, 0.6), 0.9}});
+        linearSource(cr, 0, p0.y, 0, p3.y, {{0, kFlesh, 0.95}, {1, mix(kFlesh, kPink, 0.6), 0.9}});
         cairo_fill_preserve(cr);
         strokeWith(cr, dark(kFlesh, 0.55), 0.7, 0.4);
         for (int i = 2; i <= 8; ++i) {

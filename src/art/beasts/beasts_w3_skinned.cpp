@@ -75,8 +75,8 @@ void armourPlate(cairo_t* cr, Rng& g, const Plate& p) {
         const double r = 1 + 1.2 * g.unit();
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-        gradient(cr, cairo_pattern_create_radial(cx - 0.4 * r, cy - 0.4 * r, 0.1, cx, cy, r),
-                 {{0, light(kBear, 0.6), 1}, {1, dark(kBear, 0.25), 1}});
+        radialSource(cr, cx - 0.4 * r, cy - 0.4 * r, 0.1, cx, cy, r,
+                     {{0, light(kBear, 0.6), 1}, {1, dark(kBear, 0.25), 1}});
         cairo_fill(cr);
     }
     stars(cr, g, -w, y - 12, w, y + 12, 10, kStar, 0.7);
@@ -214,8 +214,8 @@ void harness(cairo_t* cr, const Band& h) {
     arc();
     strokeWith(cr, dark(0xb07a40, 0.6), 0.95, h.c + 2);
     arc();
-    gradient(cr, cairo_pattern_create_linear(0, h.a - h.c, 0, h.a + h.c),
-             {{0, light(0xb07a40, 0.5), 1}, {0.5, 0xb07a40, 1}, {1, dark(0xb07a40, 0.45), 1}});
+    linearSource(cr, 0, h.a - h.c, 0, h.a + h.c,
+                 {{0, light(0xb07a40, 0.5), 1}, {0.5, 0xb07a40, 1}, {1, dark(0xb07a40, 0.45), 1}});
     cairo_set_line_width(cr, h.c);
     cairo_stroke(cr);
     for (int k = -4; k <= 3; ++k) {
@@ -250,8 +250,8 @@ void whaleSkin(cairo_t* cr, Rng& g) {
             const double x = k * (14 + 4.5 * j), y = -168 + 11 * j;
             cairo_new_path(cr);
             cairo_arc(cr, x, y, 2.6, 0, 2 * kPi);
-            gradient(cr, cairo_pattern_create_radial(x - 1, y - 1, 0.2, x, y, 2.6),
-                     {{0, light(kNebulaLight, 0.4), 1}, {1, dark(kHide, 0.3), 1}});
+            radialSource(cr, x - 1, y - 1, 0.2, x, y, 2.6,
+                         {{0, light(kNebulaLight, 0.4), 1}, {1, dark(kHide, 0.3), 1}});
             cairo_fill(cr);
         }
     for (int i = 0; i < 4; ++i) {
@@ -300,8 +300,8 @@ void blowhole(cairo_t* cr, Rng& g) {
     }
     cairo_new_path(cr);
     ellipse(cr, 0, -48, 30, 38, 0);
-    gradient(cr, cairo_pattern_create_radial(-8, -60, 2, 0, -48, 38),
-             {{0, light(kHide, 0.45), 0.7}, {0.6, light(kHide, 0.15), 0.4}, {1, kHide, 0}});
+    radialSource(cr, -8, -60, 2, 0, -48, 38,
+                 {{0, light(kHide, 0.45), 0.7}, {0.6, light(kHide, 0.15), 0.4}, {1, kHide, 0}});
     cairo_fill(cr);
     for (int s : {1, -1}) {
         for (int pass = 0; pass < 2; ++pass) {

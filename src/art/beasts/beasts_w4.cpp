@@ -59,12 +59,6 @@ std::vector<Frame> frames(const Outline& p) {
     return out;
 }
 
-void setGradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 // One stroke of fur: from p to its end, both control points at c.
 struct Strand {
     V p, c, end;
@@ -132,13 +126,6 @@ void clippedSheen(cairo_t* cr, const Outline& clip, V a, V b, double width, doub
     cairo_clip(cr);
     sheen(cr, a, b, width, alpha);
     cairo_restore(cr);
-}
-
-void linearSource(cairo_t* cr, V a, V b, std::initializer_list<Stop> stops) {
-    setGradient(cr, cairo_pattern_create_linear(a.x, a.y, b.x, b.y), stops);
-}
-void radialSource(cairo_t* cr, V a, double ra, V b, double rb, std::initializer_list<Stop> stops) {
-    setGradient(cr, cairo_pattern_create_radial(a.x, a.y, ra, b.x, b.y, rb), stops);
 }
 
 // ---- stream and fields --------------------------------------------------------

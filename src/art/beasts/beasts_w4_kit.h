@@ -70,15 +70,17 @@ void curvePath(cairo_t* cr, V a, V c1, V c2, V b);
 void sheen(cairo_t* cr, V a, V b, double width, double alpha);
 // A sheen seen only on the outline.
 void clippedSheen(cairo_t* cr, const Outline& clip, V a, V b, double width, double alpha);
-// A gradient stop: offset, colour, alpha.
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-// Gradients set as the source (the pattern is let go).
-void linearSource(cairo_t* cr, V a, V b, std::initializer_list<Stop> stops);
-void radialSource(cairo_t* cr, V a, double ra, V b, double rb, std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades,
+// here also from points.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
+inline void linearSource(cairo_t* cr, V a, V b, std::initializer_list<Stop> stops) {
+    linearSource(cr, a.x, a.y, b.x, b.y, stops);
+}
+inline void radialSource(cairo_t* cr, V a, double ra, V b, double rb, std::initializer_list<Stop> stops) {
+    radialSource(cr, a.x, a.y, ra, b.x, b.y, rb, stops);
+}
 
 // Xorshift32 from a mixed seed (seed 0x9E3779B1 + 0x9E3779B9, a 0 state
 // becomes 7); every draw counts toward gfx::beastKitDraws.

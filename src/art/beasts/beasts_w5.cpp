@@ -38,23 +38,9 @@ void Shape::build(cairo_t* cr) const {
 
 namespace {
 
-void withStops(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 V unit(double a) { return {std::cos(a), std::sin(a)}; }
 
 }  // namespace
-
-void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
-    withStops(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
-}
-void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-            std::initializer_list<Stop> stops) {
-    withStops(cr, cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops);
-}
 
 // ---- kit routines ----------------------------------------------------------------------------
 
@@ -64,7 +50,7 @@ void aura(cairo_t* cr, double cx, double cy, double rx, double ry, unsigned c, d
     cairo_scale(cr, rx, ry);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    radial(cr, 0, 0, 0, 0, 0, 1, {{0, c, alpha}, {0.5, c, 0.45 * alpha}, {1, c, 0}});
+    radialSource(cr, 0, 0, 0, 0, 0, 1, {{0, c, alpha}, {0.5, c, 0.45 * alpha}, {1, c, 0}});
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -74,7 +60,7 @@ void fillShade(cairo_t* cr, unsigned c, double lightMix, double darkMix) {
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     const double w = x1 - x0, h = y1 - y0;
     const double cx = x0 + 0.34 * w, cy = y0 + 0.3 * h, R = std::max(1.0, 0.85 * std::max(w, h));
-    radial(cr, cx, cy, 0, cx, cy, R, {{0, light(c, lightMix), 1}, {0.45, c, 1}, {1, dark(c, darkMix), 1}});
+    radialSource(cr, cx, cy, 0, cx, cy, R, {{0, light(c, lightMix), 1}, {0.45, c, 1}, {1, dark(c, darkMix), 1}});
     cairo_fill(cr);
 }
 
@@ -103,7 +89,7 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double angle
     cairo_scale(cr, rx, ry);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    radial(cr, 0, 0, 0, 0, 0, 1, {{0, 0xFFFFFF, alpha}, {1, 0xFFFFFF, 0}});
+    radialSource(cr, 0, 0, 0, 0, 0, 1, {{0, 0xFFFFFF, alpha}, {1, 0xFFFFFF, 0}});
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -111,7 +97,8 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double angle
 void setting(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    linear(cr, cx - r, cy - r, cx + r, cy + r, {{0, light(kGold, 0.5), 1}, {0.5, kGold, 1}, {1, dark(kGold, 0.55), 1}});
+    linearSource(cr, cx - r, cy - r, cx + r, cy + r,
+                 {{0, light(kGold, 0.5), 1}, {0.5, kGold, 1}, {1, dark(kGold, 0.55), 1}});
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, 0.78 * r, 0, 2 * kPi);
     fill(cr, dark(kGold, 0.65), 1);
@@ -131,7 +118,8 @@ void shard(cairo_t* cr, double x, double y, double angle, double length, double 
     cairo_line_to(cr, x + s * width, y - c * width);
     cairo_line_to(cr, x - 0.6 * c * width, y - 0.6 * s * width);
     cairo_close_path(cr);
-    linear(cr, x - width, y - width, x + width, y + width, {{0, 0x6A5A66, 1}, {0.45, 0x1A1218, 1}, {1, 0x0A0608, 1}});
+    linearSource(cr, x - width, y - width, x + width, y + width,
+                 {{0, 0x6A5A66, 1}, {0.45, 0x1A1218, 1}, {1, 0x0A0608, 1}});
     cairo_fill_preserve(cr);
     stroke(cr, kLava, 0.8, std::max(0.4, 0.18 * width));
     pk::line(cr, x, y, x + 0.85 * c * length, y + 0.85 * s * length, std::max(0.3, 0.15 * width), 0xFFFFFF, 0.35);
@@ -149,8 +137,8 @@ void salaBlotch(cairo_t* cr, double x, double y, double rx, double ry, double an
     cairo_curve_to(cr, 0, 1.2 * ry, -1.1 * rx, 0.8 * ry, -rx, 0);
     cairo_close_path(cr);
     cairo_restore(cr);
-    radial(cr, x - 0.25 * rx, y - 0.3 * ry, 0, x, y, 1.2 * std::max(rx, ry),
-           {{0, kHot, 1}, {0.35, kBlotch, 1}, {0.75, kLava, 1}, {1, kEmber, 1}});
+    radialSource(cr, x - 0.25 * rx, y - 0.3 * ry, 0, x, y, 1.2 * std::max(rx, ry),
+                 {{0, kHot, 1}, {0.35, kBlotch, 1}, {0.75, kLava, 1}, {1, kEmber, 1}});
     cairo_fill_preserve(cr);
     stroke(cr, dark(kEmber, 0.5), 0.8, 0.6);
 }
@@ -173,7 +161,7 @@ void flame(cairo_t* cr, double x, double y, double angle, double length, double 
         cairo_curve_to(cr, 0.6 * E, 0.4 * H, 0.3 * E, 1.1 * H, 0, H);
         cairo_arc(cr, 0, 0, H, kPi / 2, 3 * kPi / 2);
         cairo_close_path(cr);
-        linear(cr, 0, 0, E, 0, {{0, l.c, a}, {0.6, l.c, 0.85 * a}, {1, l.c, 0}});
+        linearSource(cr, 0, 0, E, 0, {{0, l.c, a}, {0.6, l.c, 0.85 * a}, {1, l.c, 0}});
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -230,8 +218,8 @@ void cracks(cairo_t* cr, double x0, double y0, double x1, double y1, int count, 
 void volume(cairo_t* cr, double x0, double y0, double x1, double y1) {
     const double w = x1 - x0, h = y1 - y0;
     const double cx = x0 + 0.36 * w, cy = y0 + 0.32 * h, R = std::max(1.0, 0.8 * std::max(w, h));
-    radial(cr, cx, cy, 0, cx, cy, R,
-           {{0, 0xFFFFFF, 0.14}, {0.35, 0xFFFFFF, 0}, {0.7, 0x000000, 0.18}, {1, 0x000000, 0.5}});
+    radialSource(cr, cx, cy, 0, cx, cy, R,
+                 {{0, 0xFFFFFF, 0.14}, {0.35, 0xFFFFFF, 0}, {0.7, 0x000000, 0.18}, {1, 0x000000, 0.5}});
     cairo_paint(cr);
 }
 
@@ -497,8 +485,8 @@ void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
     ellipse(cr, x, y, 1.3 * rx, 1.3 * ry, angle);
     fill(cr, 0x0A0608, 1);
     ellipse(cr, x, y, rx, ry, angle);
-    radial(cr, x - 0.2 * rx, y - 0.25 * ry, 0, x, y, 1.1 * std::max(rx, ry),
-           {{0, kHot, 1}, {0.35, light(c, 0.3), 1}, {0.8, c, 1}, {1, dark(c, 0.5), 1}});
+    radialSource(cr, x - 0.2 * rx, y - 0.25 * ry, 0, x, y, 1.1 * std::max(rx, ry),
+                 {{0, kHot, 1}, {0.35, light(c, 0.3), 1}, {0.8, c, 1}, {1, dark(c, 0.5), 1}});
     cairo_fill(cr);
     if (slit)
         ellipse(cr, x, y, 0.2 * rx, 0.85 * ry, angle);
@@ -529,8 +517,8 @@ void recipe(cairo_t* cr, const Shape& s, const Recipe& r, const std::function<vo
     s.build(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    linear(cr, s.x1, s.y1, (s.x0 + s.x1) / 2 - 0.15 * w, (s.y0 + s.y1) / 2 - 0.15 * h,
-           {{0, r.rim, r.a0}, {0.45, r.rim, r.a1}, {0.8, r.rim, 0}});
+    linearSource(cr, s.x1, s.y1, (s.x0 + s.x1) / 2 - 0.15 * w, (s.y0 + s.y1) / 2 - 0.15 * h,
+                 {{0, r.rim, r.a0}, {0.45, r.rim, r.a1}, {0.8, r.rim, 0}});
     cairo_set_line_width(cr, r.rimWidth);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -611,14 +599,14 @@ void feather(cairo_t* cr, double x, double y, double angle, const Feather& look)
     cairo_close_path(cr);
     const Shape vane(cr);
     vane.build(cr);
-    linear(cr, 0, 0, L, 0, {{0, base, 1}, {0.55, mix(base, tip, 0.6), 1}, {1, tip, 1}});
+    linearSource(cr, 0, 0, L, 0, {{0, base, 1}, {0.55, mix(base, tip, 0.6), 1}, {1, tip, 1}});
     cairo_fill(cr);
     // Lit from the upper left of the screen, whichever way the feather lies.
     vane.build(cr);
     if (std::cos(angle) - std::sin(angle) > 0)
-        linear(cr, 0, -W, 0, W, {{0, 0xFFFFFF, 0.22}, {0.5, 0x808080, 0}, {1, 0x000000, 0.35}});
+        linearSource(cr, 0, -W, 0, W, {{0, 0xFFFFFF, 0.22}, {0.5, 0x808080, 0}, {1, 0x000000, 0.35}});
     else
-        linear(cr, 0, -W, 0, W, {{0, 0x000000, 0.35}, {0.5, 0x808080, 0}, {1, 0xFFFFFF, 0.22}});
+        linearSource(cr, 0, -W, 0, W, {{0, 0x000000, 0.35}, {0.5, 0x808080, 0}, {1, 0xFFFFFF, 0.22}});
     cairo_fill(cr);
     cairo_new_path(cr);
     for (int k = 1; k <= 7; ++k) {

@@ -234,9 +234,11 @@ void mane(cairo_t* cr) {
             cairo_new_path(cr);
             tube(cr, {R, R + 0.35 * D + bend * N, R + 0.7 * D - (0.5 * bend) * N, R + D}, 5.5 - j, 0.3);
             const V e = R + D;
-            linear(cr, R.x, R.y, e.x, e.y,
-                   {{0, j == 2 ? 0x3A2A28u : 0x1A1212u, 1}, {0.55, mix(0x3A2420, kEmber, 0.35), 1}, {0.85, kLava, 1},
-                    {1, kBlotch, 1}});
+            linearSource(cr, R.x, R.y, e.x, e.y,
+                         {{0, j == 2 ? 0x3A2A28u : 0x1A1212u, 1},
+                          {0.55, mix(0x3A2420, kEmber, 0.35), 1},
+                          {0.85, kLava, 1},
+                          {1, kBlotch, 1}});
             cairo_fill_preserve(cr);
             stroke(cr, 0x0A0606, 0.6, 0.5);
         }
@@ -495,7 +497,7 @@ void horn(cairo_t* cr, int s) {
     const Bez b{{30.0 * s, -76}, {40.0 * s, -76}, {50.0 * s, -64}, {56.0 * s, -54}};
     cairo_new_path(cr);
     tube(cr, b, 7, 6.5);
-    linear(cr, 30 * s, -76, 56 * s, -54, {{0, 0x2A1C1A, 1}, {0.55, 0x6A5A4A, 1}, {1, 0xB8A888, 1}});
+    linearSource(cr, 30 * s, -76, 56 * s, -54, {{0, 0x2A1C1A, 1}, {0.55, 0x6A5A4A, 1}, {1, 0xB8A888, 1}});
     cairo_fill(cr);
     for (int c = 0; c < 4; ++c) {
         const V p = b.at(0.35 + 0.17 * c);

@@ -76,16 +76,10 @@ private:
 // Fill or stroke the current path in a solid colour, consuming it.
 using pm::fill;
 using pm::stroke;
-// A gradient stop: offset, colour, alpha.
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-// Set a gradient with its stops as the source (the pattern is let go).
-void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
-void radial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-            std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 
 // ---- kit routines ------------------------------------------------------------------------
 

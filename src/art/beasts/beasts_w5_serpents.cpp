@@ -80,7 +80,7 @@ void salamanderHead(cairo_t* cr) {
     for (int s : {1, -1}) {
         cairo_new_path(cr);
         ellipse(cr, 16 * s, -10, 6.5, 10, 0.25 * s);
-        radial(cr, 15 * s - 2, -14, 0, 16 * s, -10, 11, {{0, kHot, 1}, {0.4, kBlotch, 1}, {1, kEmber, 1}});
+        radialSource(cr, 15 * s - 2, -14, 0, 16 * s, -10, 11, {{0, kHot, 1}, {0.4, kBlotch, 1}, {1, kEmber, 1}});
         cairo_fill(cr);
         for (int i = 0; i < 6; ++i) {
             cairo_new_sub_path(cr);
@@ -147,7 +147,7 @@ void hood(cairo_t* cr) {
         cairo_line_to(cr, P[k + 1].x, P[k + 1].y);
     }
     cairo_close_path(cr);
-    radial(cr, C.x, C.y, 8, C.x, C.y, 60, {{0, kHot, 0.95}, {0.35, kLava, 0.9}, {1, kEmber, 0.8}});
+    radialSource(cr, C.x, C.y, 8, C.x, C.y, 60, {{0, kHot, 0.95}, {0.35, kLava, 0.9}, {1, kEmber, 0.8}});
     cairo_fill_preserve(cr);
     stroke(cr, dark(kEmber, 0.6), 1, 1);
     for (const V& p : P) {

@@ -52,18 +52,12 @@ void twoCubics(cairo_t* cr, V a, V c1, V c2, V b, V c3, V c4, V e) {
     cairo_close_path(cr);
 }
 
-void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
-    for (const Stop& s : stops) pk::stop(p, s.at, s.c, s.alpha);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 namespace {
 
 // The flesh gradient as the source: lit from the upper left of (x, y, r).
 void fleshSource(cairo_t* cr, unsigned c, double x, double y, double r) {
-    gradient(cr, cairo_pattern_create_radial(x - 0.35 * r, y - 0.45 * r, 0.05 * r, x, y, 1.25 * r),
-             {{0, light(c, 0.3), 1}, {0.5, c, 1}, {1, dark(c, 0.55), 1}});
+    radialSource(cr, x - 0.35 * r, y - 0.45 * r, 0.05 * r, x, y, 1.25 * r,
+                 {{0, light(c, 0.3), 1}, {0.5, c, 1}, {1, dark(c, 0.55), 1}});
 }
 
 // The inner rim inside the clip, then (clip dropped) the outline.
@@ -95,7 +89,7 @@ void shadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_scale(cr, rx, ry);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    gradient(cr, cairo_pattern_create_radial(0, 0, 0, 0, 0, 1), {{0, 0, 0.45}, {0.6, 0, 0.27}, {1, 0, 0}});
+    radialSource(cr, 0, 0, 0, 0, 0, 1, {{0, 0, 0.45}, {0.6, 0, 0.27}, {1, 0, 0}});
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -243,7 +237,7 @@ void claw(cairo_t* cr, double x, double y, double angle, double L, double W, uns
     const V T = P + L * d + (k * L) * n;
     const V a = P + (0.5 * W) * n, b = P - (0.5 * W) * n;
     twoCubics(cr, a, P + (0.5 * L) * d + (0.6 * W) * n, T, T, P + (0.6 * L) * d, b, b);
-    gradient(cr, cairo_pattern_create_linear(P.x, P.y, T.x, T.y), {{0, dark(c, 0.3), 1}, {0.5, c, 1}, {1, light(c, 0.6), 1}});
+    linearSource(cr, P.x, P.y, T.x, T.y, {{0, dark(c, 0.3), 1}, {0.5, c, 1}, {1, light(c, 0.6), 1}});
     cairo_fill_preserve(cr);
     strokeWith(cr, dark(c, 0.75), 0.9, 0.5);
 }
@@ -255,8 +249,7 @@ void leaf(cairo_t* cr, double x, double y, double angle, double L, double W, uns
     const V b1 = P + (0.75 * L) * d - (0.6 * W) * n, b2 = P + (0.3 * L) * d - W * n;
     twoCubics(cr, P, a1, a2, T, b1, b2, P);
     const V g0 = P - W * n, g1 = P + W * n;
-    gradient(cr, cairo_pattern_create_linear(g0.x, g0.y, g1.x, g1.y),
-             {{0, light(c, 0.3), 1}, {0.5, c, 1}, {1, dark(c, 0.45), 1}});
+    linearSource(cr, g0.x, g0.y, g1.x, g1.y, {{0, light(c, 0.3), 1}, {0.5, c, 1}, {1, dark(c, 0.45), 1}});
     cairo_fill_preserve(cr);
     strokeWith(cr, dark(c, 0.7), 0.9, 0.6);
     const V rib = P + (0.9 * L) * d;
@@ -279,8 +272,8 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double W, 
     const V c1 = P0 + 0.62 * N + 0.25 * D, c2 = P1 + 0.6 * N - 0.12 * D;
     const V c3 = P1 - 0.5 * N - 0.1 * D, c4 = P0 - 0.55 * N + 0.25 * D;
     twoCubics(cr, s, c1, c2, e, c3, c4, back);
-    gradient(cr, cairo_pattern_create_linear(P0.x, P0.y, P1.x, P1.y),
-             {{0, dark(c, 0.35), 1}, {0.4, c, 1}, {0.8, mix(c, tip, 0.7), 1}, {1, tip, 1}});
+    linearSource(cr, P0.x, P0.y, P1.x, P1.y,
+                 {{0, dark(c, 0.35), 1}, {0.4, c, 1}, {0.8, mix(c, tip, 0.7), 1}, {1, tip, 1}});
     cairo_fill_preserve(cr);
     strokeWith(cr, dark(c, 0.78), 0.9, std::max(0.05 * W, 0.45));
     const V shaft = P0 + 0.9 * D;
@@ -432,7 +425,7 @@ void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
     circle(cr, x, y, 1.2 * r);
     fillWith(cr, 0x120A06, 1);
     circle(cr, x, y, r);
-    gradient(cr, cairo_pattern_create_radial(x, y, 0.1 * r, x, y, r), {{0, light(c, 0.6), 1}, {0.55, c, 1}, {1, dark(c, 0.6), 1}});
+    radialSource(cr, x, y, 0.1 * r, x, y, r, {{0, light(c, 0.6), 1}, {0.55, c, 1}, {1, dark(c, 0.6), 1}});
     cairo_fill(cr);
     if (slit)
         ellipse(cr, x, y, 0.22 * r, 0.8 * r);

@@ -100,8 +100,7 @@ void paintParrot(cairo_t* cr, int, int) {
     flesh(cr, 0x2A2624, 0, -57, 11);
     cairo_new_path(cr);
     symSmooth(cr, {0, -81, 4, -79, 9, -71, 11.5, -61, 9, -53, 0, -55});
-    gradient(cr, cairo_pattern_create_linear(-10, -56, 4, -81),
-             {{0, 0xFFFAF0, 1}, {0.55, 0xE0D4C0, 1}, {0.85, 0x8A8070, 1}, {1, 0x2A2420, 1}});
+    linearSource(cr, -10, -56, 4, -81, {{0, 0xFFFAF0, 1}, {0.55, 0xE0D4C0, 1}, {0.85, 0x8A8070, 1}, {1, 0x2A2420, 1}});
     cairo_fill_preserve(cr);
     strokeWith(cr, 0x2A2420, 1, 0.9);
     cubic(cr, {-10, -56}, {-4, -60}, {4, -60}, {10, -56});
@@ -178,13 +177,12 @@ void paintToucan(cairo_t* cr, int, int) {
     cairo_new_path(cr);
     symSmooth(cr, {0, -121, 5, -119, 10, -108, 13.5, -84, 15, -60, 14.5, -48, 0, -46});
     cairo_path_t* beak = cairo_copy_path(cr);
-    gradient(cr, cairo_pattern_create_linear(0, -46, 0, -121),
-             {{0, 0x7AC83A, 1}, {0.22, 0xF0D020, 1}, {0.6, 0xFF8A20, 1}, {0.88, 0xE03020, 1}, {1, 0x3A0C0C, 1}});
+    linearSource(cr, 0, -46, 0, -121,
+                 {{0, 0x7AC83A, 1}, {0.22, 0xF0D020, 1}, {0.6, 0xFF8A20, 1}, {0.88, 0xE03020, 1}, {1, 0x3A0C0C, 1}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
-    gradient(cr, cairo_pattern_create_linear(-15, 0, 15, 0),
-             {{0, 0xFFFFFF, 0.35}, {0.4, 0xFFFFFF, 0}, {0.6, 0, 0}, {1, 0, 0.45}});
+    linearSource(cr, -15, 0, 15, 0, {{0, 0xFFFFFF, 0.35}, {0.4, 0xFFFFFF, 0}, {0.6, 0, 0}, {1, 0, 0.45}});
     cairo_paint(cr);
     for (double s : kSides)
         for (int y = -110; y <= -54; y += 7) pk::line(cr, 14 * s, y, 9 * s, y + 3, 0.7, 0x3A1808, 0.5);

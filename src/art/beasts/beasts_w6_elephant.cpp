@@ -55,7 +55,7 @@ void ear(cairo_t* cr, Rnd& rnd, double s) {
         cairo_new_path(cr);
         smooth(cr, outline({{42, -106}, {70, -112}, {96, -102}, {104, -78}, {98, -48}, {86, -26}, {72, -14}, {60, -28},
                             {48, -54}, {42, -82}}));
-        gradient(cr, cairo_pattern_create_radial(50 * s, -76, 4, 60 * s, -70, 60), {{0, 0xc08890, 0.55}, {1, 0x6a6a7a, 0.2}});
+        radialSource(cr, 50 * s, -76, 4, 60 * s, -70, 60, {{0, 0xc08890, 0.55}, {1, 0x6a6a7a, 0.2}});
         cairo_fill(cr);
         wrinkles(cr, rnd, 60, 74 * s - 44, 74 * s + 44, -120, -8);
         cairo_new_path(cr);

@@ -334,8 +334,7 @@ void gorillaChest(cairo_t* cr, Rnd& rnd) {
     cairo_save(cr);
     cairo_translate(cr, 0, 18);
     cairo_scale(cr, 42, 40);
-    gradient(cr, cairo_pattern_create_radial(-0.2, -0.3, 0, 0, 0, 1),
-             {{0, light(kSilver, 0.25), 0.9}, {0.55, kSilver, 0.7}, {1, kSilver, 0}});
+    radialSource(cr, -0.2, -0.3, 0, 0, 0, 1, {{0, light(kSilver, 0.25), 0.9}, {0.55, kSilver, 0.7}, {1, kSilver, 0}});
     cairo_paint(cr);
     cairo_restore(cr);
     // Its own stream, so the chest is the same whatever came before it.
@@ -390,7 +389,7 @@ void paintGorilla(cairo_t* cr, int, int) {
     });
     cairo_new_path(cr);
     ellipse(cr, 0, -54, 9, 14);
-    gradient(cr, cairo_pattern_create_radial(-3, -60, 0, 0, -54, 14), {{0, 0x6a5040, 0.7}, {1, 0x6a5040, 0}});
+    radialSource(cr, -3, -60, 0, 0, -54, 14, {{0, 0x6a5040, 0.7}, {1, 0x6a5040, 0}});
     cairo_fill(cr);
 
     cairo_new_path(cr);
@@ -426,7 +425,7 @@ void orchid(cairo_t* cr, double x, double y, double r, double angle, unsigned c)
         const double th = 2 * kPi * k / 5 + angle - kPi / 2;
         cairo_new_path(cr);
         ellipse(cr, x + 0.55 * r * std::cos(th), y + 0.55 * r * std::sin(th), 0.58 * r, 0.32 * r, th);
-        gradient(cr, cairo_pattern_create_radial(x, y, 0, x, y, 1.1 * r), {{0, light(c, 0.7), 1}, {0.6, c, 1}, {1, dark(c, 0.3), 1}});
+        radialSource(cr, x, y, 0, x, y, 1.1 * r, {{0, light(c, 0.7), 1}, {0.6, c, 1}, {1, dark(c, 0.3), 1}});
         cairo_fill_preserve(cr);
         strokeWith(cr, dark(c, 0.6), 0.8, 0.4);
     }
@@ -517,8 +516,8 @@ void luminousSpot(cairo_t* cr, double x, double y) {
     pk::glowDot(cr, x, y, 9.1, 0xc0ff60, 0.5);
     cairo_new_path(cr);
     ellipse(cr, x, y, 3.5, 2.8);
-    gradient(cr, cairo_pattern_create_radial(x - 1.05, y - 1.05, 0, x, y, 3.5),
-             {{0, 0xffffe0, 1}, {0.5, 0xc0ff60, 1}, {1, dark(0xc0ff60, 0.5), 1}});
+    radialSource(cr, x - 1.05, y - 1.05, 0, x, y, 3.5,
+                 {{0, 0xffffe0, 1}, {0.5, 0xc0ff60, 1}, {1, dark(0xc0ff60, 0.5), 1}});
     cairo_fill(cr);
     for (int k = 0; k <= 2; ++k) circle(cr, x + 1.75 * std::cos(2.1 * k), y + 1.4 * std::sin(2.1 * k), 0.525);
     fillWith(cr, 0xffffff, 0.8);
@@ -562,7 +561,7 @@ void paintSloth(cairo_t* cr, int, int) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, p, q);
-            gradient(cr, cairo_pattern_create_radial(0, 0, 0, 0, 0, 1), {{0, kMoss, 0.75}, {1, kMoss, 0}});
+            radialSource(cr, 0, 0, 0, 0, 0, 1, {{0, kMoss, 0.75}, {1, kMoss, 0}});
             cairo_paint(cr);
             cairo_restore(cr);
         }

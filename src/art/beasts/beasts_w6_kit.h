@@ -154,13 +154,10 @@ void cubic(cairo_t* cr, V p0, V c1, V c2, V p3);
 // A closed new path of two cubics: from a through c1, c2 to b, then
 // through c3, c4 to e.
 void twoCubics(cairo_t* cr, V a, V c1, V c2, V b, V c3, V c4, V e);
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha;
-};
-// Sets the pattern with these stops as the source and lets it go.
-void gradient(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 // Unit vector at angle a (radians).
 inline V dir(double a) { return {std::cos(a), std::sin(a)}; }
 

@@ -45,8 +45,7 @@ void anacondaSkin(cairo_t* cr, Rnd& rnd, double y0, double y1, double hw) {
 
 // Dark at both flanks, a soft highlight left of the middle.
 void cylinder(cairo_t* cr, double hw) {
-    gradient(cr, cairo_pattern_create_linear(-hw, 0, hw, 0),
-             {{0, 0, 0.35}, {0.38, 0xFFFFFF, 0.12}, {0.55, 0xFFFFFF, 0}, {1, 0, 0.45}});
+    linearSource(cr, -hw, 0, hw, 0, {{0, 0, 0.35}, {0.38, 0xFFFFFF, 0.12}, {0.55, 0xFFFFFF, 0}, {1, 0, 0.45}});
     cairo_paint(cr);
 }
 
@@ -354,8 +353,8 @@ void iguanaCrest(cairo_t* cr, const Points& tail) {
         const V s = P + 3.6 * n - 2 * d, c1 = P + 3.6 * n + (0.4 * h) * d;
         const V c4 = P - 3.6 * n + (0.5 * h) * d, e = P - 3.6 * n + 3 * d;
         twoCubics(cr, s, c1, T, T, T, c4, e);
-        gradient(cr, cairo_pattern_create_linear(P.x, P.y, T.x, T.y),
-                 {{0, dark(kPlate, 0.2), 1}, {0.5, light(kPlate, 0.35), 1}, {0.8, kGold, 1}, {1, kMagenta, 1}});
+        linearSource(cr, P.x, P.y, T.x, T.y,
+                     {{0, dark(kPlate, 0.2), 1}, {0.5, light(kPlate, 0.35), 1}, {0.8, kGold, 1}, {1, kMagenta, 1}});
         cairo_fill_preserve(cr);
         strokeWith(cr, dark(kPlate, 0.75), 0.95, 0.7);
         const V hi = (1.0 / 3) * (P + 2 * T);
@@ -401,8 +400,7 @@ void paintIguana(cairo_t* cr, int, int) {
             const double x = 68 * rnd.unit() - 34;
             pk::glowDot(cr, x, y, 1.6, 0xFFE080, 0.45);
         }
-        gradient(cr, cairo_pattern_create_linear(-40, 0, 40, 0),
-                 {{0, 0, 0.25}, {0.4, 0xFFFFFF, 0.12}, {0.5, 0xFFFFFF, 0}, {1, 0, 0.35}});
+        linearSource(cr, -40, 0, 40, 0, {{0, 0, 0.25}, {0.4, 0xFFFFFF, 0.12}, {0.5, 0xFFFFFF, 0}, {1, 0, 0.35}});
         cairo_paint(cr);
     });
 

@@ -127,12 +127,7 @@ void paintPeacock(cairo_t* cr) {
     cairo_move_to(cr, 0, 4);
     cairo_arc(cr, 0, 4, 150, 8 * kDeg, 172 * kDeg);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 4, 20, 0, 4, 150);
-    pk::stop(g, 0, 0x0C2A40, 1);
-    pk::stop(g, 0.6, 0x0D4A4A, 1);
-    pk::stop(g, 1, 0x1A3020, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, 0, 4, 20, 0, 4, 150, {{0, 0x0C2A40, 1}, {0.6, 0x0D4A4A, 1}, {1, 0x1A3020, 1}});
     cairo_fill(cr);
     // The odd feathers lie over the even ones.
     for (int h = 0; h <= 22; h += 2) trainFeather(cr, h, false);

@@ -61,12 +61,8 @@ void coolantTube(cairo_t* cr, int s) {
     fill(cr, 0x06121C, 0.9);
     clipTo(cr, [&] { tubeGlass(cr, x); });
     rect(cr, x - 7, 52, x + 7, 112);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x - 6, 0, x + 6, 0);
-    pk::stop(g, 0, kCyan, 0.25);
-    pk::stop(g, 0.35, light(kCyan, 0.5), 0.9);
-    pk::stop(g, 1, dark(kCyan, 0.5), 0.5);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::linearSource(cr, x - 6, 0, x + 6, 0,
+                     {{0, kCyan, 0.25}, {0.35, light(kCyan, 0.5), 0.9}, {1, dark(kCyan, 0.5), 0.5}});
     cairo_fill(cr);
     for (int i = 0; i < 5; ++i) pk::glowDot(cr, x + (i % 2 ? 2 : -2), 60 + 10 * i, 2, 0xFFFFFF, 0.8);
     cairo_restore(cr);

@@ -14,7 +14,6 @@ namespace gfx::clockwork {
 namespace {
 
 using pk::src;
-using pk::stop;
 
 // The current path kept to be laid down again for each pass; freed at the
 // end of the scope.
@@ -108,23 +107,14 @@ void enamelFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double
                 unsigned rimColour) {
     const Copy path(cr);
     const Frame f(x0, y0, x1, y1);
-    cairo_pattern_t* g = cairo_pattern_create_linear(f.x0, f.y0, f.x1, f.y1);
-    stop(g, 0, light(c, 0.4), 1);
-    stop(g, 0.4, c, 1);
-    stop(g, 1, dark(c, 0.6), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linearSource(cr, f.x0, f.y0, f.x1, f.y1, {{0, light(c, 0.4), 1}, {0.4, c, 1}, {1, dark(c, 0.6), 1}});
     cairo_fill(cr);
 
     cairo_save(cr);
     path.append();
     cairo_clip(cr);
-    g = cairo_pattern_create_linear(f.x0, f.y0, f.x0 + 0.7 * (f.x1 - f.x0), f.y0 + 0.7 * (f.y1 - f.y0));
-    stop(g, 0, 0xFFFFFF, 0);
-    stop(g, 0.42, 0xFFFFFF, 0.3);
-    stop(g, 0.55, 0xFFFFFF, 0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linearSource(cr, f.x0, f.y0, f.x0 + 0.7 * (f.x1 - f.x0), f.y0 + 0.7 * (f.y1 - f.y0),
+                 {{0, 0xFFFFFF, 0}, {0.42, 0xFFFFFF, 0.3}, {0.55, 0xFFFFFF, 0}});
     cairo_paint(cr);
     cairo_restore(cr);
 
@@ -141,14 +131,12 @@ void metalFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double 
     const Copy path(cr);
     const Frame f(x0, y0, x1, y1);
     const double W = std::max(f.x1 - f.x0, 1.0), H = std::max(f.y1 - f.y0, 1.0), M = std::max(W, H);
-    cairo_pattern_t* g = cairo_pattern_create_linear(f.x0, f.y0, f.x1, f.y1);
-    stop(g, 0, light(c, 0.55), 1);
-    stop(g, 0.25, light(c, 0.15), 1);
-    stop(g, 0.55, c, 1);
-    stop(g, 0.8, dark(c, 0.3), 1);
-    stop(g, 1, dark(c, 0.6), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linearSource(cr, f.x0, f.y0, f.x1, f.y1,
+                 {{0, light(c, 0.55), 1},
+                  {0.25, light(c, 0.15), 1},
+                  {0.55, c, 1},
+                  {0.8, dark(c, 0.3), 1},
+                  {1, dark(c, 0.6), 1}});
     cairo_fill(cr);
 
     cairo_save(cr);
@@ -168,12 +156,8 @@ void metalFill(cairo_t* cr, unsigned c, double x0, double y0, double x1, double 
             stroke(cr, i % 2 ? 0xFFFFFF : dark(c, 0.7), alpha, width);
         }
     }
-    g = cairo_pattern_create_radial(f.x0 + 0.32 * W, f.y0 + 0.26 * H, 0, f.x0 + 0.32 * W, f.y0 + 0.26 * H, 0.55 * M);
-    stop(g, 0, 0xFFFFFF, 0.5);
-    stop(g, 0.4, 0xFFFFFF, 0.12);
-    stop(g, 1, 0xFFFFFF, 0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, f.x0 + 0.32 * W, f.y0 + 0.26 * H, 0, f.x0 + 0.32 * W, f.y0 + 0.26 * H, 0.55 * M,
+                 {{0, 0xFFFFFF, 0.5}, {0.4, 0xFFFFFF, 0.12}, {1, 0xFFFFFF, 0}});
     cairo_paint(cr);
     path.append();
     stroke(cr, dark(c, 0.65), 0.35, std::max(2.6 * lineWidth, 1.2));
@@ -245,15 +229,13 @@ void piston(cairo_t* cr, double x0, double y0, double x1, double y1, double w, u
     cairo_close_path(cr);
     // The light band on the rod's upper or left side whichever way it runs.
     const bool flip = std::sin(a) - std::cos(a) > 0;
-    cairo_pattern_t* g = flip ? cairo_pattern_create_linear(0, w / 2, 0, -w / 2)
-                              : cairo_pattern_create_linear(0, -w / 2, 0, w / 2);
-    stop(g, 0, dark(c, 0.2), 1);
-    stop(g, 0.22, light(c, 0.6), 1);
-    stop(g, 0.42, c, 1);
-    stop(g, 0.85, dark(c, 0.45), 1);
-    stop(g, 1, dark(c, 0.65), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    const double top = flip ? w / 2 : -w / 2;
+    linearSource(cr, 0, top, 0, -top,
+                 {{0, dark(c, 0.2), 1},
+                  {0.22, light(c, 0.6), 1},
+                  {0.42, c, 1},
+                  {0.85, dark(c, 0.45), 1},
+                  {1, dark(c, 0.65), 1}});
     cairo_fill_preserve(cr);
     stroke(cr, dark(c, 0.8), 0.95, std::max(0.08 * w, 0.5));
     cairo_restore(cr);
@@ -324,12 +306,7 @@ void feather(cairo_t* cr, double x0, double y0, double x1, double y1, double w, 
         shape.append();
         cairo_clip(cr);
         const double gx = x0 + 1.05 * L * ex, gy = y0 + 1.05 * L * ey;
-        cairo_pattern_t* g = cairo_pattern_create_radial(gx, gy, 0.2 * L, gx, gy, 0.45 * L);
-        stop(g, 0, tip, 1);
-        stop(g, 0.8, tip, 1);
-        stop(g, 1, tip, 0);
-        cairo_set_source(cr, g);
-        cairo_pattern_destroy(g);
+        radialSource(cr, gx, gy, 0.2 * L, gx, gy, 0.45 * L, {{0, tip, 1}, {0.8, tip, 1}, {1, tip, 0}});
         cairo_paint(cr);
         cairo_restore(cr);
     }
@@ -486,12 +463,8 @@ void coreWindow(cairo_t* cr, double cx, double cy, double r, unsigned c, double 
     gear(cr, cx - 0.12 * r, cy - 0.1 * r, 0.72 * r, 12, light(kBrass, 0.1), angle, 0.6, c);
     gear(cr, cx + 0.62 * r, cy + 0.55 * r, 0.42 * r, 8, 0xC8703A, -1.7 * angle, 0.4, c);
     gear(cr, cx - 0.7 * r, cy + 0.6 * r, 0.3 * r, 7, 0x8C98AA, 2.3 * angle, 0.3, c);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 0.3 * r, cy - 0.35 * r, 0.05 * r, cx, cy, r);
-    stop(g, 0, 0xFFFFFF, 0.35);
-    stop(g, 0.5, c, 0.12);
-    stop(g, 1, dark(c, 0.6), 0.45);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, cx - 0.3 * r, cy - 0.35 * r, 0.05 * r, cx, cy, r,
+                 {{0, 0xFFFFFF, 0.35}, {0.5, c, 0.12}, {1, dark(c, 0.6), 0.45}});
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_save(cr);

@@ -146,6 +146,10 @@ void scaleRows(cairo_t* cr, const ScaleRows& rows);
 
 using pm::fill;
 using pm::stroke;
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 
 // Clips to the outline the callable builds; the caller's cairo_restore
 // undoes it.

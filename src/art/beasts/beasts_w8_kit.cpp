@@ -16,15 +16,8 @@ using pk::dark;
 using pk::light;
 using pk::mix;
 using pk::src;
-using pk::stop;
 
 double len(P v) { return std::hypot(v.x, v.y); }
-
-// Sets the pattern as the source and lets it go (the context holds it).
-void useSource(cairo_t* cr, cairo_pattern_t* p) {
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
 
 }  // namespace
 
@@ -110,19 +103,6 @@ void beakPath(cairo_t* cr, std::initializer_list<double> xy) {
     cairo_curve_to(cr, v[8], v[9], v[10], v[11], v[12], v[13]);
     quadTo(cr, v[14], v[15], v[0], v[1]);
     cairo_close_path(cr);
-}
-
-void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const Stop& s : stops) stop(g, s.at, s.c, s.alpha);
-    useSource(cr, g);
-}
-
-void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-                  std::initializer_list<Stop> stops) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
-    for (const Stop& s : stops) stop(g, s.at, s.c, s.alpha);
-    useSource(cr, g);
 }
 
 void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {

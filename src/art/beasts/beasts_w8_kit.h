@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "gfx/core/paintkit.h"
 #include "gfx/core/paintmath.h"
 
 namespace gfx::sky {
@@ -86,15 +87,10 @@ void cubics(cairo_t* cr, std::initializer_list<double> xy);
 // A new closed beak-like path: a start, two cubics of six values, then a
 // quadratic back to the start whose control is the last pair.
 void beakPath(cairo_t* cr, std::initializer_list<double> xy);
-struct Stop {
-    double at;
-    unsigned c;
-    double alpha = 1;
-};
-// Set a linear or radial gradient with these stops as the source.
-void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
-void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
-                  std::initializer_list<Stop> stops);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 // Fill or stroke the current path in one colour.
 inline void fillWith(cairo_t* cr, unsigned c, double alpha) { pm::fill(cr, c, alpha); }
 inline void strokeWith(cairo_t* cr, unsigned c, double alpha, double width) { pm::stroke(cr, c, alpha, width); }

@@ -170,11 +170,8 @@ void frogFace(cairo_t* cr) {
         // Both eyes lit from the same side: the gradient's centre and the
         // highlight sit left of the eye either way.
         ellipse(cr, 51 * s, -81, 13, 12);
-        cairo_pattern_t* iris = cairo_pattern_create_radial(50 * s - 4, -85, 0, 50 * s, -80, 13);
-        pk::stop(iris, 0, light(kGold, 0.5), 1);
-        pk::stop(iris, 0.55, kGold, 1);
-        pk::stop(iris, 1, dark(kGold, 0.6), 1);
-        setSource(cr, iris);
+        pk::radialSource(cr, 50 * s - 4, -85, 0, 50 * s, -80, 13,
+                         {{0, light(kGold, 0.5), 1}, {0.55, kGold, 1}, {1, dark(kGold, 0.6), 1}});
         cairo_fill(cr);
         ellipse(cr, 51 * s, -81, 8, 3.6);
         fill(cr, 0x0A0410, 1);
@@ -320,11 +317,7 @@ void queenCrest(cairo_t* cr) {
     }
     outline.insert(outline.end(), {34, -60, -34, -60});
     smoothPath(cr, outline, true);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, -66, 34, 0, -66, 142);
-    pk::stop(g, 0, 0x9A60D8, 0.9);
-    pk::stop(g, 0.7, 0x6040B0, 0.75);
-    pk::stop(g, 1, kGlow, 0.55);
-    setSource(cr, g);
+    pk::radialSource(cr, 0, -66, 34, 0, -66, 142, {{0, 0x9A60D8, 0.9}, {0.7, 0x6040B0, 0.75}, {1, kGlow, 0.55}});
     cairo_fill_preserve(cr);
     stroke(cr, kGlow, 0.7, 1.6);
     for (int n = 0; n < 14; ++n) {

@@ -50,10 +50,7 @@ void shrewFoot(cairo_t* cr, double fx, double fy, int s) {
 void shrewBack(cairo_t* cr) {
     cairo_save(cr);
     ellipse(cr, -10, -14, 18, 40, -0.1);
-    cairo_pattern_t* sheen = cairo_pattern_create_radial(-10, -14, 0, -10, -14, 40);
-    pk::stop(sheen, 0, 0xC0A0FF, 0.22);
-    pk::stop(sheen, 1, 0xC0A0FF, 0);
-    setSource(cr, sheen);
+    pk::radialSource(cr, -10, -14, 0, -10, -14, 40, {{0, 0xC0A0FF, 0.22}, {1, 0xC0A0FF, 0}});
     cairo_fill(cr);
     cairo_restore(cr);
     for (int k = 7; k >= 0; --k) {

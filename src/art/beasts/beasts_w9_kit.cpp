@@ -14,20 +14,6 @@ namespace gfx::eater {
 namespace {
 
 using pk::src;
-using pk::stop;
-
-void fillWith(cairo_t* cr, cairo_pattern_t* p) {
-    setSource(cr, p);
-    cairo_fill(cr);
-}
-
-// Three opaque stops at 0, `mid` and 1.
-cairo_pattern_t* threeStops(cairo_pattern_t* p, unsigned a, double mid, unsigned b, unsigned c) {
-    stop(p, 0, a, 1);
-    stop(p, mid, b, 1);
-    stop(p, 1, c, 1);
-    return p;
-}
 
 void addStroke(cairo_t* cr, const Stroke& s) {
     cairo_move_to(cr, s.x0, s.y0);
@@ -46,11 +32,6 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double ang
     cairo_restore(cr);
 }
 
-void setSource(cairo_t* cr, cairo_pattern_t* p) {
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 double Rng::unit() {
     pm::xorshift32(x);
     countKitDraw();
@@ -63,8 +44,8 @@ void shade(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, 
     const double w = x1 - x0, h = y1 - y0, m = std::min(w, h);
     const Kept P(cr);
     const double cx = x0 + 0.36 * w, cy = y0 + 0.3 * h;
-    fillWith(cr, threeStops(cairo_pattern_create_radial(cx, cy, 0, cx, cy, 0.85 * std::max(w, h)), light(c, 0.32),
-                            0.45, c, dark(c, 0.62)));
+    radialSource(cr, cx, cy, 0, cx, cy, 0.85 * std::max(w, h), {{0, light(c, 0.32)}, {0.45, c}, {1, dark(c, 0.62)}});
+    cairo_fill(cr);
     cairo_save(cr);
     P.append();
     cairo_clip(cr);
@@ -83,13 +64,10 @@ void shade(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, 
 }
 
 void aura(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    stop(p, 0, c, alpha);
-    stop(p, 0.6, c, 0.35 * alpha);
-    stop(p, 1, c, 0);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    fillWith(cr, p);
+    radialSource(cr, x, y, 0, x, y, r, {{0, c, alpha}, {0.6, c, 0.35 * alpha}, {1, c, 0}});
+    cairo_fill(cr);
 }
 
 void feather(cairo_t* cr, double x, double y, double angle, const Feather& look) {
@@ -105,16 +83,13 @@ void feather(cairo_t* cr, double x, double y, double angle, const Feather& look)
     cairo_curve_to(cr, 0.12 * L, 0.8 * W, 0, 0.4 * W, 0, 0.2 * W);
     cairo_close_path(cr);
     const Kept P(cr);
-    fillWith(cr, threeStops(cairo_pattern_create_linear(0, -1.2 * W, 0.3 * L, 1.2 * W), light(c, 0.3), 0.6, c,
-                            dark(c, 0.45)));
+    linearSource(cr, 0, -1.2 * W, 0.3 * L, 1.2 * W, {{0, light(c, 0.3)}, {0.6, c}, {1, dark(c, 0.45)}});
+    cairo_fill(cr);
 
     cairo_save(cr);
     P.append();
     cairo_clip(cr);
-    cairo_pattern_t* t = cairo_pattern_create_linear(0.55 * L, 0, L, 0);
-    stop(t, 0, tip, 0);
-    stop(t, 1, tip, 0.85);
-    setSource(cr, t);
+    linearSource(cr, 0.55 * L, 0, L, 0, {{0, tip, 0}, {1, tip, 0.85}});
     cairo_paint(cr);
     for (int i = 0; i < bars; ++i) {
         const double g = ((i + 0.5) * 0.7 / bars + 0.2) * L;
@@ -149,8 +124,7 @@ void scale(cairo_t* cr, double x, double y, double w, double h, double angle, un
     cairo_curve_to(cr, -0.58 * w, 0.55 * h, -nx, ny, 0, h);
     cairo_curve_to(cr, nx, ny, 0.58 * w, 0.55 * h, 0.5 * w, 0);
     cairo_close_path(cr);
-    setSource(cr, threeStops(cairo_pattern_create_linear(-0.5 * w, 0, 0.5 * w, h), light(c, 0.25), 0.5, c,
-                                    dark(c, 0.5)));
+    linearSource(cr, -0.5 * w, 0, 0.5 * w, h, {{0, light(c, 0.25)}, {0.5, c}, {1, dark(c, 0.5)}});
     cairo_fill_preserve(cr);
     stroke(cr, dark(c, 0.8), 0.9, std::max(0.05 * w, 0.5));
     cairo_move_to(cr, -0.42 * w, 0.62 * h);
@@ -197,8 +171,7 @@ void spike(cairo_t* cr, double x0, double y0, double x1, double y1, double width
     cairo_curve_to(cr, x0 + nx + 0.5 * dx, y0 + ny + 0.5 * dy, x1 + 0.2 * nx, y1 + 0.2 * ny, x1, y1);
     cairo_curve_to(cr, x1 - 0.2 * nx, y1 - 0.2 * ny, x0 - nx + 0.5 * dx, y0 - ny + 0.5 * dy, x0 - nx, y0 - ny);
     cairo_close_path(cr);
-    setSource(cr, threeStops(cairo_pattern_create_linear(x0 + nx, y0 + ny, x0 - nx, y0 - ny),
-                                    light(c, 0.4), 0.5, c, dark(c, 0.5)));
+    linearSource(cr, x0 + nx, y0 + ny, x0 - nx, y0 - ny, {{0, light(c, 0.4)}, {0.5, c}, {1, dark(c, 0.5)}});
     cairo_fill_preserve(cr);
     stroke(cr, dark(c, 0.7), 0.9, std::max(0.1 * width, 0.5));
     for (int i = 1; i <= bands; ++i) {
@@ -219,7 +192,7 @@ void talon(cairo_t* cr, double x, double y, double angle, double L, double w, un
     cairo_curve_to(cr, 0.45 * L, -0.6 * w, 0.85 * L, -0.2 * w + 0.3 * b, L, 0.55 * b);
     cairo_curve_to(cr, 0.7 * L, 0.25 * w + 0.2 * b, 0.35 * L, 0.55 * w, 0, 0.5 * w);
     cairo_close_path(cr);
-    setSource(cr, threeStops(cairo_pattern_create_linear(0, -w, 0, w), light(c, 0.5), 0.5, c, dark(c, 0.45)));
+    linearSource(cr, 0, -w, 0, w, {{0, light(c, 0.5)}, {0.5, c}, {1, dark(c, 0.45)}});
     cairo_fill_preserve(cr);
     stroke(cr, dark(c, 0.7), 0.9, std::max(0.12 * w, 0.5));
     cairo_restore(cr);
@@ -424,8 +397,8 @@ void beastEye(cairo_t* cr, double x, double y, const EyeSpec& eye) {
     pk::glowDot(cr, x, y, 2.6 * r, c, 0.35);
     cairo_new_path(cr);
     ellipse(cr, x, y, r, r, angle);
-    fillWith(cr, threeStops(cairo_pattern_create_radial(x - 0.3 * r, y - 0.3 * r, 0, x, y, r), light(c, 0.55), 0.5,
-                            c, dark(c, 0.7)));
+    radialSource(cr, x - 0.3 * r, y - 0.3 * r, 0, x, y, r, {{0, light(c, 0.55)}, {0.5, c}, {1, dark(c, 0.7)}});
+    cairo_fill(cr);
     ellipse(cr, x, y, 0.22 * r, 0.8 * r, angle);
     src(cr, 0x08040C, 1);
     cairo_fill(cr);

@@ -163,8 +163,10 @@ inline Span span(double a, double b, int s) { return s > 0 ? Span{a, b} : Span{-
 
 // Adds the ellipse about (cx, cy) turned by angle, on a sub-path of its own.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
-// Makes the pattern the source and drops the caller's reference to it.
-void setSource(cairo_t* cr, cairo_pattern_t* pattern);
+// Gradients with their stops as the source, as every world's kit shades.
+using pk::linearSource;
+using pk::radialSource;
+using pk::Stop;
 // Fills or strokes the current path in one colour and consumes it.
 using pm::fill;
 using pm::stroke;

@@ -36,16 +36,6 @@ void disc(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
-// A path filled with a linear gradient of opaque (offset, colour) stops.
-void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1,
-                std::initializer_list<std::pair<double, unsigned>> stops, double alpha = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const auto& [at, c] : stops) pk::stop(p, at, c, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 void turret(cairo_t* cr, const Tone& t) {
     disc(cr, 0, 0, 20);
     pk::metal(cr, t.metal, -20, -20, 20, 20, 1.2);
@@ -68,8 +58,9 @@ void fan(cairo_t* cr, const Tone& t) {
         cairo_line_to(cr, L * std::cos(g), L * std::sin(g));
         cairo_line_to(cr, 8 * std::cos(g + 0.12), 8 * std::sin(g + 0.12));
         cairo_close_path(cr);
-        fillLinear(cr, 0, 0, L * std::cos(g), L * std::sin(g),
-                   {{0, pk::dark(t.accent, 0.5)}, {0.7, pk::light(t.accent, 0.3)}, {1, 0xffffff}});
+        pk::linearSource(cr, 0, 0, L * std::cos(g), L * std::sin(g),
+                         {{0, pk::dark(t.accent, 0.5)}, {0.7, pk::light(t.accent, 0.3)}, {1, 0xffffff}});
+        cairo_fill(cr);
     }
     pk::segment(cr, 0, 2, 12, 9, pk::dark(t.accent, 0.3), 0);
 }
@@ -105,7 +96,8 @@ void star(cairo_t* cr, const Tone& t) {
         cairo_line_to(cr, L * cg, L * sg);
         cairo_line_to(cr, 4.5 * sg, -4.5 * cg);
         cairo_close_path(cr);
-        fillLinear(cr, 0, 0, L * cg, L * sg, {{0, pk::dark(t.glow, 0.4)}, {1, 0xffffff}}, 0.95);
+        pk::linearSource(cr, 0, 0, L * cg, L * sg, {{0, pk::dark(t.glow, 0.4), 0.95}, {1, 0xffffff, 0.95}});
+        cairo_fill(cr);
     }
 }
 

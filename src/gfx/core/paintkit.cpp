@@ -202,14 +202,28 @@ void stop(cairo_pattern_t* pat, double offset, unsigned c, double alpha) {
     cairo_pattern_add_color_stop_rgba(pat, offset, p.r, p.g, p.b, alpha);
 }
 
+namespace {
+
+void sourceWith(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
+    for (const Stop& s : stops) stop(p, s.at, s.c, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
+void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    sourceWith(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                  std::initializer_list<Stop> stops) {
+    sourceWith(cr, cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops);
+}
+
 void metal(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, double lineWidth) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    stop(g, 0.0, light(c, 0.45), 1.0);
-    stop(g, 0.35, c, 1.0);
-    stop(g, 0.75, dark(c, 0.25), 1.0);
-    stop(g, 1.0, dark(c, 0.55), 1.0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linearSource(cr, x0, y0, x1, y1,
+                 {{0.0, light(c, 0.45), 1.0}, {0.35, c, 1.0}, {0.75, dark(c, 0.25), 1.0}, {1.0, dark(c, 0.55), 1.0}});
     cairo_fill_preserve(cr);
     src(cr, dark(c, 0.7), 0.9);
     cairo_set_line_width(cr, lineWidth);
@@ -218,13 +232,11 @@ void metal(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, 
 
 void chitin(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1, double lineWidth) {
     cairo_path_t* shape = cairo_copy_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    stop(g, 0.0, light(hue(c, 35), 0.35), 1.0);
-    stop(g, 0.3, c, 1.0);
-    stop(g, 0.65, dark(hue(c, -30), 0.2), 1.0);
-    stop(g, 1.0, dark(hue(c, -50), 0.6), 1.0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linearSource(cr, x0, y0, x1, y1,
+                 {{0.0, light(hue(c, 35), 0.35), 1.0},
+                  {0.3, c, 1.0},
+                  {0.65, dark(hue(c, -30), 0.2), 1.0},
+                  {1.0, dark(hue(c, -50), 0.6), 1.0}});
     cairo_fill_preserve(cr);
 
     const double dx = x1 - x0;
@@ -233,12 +245,8 @@ void chitin(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1,
     const double sy = y0 + 0.25 * dy;
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_pattern_t* sheen = cairo_pattern_create_radial(sx, sy, 0.0, sx, sy, 0.5 * std::max(std::fabs(dx), std::fabs(dy)));
-    stop(sheen, 0.0, 0xFFFFFF, 0.55);
-    stop(sheen, 0.35, 0xFFFFFF, 0.12);
-    stop(sheen, 1.0, 0xFFFFFF, 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_pattern_destroy(sheen);
+    radialSource(cr, sx, sy, 0.0, sx, sy, 0.5 * std::max(std::fabs(dx), std::fabs(dy)),
+                 {{0.0, 0xFFFFFF, 0.55}, {0.35, 0xFFFFFF, 0.12}, {1.0, 0xFFFFFF, 0.0}});
     cairo_paint(cr);
     cairo_restore(cr);
 
@@ -259,13 +267,8 @@ void segment(cairo_t* cr, double cx, double cy, double rx, double ry, unsigned c
 void glass(cairo_t* cr, double cx, double cy, double rx, double ry, unsigned c) {
     cairo_new_path(cr);
     if (!ellipsePath(cr, cx, cy, rx, ry)) return;
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 0.3 * rx, cy - 0.4 * ry, 0.1, cx, cy,
-                                                     1.1 * std::max(rx, ry));
-    stop(g, 0.0, light(c, 0.85), 1.0);
-    stop(g, 0.35, c, 1.0);
-    stop(g, 1.0, dark(c, 0.75), 1.0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, cx - 0.3 * rx, cy - 0.4 * ry, 0.1, cx, cy, 1.1 * std::max(rx, ry),
+                 {{0.0, light(c, 0.85), 1.0}, {0.35, c, 1.0}, {1.0, dark(c, 0.75), 1.0}});
     cairo_fill_preserve(cr);
     src(cr, 0x0A0F18, 0.9);
     cairo_set_line_width(cr, 0.8);
@@ -278,13 +281,8 @@ void glass(cairo_t* cr, double cx, double cy, double rx, double ry, unsigned c) 
 
 void glowDot(cairo_t* cr, double x, double y, double r, unsigned c, double alpha) {
     cairo_new_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0.0, x, y, r);
-    stop(g, 0.0, 0xFFFFFF, alpha);
-    stop(g, 0.25, light(c, 0.3), alpha * 0.9);
-    stop(g, 1.0, c, 0.0);
     cairo_arc(cr, x, y, r, 0.0, 2.0 * kPi);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, x, y, 0.0, x, y, r, {{0.0, 0xFFFFFF, alpha}, {0.25, light(c, 0.3), alpha * 0.9}, {1.0, c, 0.0}});
     cairo_fill(cr);
 }
 
@@ -293,12 +291,8 @@ void eye(cairo_t* cr, double x, double y, double r, unsigned c) {
 
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0.0, 2.0 * kPi);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - 0.3 * r, y - 0.35 * r, 0.1 * r, x, y, r);
-    stop(g, 0.0, light(c, 0.6), 1.0);
-    stop(g, 0.45, c, 1.0);
-    stop(g, 1.0, dark(c, 0.8), 1.0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    radialSource(cr, x - 0.3 * r, y - 0.35 * r, 0.1 * r, x, y, r,
+                 {{0.0, light(c, 0.6), 1.0}, {0.45, c, 1.0}, {1.0, dark(c, 0.8), 1.0}});
     cairo_fill_preserve(cr);
 
     cairo_save(cr);
@@ -359,12 +353,7 @@ void gem(cairo_t* cr, double x, double y, double r, unsigned c) {
     cairo_line_to(cr, x, y + r);
     cairo_line_to(cr, x - 0.75 * r, y);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x - r, y - r, x + r, y + r);
-    stop(g, 0.0, light(c, 0.8), 1.0);
-    stop(g, 0.45, c, 1.0);
-    stop(g, 1.0, dark(c, 0.6), 1.0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    linearSource(cr, x - r, y - r, x + r, y + r, {{0.0, light(c, 0.8), 1.0}, {0.45, c, 1.0}, {1.0, dark(c, 0.6), 1.0}});
     cairo_fill_preserve(cr);
     src(cr, dark(c, 0.6), 0.9);
     cairo_set_line_width(cr, std::max(0.12 * r, 0.3));
@@ -453,24 +442,15 @@ void wing(cairo_t* cr, int kind, unsigned c) {
     wingOutline(cr, k);
     cairo_path_t* outline = cairo_copy_path(cr);
 
-    cairo_pattern_t* fill = cairo_pattern_create_linear(-28, -10, 28, 10);
-    stop(fill, 0.0, hue(base, -40), opacity);
-    stop(fill, 0.5, base, 0.85 * opacity);
-    stop(fill, 1.0, hue(base, 60), opacity);
-    cairo_set_source(cr, fill);
-    cairo_pattern_destroy(fill);
+    linearSource(cr, -28, -10, 28, 10,
+                 {{0.0, hue(base, -40), opacity}, {0.5, base, 0.85 * opacity}, {1.0, hue(base, 60), opacity}});
     cairo_fill(cr);
 
     cairo_save(cr);
     cairo_append_path(cr, outline);
     cairo_clip(cr);
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(-10, -14, 6, 8);
-    stop(sheen, 0.0, 0xFFFFFF, 0.0);
-    stop(sheen, 0.45, 0xFFFFFF, 0.35);
-    stop(sheen, 0.55, 0xFFFFFF, 0.35);
-    stop(sheen, 1.0, 0xFFFFFF, 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_pattern_destroy(sheen);
+    linearSource(cr, -10, -14, 6, 8,
+                 {{0.0, 0xFFFFFF, 0.0}, {0.45, 0xFFFFFF, 0.35}, {0.55, 0xFFFFFF, 0.35}, {1.0, 0xFFFFFF, 0.0}});
     cairo_paint(cr);
 
     spritekit::Xor32 rng = laceGenerator(kind);

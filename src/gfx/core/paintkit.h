@@ -1,6 +1,7 @@
 // The painting kit: colour arithmetic on packed 0xRRGGBB colours (top byte
-// ignored), the two body materials (metal, chitin) and the small parts that
-// recur on creatures, ornaments and icons. Everything draws in the context's
+// ignored), the gradient sources every painter shades with, the two body
+// materials (metal, chitin) and the small parts that recur on creatures,
+// ornaments and icons. Everything draws in the context's
 // user units. No state, nothing kept between calls: any thread may use it on
 // its own context, the painter threads included.
 //
@@ -25,6 +26,20 @@ unsigned hue(unsigned c, double degrees);
 
 void src(cairo_t* cr, unsigned c, double alpha);
 void stop(cairo_pattern_t* p, double offset, unsigned c, double alpha);
+
+// One stop of a gradient: offset 0..1, colour, alpha.
+struct Stop {
+    double at;
+    unsigned c;
+    double alpha = 1;
+};
+// Sets the linear gradient from (x0, y0) to (x1, y1), or the radial one
+// from the circle (x0, y0, r0) to (x1, y1, r1), with its stops in order as
+// the source; the context holds the only reference to the pattern. Every
+// world's painters shade with these, each with its own stops.
+void linearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void radialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                  std::initializer_list<Stop> stops);
 
 // Fill the current path with a gradient over the box (x0, y0)-(x1, y1) and
 // stroke its outline with lineWidth; the path is consumed.

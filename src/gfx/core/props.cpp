@@ -65,12 +65,8 @@ void triangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2
 // outlines it. The highlight sits at (x, y) - (0.35, 0.4) r.
 void shade(cairo_t* cr, double x, double y, double r, double outer, unsigned c, double mid, double depth,
            unsigned edge, double width) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x - 0.35 * r, y - 0.4 * r, 0.05 * r, x, y, outer * r);
-    pk::stop(g, 0, pk::light(c, depth), 1);
-    pk::stop(g, mid, c, 1);
-    pk::stop(g, 1, pk::dark(c, depth), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, x - 0.35 * r, y - 0.4 * r, 0.05 * r, x, y, outer * r,
+                     {{0, pk::light(c, depth), 1}, {mid, c, 1}, {1, pk::dark(c, depth), 1}});
     cairo_fill_preserve(cr);
     outline(cr, edge, 0.9, width);
 }
@@ -86,11 +82,7 @@ void smudge(cairo_t* cr, double x, double y, double sx, double sy, unsigned c, d
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, sx, sy);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    pk::stop(g, 0, c, alpha);
-    pk::stop(g, 1, c, 0);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, 0, 0, 0, 0, 0, 1, {{0, c, alpha}, {1, c, 0}});
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_fill(cr);
@@ -135,6 +127,24 @@ void turned(cairo_t* cr, double angle) {
     cairo_rotate(cr, angle);
 }
 
+// The parts the heads are built of, all round the origin: a lumpy stone
+// (n / 4 lobes from the seed) and a round one of radius r, and the glowing
+// eye, a hole of radius r with a glow of radius glow in it.
+void lumpyStone(cairo_t* cr, double r, int seed, double amp, int n, unsigned c) {
+    lumpy(cr, r, seed, amp, n);
+    solid(cr, c, r, 1.2);
+}
+
+void roundStone(cairo_t* cr, double r, unsigned c) {
+    circle(cr, 0, 0, r);
+    solid(cr, c, r, 1.2);
+}
+
+void glowingEye(cairo_t* cr, double r, unsigned rim, double glow, unsigned c, double alpha) {
+    hole(cr, 0, 0, r, rim);
+    pk::glowDot(cr, 0, 0, glow, c, alpha);
+}
+
 // ---- tower heads, one design per world ------------------------------------------
 
 void headShells(cairo_t* cr) {
@@ -147,41 +157,31 @@ void headShells(cairo_t* cr) {
     }
     lumpy(cr, 19, 1, 0.08, 24);
     solid(cr, 0xe86a7a, 20, 1.2);
-    for (int i = 0; i < 9; ++i) {
-        circle(cr, 12 * std::cos(0.7 * i), 12 * std::sin(0.7 * i), 1.6);
-        fillKeep(cr, kHole, 1);
-        outline(cr, 0xffc0c8, 0.9, 1);
-    }
-    hole(cr, 0, 0, 7, 0xffe0e0);
-    pk::glowDot(cr, 0, 0, 6, 0x80d8ff, 0.8);
+    for (int i = 0; i < 9; ++i) hole(cr, 12 * std::cos(0.7 * i), 12 * std::sin(0.7 * i), 1.6, 0xffc0c8);
+    glowingEye(cr, 7, 0xffe0e0, 6, 0x80d8ff, 0.8);
 }
 
 void headRock(cairo_t* cr) {
-    lumpy(cr, 30, 2, 0.12, 20);
-    solid(cr, 0xb0703a, 30, 1.2);
+    lumpyStone(cr, 30, 2, 0.12, 20, 0xb0703a);
     for (int k = 0; k < 5; ++k) {
         const double a = 0.4 + 2 * kPi * k / 5, c = std::cos(a), s = std::sin(a);
         pk::line(cr, 9 * c, 9 * s, 27 * c, 27 * s, 3, 0xd89050, 0.8);
         pk::line(cr, 9 * c + 1.5, 9 * s + 1.5, 27 * c + 1.5, 27 * s + 1.5, 1.4, 0x5a3418, 0.6);
     }
-    lumpy(cr, 12, 3, 0.15, 16);
-    solid(cr, 0xd08a48, 12, 1.2);
+    lumpyStone(cr, 12, 3, 0.15, 16, 0xd08a48);
     for (int i = 0; i < 6; ++i) hole(cr, 20 * std::cos(1.1 * i), 20 * std::sin(1.1 * i), 1.7, 0x6a4020);
-    hole(cr, 0, 0, 4.5, 0xe0a060);
-    pk::glowDot(cr, 0, 0, 4, 0xffb060, 0.7);
+    glowingEye(cr, 4.5, 0xe0a060, 4, 0xffb060, 0.7);
 }
 
 void headStuds(cairo_t* cr) {
-    circle(cr, 0, 0, 30);
-    solid(cr, 0x8a8478, 30, 1.2);
+    roundStone(cr, 30, 0x8a8478);
     for (int k = 0; k < 12; ++k) {
         turned(cr, k * kPi / 6);
         rect(cr, 24, -4, 8, 8);
         solid(cr, 0xa8a094, 8, 0.9);
         cairo_restore(cr);
     }
-    circle(cr, 0, 0, 18);
-    solid(cr, 0x6a6458, 18, 1.2);
+    roundStone(cr, 18, 0x6a6458);
     circle(cr, 0, 0, 10);
     pk::metal(cr, 0xc89040, -10, -10, 10, 10, 1.1);
     pk::glowDot(cr, 0, 0, 14, 0xffd060, 0.9);
@@ -210,13 +210,8 @@ void headCrystal(cairo_t* cr) {
 void glassPath(cairo_t* cr, unsigned c, double x0, double y0, double x1, double y1) {
     const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     const double rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
-    cairo_pattern_t* g =
-        cairo_pattern_create_radial(cx - 0.3 * rx, cy - 0.4 * ry, 0.1, cx, cy, 1.1 * std::max(rx, ry));
-    pk::stop(g, 0, pk::light(c, 0.85), 1);
-    pk::stop(g, 0.35, c, 1);
-    pk::stop(g, 1, pk::dark(c, 0.75), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, cx - 0.3 * rx, cy - 0.4 * ry, 0.1, cx, cy, 1.1 * std::max(rx, ry),
+                     {{0, pk::light(c, 0.85), 1}, {0.35, c, 1}, {1, pk::dark(c, 0.75), 1}});
     cairo_fill_preserve(cr);
     outline(cr, 0x0a0f18, 0.9, 0.8);
 }
@@ -235,29 +230,20 @@ void headIce(cairo_t* cr) {
         glassPath(cr, 0xc8ecff, 8, -5, len, 5);
         cairo_restore(cr);
     }
-    lumpy(cr, 15, 5, 0.1, 20);
-    solid(cr, 0xb8dcf0, 15, 1.2);
+    lumpyStone(cr, 15, 5, 0.1, 20, 0xb8dcf0);
     pk::line(cr, -8, -6, 2, -11, 1.4, 0xffffff, 0.8);
-    hole(cr, 0, 0, 5, 0xe8f8ff);
-    pk::glowDot(cr, 0, 0, 5, 0x9ad8ff, 0.8);
+    glowingEye(cr, 5, 0xe8f8ff, 5, 0x9ad8ff, 0.8);
 }
 
 void headVolcano(cairo_t* cr) {
-    lumpy(cr, 31, 6, 0.1, 24);
-    solid(cr, 0x3a2e2a, 31, 1.2);
+    lumpyStone(cr, 31, 6, 0.1, 24, 0x3a2e2a);
     for (int j = 0; j < 6; ++j) {
         const double a = 1.05 * j + 0.2, c = std::cos(a), s = std::sin(a);
         pk::line(cr, 12 * c, 12 * s, 28 * c, 28 * s, 1.6, 0xff6020, 0.55);
     }
-    lumpy(cr, 13, 7, 0.1, 20);
-    solid(cr, 0x241a16, 13, 1.2);
+    lumpyStone(cr, 13, 7, 0.1, 20, 0x241a16);
     circle(cr, 0, 0, 8.5);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 8.5);
-    pk::stop(g, 0, 0xfff0a0, 1);
-    pk::stop(g, 0.5, 0xff8020, 1);
-    pk::stop(g, 1, 0x801008, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, 0, 0, 0, 0, 0, 8.5, {{0, 0xfff0a0, 1}, {0.5, 0xff8020, 1}, {1, 0x801008, 1}});
     cairo_fill(cr);
     pk::glowDot(cr, 0, 0, 14, 0xff6010, 0.8);
 }
@@ -274,8 +260,7 @@ void headLeaves(cairo_t* cr) {
         pk::line(cr, 8, 0, 33, 0, 0.8, 0xa0e080, 0.7);
         cairo_restore(cr);
     }
-    circle(cr, 0, 0, 14);
-    solid(cr, 0x6ab048, 14, 1.2);
+    roundStone(cr, 14, 0x6ab048);
     circle(cr, 0, 0, 9);
     fillKeep(cr, 0x2a0a0a, 1);
     outline(cr, 0xc02838, 1, 2.6);
@@ -305,10 +290,8 @@ void headCloud(cairo_t* cr) {
         circle(cr, 25 * std::cos(2 * kPi * b / 9), 25 * std::sin(2 * kPi * b / 9), 9 + b % 3);
         solid(cr, 0xd8e0ea, 10, 0.8);
     }
-    circle(cr, 0, 0, 17);
-    solid(cr, 0x8a94a8, 17, 1.2);
-    circle(cr, 0, 0, 10);
-    solid(cr, 0x5a6478, 10, 1.2);
+    roundStone(cr, 17, 0x8a94a8);
+    roundStone(cr, 10, 0x5a6478);
     pk::energyLine(cr, -6, -5, 0, 1, 0x80c0ff, 1.2);
     pk::energyLine(cr, 0, 1, -2, 3, 0x80c0ff, 1.2);
     pk::energyLine(cr, -2, 3, 6, 7, 0x80c0ff, 1.2);
@@ -318,14 +301,12 @@ void headCloud(cairo_t* cr) {
 void headMound(cairo_t* cr) {
     static constexpr double dots[][3] = {{-14, -12, 5}, {10, -16, 4}, {16, 6, 5.5},  {-6, 14, 4.5},
                                          {-20, 6, 3.5}, {3, -2, 3},   {20, -6, 3},   {-10, -24, 3}};
-    lumpy(cr, 31, 9, 0.04, 28);
-    solid(cr, 0xb83a2a, 31, 1.2);
+    lumpyStone(cr, 31, 9, 0.04, 28, 0xb83a2a);
     for (const auto& d : dots) {
         circle(cr, d[0], d[1], d[2]);
         solid(cr, 0xf4ecd8, d[2], 0.6);
     }
-    hole(cr, 0, 0, 3.5, 0xf0e0c0);
-    pk::glowDot(cr, 0, 0, 5, 0xc0ff80, 0.6);
+    glowingEye(cr, 3.5, 0xf0e0c0, 5, 0xc0ff80, 0.6);
 }
 
 void moonWindows(cairo_t* cr, unsigned plinth) {
@@ -451,8 +432,7 @@ void paintObelisk(cairo_t* cr, int world) {
     static constexpr double lit[] = {0.45, 0.1, -0.35, 0.05};
     unsigned s, c;
     worldStone(world, &s, &c);
-    lumpy(cr, 30, world + 40, 0.06, 24);
-    solid(cr, pk::dark(s, 0.25), 30, 1.2);
+    lumpyStone(cr, 30, world + 40, 0.06, 24, pk::dark(s, 0.25));
     for (int k = 0; k < 4; ++k) {
         turned(cr, k * kPi / 2);
         triangle(cr, 0, 0, -20, -20, 20, -20);
@@ -474,8 +454,7 @@ void paintSpikeNest(cairo_t* cr, int world) {
         solid(cr, pk::light(s, 0.2), 8, 0.8);
         cairo_restore(cr);
     }
-    circle(cr, 0, 0, 22);
-    solid(cr, s, 22, 1.2);
+    roundStone(cr, 22, s);
     for (int k = 0; k < 6; ++k) {
         const double a = k * kPi / 3;
         pk::line(cr, 8 * std::cos(a), 8 * std::sin(a), 21 * std::cos(a), 21 * std::sin(a), 1.2, pk::dark(s, 0.5), 0.8);
@@ -508,12 +487,7 @@ void paintBurrowHole(cairo_t* cr, int world, int) {
         solid(cr, pk::light(S, 0.15), 3, 0.6);
     }
     ellipse(cr, 0, 0, 18, 15.3);
-    cairo_pattern_t* g = cairo_pattern_create_radial(-3, -3, 2, 0, 0, 19);
-    pk::stop(g, 0, 0x000000, 1);
-    pk::stop(g, 0.7, 0x140c06, 1);
-    pk::stop(g, 1, pk::dark(S, 0.55), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, -3, -3, 2, 0, 0, 19, {{0, 0x000000, 1}, {0.7, 0x140c06, 1}, {1, pk::dark(S, 0.55), 1}});
     cairo_fill(cr);
 }
 
@@ -524,12 +498,8 @@ void paintManhole(cairo_t* cr, int, int) {
     circle(cr, 0, 0, 30);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 0, 0, 23, 2 * kPi, 0);
-    cairo_pattern_t* rim = cairo_pattern_create_linear(-30, -30, 30, 30);
-    pk::stop(rim, 0, pk::light(iron, 0.35), 1);
-    pk::stop(rim, 0.5, iron, 1);
-    pk::stop(rim, 1, pk::dark(iron, 0.5), 1);
-    cairo_set_source(cr, rim);
-    cairo_pattern_destroy(rim);
+    pk::linearSource(cr, -30, -30, 30, 30,
+                     {{0, pk::light(iron, 0.35), 1}, {0.5, iron, 1}, {1, pk::dark(iron, 0.5), 1}});
     cairo_fill(cr);
     for (int k = 0; k < 8; ++k) {
         const double a = k * kPi / 4 + 0.2;
@@ -537,12 +507,7 @@ void paintManhole(cairo_t* cr, int, int) {
         fill(cr, pk::light(iron, 0.55), 0.95);
     }
     circle(cr, 0, 0, 23);
-    cairo_pattern_t* shaft = cairo_pattern_create_radial(3, 4, 1, 0, 0, 23);
-    pk::stop(shaft, 0, 0x020403, 1);
-    pk::stop(shaft, 0.65, 0x0c100e, 1);
-    pk::stop(shaft, 1, 0x2a2c30, 1);
-    cairo_set_source(cr, shaft);
-    cairo_pattern_destroy(shaft);
+    pk::radialSource(cr, 3, 4, 1, 0, 0, 23, {{0, 0x020403, 1}, {0.65, 0x0c100e, 1}, {1, 0x2a2c30, 1}});
     cairo_fill(cr);
     for (int j = 0; j < 3; ++j) {
         const double w = 9 - 2.2 * j, y = 7 * j - 14;
@@ -558,8 +523,7 @@ void paintTrashCan(cairo_t* cr, int a, int b) {
     if (a == 0) {
         circle(cr, 2, 3, 24);
         fill(cr, 0x000000, 0.25);
-        circle(cr, 0, 0, 23);
-        solid(cr, M, 23, 1.2);
+        roundStone(cr, 23, M);
         for (const double r : {19.0, 14.0, 8.5}) {
             circle(cr, 0, 0, r);
             outline(cr, pk::dark(M, 0.35), 0.55, 1.2);
@@ -575,13 +539,9 @@ void paintTrashCan(cairo_t* cr, int a, int b) {
     }
     const double phi = b * kPi / 4;
     rect(cr, -26, -19, 52, 38);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, -19, 0, 19);
-    pk::stop(g, 0, pk::dark(M, 0.35), 1);
-    pk::stop(g, 0.28, pk::light(M, 0.45), 1);
-    pk::stop(g, 0.55, M, 1);
-    pk::stop(g, 1, pk::dark(M, 0.6), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::linearSource(
+        cr, 0, -19, 0, 19,
+        {{0, pk::dark(M, 0.35), 1}, {0.28, pk::light(M, 0.45), 1}, {0.55, M, 1}, {1, pk::dark(M, 0.6), 1}});
     cairo_fill(cr);
     for (const double x : {-17.0, -6.0, 6.0, 17.0}) {
         pk::line(cr, x, -18.5, x, 18.5, 2.2, pk::dark(M, 0.4), 0.55);
@@ -605,12 +565,7 @@ void paintPigeonEgg(cairo_t* cr, int, int) {
     static constexpr double speckles[][4] = {{3, 4, 1.4, 1.12}, {-4, 6, 1, 0.8},   {2, -4, 0.9, 0.72},
                                              {-2, 1, 1.2, 0.96}, {5, -1, 0.8, 0.64}, {-1, 9, 0.9, 0.72}};
     ellipse(cr, 0, 1, 9.5, 12.5);
-    cairo_pattern_t* g = cairo_pattern_create_radial(-3, -5, 1, 0, 1, 14);
-    pk::stop(g, 0, 0xffffff, 1);
-    pk::stop(g, 0.5, 0xdfe8ee, 1);
-    pk::stop(g, 1, 0x8a98a8, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, -3, -5, 1, 0, 1, 14, {{0, 0xffffff, 1}, {0.5, 0xdfe8ee, 1}, {1, 0x8a98a8, 1}});
     cairo_fill(cr);
     for (const auto& s : speckles) smudge(cr, s[0], s[1], s[2], s[3], 0x5a4a3a, 0.7);
     ellipse(cr, 0, 1, 9.5, 12.5);
@@ -619,12 +574,7 @@ void paintPigeonEgg(cairo_t* cr, int, int) {
 
 void paintCrowBomb(cairo_t* cr, int, int) {
     circle(cr, 0, 3, 12);
-    cairo_pattern_t* g = cairo_pattern_create_radial(-4, -1, 1, 0, 3, 13);
-    pk::stop(g, 0, 0xc8c8d4, 1);
-    pk::stop(g, 0.3, 0x4a4a56, 1);
-    pk::stop(g, 1, 0x0a0a0e, 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::radialSource(cr, -4, -1, 1, 0, 3, 13, {{0, 0xc8c8d4, 1}, {0.3, 0x4a4a56, 1}, {1, 0x0a0a0e, 1}});
     cairo_fill(cr);
     rect(cr, -3.5, -11, 7, 4);
     fill(cr, 0x4a4a50, 1);
@@ -656,22 +606,13 @@ void paintSpaceCrab(cairo_t* cr, int pose, int) {
             cairo_rotate(cr, open * h * s + 0.15 * s);
             ellipse(cr, 0, -0.35 * ry, rx, ry);
             cairo_restore(cr);
-            cairo_pattern_t* g = cairo_pattern_create_radial(12.5 * s, -18, 0.5, 14 * s, -15, 8);
-            pk::stop(g, 0, 0xffb08a, 1);
-            pk::stop(g, 0.5, 0xd8503a, 1);
-            pk::stop(g, 1, 0x7a1e14, 1);
-            cairo_set_source(cr, g);
-            cairo_pattern_destroy(g);
+            pk::radialSource(cr, 12.5 * s, -18, 0.5, 14 * s, -15, 8,
+                             {{0, 0xffb08a, 1}, {0.5, 0xd8503a, 1}, {1, 0x7a1e14, 1}});
             cairo_fill(cr);
         }
     }
     ellipse(cr, 0, 2, 13, 10.5);
-    cairo_pattern_t* shell = cairo_pattern_create_radial(-4, -3, 1, 0, 2, 14);
-    pk::stop(shell, 0, 0xffa07a, 1);
-    pk::stop(shell, 0.45, 0xd04a34, 1);
-    pk::stop(shell, 1, 0x6a1a12, 1);
-    cairo_set_source(cr, shell);
-    cairo_pattern_destroy(shell);
+    pk::radialSource(cr, -4, -3, 1, 0, 2, 14, {{0, 0xffa07a, 1}, {0.45, 0xd04a34, 1}, {1, 0x6a1a12, 1}});
     cairo_fill_preserve(cr);
     outline(cr, 0x3a0c08, 0.9, 0.9);
     for (int i = 0; i < 6; ++i) pk::glowDot(cr, 7 * std::cos(2.4 * i), 5 * std::sin(1.9 * i) + 2, 1.1, 0xd0a0ff, 0.9);
@@ -691,12 +632,8 @@ void paintMachineGun(cairo_t* cr, int, int) {
     rect(cr, -3.6, -33, 7.2, 4);
     fill(cr, 0x55595f, 1);
     rect(cr, -5, -20, 10, 18);
-    cairo_pattern_t* g = cairo_pattern_create_linear(-5, 0, 5, 0);
-    pk::stop(g, 0, pk::dark(body, 0.3), 1);
-    pk::stop(g, 0.4, pk::light(body, 0.45), 1);
-    pk::stop(g, 1, pk::dark(body, 0.5), 1);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    pk::linearSource(cr, -5, 0, 5, 0,
+                     {{0, pk::dark(body, 0.3), 1}, {0.4, pk::light(body, 0.45), 1}, {1, pk::dark(body, 0.5), 1}});
     cairo_fill(cr);
     for (int i = 0; i < 4; ++i) {
         ellipse(cr, 0, 4.2 * i - 17, 1.6, 1.2);

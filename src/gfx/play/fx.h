@@ -111,12 +111,21 @@ public:
     void graze(game::Vec2 pos, double now);
     void engine(game::Vec2 pos, std::uint32_t rgb, double size, double now);
 
+    // The numbers of the cloud effects' puffs and of a cloud of them, known
+    // only to the emitters (fx_emit.cpp), which keep their tables.
+    struct PuffSpec;
+    struct CloudSpec;
+
 private:
     // Appends when below the cap; the appended record, or null when refused.
     Particle* add(const Particle& p);
     // `count` sparks flying out of pos (fx_emit.cpp).
     struct SparkSpec;
     void sparkBurst(game::Vec2 pos, double now, int count, const SparkSpec& spec);
+    // One puff of a cloud effect from what its emitter drew for its place,
+    // speed and birth, and a whole cloud of ink or gas (fx_emit.cpp).
+    Particle puff(const PuffSpec& spec, game::Vec2 pos, game::Vec2 vel, double born, double size, int variant);
+    void cloud(game::Vec2 pos, double size, double now, const CloudSpec& spec);
 };
 
 // Per channel a + (b - a) x clamp(t, 0, 1), rounded half up.

@@ -67,6 +67,40 @@ void Fx::sparkBurst(game::Vec2 pos, double now, int count, const SparkSpec& b) {
     }
 }
 
+// After its place, speed and birth, each puff of a cloud draws its life,
+// both sizes, its angle and its spin, in this order, each span x draw +
+// min; the sizes are times the size the puff is given.
+struct Fx::PuffSpec {
+    ParticleKind kind;
+    double lifeSpan, lifeMin;  // seconds
+    double grow0Span, grow0;   // starting size
+    double grow1Span, grow1;   // size at the end of its life
+    double spinRange;          // degrees per second, centred on 0
+    std::uint32_t rgb0, rgb1;
+    double alpha, drag;
+};
+
+Particle Fx::puff(const PuffSpec& s, game::Vec2 pos, game::Vec2 vel, double born, double size, int variant) {
+    const double life = s.lifeSpan * rnd() + s.lifeMin;
+    const double size0 = (s.grow0Span * rnd() + s.grow0) * size;
+    const double size1 = (s.grow1Span * rnd() + s.grow1) * size;
+    const double angle = 360 * rnd();
+    const double spin = s.spinRange * rnd() - s.spinRange / 2;
+    Particle p = make(s.kind, pos, born);
+    p.vel = vel;
+    p.life = life;
+    p.size0 = size0;
+    p.size1 = size1;
+    p.angle = angle;
+    p.spin = spin;
+    p.variant = static_cast<std::uint8_t>(variant);
+    p.rgb0 = s.rgb0;
+    p.rgb1 = s.rgb1;
+    p.alpha = s.alpha;
+    p.drag = s.drag;
+    return p;
+}
+
 void Fx::explosion(game::Vec2 pos, double s, int type, double now) {
     const bool ground = type == 1;
     const double d = density;
@@ -292,6 +326,9 @@ void Fx::splash(game::Vec2 pos, double size, bool big, double now) {
         add(p);
     }
 
+    static constexpr PuffSpec kFoam{.kind = ParticleKind::Dust, .lifeSpan = 0.3, .lifeMin = 0.55, .grow0Span = 0.1,
+                                    .grow0 = 0.18, .grow1Span = 0.15, .grow1 = 0.45, .spinRange = 120,
+                                    .rgb0 = 0xF4FCFF, .rgb1 = 0x9AD0EA, .alpha = 0.45, .drag = 2.5};
     const int foam = static_cast<int>(3 * E) + 2;
     for (int j = 0; j < foam; ++j) {
         const double a = kTwoPi * rnd();
@@ -299,26 +336,8 @@ void Fx::splash(game::Vec2 pos, double size, bool big, double now) {
         const double vx = (40 * rnd() + 30) * std::cos(a) * E;
         const double vy = -(60 * rnd() + 30) * E;
         const double born = now + 0.06 * rnd();
-        const double life = 0.3 * rnd() + 0.55;
-        const double size0 = (0.1 * rnd() + 0.18) * size;
-        const double size1 = (0.15 * rnd() + 0.45) * size;
-        const double angle = 360 * rnd();
-        const double spin = 120 * rnd() - 60;
-        Particle p = make(ParticleKind::Dust,
-                          pos + game::Vec2{0.25 * size * std::cos(a), 0.12 * size * std::sin(a) - dy},
-                          born);
-        p.vel = {vx, vy};
-        p.life = life;
-        p.size0 = size0;
-        p.size1 = size1;
-        p.angle = angle;
-        p.spin = spin;
-        p.variant = static_cast<std::uint8_t>(j % 4);
-        p.rgb0 = 0xF4FCFF;
-        p.rgb1 = 0x9AD0EA;
-        p.alpha = 0.45;
-        p.drag = 2.5;
-        add(p);
+        const game::Vec2 at = pos + game::Vec2{0.25 * size * std::cos(a), 0.12 * size * std::sin(a) - dy};
+        add(puff(kFoam, at, {vx, vy}, born, size, j % 4));
     }
 
     Particle glow = make(ParticleKind::Glow, pos, now);
@@ -350,176 +369,114 @@ void Fx::splash(game::Vec2 pos, double size, bool big, double now) {
 
 void Fx::veil(game::Vec2 pos, double size, double now, double delay, bool dark, bool lightning,
               bool storm) {
+    const PuffSpec spec{.kind = ParticleKind::Veil, .lifeSpan = 1, .lifeMin = 4.2, .grow0Span = 0.2, .grow0 = 0.55,
+                        .grow1Span = 0.3, .grow1 = 1.2, .spinRange = 24,
+                        .rgb0 = storm ? 0x9AA8C4u : dark ? 0x6A6264u : 0xEAD2A8u,
+                        .rgb1 = storm ? 0x5A6886u : dark ? 0x2E2A2Cu : 0xC8A47Au, .alpha = 0.93, .drag = 0.3};
     for (int i = 0; i < 3; ++i) {
         const double a = kTwoPi * rnd();
         const double r = 0.3 * size * rnd();
         const double vx = 36 * rnd() - 18;
         const double vy = 18 * rnd() + 10;
         const double born = now + delay + 0.12 * rnd();
-        const double life = rnd() + 4.2;
-        const double size0 = (0.2 * rnd() + 0.55) * size;
-        const double size1 = (0.3 * rnd() + 1.2) * size;
-        const double angle = 360 * rnd();
-        const double spin = 24 * rnd() - 12;
-        Particle p = make(ParticleKind::Veil,
-                          pos + game::Vec2{std::cos(a), 0.7 * std::sin(a)} * r, born);
-        p.vel = {vx, vy};
-        p.life = life;
-        p.size0 = size0;
-        p.size1 = size1;
-        p.angle = angle;
-        p.spin = spin;
-        p.variant = static_cast<std::uint8_t>(i);
+        Particle p = puff(spec, pos + game::Vec2{std::cos(a), 0.7 * std::sin(a)} * r, {vx, vy}, born, size, i);
         if (storm) {
             // Storm clouds hang heavy and linger.
-            p.rgb0 = 0x9AA8C4;
-            p.rgb1 = 0x5A6886;
             p.vel = p.vel * 0.3;
             p.life *= 1.5;
-        } else if (dark) {
-            p.rgb0 = 0x6A6264;
-            p.rgb1 = 0x2E2A2C;
-        } else {
-            p.rgb0 = 0xEAD2A8;
-            p.rgb1 = 0xC8A47A;
         }
-        p.alpha = 0.93;
-        p.drag = 0.3;
         p.lightning = lightning;
         add(p);
     }
 }
 
 void Fx::dust(game::Vec2 pos, double size, double now, bool ground) {
+    // The first puff rises where the dust is raised, the others roll out
+    // round it, smaller at first and growing further.
+    const PuffSpec first{.kind = ParticleKind::Dust, .lifeSpan = 0.4, .lifeMin = 0.75, .grow0Span = 0.2, .grow0 = 0.7,
+                         .grow1Span = 0.3, .grow1 = 1.3, .spinRange = 100, .rgb0 = 0xF0DCB4, .rgb1 = 0xB89870,
+                         .alpha = std::min(size / 400 + 0.7, 0.95), .drag = 2.2};
+    PuffSpec rolling = first;
+    rolling.grow0 = 0.45;
+    rolling.grow1Span = 0.35;
+    rolling.grow1 = 1;
     const int n = static_cast<int>(size / 22) + 3;
     for (int i = 0; i < n; ++i) {
-        Particle p = make(ParticleKind::Dust, pos, now);
+        Particle p;
         if (i == 0) {
             const double a = kTwoPi * rnd();
             const double m = rnd();
-            p.vel = {10 * m * std::cos(a), 8 * m * std::sin(a) - 8};
-            p.life = 0.4 * rnd() + 0.75;
-            const double size0 = (0.2 * rnd() + 0.7) * size;
-            const double size1 = (0.3 * rnd() + 1.3) * size;
-            p.size0 = size0;
-            p.size1 = size1;
+            p = puff(first, pos, {10 * m * std::cos(a), 8 * m * std::sin(a) - 8}, now, size, i % 4);
         } else {
             const double a = kTwoPi * rnd();
             const double r = (0.15 + 0.25 * rnd()) * size;
             const double k = 50 * rnd() + 45;
             const double speed = k * std::min(size / 120 + 0.6, 1.6);
-            p.pos = pos + game::Vec2{std::cos(a), 0.8 * std::sin(a)} * r;
-            p.vel = {speed * std::cos(a), 0.8 * speed * std::sin(a) - 8};
-            p.born = now + 0.06 * rnd();
-            p.life = 0.4 * rnd() + 0.75;
-            const double size0 = (0.2 * rnd() + 0.45) * size;
-            const double size1 = (0.35 * rnd() + 1) * size;
-            p.size0 = size0;
-            p.size1 = size1;
+            const double born = now + 0.06 * rnd();
+            p = puff(rolling, pos + game::Vec2{std::cos(a), 0.8 * std::sin(a)} * r,
+                     {speed * std::cos(a), 0.8 * speed * std::sin(a) - 8}, born, size, i % 4);
         }
-        p.angle = 360 * rnd();
-        p.spin = 100 * rnd() - 50;
-        p.variant = static_cast<std::uint8_t>(i % 4);
-        p.alpha = std::min(size / 400 + 0.7, 0.95);
-        p.rgb0 = 0xF0DCB4;
-        p.rgb1 = 0xB89870;
-        p.drag = 2.2;
         p.ground = ground;
         add(p);
     }
 }
 
 void Fx::snort(game::Vec2 pos, double dir, double now) {
+    // Its sizes are field units: the puffs are given size 1.
+    static constexpr PuffSpec kSnort{.kind = ParticleKind::Smoke, .lifeSpan = 0.4, .lifeMin = 0.5, .grow0Span = 4,
+                                     .grow0 = 6, .grow1Span = 14, .grow1 = 26, .spinRange = 120, .rgb0 = 0xFFFFFF,
+                                     .rgb1 = 0xC8CCD4, .alpha = 0.75, .drag = 3};
     for (int i = 0; i < 9; ++i) {
         const double dx = 6 * rnd() - 3;
         const double dy = 6 * rnd() - 3;
         const double vx = (80 * rnd() + 70) * dir;
         const double vy = 50 * rnd() + 20;
         const double born = now + 0.08 * rnd();
-        const double life = 0.4 * rnd() + 0.5;
-        const double size0 = 4 * rnd() + 6;
-        const double size1 = 14 * rnd() + 26;
-        const double angle = 360 * rnd();
-        const double spin = 120 * rnd() - 60;
-        Particle p = make(ParticleKind::Smoke, pos + game::Vec2{dx, dy}, born);
-        p.vel = {vx, vy};
-        p.life = life;
-        p.size0 = size0;
-        p.size1 = size1;
-        p.angle = angle;
-        p.spin = spin;
-        p.variant = static_cast<std::uint8_t>(i % 4);
-        p.rgb1 = 0xC8CCD4;
-        p.alpha = 0.75;
-        p.drag = 3;
-        add(p);
+        add(puff(kSnort, pos + game::Vec2{dx, dy}, {vx, vy}, born, 1, i % 4));
     }
 }
+
+// Ink and gas: puffs thrown out round pos to within spread x size, each
+// drawing its angle, its distance and its speeds along x and y (span x
+// draw + min each) before what every puff draws.
+struct Fx::CloudSpec {
+    int count;
+    double spread;             // times size
+    double speed, speedBase;   // field units per second
+    double rise;               // added to vel.y
+    PuffSpec puff;
+};
 
 namespace {
 
-// Ink and gas share one cloud scheme with their own numbers.
-struct Cloud {
-    int count;
-    double spread;             // of the start points, times size
-    double speed, speedBase;   // speed = speed u + speedBase
-    double rise;               // added to vel.y
-    double lifeU, lifeBase;
-    double grow0U, grow0, grow1U, grow1;
-    double spinRange;
-    std::uint32_t rgb0, rgb1;
-    double alpha, drag;
-};
+// Ink drifts down (y grows downwards) as it spreads; gas spreads less far
+// but faster, and lingers.
+constexpr Fx::CloudSpec kInk{.count = 7, .spread = 0.5, .speed = 20, .speedBase = 5, .rise = 15,
+                             .puff = {.kind = ParticleKind::Smoke, .lifeSpan = 0.6, .lifeMin = 1.8,
+                                      .grow0Span = 0.3, .grow0 = 0.6, .grow1Span = 0.6, .grow1 = 1.5,
+                                      .spinRange = 60, .rgb0 = 0x2A1438, .rgb1 = 0x0A0612, .alpha = 0.75,
+                                      .drag = 0.8}};
+constexpr Fx::CloudSpec kGas{.count = 5, .spread = 0.4, .speed = 22, .speedBase = 8, .rise = 0,
+                             .puff = {.kind = ParticleKind::Smoke, .lifeSpan = 0.8, .lifeMin = 2,
+                                      .grow0Span = 0.3, .grow0 = 0.5, .grow1Span = 0.6, .grow1 = 1.6,
+                                      .spinRange = 50, .rgb0 = 0x6AD040, .rgb1 = 0x24481A, .alpha = 0.45,
+                                      .drag = 0.6}};
 
 }  // namespace
 
-static void cloudPuffs(Fx& fx, const Cloud& c, game::Vec2 pos, double size, double now,
-                       std::vector<Particle>& out) {
+void Fx::cloud(game::Vec2 pos, double size, double now, const CloudSpec& c) {
     for (int i = 0; i < c.count; ++i) {
-        const double a = kTwoPi * fx.rnd();
-        const double r = c.spread * size * fx.rnd();
-        const double vx = (c.speed * fx.rnd() + c.speedBase) * std::cos(a);
-        const double vy = (c.speed * fx.rnd() + c.speedBase) * std::sin(a) + c.rise;
-        const double life = c.lifeU * fx.rnd() + c.lifeBase;
-        const double size0 = (c.grow0U * fx.rnd() + c.grow0) * size;
-        const double size1 = (c.grow1U * fx.rnd() + c.grow1) * size;
-        const double angle = 360 * fx.rnd();
-        const double spin = c.spinRange * fx.rnd() - c.spinRange / 2;
-        Particle p = make(ParticleKind::Smoke, pos + dirOf(a) * r, now);
-        p.vel = {vx, vy};
-        p.life = life;
-        p.size0 = size0;
-        p.size1 = size1;
-        p.angle = angle;
-        p.spin = spin;
-        p.variant = static_cast<std::uint8_t>(i % 4);
-        p.rgb0 = c.rgb0;
-        p.rgb1 = c.rgb1;
-        p.alpha = c.alpha;
-        p.drag = c.drag;
-        out.push_back(p);
+        const double a = kTwoPi * rnd();
+        const double r = c.spread * size * rnd();
+        const double vx = (c.speed * rnd() + c.speedBase) * std::cos(a);
+        const double vy = (c.speed * rnd() + c.speedBase) * std::sin(a) + c.rise;
+        add(puff(c.puff, pos + dirOf(a) * r, {vx, vy}, now, size, i % 4));
     }
 }
 
-void Fx::ink(game::Vec2 pos, double size, double now) {
-    static constexpr Cloud kInk{.count = 7, .spread = 0.5, .speed = 20, .speedBase = 5,
-                                .rise = 15, .lifeU = 0.6, .lifeBase = 1.8, .grow0U = 0.3,
-                                .grow0 = 0.6, .grow1U = 0.6, .grow1 = 1.5, .spinRange = 60,
-                                .rgb0 = 0x2A1438, .rgb1 = 0x0A0612, .alpha = 0.75, .drag = 0.8};
-    std::vector<Particle> puffs;
-    cloudPuffs(*this, kInk, pos, size, now, puffs);
-    for (const Particle& p : puffs) add(p);
-}
+void Fx::ink(game::Vec2 pos, double size, double now) { cloud(pos, size, now, kInk); }
 
-void Fx::gas(game::Vec2 pos, double size, double now) {
-    static constexpr Cloud kGas{.count = 5, .spread = 0.4, .speed = 22, .speedBase = 8,
-                                .rise = 0, .lifeU = 0.8, .lifeBase = 2, .grow0U = 0.3,
-                                .grow0 = 0.5, .grow1U = 0.6, .grow1 = 1.6, .spinRange = 50,
-                                .rgb0 = 0x6AD040, .rgb1 = 0x24481A, .alpha = 0.45, .drag = 0.6};
-    std::vector<Particle> puffs;
-    cloudPuffs(*this, kGas, pos, size, now, puffs);
-    for (const Particle& p : puffs) add(p);
-}
+void Fx::gas(game::Vec2 pos, double size, double now) { cloud(pos, size, now, kGas); }
 
 void Fx::toss(game::Vec2 from, double toX, double now) {
     const double born = now + 0.15 * rnd();

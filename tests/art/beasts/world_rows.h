@@ -99,11 +99,18 @@ inline void expectInkWithinHalf(const World& w, int slot, int a, const std::stri
     }
 }
 
-// The ten beasts' sheet cells at `px`, labelled with their names.
-inline std::vector<picturesheet::Cell> beastCells(const World& w, int px, double scale = 1) {
+// The ten beasts' sheet cells at `px`, labelled with their names. With
+// `rivals`, each cell's rivals are the later slots' painters at its beast's
+// size: two slots given one painter, whichever of the two was the wrong
+// one, paint the earlier cell's picture twice.
+inline std::vector<picturesheet::Cell> beastCells(const World& w, int px, double scale = 1, bool rivals = false) {
     std::vector<picturesheet::Cell> cells;
-    for (int s = 0; s < 10; ++s)
+    for (int s = 0; s < 10; ++s) {
         cells.push_back(artbench::sheetCell(w.beast(s), w.select(s), 0, w.first + s, w.size(s), px, scale));
+        for (int t = s + 1; rivals && t < 10; ++t)
+            cells.back().rivals.push_back(
+                {w.beast(t), artbench::sheetCell(w.beast(t), w.select(t), 0, w.first + t, w.size(s), px, scale).paint});
+    }
     return cells;
 }
 
@@ -132,8 +139,9 @@ inline std::string sheetName(const std::string& world, int px, double scale) {
 // each cell size of `pxs` and each device scale of `scales`; with no scales
 // at scale 1 alone, and the names without the scale. Each sheet is a family
 // of pictures (support/picture_sheet.h): every one painted, inside its
-// cell, its own and the same when painted again, the first sheet's only
-// (the larger sheets paint the same pictures again at other sizes).
+// cell and its own; on the first sheet only (the larger sheets paint the
+// same pictures again at other sizes) the same when painted again, and no
+// beast the picture another slot's painter paints at its size.
 struct Sheets {
     std::string world;  // the name's first word
     std::vector<int> pxs = {128, 400};
@@ -147,7 +155,7 @@ struct Sheets {
 inline void writeSheets(const World& w, const Sheets& s) {
     bool first = true;
     const auto one = [&](int px, double scale, const std::string& name) {
-        std::vector<picturesheet::Cell> cells = beastCells(w, px, scale);
+        std::vector<picturesheet::Cell> cells = beastCells(w, px, scale, first);
         if (s.extra) s.extra(cells, px, scale);
         markOverruns(cells, s.overrun, name + s.suffix);
         picturesheet::checkAndWrite({.name = name + s.suffix,

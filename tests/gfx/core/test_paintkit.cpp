@@ -60,6 +60,58 @@ TEST(PaintKitColour, ArithmeticTable) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.note << std::hex << " got " << c.got;
 }
 
+// A gradient source carries its stops in order, the colours unpacked and
+// an alpha left out as opaque, and the context holds its only reference.
+TEST(PaintKitGradients, SourcesCarryTheirStopsAndAreTheContextsAlone) {
+    struct Case {
+        const char* note;
+        std::function<void(cairo_t*)> set;
+        cairo_pattern_type_t type;
+    };
+    const Case cases[] = {
+        {.note = "linear",
+         .set =
+             [](cairo_t* cr) {
+                 pk::linearSource(cr, 0, 0, 10, 5, {{0, 0xFF8000, 0.5}, {0.4, 0x0000FF}, {1, 0x336699, 0}});
+             },
+         .type = CAIRO_PATTERN_TYPE_LINEAR},
+        {.note = "radial",
+         .set =
+             [](cairo_t* cr) {
+                 pk::radialSource(cr, 1, 2, 0, 3, 4, 9, {{0, 0xFF8000, 0.5}, {0.4, 0x0000FF}, {1, 0x336699, 0}});
+             },
+         .type = CAIRO_PATTERN_TYPE_RADIAL},
+    };
+    struct Want {
+        double at, r, g, b, a;
+    };
+    const Want want[] = {
+        {0, 1, 128 / 255.0, 0, 0.5}, {0.4, 0, 0, 1, 1}, {1, 0x33 / 255.0, 0x66 / 255.0, 0x99 / 255.0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+        cairo_t* cr = cairo_create(s);
+        c.set(cr);
+        cairo_pattern_t* p = cairo_get_source(cr);
+        EXPECT_EQ(cairo_pattern_get_type(p), c.type);
+        EXPECT_EQ(cairo_pattern_get_reference_count(p), 1u) << "the pattern is the context's alone";
+        int n = 0;
+        ASSERT_EQ(cairo_pattern_get_color_stop_count(p, &n), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(n, 3);
+        for (int i = 0; i < n; ++i) {
+            Want got{};
+            cairo_pattern_get_color_stop_rgba(p, i, &got.at, &got.r, &got.g, &got.b, &got.a);
+            EXPECT_EQ(got.at, want[i].at) << i;
+            EXPECT_EQ(got.r, want[i].r) << i;
+            EXPECT_EQ(got.g, want[i].g) << i;
+            EXPECT_EQ(got.b, want[i].b) << i;
+            EXPECT_EQ(got.a, want[i].a) << i;
+        }
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+}
+
 // Wings are drawn at 1.8x about the middle of a 128 px canvas.
 constexpr int kWingPx = 128;
 constexpr double kWingScale = 1.8;
