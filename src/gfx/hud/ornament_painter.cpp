@@ -3,6 +3,7 @@
 // asked for as the frame starts and finished while the world is drawn;
 // text then takes the finished picture instead of painting it.
 #include <pango/pangocairo.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -120,6 +121,8 @@ public:
 
 private:
     void run() {
+        // Named for profilers and /proc, beside the row helper's "tm-rows".
+        pthread_setname_np(pthread_self(), "tm-text");
         errno = 0;
         const int own = getpriority(PRIO_PROCESS, 0);
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min((errno == 0 ? own : 0) + 10, 19));
