@@ -41,7 +41,9 @@ namespace {
 // or once the text has come at two sizes its own families among fonts of a
 // configuration of the thread's own. Either gives the glyphs the main
 // thread's lists give; the shorter list matches a swell's every new size
-// several times faster.
+// several times faster. A title only ever painted here (the level-up's)
+// has its sizes seen through the runs this thread reports with its
+// pictures.
 
 // What a text painted ahead with the whole family list was laid out from,
 // for the main thread to note when it takes the picture.
