@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,59 @@ std::vector<std::string>& asked() {
 }
 
 bool inside(int x, int y, const Pixels& px) { return x >= px.x0 && x < px.x1 && y >= px.y0 && y < px.y1; }
+
+// A painter thread's surface as large as the overlay, which a drawing asked
+// for ahead is drawn on. Only the pixels it is copied from are cleared
+// before each drawing (a drawing's bytes there depend on no pixel outside),
+// so the block is never cleared whole: a fresh overlay-sized surface per
+// drawing is megabytes cleared every frame while the level-up's flash
+// fades, and the pages no drawing reaches never become resident. Null when
+// it cannot be had.
+struct FreeBlock {
+    void operator()(unsigned char* p) const { std::free(p); }
+};
+
+struct Scratch {
+    std::unique_ptr<unsigned char[], FreeBlock> block;
+    std::size_t size = 0;
+};
+
+cairo_surface_t* scratchFor(const Target& t) {
+    thread_local Scratch scratch;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, t.width);
+    if (stride <= 0) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(t.height);
+    if (scratch.size < bytes) {
+        scratch.block.reset(static_cast<unsigned char*>(std::malloc(bytes)));
+        scratch.size = scratch.block ? bytes : 0;
+        if (!scratch.block) return nullptr;
+    }
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(scratch.block.get(), CAIRO_FORMAT_ARGB32, t.width, t.height, stride);
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) return s;
+    cairo_surface_destroy(s);
+    return nullptr;
+}
+
+// Copies the rows of px from one image surface to another whose pixel
+// (0, 0) is px's (x0, y0) of the first, or the other way round.
+void copyRows(cairo_surface_t* from, int fx, int fy, cairo_surface_t* to, int tx, int ty, int w, int h) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const unsigned char* src = cairo_image_surface_get_data(from);
+    unsigned char* dst = cairo_image_surface_get_data(to);
+    const int ss = cairo_image_surface_get_stride(from), ds = cairo_image_surface_get_stride(to);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(dst + static_cast<std::size_t>(ty + y) * ds + 4 * static_cast<std::size_t>(tx),
+                    src + static_cast<std::size_t>(fy + y) * ss + 4 * static_cast<std::size_t>(fx),
+                    4 * static_cast<std::size_t>(w));
+    cairo_surface_mark_dirty_rectangle(to, tx, ty, w, h);
+}
+
+long& copied() {
+    static long n = 0;
+    return n;
+}
 
 }  // namespace
 
@@ -95,7 +150,17 @@ void ask(const std::string& key, const Target& t, const Pixels& px, std::functio
             }
     if (cx < 0) return;
     asked().push_back(key);
-    gpuPaintSurfaceAsync(key, t.width, t.height, [t, cx, cy, draw = std::move(draw)](cairo_t* cr) {
+    // The job's own surface holds px alone; the drawing is made on the
+    // painter's scratch as large as the overlay, at the same coordinates.
+    gpuPaintSurfaceAsync(key, px.x1 - px.x0, px.y1 - px.y0, [t, px, cx, cy, draw = std::move(draw)](cairo_t* out) {
+        cairo_surface_t* full = scratchFor(t);
+        if (!full) throw std::bad_alloc();
+        unsigned char* data = cairo_image_surface_get_data(full);
+        const int stride = cairo_image_surface_get_stride(full);
+        for (int y = px.y0; y < px.y1; ++y)
+            std::memset(data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(px.x0), 0,
+                        4 * static_cast<std::size_t>(px.x1 - px.x0));
+        cairo_t* cr = cairo_create(full);
         // A surface cairo knows to be clear takes its first drawing as a
         // copy; the overlay, drawn on before, does not.
         cairo_rectangle(cr, cx, cy, 1, 1);
@@ -105,6 +170,9 @@ void ask(const std::string& key, const Target& t, const Pixels& px, std::functio
         cairo_save(cr);
         draw(cr);
         cairo_restore(cr);
+        cairo_destroy(cr);
+        copyRows(full, px.x0, px.y0, cairo_get_target(out), 0, 0, px.x1 - px.x0, px.y1 - px.y0);
+        cairo_surface_destroy(full);
     });
 }
 
@@ -116,26 +184,24 @@ bool copy(cairo_t* cr, const std::string& key, const Pixels& px) {
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> done(gpuTakeAsync(key), cairo_surface_destroy);
     cairo_surface_t* target = cairo_get_target(cr);
     if (!done || px.x1 <= px.x0 || px.y1 <= px.y0 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_width(done.get()) != cairo_image_surface_get_width(target) ||
-        cairo_image_surface_get_height(done.get()) != cairo_image_surface_get_height(target) ||
+        cairo_image_surface_get_width(done.get()) != px.x1 - px.x0 ||
+        cairo_image_surface_get_height(done.get()) != px.y1 - px.y0 ||
         px.x1 > cairo_image_surface_get_width(target) || px.y1 > cairo_image_surface_get_height(target) ||
         !orn::paintedOn(target))
         return false;
-    unsigned char* dst = cairo_image_surface_get_data(target);
-    const unsigned char* src = cairo_image_surface_get_data(done.get());
-    const int ds = cairo_image_surface_get_stride(target), ss = cairo_image_surface_get_stride(done.get());
+    const unsigned char* dst = cairo_image_surface_get_data(target);
+    const int ds = cairo_image_surface_get_stride(target);
     for (int y = px.y0; y < px.y1; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(dst + static_cast<std::size_t>(y) * ds) + px.x0;
         for (int x = 0; x < px.x1 - px.x0; ++x)
             if (row[x] != 0) return false;
     }
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(px.x1 - px.x0);
-    for (int y = px.y0; y < px.y1; ++y)
-        std::memcpy(dst + static_cast<std::size_t>(y) * ds + 4 * static_cast<std::size_t>(px.x0),
-                    src + static_cast<std::size_t>(y) * ss + 4 * static_cast<std::size_t>(px.x0), rowBytes);
-    cairo_surface_mark_dirty_rectangle(target, px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0);
+    copyRows(done.get(), 0, 0, target, px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0);
+    ++copied();
     return true;
 }
+
+long copies() { return copied(); }
 
 void reset() { asked().clear(); }
 

@@ -50,6 +50,9 @@ void ask(const std::string& key, const Target& t, const Pixels& px, std::functio
 // elsewhere; false when the caller draws it.
 bool copy(cairo_t* cr, const std::string& key, const Pixels& px);
 
+// Drawings copied in since the start (tests).
+long copies();
+
 // Forgets what was asked for: called as a frame starts asking.
 void reset();
 

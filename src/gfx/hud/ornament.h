@@ -80,6 +80,9 @@ void textMasks(bool on);
 // out with kUiFamily among all fonts (tests compare the two). Either call
 // forgets the families noted so far.
 void textFamilies(bool on);
+// The family list text lays s out with in weight bold now: kUiFamily until
+// its runs were seen at a second size, on either thread (tests).
+std::string textFamilyList(const std::string& s, bool bold);
 // Texts composited through masks since the start (tests).
 long textMaskDraws();
 

@@ -152,19 +152,13 @@ FcConfig* pickedConfig() {
     return p.config;
 }
 
-// Adds the font a run of the shared map came from to the picked ones;
+// Adds the font a run came from (its file and face) to the picked ones;
 // false when it is not in the system's set (then the text keeps the whole
 // list).
-bool pickFont(PangoFont* font) {
+bool pickFont(const std::string& file, int index) {
     FcConfig* config = pickedConfig();
     PangoFontMap* shared = pango_cairo_font_map_get_default();
-    if (!config || !PANGO_IS_FC_FONT(font) || !PANGO_IS_FC_FONT_MAP(shared)) return false;
-    const FcPattern* used = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (FcPatternGetString(used, FC_FILE, 0, &file) != FcResultMatch ||
-        FcPatternGetInteger(used, FC_INDEX, 0, &index) != FcResultMatch)
-        return false;
+    if (!config || !PANGO_IS_FC_FONT_MAP(shared)) return false;
     // Pango sorts the system's fonts, then the application's.
     FcConfig* whole = pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(shared));
     long place = 0;
@@ -176,7 +170,7 @@ bool pickFont(PangoFont* font) {
             int n = 0;
             if (FcPatternGetString(candidate, FC_FILE, 0, &f) != FcResultMatch ||
                 FcPatternGetInteger(candidate, FC_INDEX, 0, &n) != FcResultMatch || n != index ||
-                std::strcmp(reinterpret_cast<const char*>(f), reinterpret_cast<const char*>(file)) != 0)
+                file != reinterpret_cast<const char*>(f))
                 continue;
             auto& fonts = pickedFonts().fonts;
             const auto at = std::lower_bound(fonts.begin(), fonts.end(), std::make_pair(place, candidate));
@@ -227,11 +221,10 @@ void forgetLists() {
     hud().foreign.slot.dfamily = nullptr;
 }
 
-// Notes which of kUiFamily's families the runs of layout (the text at px,
-// laid out with the whole list) came from, once the text comes at a second
-// size. A glyph from any other font (fontconfig's fallback for a character
-// no listed font has), or from none, keeps the whole list for that text.
-void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bold) {
+// Whether the runs of s at px (laid out with the whole list) are wanted:
+// only once it comes at a second size, and only until its list is set.
+// Notes the first size.
+bool runsWanted(const std::string& s, double px, bool bold) {
     auto& m = usedFamilies();
     const std::string key = familiesKey(s, bold);
     if (const auto it = m.find(key); it == m.end()) {
@@ -242,39 +235,33 @@ void noteFamilies(PangoLayout* layout, const std::string& s, double px, bool bol
         }
         m.emplace(key, Families{.firstSize = px, .list = {}});
         pickedConfig();
-        return;
-    } else if (!it->second.list.empty() || it->second.firstSize == px) {
-        return;
+        return false;
+    } else {
+        return it->second.list.empty() && it->second.firstSize != px;
     }
+}
+
+// Notes which of kUiFamily's families the runs of s came from, once the
+// text comes at a second size. A glyph from any other font (fontconfig's
+// fallback for a character no listed font has), or from none, keeps the
+// whole list for that text.
+void noteRuns(const std::string& s, bool bold, const detail::LaidRuns& runs) {
     static const std::vector<std::string> names = uiFamilies();
     std::vector<bool> used(names.size(), false);
-    bool foreign = false;
-    std::vector<PangoFont*> fonts;
-    PangoLayoutIter* runs = pango_layout_get_iter(layout);
-    do {
-        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
-        if (!run) continue;
-        fonts.push_back(run->item->analysis.font);
-        // A character no font has is drawn as a box of hex digits in a
-        // small font the map finds for "monospace", outside the list.
-        for (int g = 0; g < run->glyphs->num_glyphs; ++g)
-            foreign = foreign || (run->glyphs->glyphs[g].glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
-        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
-        const char* family = pango_font_description_get_family(d);
-        const auto at = std::find(names.begin(), names.end(), family ? family : "");
+    bool foreign = runs.foreign;
+    for (const std::string& family : runs.families) {
+        const auto at = std::find(names.begin(), names.end(), family);
         if (at == names.end()) {
             foreign = true;
         } else {
             used[at - names.begin()] = true;
         }
-        pango_font_description_free(d);
-    } while (pango_layout_iter_next_run(runs));
-    pango_layout_iter_free(runs);
+    }
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (used[i]) list += (list.empty() ? "" : ", ") + names[i];
-    for (PangoFont* font : fonts) foreign = foreign || !pickFont(font);
-    m[key].list = foreign || list.empty() ? std::string(kUiFamily) : list;
+    for (const auto& [file, index] : runs.fonts) foreign = foreign || !pickFont(file, index);
+    usedFamilies()[familiesKey(s, bold)].list = foreign || list.empty() ? std::string(kUiFamily) : list;
 }
 
 PangoLayout* layoutOn(PangoFontMap* map, cairo_t* cr) {
@@ -288,6 +275,39 @@ PangoLayout* layoutOn(PangoFontMap* map, cairo_t* cr) {
 }  // namespace
 
 namespace detail {
+
+LaidRuns laidRuns(PangoLayout* layout) {
+    LaidRuns runs;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        PangoFont* font = run->item->analysis.font;
+        // A character no font has is drawn as a box of hex digits in a
+        // small font the map finds for "monospace", outside the list.
+        for (int g = 0; g < run->glyphs->num_glyphs; ++g)
+            runs.foreign = runs.foreign || (run->glyphs->glyphs[g].glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
+        PangoFontDescription* d = pango_font_describe(font);
+        const char* family = pango_font_description_get_family(d);
+        runs.families.emplace_back(family ? family : "");
+        pango_font_description_free(d);
+        const FcPattern* used = PANGO_IS_FC_FONT(font) ? pango_fc_font_get_pattern(PANGO_FC_FONT(font)) : nullptr;
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (!used || FcPatternGetString(used, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetInteger(used, FC_INDEX, 0, &index) != FcResultMatch) {
+            runs.foreign = true;
+            continue;
+        }
+        runs.fonts.emplace_back(reinterpret_cast<const char*>(file), index);
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    return runs;
+}
+
+void noteLaidRuns(const std::string& s, double px, bool bold, const LaidRuns& runs) {
+    if (familiesOn() && runsWanted(s, px, bold)) noteRuns(s, bold, runs);
+}
 
 PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold) {
     HudLayout& h = hud();
@@ -347,7 +367,8 @@ Fitted fitted(cairo_t* cr, const std::string& s, double size, double maxWidth, b
     Fitted f{hud().last ? hud().last->l : nullptr, final, 0, 0};
     if (laidOut != final) f.layout = hudLayout(cr, s, final, bold);
     pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
-    if (familiesOn() && hud().last->dfamily == kUiFamily) noteFamilies(f.layout, s, f.size, bold);
+    if (familiesOn() && hud().last->dfamily == kUiFamily && runsWanted(s, f.size, bold))
+        noteRuns(s, bold, laidRuns(f.layout));
     return f;
 }
 
@@ -446,6 +467,8 @@ PangoLayout* painterLayout(cairo_t* cr, const std::string& s, double px, bool bo
 }
 
 }  // namespace detail
+
+std::string textFamilyList(const std::string& s, bool bold) { return familiesFor(s, bold); }
 
 void textFamilies(bool on) {
     familiesOn() = on;

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gfx/hud/ornament.h"
 
@@ -44,6 +46,20 @@ struct Fitted {
 PangoLayout* hudLayout(cairo_t* cr, const std::string& s, double px, bool bold);
 // Shrink-to-fit, leaving the layout set to the text at the final size.
 Fitted fitted(cairo_t* cr, const std::string& s, double size, double maxWidth, bool bold);
+
+// What the runs of a text laid out with the whole list came from: their
+// families and fonts, read on the thread that laid it out (either may) for
+// the main thread to note.
+struct LaidRuns {
+    std::vector<std::string> families;               // as Pango names them
+    std::vector<std::pair<std::string, int>> fonts;  // each run's file and face
+    bool foreign = false;  // a glyph no font had, or a font outside fontconfig's
+};
+LaidRuns laidRuns(PangoLayout* layout);
+// Main thread: notes the runs of s laid out with the whole list at px, as
+// a layout here would have them noted (see hudLayout); the painting thread's
+// texts learn their families this way.
+void noteLaidRuns(const std::string& s, double px, bool bold, const LaidRuns& runs);
 
 struct PickedCopy;
 

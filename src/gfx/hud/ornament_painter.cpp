@@ -3,6 +3,7 @@
 // asked for as the frame starts and finished while the world is drawn;
 // text then takes the finished picture instead of painting it.
 #include <pango/pangocairo.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -40,26 +41,39 @@ namespace {
 // or once the text has come at two sizes its own families among fonts of a
 // configuration of the thread's own. Either gives the glyphs the main
 // thread's lists give; the shorter list matches a swell's every new size
-// several times faster.
+// several times faster. A title only ever painted here (the level-up's)
+// has its sizes seen through the runs this thread reports with its
+// pictures.
+
+// What a text painted ahead with the whole family list was laid out from,
+// for the main thread to note when it takes the picture.
+struct AheadRuns {
+    bool read = false;
+    double px = 0;  // the fitted size
+    LaidRuns runs;
+};
 
 // One picture on its way. The painter moves stage from Queued to
-// Painting, fills p and sets Done; the main thread may move a queued one to
-// Withdrawn, and then the painter leaves it.
+// Painting, fills p (and runs) and sets Done; the main thread may move a
+// queued one to Withdrawn, and then the painter leaves it.
 struct AheadPicture {
     enum Stage { Queued, Painting, Done, Withdrawn };
     std::atomic<int> stage{Queued};
     std::atomic<bool> done{false};
     TextPicture p;
+    AheadRuns runs;
+    std::string s;  // the text and its weight, for noting runs
+    bool bold = false;
     std::int64_t asked = 0;  // textAhead call that asked for it
     std::mutex mutex;
     std::condition_variable finished;
     ~AheadPicture() {
         if (done.load(std::memory_order_acquire)) release(p);
     }
-    void paint(const std::function<TextPicture()>& painter) {
+    void paint(const std::function<TextPicture(AheadRuns&)>& painter) {
         int queued = Queued;
         if (!stage.compare_exchange_strong(queued, Painting)) return;
-        p = painter();
+        p = painter(runs);
         {
             std::lock_guard lock(mutex);
             done.store(true, std::memory_order_release);
@@ -109,6 +123,8 @@ public:
 
 private:
     void run() {
+        // Named for profilers and /proc, beside the row helper's "tm-rows".
+        pthread_setname_np(pthread_self(), "tm-text");
         errno = 0;
         const int own = getpriority(PRIO_PROCESS, 0);
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min((errno == 0 ? own : 0) + 10, 19));
@@ -158,7 +174,7 @@ struct AheadText {
 // painting thread on a scratch context like the overlay instead of the
 // overlay. As large as the overlay, never drawn on: Pango leaves out the
 // glyphs of a path that fall outside the target.
-TextPicture paintAhead(const AheadText& a) {
+TextPicture paintAhead(const AheadText& a, AheadRuns& runs) {
     const cairo_matrix_t& m = a.m;
     const std::string& s = a.s;
     const double size = a.size, maxWidth = a.maxWidth;
@@ -189,21 +205,32 @@ TextPicture paintAhead(const AheadText& a) {
     cairo_t* cr = cairo_create(scratch);
     cairo_set_font_options(cr, a.fo.get());
     cairo_set_matrix(cr, &m);
+    // One layout serves the fit, the box and the outline: a picture's or a
+    // mask's context has cr's scale and font options, and Pango leaves the
+    // translation out, so a layout made there would hold the same fonts.
+    PangoLayout* layout = nullptr;
+    double laid = -1;
+    auto layoutAt = [&](double px) {
+        if (px != laid) {
+            if (layout) g_object_unref(layout);
+            layout = painterLayout(cr, s, px, ink.bold, a.fonts);
+            laid = px;
+        }
+        return layout;
+    };
     const double final = fitSize(size, maxWidth, [&](double px) {
         int w = 0;
-        PangoLayout* l = painterLayout(cr, s, px, ink.bold, a.fonts);
-        pango_layout_get_pixel_size(l, &w, nullptr);
-        g_object_unref(l);
+        pango_layout_get_pixel_size(layoutAt(px), &w, nullptr);
         return w;
     });
-    Fitted f{painterLayout(cr, s, final, ink.bold, a.fonts), final, 0, 0};
+    Fitted f{layoutAt(final), final, 0, 0};
     pango_layout_get_pixel_size(f.layout, &f.w, &f.h);
-    auto glyphsOn = [&](cairo_t* pc) {
-        PangoLayout* l = painterLayout(pc, s, final, ink.bold, a.fonts);
-        cairo_path_t* glyphs = glyphPath(pc, l, 0, 0);
-        g_object_unref(l);
-        return glyphs;
-    };
+    if (a.fonts.family.empty()) {
+        runs.read = true;
+        runs.px = final;
+        runs.runs = laidRuns(f.layout);
+    }
+    auto glyphsOn = [&](cairo_t* pc) { return glyphPath(pc, f.layout, 0, 0); };
     const TextPicture p = a.faded ? paintFittedMasks(cr, m, f, ink, glyphsOn) : paintFitted(cr, m, f, ink, glyphsOn);
     g_object_unref(f.layout);
     cairo_destroy(cr);
@@ -221,6 +248,8 @@ TextPicture takeAhead(const std::string& key) {
         a.map.erase(it);
         return {};
     }
+    const AheadPicture& job = *it->second;
+    if (job.runs.read) noteLaidRuns(job.s, job.runs.px, job.bold, job.runs.runs);
     TextPicture p = std::exchange(it->second->p, TextPicture{});
     a.map.erase(it);
     if (p.surface || p.masks[Body]) ++a.taken;
@@ -254,6 +283,8 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
         if (pictureKept(key) || a.map.count(key)) return;
         auto job = std::make_shared<AheadPicture>();
         job->asked = a.calls;
+        job->s = s;
+        job->bold = opaque.bold;
         a.map.emplace(key, job);
         ++a.asked;
         AheadText text{.m = m,
@@ -266,7 +297,7 @@ void textAhead(cairo_t* cr, const std::string& s, const std::vector<double>& siz
                        .ink = opaque,
                        .fonts = aheadFontsFor(s, opaque.bold),
                        .faded = faded};
-        aheadThread().post([job, text] { job->paint([&] { return paintAhead(text); }); });
+        aheadThread().post([job, text] { job->paint([&](AheadRuns& runs) { return paintAhead(text, runs); }); });
     };
     for (double size : sizes) ask(size, false);
     if (masks)

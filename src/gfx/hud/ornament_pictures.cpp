@@ -266,7 +266,14 @@ namespace {
 TextPicture paintText(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                       const Ink& ink, bool faded) {
     const Fitted f = fitted(cr, s, size, maxWidth, ink.bold);
-    const GlyphsOn glyphsOn = [&](cairo_t* pc) { return glyphPath(pc, hudLayout(pc, s, f.size, ink.bold), 0, 0); };
+    // On an image surface the outline comes from the fitted layout itself:
+    // a picture's or a mask's context has cr's scale and font options then
+    // (Pango leaves the translation out), so a layout made there would hold
+    // the same fonts. Another kind of target has options of its own.
+    const bool same = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+    const GlyphsOn glyphsOn = [&](cairo_t* pc) {
+        return glyphPath(pc, same ? f.layout : hudLayout(pc, s, f.size, ink.bold), 0, 0);
+    };
     return faded ? paintFittedMasks(cr, m, f, ink, glyphsOn) : paintFitted(cr, m, f, ink, glyphsOn);
 }
 

@@ -18,6 +18,7 @@
 #include "gfx/core/pixelmemo.h"
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/gpu/gpu.h"
+#include "gfx/hud/ahead.h"
 #include "gfx/hud/hud.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/panels.h"
@@ -163,6 +164,10 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
         const char* note;
     } cases[] = {
         {1280, 720, 1, 0.1, 0.1, false, true, "flash just begun"},
+        // More rings than painters at one size: one is drawn on a scratch
+        // that holds the last.
+        {1280, 720, 1, 0.3, 0.3, false, true, "720p again"},
+        {1280, 720, 1, 0.5, 0.5, false, true, "720p a third time"},
         {1920, 1080, 1.5, 0.7, 0.7, false, true, "fading, 1080p"},
         {2560, 1440, 2, 1.1, 1.1, false, true, "last of the flash, scale 2"},
         {1920, 1080, 1.5, 0.7, 0.7 + 1 / 120.0, false, true, "the world a tick further than asked"},
@@ -187,7 +192,7 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
             testsupport::waitUntil([] {
                 return gfx::gpuAsyncQueued() <= gfx::gpuAsyncFinished() && gfx::orn::textAheadPending() == 0;
             });
-            const long taken = gfx::orn::textAheadTaken();
+            const long taken = gfx::orn::textAheadTaken(), copies = gfx::ahead::copies();
             if (c.underRing) {
                 cairo_rectangle(f.canvas.cr, L.rightX + L.cx * L.scale, L.portraitY * L.scale, 8, 8);
                 cairo_set_source_rgb(f.canvas.cr, 0.2, 0.4, 0.9);
@@ -201,6 +206,10 @@ TEST(HudDraw, RingPaintedAheadSameBytesAsInPlace) {
             if (ahead && c.asks && c.since == c.drawnSince) {
                 EXPECT_EQ(gfx::orn::textAheadTaken() - taken, 4) << c.note;
             }
+            // The ring is copied from its painter exactly then, unless
+            // something was drawn under it.
+            EXPECT_EQ(gfx::ahead::copies() - copies, ahead && c.asks && c.since == c.drawnSince && !c.underRing)
+                << c.note;
             gfx::gpuPumpAsync(1);  // one not taken goes at the second
             gfx::gpuPumpAsync(1);
             EXPECT_EQ(gfx::gpuAsyncQueued(), 0) << c.note;

@@ -407,6 +407,97 @@ TEST(OrnamentText, SizesPaintedAheadMatchTheMainThreads) {
     orn::dropTextPictures();
 }
 
+// A swell as the level-up asks for it, each step drawn on the canvas over
+// paint (where masks are composited): fading in at two sizes, then opaque
+// down the swell and at a larger screen's size and a small one. Ahead, each
+// step is asked for ahead first and must come from the thread; otherwise
+// the main thread paints it with the whole family list.
+std::vector<std::vector<std::uint32_t>> swellSteps(const std::string& s, const orn::Ink& ink, bool ahead) {
+    struct Step {
+        double size;
+        bool faded;
+    };
+    static const Step steps[] = {{36.0, true},           {35.5078125, true}, {33.2109375, false},
+                                 {30.0009765625, false}, {54.25, false},     {18.75, false}};
+    // Either call forgets the families noted so far.
+    orn::textFamilies(ahead);
+    orn::dropTextPictures();
+    Canvas cv(640, 160);
+    std::vector<std::vector<std::uint32_t>> shots;
+    for (const Step& step : steps) {
+        orn::Ink at = ink;
+        at.alpha = step.faded ? 0.42 : 1;
+        cairo_set_source_rgb(cv.cr, 0.1, 0.3, 0.2);
+        cairo_paint(cv.cr);
+        const long taken = orn::textAheadTaken();
+        if (ahead) {
+            if (step.faded) orn::textAhead(cv.cr, s, {}, 600, at, {step.size});
+            else orn::textAhead(cv.cr, s, {step.size}, 600, at);
+            testsupport::waitUntil([] { return orn::textAheadPending() == 0; });
+        }
+        const double w = orn::text(cv.cr, 320, 70, s, step.size, 600, gfx::Align::Center, at);
+        EXPECT_EQ(orn::textAheadTaken() - taken, ahead ? 1 : 0) << "size " << step.size;
+        shots.push_back(cv.pixels());
+        shots.back().push_back(static_cast<std::uint32_t>(w));
+    }
+    return shots;
+}
+
+const char* const kMixed = "LEVEL 7 \u2014 \u30EC\u30D9\u30EB \u05E9\u05DC\u05D5\u05DD \u0E44\u0E17\u0E22";
+
+// A title the main thread never lays out (the level-up's, asked for ahead
+// from its first frame, as masks while it fades in) has its families noted
+// from the thread's layouts: its later sizes are laid out there with those
+// alone, among the fonts they came from. Every step, in either weight and
+// every language, must have the bytes the whole family list paints.
+TEST(OrnamentText, TitlesOnlyPaintedAheadLearnTheirFamilies) {
+    auto check = [&](const std::string& s, const orn::Ink& ink, bool narrowed) {
+        SCOPED_TRACE(testing::Message() << s << (ink.bold ? " bold" : " regular"));
+        const auto whole = swellSteps(s, ink, false);
+        EXPECT_EQ(orn::textFamilyList(s, ink.bold), gfx::kUiFamily);
+        const auto ahead = swellSteps(s, ink, true);
+        if (narrowed) {
+            EXPECT_NE(orn::textFamilyList(s, ink.bold), gfx::kUiFamily) << "never noted";
+        }
+        ASSERT_EQ(whole.size(), ahead.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(whole[i] == ahead[i]) << "step " << i;
+    };
+    orn::Ink regular = orn::inkHeading(1.5);
+    regular.bold = false;
+    const std::string before = i18n::language();
+    for (const i18n::Language& lang : i18n::languages()) {
+        SCOPED_TRACE(lang.code);
+        i18n::setLanguage(lang.code);
+        check(i18n::T("hud.level_up"), orn::inkGold(1.5), true);
+    }
+    i18n::setLanguage(before);
+    // Latin, CJK, Hebrew and Thai in one text, in both weights; a dingbat
+    // the list may lack keeps the whole list.
+    check(kMixed, orn::inkGold(1.5), true);
+    check(kMixed, regular, true);
+    check("\u30D1\u30A4\u30ED\u30C3\u30C8 \u5347\u7EA7", regular, true);
+    check("Ship \u2708 \u2603 \U0001F409 away", orn::inkGold(1.5), false);
+    orn::textFamilies(true);
+    orn::dropTextPictures();
+}
+
+// The fonts picked for the narrowed lists are only ever added to, so in a
+// process that laid out other texts first a font a title fails to pick may
+// have been picked for another. In a process of its own, the mixed title
+// alone must still pick every font its glyphs come from: one left out draws
+// its glyphs as boxes at the later sizes.
+TEST(OrnamentTextDeathTest, AFreshProcessPicksEveryFontOfATitle) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto whole = swellSteps(kMixed, orn::inkGold(1.5), false);
+            const auto ahead = swellSteps(kMixed, orn::inkGold(1.5), true);
+            const bool narrowed = orn::textFamilyList(kMixed, true) != gfx::kUiFamily;
+            std::exit(narrowed && whole == ahead ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 long residentKiB() {
     long size = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
