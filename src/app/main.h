@@ -103,8 +103,9 @@ SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
 void setFullscreen(SDL_Window* window, bool on);
 // An X server without a window manager shows the window (main_x11.cpp).
 bool withoutWindowManager(SDL_Window* window);
-// Logs the offered drivers and takes the best renderer that can be made.
-SDL_Renderer* createRenderer(SDL_Window* window);
+// Logs the offered drivers and takes the best renderer that can be made;
+// with softwareOnly (the address space has no room for GL), SDL's own.
+SDL_Renderer* createRenderer(SDL_Window* window, bool softwareOnly);
 // Prints the "[video]" lines and hands them to the crash reporter.
 void reportGraphics(SDL_Window* window, SDL_Renderer* renderer);
 // The audio driver and output devices for the crash reporter.
