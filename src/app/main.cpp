@@ -257,10 +257,16 @@ struct RunEnd {
 // SDL, the window, the renderer, the overlay and the services, taken in
 // this order and given back in the reverse one on every way out.
 RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw, bool softwareOnly) {
+    if (!program::waylandAnswersOrAvoided()) {
+        platform::sayEnding(i18n::T("app.nodisplay"));
+        return {.status = 1};
+    }
     const program::SdlSession sdl;
     program::startMark("SDL started");
     if (!sdl.ok()) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+        // X11 alone, past a silent compositor, and no X server either.
+        if (program::sentAwayFromWayland()) platform::sayEnding(i18n::T("app.nodisplay"));
         return {.status = 1};
     }
     if (program::noDisplayReached()) {

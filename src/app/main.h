@@ -80,6 +80,14 @@ public:
 // its lock, refusing every later start.
 bool noDisplayReached();
 
+// Before SDL starts: a Wayland compositor SDL would connect to that takes
+// no connection or does not answer a first request within a few seconds
+// (SDL would wait for it for ever, holding the lock) is left alone. False
+// when no other display is named, with a "[video]" line; where DISPLAY
+// names one, SDL is sent to X11 alone (sentAwayFromWayland then says so).
+bool waylandAnswersOrAvoided();
+bool sentAwayFromWayland();
+
 // Where the video driver has no frame buffer of its own (Wayland), SDL's
 // software renderer drawing into a surface of the program's own, whose
 // frames go to the compositor in shared memory (main_wayland.cpp); null
