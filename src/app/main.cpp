@@ -129,7 +129,7 @@ void sayAddressSpace(const platform::Limits& limits, const platform::Plan& plan)
     constexpr std::size_t kMiB = std::size_t(1) << 20;
     const bool gl = plan.gl && !limits.softwareOnly;
     platform::logInfo("limits", "address space: %zu MiB allowed, %zu MiB needed (%s renderer, %d cores, %ld pixels)",
-                      limits.addressSpace / kMiB, limits.need / kMiB, gl ? "GL" : "software", plan.cores,
+                      limits.addressSpace / kMiB, (limits.need + kMiB - 1) / kMiB, gl ? "GL" : "software", plan.cores,
                       plan.framePixels);
     if (limits.softwareOnly)
         platform::logInfo("limits", "too little address space for GL: SDL's software renderer is taken");

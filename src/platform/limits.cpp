@@ -134,21 +134,22 @@ bool fit(const Need& n, Limits* out) {
 
 // What the address space holds beside the threads counted below, measured
 // with one malloc arena (as the game keeps it under a tight limit) in the
-// fights of levels 15 and 45 at 1280x720, 1920x1080 and 2560x1440 on 2 and
-// 11 cores, VmPeak less the counted stacks; the largest of them. Fixed:
-// the program, its libraries and fonts, the heap without a frame, Pango's
-// short-lived font matching threads and the stacks glibc keeps of ended
-// threads. Per pixel of the frame: the overlay, the frame, the textures
-// drawn at its UI scale. tests/app/test_memory.cpp holds the game to it.
+// fights from level 15 and 45 on (beasts falling, the next levels coming)
+// at 1280x720, 1920x1080 and 2560x1440 on 2 and 11 cores: VmPeak less the
+// counted stacks, the largest of them. Fixed: the program, its libraries
+// and fonts, the heap without a frame, Pango's short-lived font matching
+// threads and the stacks glibc keeps of ended threads. Per pixel of the
+// frame: the overlay, the frame, the textures drawn at its UI scale.
+// tests/app/test_memory.cpp repeats the fight under the need.
 struct Footprint {
     std::size_t base;      // bytes without any frame
     std::size_t perPixel;  // bytes more for each pixel of the largest frame
 };
-// SDL's software renderer: 178 to 362 MiB at its peak in those fights.
-constexpr Footprint kSoftware{.base = 96 * kMiB, .perPixel = 64};
+// SDL's software renderer: 195 to 394 MiB at its peak in those fights.
+constexpr Footprint kSoftware{.base = 92 * kMiB, .perPixel = 72};
 // GL on Mesa's llvmpipe (LLVM's maps, the driver's copies of textures):
-// 487 to 701 MiB on 2 and 11 cores at 1280x720 and 1920x1080.
-constexpr Footprint kGl{.base = 328 * kMiB, .perPixel = 72};
+// 482 to 727 MiB on 2 and 11 cores at 1280x720 and 1920x1080.
+constexpr Footprint kGl{.base = 332 * kMiB, .perPixel = 72};
 
 // Library threads beside the game's that live as long as it: SDL's timer
 // and its audio thread.
