@@ -83,6 +83,9 @@ testsupport::RunResult probe(const std::string& kind, unsigned long long address
 // room holds. Before, every renderer needed 1 GiB and 256 MiB a core:
 // under 2 GB on eleven cores "ulimit -v: 1953125 < 3932160".
 TEST(Limits, TheAddressSpaceNeedFollowsTheRenderer) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address checks' shadow memory cannot start under an address-space limit";
+#endif
     const unsigned long long software = std::stoull(field(probe("", 0).out, "need"));
     const unsigned long long gl = std::stoull(field(probe("named-gl", 0).out, "need"));
     ASSERT_LT(software, gl);
