@@ -7,18 +7,23 @@
 // after the start, or an address space too full for one more stack, that
 // ended the game in the middle of a level.
 //
-// Pango's threads each do a fontconfig match or sort on copies of their
-// own and hand the result to the thread that asked, which waits for the
-// match anyway: refused, the same work runs on the asking thread, and the
-// text comes out the same. A thread no library can do without (GIO's
-// D-Bus worker, which the crash mail wakes) gets the reserve's place;
-// when even that fails, the asking thread waits for ever and the game ends
-// at the next frame with the message of the start check.
+// Pango's matching threads each do a fontconfig match or sort on copies of
+// their own and hand the result to the thread that asked, which waits for
+// the match anyway: refused, the same work runs on the asking thread, and
+// the text comes out the same. Pango's one other, "[pango] FcInit", is
+// started with a lock held that it takes itself, so it cannot run on the
+// asking thread: it is started at once, while threads can be had
+// (takeOverLibraryThreads makes a font map). A thread no library can do
+// without (that one, GIO's D-Bus worker, which the crash mail wakes) gets
+// the reserve's place; when even that fails, the asking thread waits for
+// ever and the game ends at the next frame with the message of the start
+// check.
 //
 // The executable's definition wins over GLib's for every library that
 // calls it (the linker exports it, since pangoft2 and gio ask for it);
 // GLib's own calls stay GLib's.
 #include <glib.h>
+#include <pango/pangoft2.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -35,7 +40,7 @@ namespace {
 // Threads whose function may run on the thread that asks for them.
 bool mayRunHere(const char* name) {
     if (!name) return false;
-    for (const char* known : {"[pango] FcInit", "[pango] FcFontSetMatch", "[pango] FcFontSetSort"})
+    for (const char* known : {"[pango] FcFontSetMatch", "[pango] FcFontSetSort"})
         if (std::strcmp(name, known) == 0) return true;
     return false;
 }
@@ -76,6 +81,11 @@ extern "C" GThread* g_thread_new(const gchar* name, GThreadFunc func, gpointer d
 
 namespace platform {
 
-bool takeOverLibraryThreads() { return holdThreadReserve(); }
+bool takeOverLibraryThreads() {
+    // The first font map of the process starts fontconfig's set-up on
+    // Pango's "[pango] FcInit", once; every later map waits for it.
+    g_object_unref(pango_ft2_font_map_new());
+    return holdThreadReserve();
+}
 
 }  // namespace platform

@@ -5,9 +5,11 @@
 
 namespace platform {
 
-// Links the replacement in and holds the reserve it gives to a thread that
-// cannot be done without; false when no reserve could be had. Main thread,
-// once, after the start-up check.
+// Links the replacement in, starts Pango's one thread that cannot run
+// where it is asked for (fontconfig's set-up) while threads can be had,
+// and holds the reserve given to a thread that cannot be done without;
+// false when no reserve could be had. Main thread, once, after the
+// start-up check and before any text.
 bool takeOverLibraryThreads();
 
 }  // namespace platform

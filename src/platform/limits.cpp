@@ -131,7 +131,6 @@ bool fit(const Need& n, Limits* out) {
     return false;
 }
 
-
 // What the address space holds beside the threads counted below, measured
 // with one malloc arena (as the game keeps it under a tight limit) in the
 // fights from level 15 and 45 on (beasts falling, the next levels coming)

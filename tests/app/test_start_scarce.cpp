@@ -223,7 +223,10 @@ TEST(ScarceStart, ThreadsUsedUpAfterTheStartLeaveTheGameRunning) {
         "until_in \"$d/eater.txt\" took=\n"
         "w=$(" + xdotool + " search --name '^Tarnwick Moltaven$' | head -n 1)\n"
         "for s in '1000 600' '1600 900' '1100 650' '1400 800'; do " + xdotool + " windowsize \"$w\" $s; sleep 1; done\n"
-        "kill -TERM $pid; wait $pid; echo \"status=$?\"\n"
+        // A game that does not end on the signal is killed, and so is the
+        // eater: neither outlives the test.
+        "kill -TERM $pid; (sleep 20; kill -KILL $pid 2>/dev/null) & dog=$!\n"
+        "wait $pid; echo \"status=$?\"; kill $dog 2>/dev/null\n"
         "kill $eater; wait $eater; cat \"$d/eater.txt\"\n";
     auto o = gameEnv(dir);
     o.env["OVMOLTAVEN_SHOT"] = std::nullopt;

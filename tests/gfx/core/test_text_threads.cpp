@@ -50,13 +50,16 @@ std::vector<std::uint8_t> drawn(const std::string& text, double size) {
 
 // A size never matched before, with every new thread refused: Pango's
 // threads are refused (and said), their matching done here, and the
-// picture is the one drawn with them. Before, GLib ended the process with
-// SIGTRAP at the first refused start.
+// picture is the one drawn with them. The first text of the process is
+// drawn refused: fontconfig's set-up, which Pango starts on a thread of
+// its own with a lock held that the thread takes, was started with the
+// takeover. Before, GLib ended the process with SIGTRAP at the first
+// refused start; run where it was asked for, the set-up would wait on
+// that lock for ever.
 TEST(TextThreads, RefusedFontMatchingRunsOnTheAskingThread) {
     platform::takeOverLibraryThreads();
     for (const std::string& text : {std::string("Tarnwick Moltaven"), std::string("Nest \u2014 Level 7")}) {
         SCOPED_TRACE(text);
-        const auto withThreads = drawn(text, 23.5);
         const int refused = platform::refusedThreadStarts();
         std::vector<std::uint8_t> without;
         {
@@ -64,7 +67,7 @@ TEST(TextThreads, RefusedFontMatchingRunsOnTheAskingThread) {
             without = drawn(text, 23.5);
         }
         EXPECT_GE(platform::refusedThreadStarts() - refused, 2) << "Pango asked for its threads";
-        EXPECT_TRUE(without == withThreads);
+        EXPECT_TRUE(without == drawn(text, 23.5)) << "as drawn with its threads";
         EXPECT_FALSE(platform::threadsRanOut());
     }
 }
