@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -22,15 +23,18 @@
 #include "gfx/core/sprites.h"
 #include "gfx/gpu/gpu.h"
 #include "gfx/hud/hud.h"
+#include "gfx/hud/ornament.h"
 #include "gfx/play/dragonfly.h"
 #include "i18n/i18n.h"
 #include "platform/crash_linux.h"
 #include "platform/input.h"
+#include "platform/library_threads.h"
 #include "platform/limits.h"
 #include "platform/log.h"
 #include "platform/logtee.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
+#include "platform/threads.h"
 #include "platform/touch.h"
 #include "screens/screens.h"
 #include "store/store.h"
@@ -95,12 +99,41 @@ void guardProcess() {
     paths::prepareFontconfig();
 }
 
+// What the game will run, for the address space it needs: the renderer
+// createRenderer takes and the threads of the drawing code.
+platform::Plan plannedRun(const app::Options& opt) {
+    platform::Plan p;
+    p.cores = platform::usableCores();
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    p.named = named && *named;
+    p.gl = p.named ? std::strcmp(named, "software") != 0 : gfx::gpuDeviceNode();
+    const auto cores = static_cast<unsigned>(p.cores);
+    p.painters = gfx::gpuPainterThreads(cores);
+    p.rowHelpers = gfx::gpuRowHelperThreads(cores);
+    p.woodHelpers = gfx::orn::woodHelperThreads(cores);
+    if (opt.sizeW > 0 && opt.sizeH > 0) p.framePixels = long(opt.sizeW) * opt.sizeH;
+    return p;
+}
+
 void sayLimits(const platform::Limits& limits) {
     for (const std::string& raised : limits.raised)
         platform::logInfo("limits", "%s, as the game needs", raised.c_str());
     if (!limits.shortfall.empty())
         platform::logError("limits", "%s, and the hard limit allows no more - not starting",
                            limits.shortfall.c_str());
+}
+
+// Under an address-space limit, what the game was judged to need there.
+void sayAddressSpace(const platform::Limits& limits, const platform::Plan& plan) {
+    if (!limits.addressSpace) return;
+    constexpr std::size_t kMiB = std::size_t(1) << 20;
+    const bool gl = plan.gl && !limits.softwareOnly;
+    platform::logInfo("limits", "address space: %zu MiB allowed, %zu MiB needed (%s renderer, %d cores, %ld pixels)",
+                      limits.addressSpace / kMiB, (limits.need + kMiB - 1) / kMiB, gl ? "GL" : "software", plan.cores,
+                      plan.framePixels);
+    if (limits.softwareOnly)
+        platform::logInfo("limits", "too little address space for GL: SDL's software renderer is taken");
+    if (limits.arenas > 0) platform::logInfo("limits", "malloc keeps to %d arenas under that limit", limits.arenas);
 }
 
 // The language of a start that may not load the records: the stored one,
@@ -223,11 +256,17 @@ struct RunEnd {
 
 // SDL, the window, the renderer, the overlay and the services, taken in
 // this order and given back in the reverse one on every way out.
-RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
+RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw, bool softwareOnly) {
+    if (!program::waylandAnswersOrAvoided()) {
+        platform::sayEnding(i18n::T("app.nodisplay"));
+        return {.status = 1};
+    }
     const program::SdlSession sdl;
     program::startMark("SDL started");
     if (!sdl.ok()) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+        // X11 alone, past a silent compositor, and no X server either.
+        if (program::sentAwayFromWayland()) platform::sayEnding(i18n::T("app.nodisplay"));
         return {.status = 1};
     }
     if (program::noDisplayReached()) {
@@ -246,7 +285,7 @@ RunEnd runWindowed(const app::Options& args, const app::LoopSwitches& sw) {
     program::startMark("window made");
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const program::RendererPtr renderer(program::createRenderer(window.get()));
+    const program::RendererPtr renderer(program::createRenderer(window.get(), softwareOnly));
     if (!renderer) {
         std::fprintf(stderr, "SDL_CreateRenderer: %s\n", SDL_GetError());
         return {.status = 1};
@@ -290,7 +329,8 @@ int main(int argc, char** argv) {
 
     // Before anything deep runs or any thread starts: a raised stack limit
     // must hold for all of it.
-    const platform::Limits limits = platform::fitLimits();
+    const platform::Plan plan = plannedRun(opt);
+    const platform::Limits limits = platform::fitLimits(plan);
     guardProcess();
     app::printArgWarnings(opt);
     sayLimits(limits);
@@ -300,15 +340,18 @@ int main(int argc, char** argv) {
     platform::SingleInstance lock(lockPath, platform::runtimeLockPath(lockPath));
     if (!lock.acquired) return refuseStart(lock.busy);
     if (!limits.shortfall.empty()) return refuseLimits(limits);
+    // Before any library starts a thread of its own.
+    if (!platform::takeOverLibraryThreads()) platform::logError("threads", "no reserve thread to be had");
     loadRecords();
     platform::logStart(paths::dataDir());
     const LogDrain drain;
+    sayAddressSpace(limits, plan);
     const app::LoopSwitches sw = readSwitches(opt);
     program::startMark("records, lock and log");
 
     RunEnd end;
     try {
-        end = runWindowed(opt, sw);
+        end = runWindowed(opt, sw, limits.softwareOnly);
     } catch (const std::exception& e) {
         // A thread or memory the system would not give, past the limits
         // checked at start (std::system_error, std::bad_alloc): said, with
@@ -319,5 +362,7 @@ int main(int argc, char** argv) {
     }
     if (end.shotMissing)
         platform::logError("reel", "no screenshot written to %s", sw.shotPath.c_str());
+    // The records were saved as at any end.
+    if (platform::threadsRanOut()) return refuseResources(platform::ranOutDetail(), true);
     return end.status;
 }

@@ -80,6 +80,14 @@ public:
 // its lock, refusing every later start.
 bool noDisplayReached();
 
+// Before SDL starts: a Wayland compositor SDL would connect to that takes
+// no connection or does not answer a first request within a few seconds
+// (SDL would wait for it for ever, holding the lock) is left alone. False
+// when no other display is named, with a "[video]" line; where DISPLAY
+// names one, SDL is sent to X11 alone (sentAwayFromWayland then says so).
+bool waylandAnswersOrAvoided();
+bool sentAwayFromWayland();
+
 // Where the video driver has no frame buffer of its own (Wayland), SDL's
 // software renderer drawing into a surface of the program's own, whose
 // frames go to the compositor in shared memory (main_wayland.cpp); null
@@ -103,8 +111,9 @@ SDL_Window* createWindow(const app::Options& opt, const app::LoopSwitches& sw,
 void setFullscreen(SDL_Window* window, bool on);
 // An X server without a window manager shows the window (main_x11.cpp).
 bool withoutWindowManager(SDL_Window* window);
-// Logs the offered drivers and takes the best renderer that can be made.
-SDL_Renderer* createRenderer(SDL_Window* window);
+// Logs the offered drivers and takes the best renderer that can be made;
+// with softwareOnly (the address space has no room for GL), SDL's own.
+SDL_Renderer* createRenderer(SDL_Window* window, bool softwareOnly);
 // Prints the "[video]" lines and hands them to the crash reporter.
 void reportGraphics(SDL_Window* window, SDL_Renderer* renderer);
 // The audio driver and output devices for the crash reporter.

@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/threads.h"
 #include "platform/touch.h"
 #include "screens/screens.h"
 #include "store/store.h"
@@ -358,8 +359,10 @@ void pace(const Loop& loop, Frames& f, double frameStart) {
 }
 
 bool finished(const Frames& f) {
+    // A thread the game cannot do without was refused: it ends as a normal
+    // end would, the records saved, and main says why.
     return f.ctx.quit || app::terminationRequested() || nav::empty() || !f.running ||
-           (f.shotMode && f.shotTaken);
+           (f.shotMode && f.shotTaken) || platform::threadsRanOut();
 }
 
 }  // namespace

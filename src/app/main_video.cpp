@@ -210,7 +210,7 @@ void logOwnFrame() {
 
 }  // namespace
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
+SDL_Renderer* createRenderer(SDL_Window* window, bool softwareOnly) {
     std::string offered;
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
@@ -243,6 +243,14 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     if (!named && !gfx::gpuDeviceNode()) {
         if (SDL_Renderer* r = cpuRenderer(window)) {
             platform::logInfo("video", "no GPU device: SDL's software renderer, GL not tried");
+            logOwnFrame();
+            return r;
+        }
+    }
+    // The start check found room for SDL's own renderer only.
+    if (softwareOnly) {
+        if (SDL_Renderer* r = cpuRenderer(window)) {
+            platform::logInfo("video", "the address space leaves no room for GL: SDL's software renderer");
             logOwnFrame();
             return r;
         }

@@ -9,14 +9,23 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/main.h"
+#include "platform/log.h"
 
 #if defined(SDL_VIDEO_DRIVER_WAYLAND) && __has_include(<wayland-client.h>)
 #define TM_OWN_WAYLAND_FRAME 1
@@ -57,6 +66,93 @@ const struct wl_interface* tmWlBufferInterface = nullptr;
 #endif
 
 namespace program {
+
+namespace {
+
+// How long a compositor may take to answer a first request.
+constexpr int kAnswerMs = 4000;
+
+bool sentToX11 = false;
+
+// The socket libwayland would connect to, as it finds it: WAYLAND_DISPLAY
+// (or "wayland-0"), absolute or in XDG_RUNTIME_DIR; "" when it would find
+// none or is handed a descriptor (WAYLAND_SOCKET).
+std::string waylandSocket() {
+    if (const char* fd = std::getenv("WAYLAND_SOCKET"); fd && *fd) return {};
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    const std::string display = name && *name ? name : "wayland-0";
+    if (display.front() == '/') return display;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || *runtime != '/') return {};
+    return std::string(runtime) + "/" + display;
+}
+
+int msLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? int(left.count()) : 0;
+}
+
+// Whether fd becomes ready for events before the deadline.
+bool readyBefore(int fd, short events, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        pollfd p{.fd = fd, .events = events, .revents = 0};
+        const int n = ::poll(&p, 1, msLeft(deadline));
+        if (n < 0 && errno == EINTR) continue;
+        return n > 0 && (p.revents & events);
+    }
+}
+
+enum class Compositor { Absent, Answers, Silent };
+
+// A connection to path and one roundtrip on it (wl_display.sync, which a
+// compositor answers with wl_callback.done), spoken by hand: libwayland's
+// connect and roundtrip wait without a deadline, and so does SDL's.
+Compositor probe(const std::string& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) return Compositor::Absent;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return Compositor::Absent;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
+    const auto found = [fd](Compositor c) {
+        ::close(fd);
+        return c;
+    };
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        // A listener whose queue is full keeps the connect waiting.
+        if (errno != EAGAIN && errno != EINPROGRESS) return found(Compositor::Absent);
+        if (!readyBefore(fd, POLLOUT, deadline)) return found(Compositor::Silent);
+        int err = 0;
+        socklen_t len = sizeof err;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) return found(Compositor::Absent);
+    }
+    // Object 1 (the display), request 0 (sync), 12 bytes, new callback id 2.
+    const std::uint32_t sync[3] = {1, 12u << 16, 2};
+    if (::send(fd, sync, sizeof sync, MSG_NOSIGNAL) != ssize_t(sizeof sync)) return found(Compositor::Absent);
+    if (!readyBefore(fd, POLLIN, deadline)) return found(Compositor::Silent);
+    char reply[64];
+    return found(::recv(fd, reply, sizeof reply, 0) > 0 ? Compositor::Answers : Compositor::Absent);
+}
+
+}  // namespace
+
+bool waylandAnswersOrAvoided() {
+    sentToX11 = false;
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (named && *named && !std::strstr(named, "wayland")) return true;
+    const std::string path = waylandSocket();
+    if (path.empty() || probe(path) != Compositor::Silent) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    platform::logError("video", "the Wayland compositor at %s does not answer within %d s%s", path.c_str(),
+                       kAnswerMs / 1000, !named && x11 && *x11 ? " - trying X11 alone" : " - not starting");
+    if (named || !x11 || !*x11) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    sentToX11 = true;
+    return true;
+}
+
+bool sentAwayFromWayland() { return sentToX11; }
 
 #if TM_OWN_WAYLAND_FRAME
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct App {
     // /tmp. Used only when it is absolute and a folder of this user's that
     // nobody else may enter.
     const char* runtime_dir = "";
+    // Starts job on a thread nobody joins (the mail worker): true when it
+    // runs, false when no thread could be had. Null: a std::thread.
+    bool (*start_thread)(std::function<void()> job) = nullptr;
 };
 
 // The context slots a report carries, in report order.

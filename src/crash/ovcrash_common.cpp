@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "crash/ovcrash.h"
@@ -202,6 +204,17 @@ void open_by_hand(const App& a, const Outgoing& out, bool* mailto, bool* folder)
     *folder = slash != std::string::npos && detail::open_uri(detail::folder_uri(out.path.substr(0, slash)));
 }
 
+// The worker's thread, as the application starts threads if it says how.
+bool start_worker(std::function<void()> job) {
+    if (const auto start = detail::app().start_thread) return start(std::move(job));
+    try {
+        std::thread(std::move(job)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 void mail_worker(Outgoing out) {
     const App& a = detail::app();
     std::string body = "Attached: crash report and log files. The same follows as text.\n\n" + out.report;
@@ -259,7 +272,18 @@ void send(const std::string& log) {
     for (const auto& path : out.copies)
         if (file_name(path).find("crash_log") != std::string::npos)
             detail::file_read(path, &out.crashLog, kCrashLogLimit);
-    std::thread(mail_worker, std::move(out)).detach();
+    const std::string path = out.path;
+    const std::vector<std::string> copies = out.copies;
+    auto held = std::make_shared<Outgoing>(std::move(out));
+    if (start_worker([held] { mail_worker(std::move(*held)); })) return;
+    // No thread to compose it on: the report waits as it was.
+    for (const std::string& f : copies) detail::file_remove(f);
+    {
+        const std::lock_guard<std::mutex> lock(g_ended_mu);
+        g_ended.push_back({.report = path, .handed_on = false});
+    }
+    g_any_ended.store(true);
+    detail::log("WARN", "Crash report: no thread to compose the mail on - it waits for the next start");
 }
 
 std::vector<Sent> finished_sends() {

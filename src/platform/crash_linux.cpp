@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/logtee.h"
 #include "platform/paths.h"
+#include "platform/threads.h"
 #include "platform/version.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ void crashInstall(const char* recipient) {
     // The game's own runtime folder outlives its environment's: a report
     // written there while the data folder cannot take it is found again.
     self.runtime_dir = paths::userRuntimeDir().c_str();
+    self.start_thread = [](std::function<void()> job) { return startDetached("tm-mail", std::move(job)); };
     ovcrash::install(self);
 }
 

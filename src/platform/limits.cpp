@@ -1,6 +1,7 @@
 #include "platform/limits.h"
 
 #include <dirent.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -13,6 +14,8 @@
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include "platform/threads.h"
 
 namespace platform {
 
@@ -32,11 +35,7 @@ struct Need {
 
 // The cores this process may use: the painters, the text thread and a
 // GL driver's rasteriser each take threads (and their stacks) by them.
-rlim_t cores() {
-    cpu_set_t set;
-    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return rlim_t(CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
+rlim_t cores() { return rlim_t(usableCores()); }
 
 // A field of one line of a /proc status file: the number after "name:".
 bool statusField(const char* path, const char* name, bool hex, unsigned long long* out) {
@@ -132,23 +131,116 @@ bool fit(const Need& n, Limits* out) {
     return false;
 }
 
+// What the address space holds beside the threads counted below, measured
+// with one malloc arena (as the game keeps it under a tight limit) in the
+// fights from level 15 and 45 on (beasts falling, the next levels coming)
+// at 1280x720, 1920x1080 and 2560x1440 on 2 and 11 cores: VmPeak less the
+// counted stacks, the largest of them. Fixed: the program, its libraries
+// and fonts, the heap without a frame, Pango's short-lived font matching
+// threads and the stacks glibc keeps of ended threads. Per pixel of the
+// frame: the overlay, the frame, the textures drawn at its UI scale.
+// tests/app/test_memory.cpp repeats the fight under the need.
+struct Footprint {
+    std::size_t base;      // bytes without any frame
+    std::size_t perPixel;  // bytes more for each pixel of the largest frame
+};
+// SDL's software renderer: 195 to 394 MiB at its peak in those fights.
+constexpr Footprint kSoftware{.base = 92 * kMiB, .perPixel = 72};
+// GL on Mesa's llvmpipe (LLVM's maps, the driver's copies of textures):
+// 482 to 727 MiB on 2 and 11 cores at 1280x720 and 1920x1080.
+constexpr Footprint kGl{.base = 332 * kMiB, .perPixel = 72};
+
+// Library threads beside the game's that live as long as it: SDL's timer
+// and its audio thread.
+constexpr int kLibraryThreads = 2;
+// llvmpipe: a rasteriser thread and a second one a core, and a few more
+// (a shader cache's writer among them).
+constexpr int kGlThreadsPerCore = 2, kGlThreads = 3;
+// Room above what was measured: a heavier scene, a larger font cache.
+constexpr std::size_t kRoomPercent = 25;
+
 }  // namespace
 
-Limits fitLimits() {
+int usableCores() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::size_t addressSpaceNeed(const Plan& plan, std::size_t ownStack, std::size_t defaultStack) {
+    const Footprint& f = plan.gl ? kGl : kSoftware;
+    // The game's own threads (platform::startThread): the log tee, the
+    // painters, the text painter, the wood panel's helpers and the spare
+    // rows of the replayed drawings.
+    const std::size_t own = 3 + std::size_t(std::max(plan.painters, 0) + std::max(plan.woodHelpers, 0));
+    // On the default stack: the row helpers (std::threads), the reserve
+    // (see threads.h), the libraries'.
+    std::size_t others = 1 + std::size_t(std::max(plan.rowHelpers, 0)) + kLibraryThreads;
+    if (plan.gl) others += std::size_t(kGlThreads + kGlThreadsPerCore * std::max(plan.cores, 1));
+    const std::size_t measured = f.base + f.perPixel * std::size_t(std::max(plan.framePixels, 0L)) +
+                                 own * ownStack + others * defaultStack;
+    return measured + measured * kRoomPercent / 100;
+}
+
+namespace {
+
+// The address-space limit (soft) now; RLIM_INFINITY without one.
+rlim_t addressLimit() {
+    rlim_t least = RLIM_INFINITY;
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit l{};
+        if (::getrlimit(resource, &l) == 0 && l.rlim_cur != RLIM_INFINITY) least = std::min(least, l.rlim_cur);
+    }
+    return least;
+}
+
+// glibc gives a thread that finds the arenas busy one of its own, each a
+// 64 MiB reservation, up to eight a core: 0.4 GB of the 0.7 GB the fight
+// maps on two cores, address space a limit then cannot give to data or a
+// stack. Under a limit the arenas are kept to those that fit its room
+// above the need.
+int fitArenas(rlim_t limit, std::size_t need, rlim_t cores) {
+    constexpr rlim_t kArena = 64 * kMiB;
+    if (limit == RLIM_INFINITY) return 0;
+    const rlim_t room = limit > need ? limit - need : 0;
+    const rlim_t arenas = 1 + room / kArena;
+    if (arenas >= 8 * cores) return 0;
+    ::mallopt(M_ARENA_MAX, int(arenas));
+    return int(arenas);
+}
+
+// A stack limit above the usual 8 MiB becomes the stack of every thread a
+// library starts (and the address space it takes): they get the usual.
+void keepLibraryStacksUsual() {
+    if (defaultThreadStack() <= 8 * kMiB) return;
+    pthread_attr_t attr;
+    if (::pthread_attr_init(&attr) != 0) return;
+    if (::pthread_attr_setstacksize(&attr, 8 * kMiB) == 0) ::pthread_setattr_default_np(&attr);
+    ::pthread_attr_destroy(&attr);
+}
+
+}  // namespace
+
+Limits fitLimits(const Plan& plan) {
     Limits out;
     const rlim_t c = cores();
-    // Measured on the game with a GL driver that rasterises on the CPU, the
-    // hungriest case: about 5 + 2.7 threads a core, and at 15 cores 3.2 GB
-    // of address space (mostly thread stacks and the driver's own maps).
-    // The needs leave room above that. On SDL's own renderer two cores
-    // peaked at 0.6 GB and ten at 2.4 GB, so a lower limit that still
-    // covers the cores is kept rather than refused; only a raise aims at 4 GiB.
-    const rlim_t least = kGiB + 256 * kMiB * c;
-    const rlim_t memory = std::max(4 * kGiB, least);
     // The stack: libraries expect the usual 8 MiB; the game ran its levels
-    // on 256 KiB, and below 64 KiB it overflows.
+    // on 256 KiB, and below 64 KiB it overflows. Fitted first: the threads'
+    // stacks, and so the address space, follow from it.
+    if (!fit({.resource = RLIMIT_STACK, .shell = "ulimit -s", .want = 8 * kMiB, .least = kMiB, .unit = kKiB}, &out))
+        return out;
+    keepLibraryStacksUsual();
+    const std::size_t own = ownThreadStack(), dflt = defaultThreadStack();
+    const std::size_t need = addressSpaceNeed(plan, own, dflt);
+    // A GL renderer the environment did not name gives way to SDL's own
+    // where only that one fits.
+    Plan software = plan;
+    software.gl = false;
+    const std::size_t least = plan.gl && !plan.named ? addressSpaceNeed(software, own, dflt) : need;
+    // A raise aims at 4 GiB: room for arenas, a bigger window, a GPU
+    // driver's maps.
+    const rlim_t memory = std::max<rlim_t>(4 * kGiB, need);
     const Need needs[] = {
-        {.resource = RLIMIT_STACK, .shell = "ulimit -s", .want = 8 * kMiB, .least = kMiB, .unit = kKiB},
         {.resource = RLIMIT_AS, .shell = "ulimit -v", .want = memory, .least = least, .unit = kKiB},
         {.resource = RLIMIT_DATA, .shell = "ulimit -d", .want = memory, .least = least, .unit = kKiB},
         // Records up to 1 MiB are read back, so writing one must be possible.
@@ -159,6 +251,11 @@ Limits fitLimits() {
     };
     for (const Need& n : needs)
         if (!fit(n, &out)) return out;
+    const rlim_t limit = addressLimit();
+    out.softwareOnly = plan.gl && limit < need;
+    out.need = out.softwareOnly ? least : need;
+    out.addressSpace = limit == RLIM_INFINITY ? 0 : std::size_t(limit);
+    out.arenas = fitArenas(limit, out.need, c);
     if (!processCountExempt()) {
         const rlim_t headroom = 16 + 3 * c;
         rlimit l{};

@@ -12,11 +12,10 @@
 #include <memory>
 #include <string>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "crash/ovcrash.h"
 #include "platform/log.h"
+#include "platform/threads.h"
 #include "platform/version.h"
 
 namespace platform {
@@ -176,17 +175,16 @@ void logStart(const std::string& dataDir) {
         std::setvbuf(stderr, nullptr, _IONBF, 0);
         // Detached: a process that ends without logStop must not wait for
         // it (or abort on an unjoined thread).
-        try {
-            std::thread(teeLoop, t).detach();
+        if (startDetached("tm-log", [t] { teeLoop(t); })) {
             g_tee = t;
-        } catch (const std::system_error& e) {
+        } else {
             // No thread to be had (a limit on processes): the output goes
             // back where it was, and the log keeps what came before.
             ::dup2(t->out, 1);
             ::dup2(g_savedErr, 2);
             for (int fd : {t->readEnd, t->out, g_savedErr, log}) ::close(fd);
             g_savedErr = -1;
-            platform::logError("log", "no thread for the log (%s) - later lines reach the terminal only", e.what());
+            platform::logError("log", "no thread for the log - later lines reach the terminal only");
         }
     } else if (log >= 0) {
         ::close(log);

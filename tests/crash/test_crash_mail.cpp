@@ -187,12 +187,13 @@ int zombieChildren() {
 // and say how the send ended ("sent=1 <report>": something took it);
 // "compose": the composers alone with OVCRASH_ATTACH (":"-separated).
 // OVCRASH_OPENURI "null" leaves App::openUri null, "fail" has every link
-// refused.
+// refused; OVCRASH_THREAD "refuse" has the worker's thread refused.
 TEST(CrashMailChild, DISABLED_Run) {
     ovcrash::App a = testApp();
     a.log = logLine;
     const std::string opener = env("OVCRASH_OPENURI");
     a.openUri = opener == "null" ? nullptr : opener == "fail" ? refuseUri : recordUri;
+    if (env("OVCRASH_THREAD") == "refuse") a.start_thread = [](std::function<void()>) { return false; };
     ovcrash::install(a);
     ovcrash::set_report_dir(env("OVCRASH_REPORT_DIR"));
     std::printf("[test] buffered line\n");
@@ -314,6 +315,24 @@ TEST(Mail, SendAttachesTheRenamedFilesAndTheLog) {
                            " attachments"))
             << c.note << r.run.out;
     }
+}
+
+// No thread to compose the mail on (the limit on processes used up by
+// then): the report and its log wait as they were, no "-sent" copy claims
+// otherwise, no mail program was started, and the send ends as not taken.
+// Before, the refused start threw std::system_error out of the question.
+TEST(Mail, NoThreadToComposeOnLeavesTheReportWaiting) {
+    Attempt a;
+    a.box.standIn("xdg-email", 0);
+    const Result r = a.run({{"OVCRASH_THREAD", "refuse"}});
+    EXPECT_TRUE(r.said("sent=0 " + a.report() + ".txt")) << r.run.out;
+    EXPECT_TRUE(r.said("LOG WARN Crash report: no thread to compose the mail on - it waits for the next start"))
+        << r.run.out;
+    EXPECT_EQ(readText(a.report() + ".txt"), a.reportText);
+    EXPECT_EQ(readText(a.reportDir() + "/crash_log.txt"), a.crashLog);
+    EXPECT_FALSE(std::filesystem::exists(a.report() + "-sent.txt"));
+    EXPECT_FALSE(std::filesystem::exists(a.reportDir() + "/crash_log-sent.txt"));
+    EXPECT_TRUE(a.box.calls("xdg-email").empty());
 }
 
 // A report counts as sent only once something took it: a mail program, or

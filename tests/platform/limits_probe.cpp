@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "platform/limits.h"
@@ -21,10 +22,18 @@ __attribute__((noinline)) int deep(int kib) {
 
 }  // namespace
 
-int main() {
-    const platform::Limits limits = platform::fitLimits();
+// "gl" as the first argument plans a GL renderer the environment did not
+// name, "named-gl" one it did; otherwise SDL's software renderer.
+int main(int argc, char** argv) {
+    platform::Plan plan;
+    plan.cores = platform::usableCores();
+    const std::string kind = argc > 1 ? argv[1] : "";
+    plan.gl = kind == "gl" || kind == "named-gl";
+    plan.named = kind == "named-gl";
+    const platform::Limits limits = platform::fitLimits(plan);
     for (const std::string& r : limits.raised) std::printf("raised=%s\n", r.c_str());
     std::printf("shortfall=%s\n", limits.shortfall.c_str());
+    std::printf("softwareOnly=%d\nneed=%zu\narenas=%d\n", limits.softwareOnly ? 1 : 0, limits.need, limits.arenas);
     if (!limits.shortfall.empty()) return 0;
     std::fflush(stdout);
     std::printf("main=%d\n", deep(2048));

@@ -8,9 +8,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <system_error>
+#include <memory>
 
 #include "gfx/gpu/gpu.h"
+#include "platform/threads.h"
 
 namespace gfx {
 
@@ -169,20 +170,20 @@ bool PixelMemo::mappedRows(std::size_t words, std::vector<std::uint32_t>* before
         }
     }
     if (spare_.valid()) return false;
-    try {
-        // Made whole there: the vectors' clearing maps every page. As much
-        // nicer as the painter threads, so that it takes no time the frames
-        // need from this thread.
-        errno = 0;
-        const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        const int nice = std::min((errno == 0 ? own : 0) + 10, 19);
-        spare_ = std::async(std::launch::async, [words, nice] {
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
-            return Rows{std::vector<std::uint32_t>(words), std::vector<std::uint32_t>(words)};
-        });
-    } catch (const std::system_error&) {
-        return true;  // no thread to spare: the rows are made here
-    }
+    // Made whole there: the vectors' clearing maps every page. As much
+    // nicer as the painter threads, so that it takes no time the frames
+    // need from this thread.
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    const int nice = std::min((errno == 0 ? own : 0) + 10, 19);
+    auto made = std::make_shared<std::promise<Rows>>();
+    std::future<Rows> spare = made->get_future();
+    const bool started = platform::startDetached("tm-spare", [made, words, nice] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
+        made->set_value(Rows{std::vector<std::uint32_t>(words), std::vector<std::uint32_t>(words)});
+    });
+    if (!started) return true;  // no thread to spare: the rows are made here
+    spare_ = std::move(spare);
     return false;
 }
 

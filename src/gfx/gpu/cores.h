@@ -1,10 +1,12 @@
-// The cores this process may run on, for the code that shares work out on
-// threads of its own. Any thread.
+// The cores this process may run on, and the threads the drawing code
+// shares work out on. Any thread.
 #pragma once
 
 #include <sched.h>
 
 #include <thread>
+
+#include "platform/threads.h"
 
 namespace gfx {
 
@@ -19,5 +21,10 @@ inline unsigned usableThreads() {
         return static_cast<unsigned>(CPU_COUNT(&set));
     return std::thread::hardware_concurrency();
 }
+
+// A thread of the drawing code's own: a start the system refuses returns
+// false, and the work stays with the thread that asked (platform/threads.h).
+using platform::startThread;
+using platform::Thread;
 
 }  // namespace gfx

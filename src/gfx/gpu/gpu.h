@@ -221,6 +221,9 @@ cairo_surface_t* gpuTakeAsync(const std::string& key);
 // two, else 1. They run nicer than the thread that starts them (by 10), so
 // a busy machine gives the frame its time first.
 int gpuPainterThreads(unsigned hardwareThreads);
+// The CPU renderer's row helpers (cpu_bands.cpp) for a process that may
+// use this many cores: one from two on. The start check counts them.
+int gpuRowHelperThreads(unsigned usableThreads);
 // Painter threads running now (0 before the first request and after shutdown).
 int gpuAsyncThreads();
 

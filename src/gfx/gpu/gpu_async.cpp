@@ -78,7 +78,9 @@ struct Async {
     std::map<std::string, std::int64_t> pending;
     std::map<std::string, std::int64_t> dropped;
     std::int64_t serial = 0;
-    std::vector<std::thread> threads;
+    std::vector<Thread> threads;
+    bool tried = false;     // the threads were asked for since gpuInit
+    bool paintHere = false; // none could be had: jobs are painted where they are asked for
     bool stop = false;
     // Work for a painter, before the next job; one painter at a time does
     // it, the other goes on with the jobs.
@@ -102,7 +104,7 @@ struct Async {
             stop = true;
         }
         cv.notify_all();
-        for (std::thread& t : threads) t.join();
+        for (Thread& t : threads) t.join();
         for (Reserve& r : reserves) SDL_free(r.block);
     }
 };
@@ -306,15 +308,42 @@ void applyDrops(Async& a, AsyncJob& job) {
         if (serial > job.serial && startsWith(job.key, prefix)) job.discard();
 }
 
-// The painter threads, started with the first job.
+// The painter threads, started with the first job. Those the system
+// refuses are done without; with none at all, every job is painted where
+// it is asked for, at once (paintQueuedHere).
 void startThreads(Async& a) {
-    if (!a.threads.empty()) return;
+    if (a.tried) return;
+    a.tried = true;
     a.stop = false;  // no thread runs yet, so no lock is needed
     const int n = gpuPainterThreads(usableThreads());
     errno = 0;
     const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     const int nice = std::min((errno == 0 ? own : 0) + kPainterNice, 19);
-    for (int i = 0; i < n; ++i) a.threads.emplace_back(worker, nice);
+    for (int i = 0; i < n; ++i) {
+        Thread t;
+        if (!startThread("tm-paint", &t, [nice] { worker(nice); })) break;
+        a.threads.push_back(std::move(t));
+    }
+    a.paintHere = a.threads.empty();
+    if (a.paintHere) platform::logError("gpu", "no painter thread - pictures are painted on the main thread");
+}
+
+// Without painter threads: the queued jobs painted on this thread, in the
+// order a painter would take them, and finished as a painter finishes them.
+void paintQueuedHere(Async& a) {
+    if (!a.paintHere) return;
+    for (;;) {
+        AsyncJob job;
+        {
+            std::lock_guard lock(a.mutex);
+            if (a.queue.empty()) return;
+            job = std::move(a.queue.front());
+            a.queue.pop_front();
+        }
+        paintJob(job);
+        std::lock_guard lock(a.mutex);
+        a.done.push_back(std::move(job));
+    }
 }
 
 enum class Took { Nothing, Queued, Painted };
@@ -358,8 +387,10 @@ void asyncShutdown() {
     }
     a.cv.notify_all();
     a.finished.notify_all();
-    for (std::thread& t : a.threads) t.join();
+    for (Thread& t : a.threads) t.join();
     a.threads.clear();
+    a.tried = false;
+    a.paintHere = false;
     std::deque<AsyncJob> queue;
     std::vector<AsyncJob> done;
     std::vector<Async::Reserve> reserves;
@@ -426,6 +457,9 @@ bool GpuReserveOffer::taken() const { return active_ && offer().taken; }
 
 int gpuPainterThreads(unsigned hardwareThreads) { return hardwareThreads > 2 ? 2 : 1; }
 
+// As cpu_bands.cpp decides (its helper starts where two cores are usable).
+int gpuRowHelperThreads(unsigned usableThreads) { return usableThreads >= 2 ? 1 : 0; }
+
 int gpuAsyncThreads() { return static_cast<int>(async().threads.size()); }
 
 void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, bool urgent) {
@@ -478,6 +512,7 @@ void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, boo
         }
     }
     if (added) a.cv.notify_one();
+    paintQueuedHere(a);
 }
 
 int gpuPumpAsync(int n) {
@@ -538,6 +573,7 @@ void gpuPaintSurfaceAsync(const std::string& key, int w, int h, AsyncPainter pai
         a.queue.push_front(std::move(job));
     }
     a.cv.notify_one();
+    paintQueuedHere(a);
 }
 
 cairo_surface_t* gpuTakeAsync(const std::string& key) {
@@ -620,6 +656,9 @@ void gpuReserveUpload(int w, int h, int count) {
     if (!gpuRenderer() || !detail::state().software || w <= 0 || h <= 0 || fake().on) return;
     Async& a = async();
     startThreads(a);
+    // Mapped ahead only off the main thread: without a painter SDL maps
+    // the pixels as it always did.
+    if (a.paintHere) return;
     int asked = 0;
     {
         std::lock_guard lock(a.mutex);

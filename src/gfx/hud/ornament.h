@@ -193,6 +193,9 @@ double woodSideReach(double w, double h, double border);
 // The panel's sampling: user units per noise sample for a device scale
 // (the xx of the current matrix), and samples along a side of `units`.
 double woodStep(double deviceScale);
+// The helper threads a wood panel shares its noise with on a process that
+// may use `usable` cores (the start check counts them).
+int woodHelperThreads(unsigned usable);
 int woodSamples(double units, double step);
 
 // Draws a w x h picture in its own units (0..w, 0..h).

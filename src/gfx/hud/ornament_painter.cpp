@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/gpu/cores.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/ornament_internal.h"
 
@@ -107,8 +108,16 @@ public:
     void post(std::function<void()> job) {
         {
             std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-            jobs_.push_back(std::move(job));
+            // No thread to be had: the job is done here, now, as the main
+            // thread would do it when it came to wait for the picture.
+            if (thread_.joinable() || startThread("tm-text", &thread_, [this] { run(); })) {
+                jobs_.push_back(std::move(job));
+                job = nullptr;
+            }
+        }
+        if (job) {
+            job();
+            return;
         }
         cv_.notify_one();
     }
@@ -143,7 +152,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<std::function<void()>> jobs_;
-    std::thread thread_;
+    Thread thread_;
     bool stop_ = false;
 };
 

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -174,18 +173,26 @@ void fillSamples(cairo_surface_t* samples, double step, const Panel& panel) {
                         [&panel](double x, double y) { return panelAt(panel, x, y); });
     };
     // Small panels (buttons, thumbnails) are not worth a thread.
-    // At most a band for each core the process has: on two, eight busy
-    // threads took the main thread's time slices while it drew a frame.
-    const int wanted = static_cast<int>(std::min(8u, std::max(1u, usableThreads())));
-    const int bands = std::clamp(cols * rows / 8192, 1, wanted);
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < bands; ++i) helpers.emplace_back(band, rows * i / bands, rows * (i + 1) / bands);
-    band(0, rows / bands);
-    for (std::thread& t : helpers) t.join();
+    const int bands = std::clamp(cols * rows / 8192, 1, woodHelperThreads(usableThreads()) + 1);
+    std::vector<Thread> helpers(static_cast<std::size_t>(bands - 1));
+    // A band whose helper the system refuses is filled here after the rest.
+    std::vector<int> here{0};
+    for (int i = 1; i < bands; ++i) {
+        const int r0 = rows * i / bands, r1 = rows * (i + 1) / bands;
+        if (!startThread("tm-wood", &helpers[i - 1], [&band, r0, r1] { band(r0, r1); })) here.push_back(i);
+    }
+    for (const int i : here) band(rows * i / bands, rows * (i + 1) / bands);
+    for (Thread& t : helpers) t.join();
     cairo_surface_mark_dirty(samples);
 }
 
 }  // namespace
+
+int woodHelperThreads(unsigned usable) {
+    // A band for each core the process has, at most eight: on two, eight
+    // busy threads took the main thread's time slices while it drew a frame.
+    return static_cast<int>(std::min(8u, std::max(1u, usable))) - 1;
+}
 
 double woodStep(double deviceScale) {
     // One sample per two device pixels up to a scale of 2, one per unit

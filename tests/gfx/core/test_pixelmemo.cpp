@@ -12,6 +12,7 @@
 
 #include "gfx/core/draw.h"
 #include "gfx/core/pixelmemo.h"
+#include "platform/threads.h"
 #include "test_draw_canvas.h"
 
 namespace {
@@ -309,4 +310,30 @@ TEST(PixelMemo, LargeRowsAreMappedAheadOnAnotherThread) {
             EXPECT_EQ(draws, 1);
         }
     }
+}
+
+// No thread to make a large drawing's rows on (the limit on processes used
+// up after the start): its rows are made where it is drawn, it is kept
+// from that first drawing and replays byte for byte.
+TEST(PixelMemo, LargeRowsWithoutAThreadAreMadeInPlace) {
+    const platform::RefuseThreads none;
+    const int refused = platform::refusedThreadStarts();
+    gfx::PixelMemo memo;
+    constexpr int kSide = 1024;
+    const gfx::Rect box{0, 0, double(kSide), double(kSide)};
+    int draws = 0;
+    auto draw = [&](testcanvas::Canvas& on) {
+        memo.draw(on.cr, box, key(1), [&] {
+            ++draws;
+            gfx::fillCircle(on.cr, kSide / 2.0, kSide / 2.0, kSide / 3.0, 0x3060C0, 0.7);
+        });
+    };
+    testcanvas::Canvas first(kSide, kSide), again(kSide, kSide);
+    draw(first);
+    touch(again);
+    draw(again);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(memo.replayed(), 1);
+    EXPECT_EQ(again.pixels(), first.pixels());
+    EXPECT_GT(platform::refusedThreadStarts(), refused);
 }

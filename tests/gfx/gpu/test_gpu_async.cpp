@@ -20,6 +20,7 @@
 
 #include "gfx/gpu/gpu.h"
 #include "gfx/gpu/gpu_internal.h"
+#include "platform/threads.h"
 #include "test_gpu_fixture.h"
 #include "support/wait.h"
 
@@ -430,6 +431,66 @@ TEST_F(GpuTest, QueuedSurfaceJobIsWithdrawn) {
     ASSERT_TRUE(finished(static_cast<int>(gates.size())));
     gfx::gpuPumpAsync(100);
     for (const std::string& k : log.get()) EXPECT_NE(k, "halo");
+}
+
+// A picture with something in every byte: a gradient under a circle.
+void paintBusy(cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 23, 17);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.9, 0.2, 0.1, 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.5, 0.9, 1);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_arc(cr, 11, 8, 6.5, 0, 6.3);
+    cairo_set_source_rgba(cr, 1, 1, 0.3, 0.5);
+    cairo_fill(cr);
+}
+
+// A surface job's picture as bytes, taken once it is finished.
+std::vector<unsigned char> takenBytes(const std::string& key) {
+    EXPECT_TRUE(waitFor([&] { return gfx::gpuAsyncFinished() >= 1; }));
+    cairo_surface_t* s = gfx::gpuTakeAsync(key);
+    EXPECT_NE(s, nullptr);
+    if (!s) return {};
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<unsigned char> bytes(data, data + std::size_t(cairo_image_surface_get_stride(s)) *
+                                                     std::size_t(cairo_image_surface_get_height(s)));
+    cairo_surface_destroy(s);
+    return bytes;
+}
+
+// No painter thread to be had (the limit on processes used up after the
+// start): each job is painted where it is asked for, at once, and comes
+// out as the painters paint it; one of two refused leaves one. Before,
+// the refused start threw std::system_error out of the frame.
+TEST_F(GpuTest, RefusedPainterThreadsPaintWhereAsked) {
+    const std::vector<unsigned char> painted = [] {
+        gfx::gpuPaintSurfaceAsync("busy", 23, 17, paintBusy);
+        return takenBytes("busy");
+    }();
+    EXPECT_GE(gfx::gpuAsyncThreads(), 1);
+    ASSERT_FALSE(painted.empty());
+    gfx::gpuShutdown();
+    gfx::gpuInit(renderer_);
+    gfx::gpuBeginFrame();
+    {
+        const platform::RefuseThreads none;
+        gfx::gpuPaintSurfaceAsync("busy", 23, 17, paintBusy);
+        EXPECT_EQ(gfx::gpuAsyncThreads(), 0);
+        EXPECT_EQ(gfx::gpuAsyncFinished(), 1) << "painted before the call returned";
+        EXPECT_EQ(takenBytes("busy"), painted);
+        gfx::gpuPaintAsync("tex", 8, 8, paintBusy, false);
+        EXPECT_EQ(gfx::gpuPumpAsync(6), 1);
+        EXPECT_TRUE(gfx::gpuHas("tex", 8, 8));
+    }
+    if (gfx::gpuPainterThreads(usableThreads()) < 2) return;
+    gfx::gpuShutdown();
+    gfx::gpuInit(renderer_);
+    const platform::RefuseThreads second(1);
+    gfx::gpuPaintAsync("tex", 8, 8, paintBusy, false);
+    EXPECT_EQ(gfx::gpuAsyncThreads(), 1);
+    EXPECT_TRUE(finished(1));
 }
 
 class SoftwareAsync : public GpuTest {

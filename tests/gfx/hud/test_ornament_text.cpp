@@ -19,6 +19,7 @@
 #include "gfx/core/test_draw_canvas.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
+#include "platform/threads.h"
 #include "support/bundled_fonts.h"
 #include "support/wait.h"
 
@@ -787,4 +788,38 @@ TEST(OrnamentText, FadingTextsThroughMasksMatchLiveStrokes) {
             EXPECT_TRUE(draw(c, alpha, true) == live) << "from the kept masks";
         }
     }
+}
+
+// No thread to paint ahead on (the limit on processes used up after the
+// start): each picture asked for ahead is painted on the asking thread at
+// once, taken as a painted one is, with the bytes the main thread draws.
+// Once a thread can be had again, the next one goes to it. Before, the
+// refused start threw std::system_error out of the frame. Run first in
+// its process: the thread starts with the first picture asked for.
+TEST(OrnamentText, ARefusedPaintingThreadPaintsOnTheAskingOne) {
+    const double sizes[] = {36.0, 33.2109375, 30.0009765625};
+    const orn::Ink ink = orn::inkGold(1.5);
+    auto paint = [&](bool ahead) {
+        orn::dropTextPictures();
+        Canvas cv(640, 160);
+        if (ahead) orn::textAhead(cv.cr, kLine, {std::begin(sizes), std::end(sizes)}, 300, ink);
+        EXPECT_EQ(orn::textAheadPending(), 0);
+        return eachSizeAlone(cv, kLine, {std::begin(sizes), std::end(sizes)}, 100, 30, 300, ink);
+    };
+    const auto here = paint(false);
+    {
+        const platform::RefuseThreads none;
+        const long taken = orn::textAheadTaken();
+        EXPECT_TRUE(paint(true) == here);
+        EXPECT_EQ(orn::textAheadTaken() - taken, 3);
+        EXPECT_GE(platform::refusedThreadStarts(), 1);
+    }
+    const long taken = orn::textAheadTaken();
+    orn::dropTextPictures();
+    Canvas cv(640, 160);
+    orn::textAhead(cv.cr, kLine, {std::begin(sizes), std::end(sizes)}, 300, ink);
+    testsupport::waitUntil([] { return orn::textAheadPending() == 0; });
+    EXPECT_TRUE(eachSizeAlone(cv, kLine, {std::begin(sizes), std::end(sizes)}, 100, 30, 300, ink) == here);
+    EXPECT_EQ(orn::textAheadTaken() - taken, 3);
+    orn::dropTextPictures();
 }

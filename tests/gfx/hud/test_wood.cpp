@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "gfx/core/test_draw_canvas.h"
+#include "gfx/gpu/cores.h"
 #include "gfx/hud/ornament.h"
+#include "platform/threads.h"
 
 namespace {
 
@@ -43,6 +45,32 @@ std::vector<std::uint32_t> panel(bool ornate, double scale = 1) {
     cairo_scale(cv.cr, scale, scale);
     orn::woodPanel(cv.cr, 240, 160, 13, 0x0C1024, 0x1C1838, ornate);
     return cv.pixels();
+}
+
+// A band for each usable core, eight at most: the helpers are the rest.
+TEST(WoodPanel, HelpersForTheCores) {
+    const struct {
+        unsigned cores;
+        int helpers;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {8, 7}, {15, 7}};
+    for (const auto& c : cases) EXPECT_EQ(orn::woodHelperThreads(c.cores), c.helpers) << c.cores;
+}
+
+// A panel large enough for a band on every core, its helpers refused all
+// or one by one (the limit on processes used up after the start): the
+// bands they would have filled are filled by the thread that paints, and
+// the picture is the same byte for byte. Before, a refused helper threw
+// std::system_error out of the painter.
+TEST(WoodPanel, RefusedHelpersLeaveThePictureAsItWas) {
+    const auto shared = panel(true, 4);
+    const int refused = platform::refusedThreadStarts();
+    for (const int allowed : {0, 1, 3}) {
+        const platform::RefuseThreads refuse(allowed);
+        EXPECT_EQ(panel(true, 4), shared) << allowed << " helpers allowed";
+    }
+    if (gfx::usableThreads() >= 2) {
+        EXPECT_GT(platform::refusedThreadStarts(), refused) << "no helper was refused";
+    }
 }
 
 // Opaque and the same twice; brown wood in the frame, the dark blue
