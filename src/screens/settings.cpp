@@ -57,6 +57,10 @@ struct Input {
     }
 };
 
+gfx::Rect contentArea(const gfx::Rect& card, double u) {
+    return {card.x + 22 * u, card.y + 54 * u, card.w - 44 * u, card.h - 64 * u};
+}
+
 gfx::PixelMemo& cardFrames() {
     static gfx::PixelMemo m(8);
     return m;
@@ -84,7 +88,7 @@ gfx::Rect card(app::Ctx& ctx, const gfx::Rect& r, Icon icon, const std::string& 
         ink.outlineWidth = std::max(1.0, 1.5 * u);
         orn::text(cr, r.x + 62 * u, cy, title, 18 * u, r.w - 90 * u, gfx::Align::Left, ink);
     });
-    return {r.x + 22 * u, r.y + 54 * u, r.w - 44 * u, r.h - 64 * u};
+    return contentArea(r, u);
 }
 
 gfx::Rect row(const gfx::Rect& content, int i, double u) {
@@ -205,6 +209,18 @@ SettingsLayout settingsLayout(double w, double h, double u) {
     const double bottom = std::max(l.language.y + l.language.h, l.display.y + l.display.h);
     l.contentHeight = bottom + gap - 72 * u;
     return l;
+}
+
+TextLine difficultyHint(const gfx::Rect& card, double u) {
+    const gfx::Rect c = contentArea(card, u);
+    // The vines climbing the card's lower corners curl in at the hint's
+    // height: the line keeps from them what the content keeps from the frame.
+    const double inset = ui::panelOrnamentWidth(card);
+    return {.x = c.x + inset,
+            .y = c.y + 2 * kRow * u + 8 * u,
+            .w = c.w - 2 * inset,
+            .size = std::round(13 * u),
+            .minScale = 0.6};
 }
 
 std::string languageLabel(const std::string& setting) {
@@ -330,15 +346,16 @@ bool Settings::difficultyCard(app::Ctx& ctx, const gfx::Rect& r) {
             changed = true;
         }
     }
+    const TextLine line = difficultyHint(r, u);
     gfx::TextStyle hint;
-    hint.size = std::round(13 * u);
+    hint.size = line.size;
     hint.rgb = 0xD8C8A4;
-    hint.maxWidth = c.w;
-    hint.minScale = 0.6;
+    hint.maxWidth = line.w;
+    hint.minScale = line.minScale;
     // The hint starts at the edge its language starts at.
     const bool rtl = i18n::rtl();
     hint.align = static_cast<int>(rtl ? gfx::Align::Right : gfx::Align::Left);
-    gfx::drawText(ctx.overlay, rtl ? c.x + c.w : c.x, c.y + 2 * R + 8 * u, i18n::T("difficulty.hint"), hint);
+    gfx::drawText(ctx.overlay, rtl ? line.x + line.w : line.x, line.y, i18n::T("difficulty.hint"), hint);
     return changed;
 }
 

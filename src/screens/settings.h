@@ -34,6 +34,15 @@ struct SettingsLayout {
 };
 SettingsLayout settingsLayout(double w, double h, double u);
 
+// A line of text: its left edge, top, the room it may take, its size and
+// the smallest share of that size it may shrink to.
+struct TextLine {
+    double x = 0, y = 0, w = 0, size = 0, minScale = 1;
+};
+// The hint under the difficulty card's tier buttons, for the card at r and
+// UI scale u: clear of the card's corner ornaments on either side.
+TextLine difficultyHint(const gfx::Rect& card, double u);
+
 // What the language row shows for a setting: the language's own name, or
 // the text of "settings.system" for "auto" and codes not in the table.
 std::string languageLabel(const std::string& setting);

@@ -77,10 +77,17 @@ bool hasKey(const app::Ctx& ctx, app::UiKey key) {
 
 // -- Furniture ------------------------------------------------------------------
 
+namespace {
+
+// The frame's width of a panel over r, and whether its corners carry vines.
+double panelBorder(const gfx::Rect& r) { return std::clamp(0.075 * std::min(r.w, r.h), 4.0, 13.0); }
+bool panelOrnate(const gfx::Rect& r) { return std::min(r.w, r.h) > 70; }
+
+}  // namespace
+
 void panel(cairo_t* cr, const gfx::Rect& r, double /*radius*/, double alpha) {
-    const double shorter = std::min(r.w, r.h);
-    const double border = std::clamp(0.075 * shorter, 4.0, 13.0);
-    const bool ornate = shorter > 70;
+    const double border = panelBorder(r);
+    const bool ornate = panelOrnate(r);
     char key[48];
     std::snprintf(key, sizeof key, "ui.panel:%.1f", border);
     orn::blitCached(cr, key, r.x, r.y, r.w, r.h,
@@ -88,6 +95,12 @@ void panel(cairo_t* cr, const gfx::Rect& r, double /*radius*/, double alpha) {
                         orn::woodPanel(c, w, h, border, 0x0C1024, 0x1C1838, ornate);
                     },
                     alpha);
+}
+
+double panelOrnamentWidth(const gfx::Rect& r) {
+    if (!panelOrnate(r)) return 0;
+    const double border = panelBorder(r);
+    return std::max(0.0, orn::woodSideReach(r.w, r.h, border) - border);
 }
 
 void dim(app::Ctx& ctx, double amount) {

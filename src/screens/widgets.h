@@ -76,6 +76,10 @@ void end(Focus& focus);
 // The lacquered wood panel filling r (painted once per size, then copied).
 // radius is accepted for symmetry with the rounded shapes and not used.
 void panel(cairo_t* cr, const gfx::Rect& r, double radius, double alpha);
+// How far the vines that climb the sides of that panel from its corners
+// reach past its frame into the field, in the units of r (0 for a panel
+// too small to carry them).
+double panelOrnamentWidth(const gfx::Rect& r);
 // Darkens the whole overlay, more towards the corners; amount 0..1.
 void dim(app::Ctx& ctx, double amount);
 // A padlock centred at (x, y), 1.25 size tall.

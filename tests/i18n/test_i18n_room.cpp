@@ -38,6 +38,7 @@
 #include "i18n/i18n.h"
 #include "platform/touch.h"
 #include "screens/nest.h"
+#include "screens/settings.h"
 #include "support/bundled_fonts.h"
 
 namespace {
@@ -75,6 +76,7 @@ struct Slot {
     double room = 0;    // width in pixels
     double floor = 0;   // smallest size it may shrink to, in pixels
     bool bold = true;
+    bool plain = false;  // drawn by gfx::drawText, not the ornament kit
     int lines = 1;      // 1: one line shrunk to fit; more: a wrapped paragraph
     // What the screen makes of the key's text before drawing it; null: the
     // text as it is.
@@ -248,6 +250,21 @@ void panelSlots(std::vector<Slot>& out) {
                    .shown = [](const std::string&, const std::string& t) { return gfx::stageWord(t.c_str()); }});
 }
 
+// The settings' difficulty hint: one plain line between the corner vines
+// of its card, shrinking as far as the page lets it.
+void settingsSlots(std::vector<Slot>& out) {
+    const app::Ctx c = referenceWindow();
+    const screens::SettingsLayout l = screens::settingsLayout(c.w, c.h, c.uiScale);
+    const screens::TextLine hint = screens::difficultyHint(l.difficulty, c.uiScale);
+    out.push_back({.key = "difficulty.hint",
+                   .where = "settings difficulty hint",
+                   .size = hint.size,
+                   .room = hint.w,
+                   .floor = hint.minScale * hint.size,
+                   .bold = false,
+                   .plain = true});
+}
+
 const std::vector<Slot>& slots() {
     static const std::vector<Slot> table = [] {
         std::vector<Slot> t;
@@ -255,6 +272,7 @@ const std::vector<Slot>& slots() {
         touchSlots(t);
         hudSlots(t);
         panelSlots(t);
+        settingsSlots(t);
         return t;
     }();
     return table;
@@ -282,10 +300,17 @@ struct Measured {
 // pixel steps land within a pixel or two of that either way, as hinting
 // widens or narrows the glyphs, and that is no fault of the text.
 Measured line(cairo_t* cr, const Slot& s, const std::string& text) {
-    orn::Ink ink = orn::inkPlain(1, 0xFFFFFF);
-    ink.bold = s.bold;
     Measured m;
-    m.width = orn::measure(cr, text, s.size, 0, ink);
+    if (s.plain) {
+        gfx::TextStyle style;
+        style.size = s.size;
+        style.bold = s.bold;
+        gfx::measureText(cr, text, style, &m.width, nullptr);
+    } else {
+        orn::Ink ink = orn::inkPlain(1, 0xFFFFFF);
+        ink.bold = s.bold;
+        m.width = orn::measure(cr, text, s.size, 0, ink);
+    }
     m.scale = m.width > s.room ? s.room / m.width : 1.0;
     m.fits = m.scale * s.size >= s.floor;
     return m;
@@ -342,8 +367,8 @@ bool envSet(const char* name) {
 
 // The table covers what it should: every upgrade and skill of the Nest
 // twice (title, description), the two equip labels, four touch captions,
-// the two banners and the texts of the side panels; and the rooms are the
-// ones the screens are known for.
+// the two banners, the texts of the side panels and the settings'
+// difficulty hint; and the rooms are the ones the screens are known for.
 TEST(TextRoom, SlotsCoverTheTightPlaces) {
     int titles = 0, descs = 0;
     std::map<std::string, const Slot*> byKey;
@@ -377,6 +402,13 @@ TEST(TextRoom, SlotsCoverTheTightPlaces) {
     EXPECT_EQ(byKey["hud.medal"]->room, 184);
     EXPECT_EQ(byKey["hud.medal"]->size, 11.5);
     EXPECT_EQ(byKey["hud.stage_n"]->room, 70);
+    // The difficulty card's 516 px of content less the 15 its corner vines
+    // reach into it on either side; drawn plain, down to 0.6 of 13 px.
+    ASSERT_TRUE(byKey.count("difficulty.hint"));
+    EXPECT_NEAR(byKey["difficulty.hint"]->room, 486, 1);
+    EXPECT_EQ(byKey["difficulty.hint"]->size, 13);
+    EXPECT_DOUBLE_EQ(byKey["difficulty.hint"]->floor / 13, 0.6);
+    EXPECT_TRUE(byKey["difficulty.hint"]->plain);
     i18n::setLanguage("en");
     for (int i = 0; i < 8; ++i) EXPECT_STREQ(i18n::T(kWeaponKeys[i]), gfx::weaponName(i)) << i;
     for (int i = 0; i < 4; ++i) {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "game/records.h"
+#include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "screens/screens.h"
 #include "screens/settings.h"
@@ -244,36 +246,66 @@ TEST_F(SettingsTest, DifficultyButtonsFollowTheTiersCleared) {
     EXPECT_GT(normal & 0xFF, normal >> 16 & 0xFF);
 }
 
-// The hint under the tier buttons starts at the card's left edge in
-// English and at its right edge in Arabic and Persian.
-TEST_F(SettingsTest, TheDifficultyHintStartsAtTheLanguagesEdge) {
+// The hint under the tier buttons: its line stays clear of the card's
+// corner vines on both sides. English starts at the line's left end,
+// Arabic and Persian end at its right end, and the long German, Greek and
+// Malay hints stay inside it: beside the line the band of the hint is
+// the same as in a language that leaves that side empty (Arabic on the
+// left, English on the right), vines and all.
+TEST_F(SettingsTest, TheDifficultyHintKeepsClearOfTheCornerVines) {
     const screens::SettingsLayout l = layout();
-    const double x0 = l.difficulty.x + 22, x1 = l.difficulty.x + l.difficulty.w - 22;
-    const int top = static_cast<int>(l.difficulty.y + 54 + 2 * 50 + 8);
-    for (const char* lang : {"en", "ar", "fa"}) {
-        SCOPED_TRACE(lang);
+    const gfx::Rect& card = l.difficulty;
+    const screens::TextLine line = screens::difficultyHint(card, 1);
+    // At 1280 x 720 the card is 560 x 214 with a 13 px frame.
+    const double reach = gfx::orn::woodSideReach(card.w, card.h, 13);
+    EXPECT_NEAR(reach, 28, 2);
+    EXPECT_GE(line.x, card.x + reach + 6) << "the left vine's curl";
+    EXPECT_LE(line.x + line.w, card.x + card.w - reach - 6) << "the right vine's curl";
+    EXPECT_EQ(line.y, card.y + 54 + 2 * 50 + 8);
+    EXPECT_EQ(line.size, 13);
+
+    const int top = static_cast<int>(line.y), x0 = static_cast<int>(card.x);
+    // A pixel of antialiasing either side of the line's ends.
+    const int left = static_cast<int>(std::floor(line.x)) - 1;
+    const int right = static_cast<int>(std::ceil(line.x + line.w)) + 1;
+    const int x1 = static_cast<int>(card.x + card.w);
+    auto band = [&](const char* lang) {
         i18n::setLanguage(lang);
         screens::Settings s;
         frame(s);
         const std::vector<std::uint32_t> px = f.canvas.pixels();
-        // The hint's cream letters; the card's gold has little blue. The
-        // frame's vines reach a few pixels into the content's sides.
-        int first = 1280, last = -1;
-        for (int y = top; y < top + 16; ++y)
-            for (int x = static_cast<int>(x0) + 8; x < static_cast<int>(x1) - 8; ++x) {
-                const std::uint32_t p = px[static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)];
-                if ((p >> 16 & 0xFF) > 0xB0 && (p & 0xFF) > 0x80) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
-                }
-            }
-        ASSERT_GE(last, 0) << "no hint drawn";
-        if (std::string(lang) == "en") {
-            EXPECT_LT(first, x0 + 20);
-            EXPECT_LT(last, x1 - 60);
-        } else {
-            EXPECT_GT(first, x0 + 60);
-            EXPECT_GT(last, x1 - 20);
+        std::vector<std::uint32_t> out;
+        for (int y = top; y < top + 18; ++y)
+            for (int x = x0; x < x1; ++x) out.push_back(px[static_cast<std::size_t>(y) * 1280 + x]);
+        return out;
+    };
+    const std::vector<std::uint32_t> english = band("en"), arabic = band("ar");
+    const int w = x1 - x0;
+    // The columns in which two bands differ, from the left or the right.
+    auto firstDiff = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < 18; ++y)
+                if (a[y * w + x] != b[y * w + x]) return x0 + x;
+        return x1;
+    };
+    auto lastDiff = [&](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        for (int x = w - 1; x >= 0; --x)
+            for (int y = 0; y < 18; ++y)
+                if (a[y * w + x] != b[y * w + x]) return x0 + x;
+        return x0 - 1;
+    };
+    // English against Arabic: the one's start, the other's end.
+    EXPECT_GE(firstDiff(english, arabic), left);
+    EXPECT_LT(firstDiff(english, arabic), line.x + 4);
+    EXPECT_LE(lastDiff(english, arabic), right);
+    EXPECT_GT(lastDiff(english, arabic), line.x + line.w - 4);
+    for (const char* lang : {"de", "el", "ms", "fa"}) {
+        SCOPED_TRACE(lang);
+        const std::vector<std::uint32_t> own = band(lang);
+        EXPECT_GE(firstDiff(own, arabic), left) << "into the left vines";
+        EXPECT_LE(lastDiff(own, english), right) << "into the right vines";
+        if (std::string(lang) == "fa") {
+            EXPECT_GT(lastDiff(own, english), line.x + line.w - 4) << "Persian ends at the right";
         }
     }
 }

@@ -156,6 +156,8 @@ void sparkle(cairo_t* cr, double x, double y, double r, double alpha);
 // A gold S-shaped tendril ending in a curl; the sign of bend picks the side
 // the curl turns to (0 is a straight stem curling the positive way).
 void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width);
+// The box the same vine's strokes cover, in the same units.
+gfx::Rect vineBox(double x0, double y0, double x1, double y1, double bend, double width);
 // A gold leaf from (x, y) pointing along angle (radians).
 void leaf(cairo_t* cr, double x, double y, double length, double angle);
 // Only the path: a rectangle whose corners are cut by concave quarter
@@ -180,6 +182,11 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, double rodLef
 // adds gold vines and jewels in the corners. Costly (noise per sample):
 // draw it through blitCached.
 void woodPanel(cairo_t* cr, double w, double h, double border, unsigned colourA, unsigned colourB, bool ornate);
+// How far in from the left and right edges of such an ornate panel the
+// vines that climb its sides from the corners reach (their curls turn
+// inwards): a text beside them, clear of the vines along the top and
+// bottom, keeps to the inside of it.
+double woodSideReach(double w, double h, double border);
 // The panel's sampling: user units per noise sample for a device scale
 // (the xx of the current matrix), and samples along a side of `units`.
 double woodStep(double deviceScale);

@@ -94,12 +94,17 @@ void sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
     cairo_fill(cr);
 }
 
-void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width) {
+namespace {
+
+// The vine's stem and curl as one open path; its darkest stroke is the
+// widest, 1.9 times the vine's width.
+constexpr double kVineShadow = 1.9;
+
+void vinePath(cairo_t* cr, double x0, double y0, double x1, double y1, double bend) {
     const double dx = x1 - x0, dy = y1 - y0;
     const double len = std::hypot(dx, dy);
     const double a = std::atan2(dy, dx);
     const double c = 0.14 * len;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, x0 + 0.3 * dx - dy * bend, y0 + 0.3 * dy + dx * bend, x0 + 0.7 * dx + dy * bend,
@@ -111,8 +116,16 @@ void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, 
         const double cx = x1 + c * std::cos(a - pi / 2), cy = y1 + c * std::sin(a - pi / 2);
         cairo_arc_negative(cr, cx, cy, c, a + pi / 2, a + pi / 2 - 1.6 * pi);
     }
+}
+
+}  // namespace
+
+void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width) {
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    vinePath(cr, x0, y0, x1, y1, bend);
     pk::src(cr, 0x1A0A02, 0.75);
-    cairo_set_line_width(cr, 1.9 * width);
+    cairo_set_line_width(cr, kVineShadow * width);
     cairo_stroke_preserve(cr);
     gold(cr, x0, y0 - 0.3 * len, x1, y1 + 0.3 * len);
     cairo_set_line_width(cr, width);
@@ -120,6 +133,20 @@ void vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, 
     pk::src(cr, 0xFFF4CC, 0.55);
     cairo_set_line_width(cr, 0.32 * width);
     cairo_stroke(cr);
+}
+
+gfx::Rect vineBox(double x0, double y0, double x1, double y1, double bend, double width) {
+    // Stroke extents are taken in user units, so any surface will do.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, kVineShadow * width);
+    vinePath(cr, x0, y0, x1, y1, bend);
+    double l = 0, t = 0, r = 0, b = 0;
+    cairo_stroke_extents(cr, &l, &t, &r, &b);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return {l, t, r - l, b - t};
 }
 
 void leaf(cairo_t* cr, double x, double y, double length, double angle) {

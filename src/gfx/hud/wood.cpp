@@ -129,21 +129,34 @@ void frameLines(cairo_t* cr, double w, double h, double border, double k) {
     strokeRect(cr, border + 0.6, border + 0.6, w - 2 * border - 1.2, h - 2 * border - 1.2, 1);
 }
 
-void cornerOrnaments(cairo_t* cr, double w, double h, double border, double k) {
-    const double L = std::min({0.18 * w, 34.0, 0.3 * h});
-    const double p = border - 1.6 * k;
+// Where the corner ornaments stand: the vines run L along each edge from a
+// jewel at (p, p) from the corner, in the frame's inner moulding.
+struct Corners {
+    double L, p;
+};
+constexpr double kVineBend = 0.22, kVineWidth = 1.3;
+
+double frameScale(double border) { return std::max(border / 14, 0.6); }
+
+Corners corners(double w, double h, double border) {
+    return {std::min({0.18 * w, 34.0, 0.3 * h}), border - 1.6 * frameScale(border)};
+}
+
+void cornerOrnaments(cairo_t* cr, double w, double h, double border) {
+    const auto [L, p] = corners(w, h, border);
     const struct {
         double cx, cy, sx, sy;
         unsigned jewel;
-    } corners[] = {
+    } list[] = {
         {p, p, 1, 1, 0x30E09A},
         {w - p, p, -1, 1, 0x30E09A},
         {p, h - p, 1, -1, 0xFF3A5C},
         {w - p, h - p, -1, -1, 0xFF3A5C},
     };
-    for (const auto& c : corners) {
-        vine(cr, c.cx + 4 * c.sx, c.cy + 3 * c.sy, c.cx + L * c.sx, c.cy + 7 * c.sy, 0.22 * c.sx * c.sy, 1.3);
-        vine(cr, c.cx + 3 * c.sx, c.cy + 4 * c.sy, c.cx + 7 * c.sx, c.cy + L * c.sy, -0.22 * c.sx * c.sy, 1.3);
+    for (const auto& c : list) {
+        const double bend = kVineBend * c.sx * c.sy;
+        vine(cr, c.cx + 4 * c.sx, c.cy + 3 * c.sy, c.cx + L * c.sx, c.cy + 7 * c.sy, bend, kVineWidth);
+        vine(cr, c.cx + 3 * c.sx, c.cy + 4 * c.sy, c.cx + 7 * c.sx, c.cy + L * c.sy, -bend, kVineWidth);
         jewel(cr, c.cx, c.cy, std::min(0.36 * border, 4.4), c.jewel);
     }
 }
@@ -212,9 +225,15 @@ void woodPanel(cairo_t* cr, double w, double h, double border, unsigned colourA,
     cairo_restore(cr);
     cairo_surface_destroy(samples);
 
-    const double k = std::max(border / 14, 0.6);
-    frameLines(cr, w, h, border, k);
-    if (ornate) cornerOrnaments(cr, w, h, border, k);
+    frameLines(cr, w, h, border, frameScale(border));
+    if (ornate) cornerOrnaments(cr, w, h, border);
+}
+
+double woodSideReach(double w, double h, double border) {
+    // The top left corner's climbing vine; the others are its mirror images.
+    const auto [L, p] = corners(w, h, border);
+    const gfx::Rect box = vineBox(p + 3, p + 4, p + 7, p + L, -kVineBend, kVineWidth);
+    return box.x + box.w;
 }
 
 // -- Surface cache ----------------------------------------------------------

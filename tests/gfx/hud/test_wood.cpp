@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +71,39 @@ TEST(WoodPanel, LooksLikeLacqueredWood) {
     const auto fine = panel(false, 2);
     const auto fineField = colourOf(fine[static_cast<size_t>(160) * 480 + 240]);
     EXPECT_NEAR(fineField.b, field.b, 12);
+}
+
+// The vines that climb an ornate panel's sides stay within woodSideReach of
+// either edge and come within a pixel of it, on the settings' card and on a
+// panel short enough to shorten them. An ornament pixel is one that differs
+// from the plain panel; the rows near the top and bottom edges, where the
+// vines along those edges run further in, are left out.
+TEST(WoodPanel, SideVinesReachAsFarAsSaid) {
+    struct Case {
+        int w, h;
+        double border;
+    };
+    for (const Case& c : {Case{560, 214, 13}, Case{240, 100, 7.5}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        Canvas a(c.w, c.h), b(c.w, c.h);
+        orn::woodPanel(a.cr, c.w, c.h, c.border, 0x0C1024, 0x1C1838, false);
+        orn::woodPanel(b.cr, c.w, c.h, c.border, 0x0C1024, 0x1C1838, true);
+        const std::vector<std::uint32_t> plain = a.pixels(), ornate = b.pixels();
+        const double reach = orn::woodSideReach(c.w, c.h, c.border);
+        // The columns of the ornament pixels furthest in on either side.
+        int inLeft = 0, inRight = c.w;
+        for (int y = 32; y < c.h - 32; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * c.w + x;
+                if (plain[i] == ornate[i]) continue;
+                if (x < c.w / 2) inLeft = std::max(inLeft, x);
+                else inRight = std::min(inRight, x);
+            }
+        EXPECT_LT(inLeft, reach);
+        EXPECT_GE(inLeft, reach - 2);
+        EXPECT_GT(inRight + 1, c.w - reach);
+        EXPECT_LE(inRight + 1, c.w - reach + 2);
+    }
 }
 
 // A cache whose pictures record how often they were painted and at what
