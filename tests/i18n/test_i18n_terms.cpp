@@ -483,6 +483,10 @@ const std::vector<GlossaryConcept>& glossaryConcepts() {
         {.name = "spores", .term = nullptr, .english = "spore"},
         {.name = "waves", .term = nullptr, .english = "\\bwaves?\\b"},
         {.name = "stick (touch)", .term = nullptr, .english = "\\bstick\\b"},
+        {.name = "lance", .term = nullptr, .english = "\\blances?\\b"},
+        {.name = "weapon core", .term = nullptr, .english = "\\bcore\\b"},
+        {.name = "tunnel", .term = nullptr, .english = "\\btunnel"},
+        {.name = "high score", .term = nullptr, .english = "high.?score|hi-score"},
     };
     return list;
 }
