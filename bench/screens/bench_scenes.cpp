@@ -92,9 +92,15 @@ constexpr Scene kScenes[] = {
     {"fight95", "play:95"},
     // The heaviest attacks: the neon dragon's second special, its fire and
     // smoke over the field, and the space whale's song, the field darkened
-    // under a light map of every bullet's light (15 s into each fight).
+    // under a light map of every bullet's light (15 s into each fight);
+    // the whale's special after its first change of phase, the heaviest
+    // seconds of its fight (19 s in), the kraken's after its first (19 s)
+    // and the chameleon's fifth special (36 s), each at the heaviest of it.
     {"dragon30", "play:30", 630},
     {"whale40", "play:40", 660},
+    {"whale40b", "play:40", 860},
+    {"kraken10", "play:10", 860},
+    {"chameleon70", "play:70", 1880},
     {"death15", "play:15", 1300},
     {"death45", "play:45", 2314},
     {"fall15", "play:15", 101, true},
@@ -265,6 +271,10 @@ double mainThreadMs() {
 void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     static const bool fonts = gfx::registerBundledFonts();
     (void)fonts;
+    // TM_SCENE_THREADS=<n> draws the CPU renderer's bands and big blends
+    // on n threads, the main thread among them (1 alone), so that one
+    // build can be held against itself at 1, 2 and 4.
+    if (const char* threads = std::getenv("TM_SCENE_THREADS")) gfx::gpuSetBandThreads(std::atoi(threads));
     Stage stage;
     if (!stage.open(int(state.range(0)), int(state.range(1)))) {
         state.SkipWithError(SDL_GetError());
@@ -344,6 +354,7 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
         changes = gfx::gpuPictureChanges();
     }
     state.counters["copies"] = copies;
+    state.counters["threads"] = gfx::gpuBandThreads();
     state.counters["changes"] = changes;
     // The main thread alone: what holds a frame rate when the row helper
     // and the painters have a core of their own.
