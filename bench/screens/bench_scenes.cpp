@@ -3,7 +3,8 @@
 // driver gives (SDL's software one under the dummy driver, the default;
 // SDL_VIDEODRIVER=offscreen or x11 takes GL). A fight per world plus level
 // 10 (at its beast, full gear, firing, unhittable), the heaviest beast
-// attacks (the neon dragon's and the space whale's specials), the beasts
+// attacks (the specials of the kraken, the neon dragon, the space whale
+// and the chameleon, levels 10, 30, 40 and 70), the beasts
 // of levels 15 and 45 falling, level 45's game-over panel, the bonus tunnel, the
 // menu, the map and the nest, each at 1280x720 and 1920x1080.
 //
