@@ -3,7 +3,8 @@
 // driver gives (SDL's software one under the dummy driver, the default;
 // SDL_VIDEODRIVER=offscreen or x11 takes GL). A fight per world plus level
 // 10 (at its beast, full gear, firing, unhittable), the heaviest beast
-// attacks (the neon dragon's and the space whale's specials), the beasts
+// attacks (the specials of the kraken, the neon dragon, the space whale
+// and the chameleon, levels 10, 30, 40 and 70), the beasts
 // of levels 15 and 45 falling, level 45's game-over panel, the bonus tunnel, the
 // menu, the map and the nest, each at 1280x720 and 1920x1080.
 //
@@ -92,9 +93,15 @@ constexpr Scene kScenes[] = {
     {"fight95", "play:95"},
     // The heaviest attacks: the neon dragon's second special, its fire and
     // smoke over the field, and the space whale's song, the field darkened
-    // under a light map of every bullet's light (15 s into each fight).
+    // under a light map of every bullet's light (15 s into each fight);
+    // the whale's special after its first change of phase, the heaviest
+    // seconds of its fight (19 s in), the kraken's after its first (19 s)
+    // and the chameleon's fifth special (36 s), each at the heaviest of it.
     {"dragon30", "play:30", 630},
     {"whale40", "play:40", 660},
+    {"whale40b", "play:40", 860},
+    {"kraken10", "play:10", 860},
+    {"chameleon70", "play:70", 1880},
     {"death15", "play:15", 1300},
     {"death45", "play:45", 2314},
     {"fall15", "play:15", 101, true},
@@ -265,6 +272,10 @@ double mainThreadMs() {
 void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
     static const bool fonts = gfx::registerBundledFonts();
     (void)fonts;
+    // TM_SCENE_THREADS=<n> draws the CPU renderer's bands and big blends
+    // on n threads, the main thread among them (1 alone), so that one
+    // build can be held against itself at 1, 2 and 4.
+    if (const char* threads = std::getenv("TM_SCENE_THREADS")) gfx::gpuSetBandThreads(std::atoi(threads));
     Stage stage;
     if (!stage.open(int(state.range(0)), int(state.range(1)))) {
         state.SkipWithError(SDL_GetError());
@@ -344,6 +355,7 @@ void BM_SceneFrame(benchmark::State& state, const Scene& scene) {
         changes = gfx::gpuPictureChanges();
     }
     state.counters["copies"] = copies;
+    state.counters["threads"] = gfx::gpuBandThreads();
     state.counters["changes"] = changes;
     // The main thread alone: what holds a frame rate when the row helper
     // and the painters have a core of their own.

@@ -109,7 +109,7 @@ platform::Plan plannedRun(const app::Options& opt) {
     p.gl = p.named ? std::strcmp(named, "software") != 0 : gfx::gpuDeviceNode();
     const auto cores = static_cast<unsigned>(p.cores);
     p.painters = gfx::gpuPainterThreads(cores);
-    p.rowHelpers = gfx::gpuRowHelperThreads(cores);
+    p.rowHelpers = gfx::gpuBandHelpers(p.cores);
     p.woodHelpers = gfx::orn::woodHelperThreads(cores);
     if (opt.sizeW > 0 && opt.sizeH > 0) p.framePixels = long(opt.sizeW) * opt.sizeH;
     return p;

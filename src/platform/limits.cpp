@@ -170,12 +170,12 @@ int usableCores() {
 std::size_t addressSpaceNeed(const Plan& plan, std::size_t ownStack, std::size_t defaultStack) {
     const Footprint& f = plan.gl ? kGl : kSoftware;
     // The game's own threads (platform::startThread): the log tee, the
-    // painters, the text painter, the wood panel's helpers and the spare
-    // rows of the replayed drawings.
-    const std::size_t own = 3 + std::size_t(std::max(plan.painters, 0) + std::max(plan.woodHelpers, 0));
-    // On the default stack: the row helpers (std::threads), the reserve
-    // (see threads.h), the libraries'.
-    std::size_t others = 1 + std::size_t(std::max(plan.rowHelpers, 0)) + kLibraryThreads;
+    // painters, the text painter, the CPU renderer's row helpers, the wood
+    // panel's helpers and the spare rows of the replayed drawings.
+    const std::size_t own = 3 + std::size_t(std::max(plan.painters, 0) + std::max(plan.rowHelpers, 0) +
+                                            std::max(plan.woodHelpers, 0));
+    // On the default stack: the reserve (see threads.h), the libraries'.
+    std::size_t others = 1 + kLibraryThreads;
     if (plan.gl) others += std::size_t(kGlThreads + kGlThreadsPerCore * std::max(plan.cores, 1));
     const std::size_t measured = f.base + f.perPixel * std::size_t(std::max(plan.framePixels, 0L)) +
                                  own * ownStack + others * defaultStack;

@@ -26,8 +26,8 @@ struct Plan {
     bool named = false;
     int cores = 1;        // usable cores (usableCores())
     int painters = 1;     // painter threads (gfx::gpuPainterThreads)
-    // The CPU renderer's row helpers (gfx/gpu/cpu_bands.cpp), started by
-    // the software renderer only, on the system's default stack.
+    // The CPU renderer's row helpers (gfx::gpuBandHelpers), started by the
+    // software renderer only.
     int rowHelpers = 0;
     int woodHelpers = 0;  // the wood panel's band helpers at once (gfx::woodHelperThreads)
     // The largest frame the start asks for, in pixels: "--size", else full HD.

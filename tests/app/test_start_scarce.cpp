@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -83,15 +82,6 @@ private:
     std::vector<int> taken_;
     std::thread thread_;
 };
-
-// The first core this process may run on.
-int firstCpu() {
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
-    for (int i = 0; i < CPU_SETSIZE; ++i)
-        if (CPU_ISSET(i, &set)) return i;
-    return 0;
-}
 
 }  // namespace
 
@@ -196,9 +186,8 @@ TEST(ScarceStart, AnAddressSpaceTheGameFitsUnderStarts) {
 // They are refused, the matching is done on the asking thread instead, and
 // the game ends only when asked to, saving as always. Before, GLib ended
 // it with SIGTRAP ("Error creating thread", status 133). Another user's
-// limit: root's processes are not counted. On one core, where the CPU
-// renderer starts no row helper (whose start is not yet one that may be
-// refused); the game's own refused starts are walked in the tests of their
+// limit: root's processes are not counted. The game's own refused starts
+// (painters, row helpers, the text thread) are walked in the tests of their
 // modules.
 TEST(ScarceStart, ThreadsUsedUpAfterTheStartLeaveTheGameRunning) {
     if (!testsupport::mayChangeUser()) GTEST_SKIP() << "a limit on processes holds only for users other than root";
@@ -217,7 +206,7 @@ TEST(ScarceStart, ThreadsUsedUpAfterTheStartLeaveTheGameRunning) {
         " \"$d/xauth\"; export XAUTHORITY=\"$d/xauth\"\n"
         "until_in() { i=0; until grep -q \"$2\" \"$1\" 2>/dev/null; do\n"
         "  i=$((i+1)); [ $i -gt " + std::to_string(waits) + " ] && break; sleep 0.05; done; }\n" +
-        as + "taskset -c " + std::to_string(firstCpu()) + " \"$0\" >\"$d/out.txt\" 2>&1 & pid=$!\n"
+        as + "\"$0\" >\"$d/out.txt\" 2>&1 & pid=$!\n"
         "until_in \"$d/out.txt\" 'screen\\] menu'\n" +
         as + "\"$2\" >\"$d/eater.txt\" 2>&1 & eater=$!\n"
         "until_in \"$d/eater.txt\" took=\n"

@@ -1,7 +1,8 @@
 // Where the CPU renderer's own compositor meets the rest of the GPU layer:
 // the window surface it may draw on, the fills and copies the blits hand
-// it (drawn at once, or held and then drawn band by band by both threads),
-// and the stretched and turned copies it makes for the layer to keep.
+// it (drawn at once, or held and then drawn band by band by the drawing
+// threads), and the stretched and turned copies it makes for the layer to
+// keep.
 #include <SDL.h>
 
 #include <algorithm>
@@ -31,12 +32,13 @@ namespace {
 // turned, fills, straight rows, soft copies and meshes held through
 // holdOther) is held in a list for the frame instead of drawn at once.
 // Where the frame must be whole (a draw SDL makes itself, gpuFlush, a
-// render target, a texture going or changing) the list is drawn by both
-// threads, each taking bands of window rows and drawing every held draw
-// that reaches its band, in order, cut to the band. Every pixel of such a
-// draw depends only on its own window row and what it reads, so each
-// band's bytes are those of the draws made one by one: the helper draws
-// at every window size, a fight's thousand small copies for one wake-up.
+// render target, a texture going or changing) the list is drawn by the
+// main thread and the row helpers, each taking bands of window rows and
+// drawing every held draw that reaches its band, in order, cut to the
+// band. Every pixel of such a draw depends only on its own window row and
+// what it reads, so each band's bytes are those of the draws made one by
+// one: the helpers draw at every window size, a fight's thousand small
+// copies for one wake-up.
 
 struct Held {
     enum class Kind : std::uint8_t { Copy, Scaled, Turned, Fill, Rows, Other };
@@ -85,19 +87,22 @@ HeldCopies& held() {
 }
 
 // Below this many pixels held in all, the main thread draws them alone:
-// about what a wake-up of the helper costs.
+// about what a wake-up of a helper costs.
 constexpr long kShareHeldPixels = 32768;
-// The held draws' rows are cut into at most kBands bands of about the same
-// work (each row's work the pixels the draws have there), of kLeastBand
-// rows or more, taken one at a time by either thread: the main thread from
-// the top, the helper from the bottom, so the threads end within a band of
-// each other however the work lies (a fight is heavy in a few rows). A
-// draw across a band's edge is drawn by both threads, each its own part,
-// and each works out what to read for it (a turned copy's slanting strip
-// of its picture, a margin around it stretched twice; a soft copy's
-// sample row on the edge): at full HD a fall's big turned copies took
-// more of both threads in sixteen bands of rows than in four of work.
+// The held draws' rows are cut into bands of about the same work (each
+// row's work the pixels the draws have there), of kLeastBand rows or
+// more, taken one at a time by every thread: the main thread from the
+// top, the helpers from the bottom, so the threads end within a band of
+// each other however the work lies (a fight is heavy in a few rows). Two
+// threads take at most kBands bands, more threads kBandsPerThread each. A
+// draw across a band's edge is drawn by every thread that draws a band of
+// it, each its own part, and each works out what to read for it (a turned
+// copy's slanting strip of its picture, a margin around it stretched
+// twice; a soft copy's sample row on the edge): at full HD a fall's big
+// turned copies took more of both threads in sixteen bands of rows than
+// in four of work.
 constexpr int kBands = 8;
+constexpr int kBandsPerThread = 4;
 constexpr int kLeastBand = 24;
 int bandSeam = 0;  // test seam: rows a band, 0 for the default
 
@@ -179,15 +184,16 @@ bool picturesOf(SDL_Texture* tex, int w, int h, Picture* pic) {
     return true;
 }
 
-// The edges of the held draws' bands, from h.y0 to h.y1: one band for all
-// where one thread draws them, unless the test seam cuts them.
-void bandEdges(const HeldCopies& h, bool shared, std::vector<int>& edges) {
+// The edges of the held draws' bands, from h.y0 to h.y1, for this many
+// threads: one band for all where one thread draws them, unless the test
+// seam cuts them.
+void bandEdges(const HeldCopies& h, int threads, std::vector<int>& edges) {
     const int rows = h.y1 - h.y0;
     edges.assign(1, h.y0);
     if (bandSeam > 0) {
         for (int y = h.y0 + bandSeam; y < h.y1; y += bandSeam) edges.push_back(y);
-    } else if (shared) {
-        const int bands = std::clamp(rows / kLeastBand, 1, kBands);
+    } else if (threads > 1) {
+        const int bands = std::clamp(rows / kLeastBand, 1, threads > 2 ? kBandsPerThread * threads : kBands);
         thread_local std::vector<long> work;
         work.assign(std::size_t(rows) + 1, 0);
         for (const Held& copy : h.copies) {
@@ -228,10 +234,10 @@ void detail::settleOwn() {
     detail::endSoftRun();
     HeldCopies& h = held();
     if (h.copies.empty()) return;
-    const bool shared = h.pixels >= kShareHeldPixels && detail::bandsShared();
-    // Read by both threads: no thread's own.
+    const int threads = h.pixels >= kShareHeldPixels && detail::bandsShared() ? detail::bandThreadsFor(h.pixels) : 1;
+    // Read by every thread: no thread's own.
     std::vector<int>& edges = h.edges;
-    bandEdges(h, shared, edges);
+    bandEdges(h, threads, edges);
     const int bands = int(edges.size()) - 1;
     if (bands <= 1) {
         for (const Held& copy : h.copies) drawHeld(copy, h.y0, h.y1);
@@ -259,8 +265,8 @@ void detail::settleOwn() {
                 for (std::uint32_t k = first[std::size_t(band)]; k < first[std::size_t(band) + 1]; ++k)
                     drawHeld(h.copies[list[k]], edges[std::size_t(band)], edges[std::size_t(band) + 1]);
         };
-        if (shared)
-            detail::shareBands(0, bands, 1, drawBands);
+        if (threads > 1)
+            detail::shareBands(0, bands, 1, threads, drawBands);
         else
             drawBands(0, bands, 0);
     }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -206,17 +207,30 @@ Uint32* rowBuffer(int n) {
     return row.data();
 }
 
+// The row helpers' own stretchers for a split, each planned by its
+// helper as it first takes rows (a stretcher's row is not to be asked for
+// on two threads at once).
+using TheirStretchers = std::array<std::optional<detail::Stretcher>, detail::kBandThreads - 1>;
+
+// The stretcher thread who is to use: the caller's own for the calling
+// thread, else the helper's, planned alike.
+template <class Plan>
+const detail::Stretcher& stretcherOf(int who, const detail::Stretcher& mine, TheirStretchers& theirs, Plan&& plan) {
+    if (who == 0) return mine;
+    std::optional<detail::Stretcher>& own = theirs[std::size_t(who - 1)];
+    if (!own) plan(own.emplace());
+    return *own;
+}
+
 // Rows of a planned stretch blended into the canvas, shared with the row
-// helper, which plans its own stretcher alike (a stretcher's row is not
-// to be asked for on two threads at once). Rows [y0, y0 + n) of the
-// stretch go to the canvas from row cy on, from column cx.
+// helpers, each of which plans its own stretcher alike. Rows [y0, y0 + n)
+// of the stretch go to the canvas from row cy on, from column cx.
 template <class Plan>
 void stretchedRows(const detail::Stretcher& mine, Plan&& plan, int y0, int n, int w, int cx, int cy, Way way,
                    const Mod& m, const Canvas& c) {
-    std::optional<detail::Stretcher> theirs;
+    TheirStretchers theirs;
     detail::splitRows(y0, y0 + n, w, [&](int a, int b, int who) {
-        if (who != 0 && !theirs) plan(theirs.emplace());
-        const detail::Stretcher& st = who == 0 ? mine : *theirs;
+        const detail::Stretcher& st = stretcherOf(who, mine, theirs, plan);
         Uint32* row = rowBuffer(w);
         for (int y = a; y < b; ++y) {
             st.row(y, row);
@@ -439,12 +453,12 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             detail::turnRowsRead(p, out.y - at.y, out.y + out.h - at.y, out.x - at.x, out.w, &r0, &r1);
             const int sy0 = std::max({0, y0 - kMargin, r0}), sy1 = std::min({d.h, y1 + kMargin, r1});
             buf.resize(std::size_t(d.w) * d.h);
-            // Shared with the row helper like the turn after it, each with a
+            // Shared with the row helpers like the turn after it, each with a
             // stretcher of its own (thread-locals named in the rows below
             // would be the helper's own on its thread).
             thread_local detail::Stretcher st;
             const detail::Stretcher& mine = st;
-            std::optional<detail::Stretcher> theirs;
+            TheirStretchers theirs;
             auto plan = [&](detail::Stretcher& into) {
                 planStretch(into, pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, sx0, sx1 - sx0);
             };
@@ -455,8 +469,7 @@ bool turnedCopy(const Picture& pic, const SDL_Rect& d, double angle, bool flip, 
             const bool banded = out.h < at.h;
             const detail::TurnStrip strip = detail::turnStrip(p, out.y - at.y, out.y + out.h - at.y);
             detail::splitRows(sy0, sy1, sx1 - sx0, [&](int a, int b, int who) {
-                if (who != 0 && !theirs) plan(theirs.emplace());
-                const detail::Stretcher& by = who == 0 ? mine : *theirs;
+                const detail::Stretcher& by = stretcherOf(who, mine, theirs, plan);
                 for (int y = a; y < b; ++y) {
                     int from = sx0, to = sx1;
                     if (cutBy) hullColumns(*cutBy, y, d.w, flip, &from, &to);

@@ -544,7 +544,7 @@ void sampledRows(const Sampling& g, const Soft& s, int ja, int jb, Blend&& blend
     }
 }
 
-// sampledRows over all of g's rows, shared with the row helper as work
+// sampledRows over all of g's rows, shared with the row helpers as work
 // worth pixels a row.
 template <class Blend>
 void eachRow(const Sampling& g, const Soft& s, int pixels, Blend&& blend) {
@@ -774,14 +774,15 @@ void Aside::set(bool adds, const SDL_Rect& dst, double angle) {
     }
 }
 
-// ---- soft copies held for the row helper ----------------------------------
+// ---- soft copies held for the row helpers ---------------------------------
 //
-// Where the layer's own copies are held to be drawn band by band by both
-// threads (cpu_copy.cpp), soft copies are held among them: a thousand puffs
-// and sparks of a fall then cost one wake-up of the helper, not one each,
-// and both threads draw them. Each thread samples the copies of a run into
-// a layer of its own, only the sample rows its band's pixels read (a row
-// on a band's edge is sampled by both), and lays it over its band's rows
+// Where the layer's own copies are held to be drawn band by band by the
+// drawing threads (cpu_copy.cpp), soft copies are held among them: a
+// thousand puffs and sparks of a fall then cost one wake-up of the helpers,
+// not one each, and every thread draws them. Each thread samples the
+// copies of a run into a layer of its own, only the sample rows its band's
+// pixels read (a row on a band's edge is sampled for both bands), and
+// lays it over its band's rows
 // where the run ends. Where a run ends is decided as the copies come, as
 // for copies drawn at once, so every pixel comes out the same.
 
@@ -800,8 +801,8 @@ struct HeldRun : Run {
     detail::Target target;
 };
 
-// The soft copies' state, changed on the main thread only (the row helper
-// reads the held copies while the frame's held draws are drawn): what the
+// The soft copies' state, changed on the main thread only (the row helpers
+// read the held copies while the frame's held draws are drawn): what the
 // scopes ask for, the draw set aside meanwhile, and the two runs whose
 // pixels wait in a layer until whatever reads their window next settles
 // them (settleSoft): the run drawn at once into the main thread's layer,

@@ -36,7 +36,7 @@
 //    While copies are grouped each of them is held in the frame's list
 //    (cpu_copy.cpp; soft copies and meshes hold theirs through holdOther),
 //    and where the frame must be whole the list is drawn band by band of
-//    window rows by the main thread and the row helper (cpu_bands.cpp),
+//    window rows by the main thread and the row helpers (cpu_bands.cpp),
 //    stretched and turned as SDL would (cpu_scaled.cpp, cpu_stretch.cpp,
 //    cpu_turn.cpp) and blended row by row (cpu_blend.cpp); light maps made
 //    in pictures of its own (gpu_lightmap.cpp). The rest goes to SDL, after
@@ -221,9 +221,6 @@ cairo_surface_t* gpuTakeAsync(const std::string& key);
 // two, else 1. They run nicer than the thread that starts them (by 10), so
 // a busy machine gives the frame its time first.
 int gpuPainterThreads(unsigned hardwareThreads);
-// The CPU renderer's row helpers (cpu_bands.cpp) for a process that may
-// use this many cores: one from two on. The start check counts them.
-int gpuRowHelperThreads(unsigned usableThreads);
 // Painter threads running now (0 before the first request and after shutdown).
 int gpuAsyncThreads();
 
@@ -286,18 +283,29 @@ void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double 
 // Test seam: off leaves every rectangle and copy to SDL.
 void gpuOwnBlending(bool on);
 // With two cores or more the draws held while copies are grouped are
-// drawn band by band by the calling thread and a second one, at any
+// drawn band by band by the calling thread and row helpers, at any
 // window size; drawn at once, the rows of those blends that cover many
-// pixels (and of big meshes) are shared with it in a window of full-HD
+// pixels (and of big meshes) are shared with them in a window of full-HD
 // size or about. The bytes are the same. Test seam: Off keeps every row
 // on the calling thread; Halves shares every blend of two rows or more,
-// the lower half going to the second thread, and every held list.
+// the lower half going to the helpers, a stripe each, and every held list
+// with all of them.
 enum class RowSplit { Off, Shared, Halves };
 void gpuSplitRows(RowSplit how);
 RowSplit gpuRowSplit();
+// Row helper threads the CPU renderer starts for a process that may run on
+// this many cores: one fewer, for the calling thread draws too, and at
+// most seven; none on one core.
+int gpuBandHelpers(int usableCores);
+// The threads that draw those rows, the calling thread included: one more
+// than gpuBandHelpers of the cores this process may run on. Test and
+// benchmark seam: gpuSetBandThreads(n) makes it n (1 to 8; the calling
+// thread alone for 1), 0 the cores' count again.
+int gpuBandThreads();
+void gpuSetBandThreads(int threads);
 // Runs fn(ctx, a, b) over runs [a, b) of the rows [y0, y1) of other work
 // width pixels wide whose rows are independent, shared the same way with
-// the layer's second thread; all done on return. Main thread only.
+// the layer's row helpers; all done on return. Main thread only.
 void gpuShareRows(int y0, int y1, int width, void (*fn)(void* ctx, int a, int b), void* ctx);
 template <class F>
 void gpuShareRows(int y0, int y1, int width, F&& f) {
@@ -434,7 +442,7 @@ void swapRedBlue(const std::uint32_t* src, std::uint32_t* dst, int n);
 // drawing every copy in turn. On the CPU renderer every draw the layer
 // makes itself (copies, fills, soft copies, meshes, straight rows) is
 // held alike, and drawn at those points by this thread and the row
-// helper, band by band of the window, in their order. Off (the default),
+// helpers, band by band of the window, in their order. Off (the default),
 // they are drawn at once. Callers that draw through SDL themselves or
 // read the window (the overlay, read-backs, present) call gpuFlush first.
 void gpuGroupCopies(bool on);

@@ -457,9 +457,6 @@ bool GpuReserveOffer::taken() const { return active_ && offer().taken; }
 
 int gpuPainterThreads(unsigned hardwareThreads) { return hardwareThreads > 2 ? 2 : 1; }
 
-// As cpu_bands.cpp decides (its helper starts where two cores are usable).
-int gpuRowHelperThreads(unsigned usableThreads) { return usableThreads >= 2 ? 1 : 0; }
-
 int gpuAsyncThreads() { return static_cast<int>(async().threads.size()); }
 
 void gpuPaintAsync(const std::string& key, int w, int h, AsyncPainter paint, bool urgent) {

@@ -214,7 +214,7 @@ void flushGrouped();
 // Forgets the held copies unissued (the renderer is going).
 void dropGrouped();
 // On the CPU renderer, draws the layer's own draws held while copies are
-// grouped, band by band of window rows on both threads (cpu_copy.cpp);
+// grouped, band by band of window rows on the drawing threads (cpu_copy.cpp);
 // flushGrouped calls it, as does every draw that goes to SDL or reads the
 // window some other way.
 void settleOwn();
@@ -299,10 +299,10 @@ void followWindowSize();
 void enlistScratch(void* scratch, void (*release)(void*));
 void delistScratch(void* scratch);
 // Scratch kept across copies, one for each thread that draws them (the
-// main thread, the row helper): sized for the largest copy yet, it is
+// main thread, the row helpers): sized for the largest copy yet, it is
 // given back when a window size settles, since a larger window's copies
 // left it large. The main thread does that at a frame's start, when the
-// helper draws nothing.
+// helpers draw nothing.
 template <class T>
 class Scratch {
 public:
@@ -495,13 +495,19 @@ void withdrawAskedBefore(std::int64_t frame);
 // before.
 double reserveSecondsFrom(double seconds);
 
+// The most threads that draw a frame's rows at once: the main thread and
+// up to seven row helpers (cpu_bands.cpp). A thread's `who` below runs
+// from 0 (the main thread) to kBandThreads - 1.
+constexpr int kBandThreads = 8;
+
 // Rows [y0, y1) of a blend width pixels wide, run as fn(ctx, a, b, who)
-// over runs [a, b) of them, some perhaps on the row helper (who 1, else
-// 0) when the blend is big enough (cpu_bands.cpp). fn must draw each row
-// from its own window row and unchanging sources only; all is done on
-// return. chunks > 0 cuts the rows into about that many runs (for blends
-// whose every run costs a set-up), else runs of a few thousand pixels.
-// Main thread only.
+// over runs [a, b) of them, some perhaps on the row helpers (who 1 and
+// up, each helper its own; 0 the calling thread) when the blend is big
+// enough (cpu_bands.cpp). fn must draw each row from its own window row
+// and unchanging sources only, and keep what it changes besides apart by
+// who; all is done on return. chunks > 0 cuts the rows into about that
+// many runs (for blends whose every run costs a set-up), else runs of a
+// few thousand pixels. Main thread only.
 using RowsFn = void (*)(void* ctx, int y0, int y1, int who);
 void splitRowsWith(int y0, int y1, int width, int chunks, RowsFn fn, void* ctx);
 template <class F>
@@ -510,20 +516,31 @@ void splitRows(int y0, int y1, int width, F&& f, int chunks = 0) {
         y0, y1, width, chunks,
         [](void* ctx, int a, int b, int who) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b, who); }, &f);
 }
-// Whether the row helper is to share a frame's held draws (more than one
+// Whether row helpers are to share a frame's held draws (more than one
 // core, or the test seam's halves), at any window size.
 bool bandsShared();
+// How many threads, the main thread among them, draw held draws of this
+// many pixels in all: one more for each sixty-four thousand, as many as
+// the cores allow.
+int bandThreadsFor(long pixels);
 // Rows [y0, y1) run as fn(ctx, a, b, who) in bands of about bandRows,
-// shared with the row helper whatever their size; splits asked for within
-// fn stay on the thread that asks. Main thread only.
-void shareBands(int y0, int y1, int bandRows, RowsFn fn, void* ctx);
+// shared with up to threads - 1 row helpers whatever their size; splits
+// asked for within fn stay on the thread that asks. Main thread only.
+void shareBands(int y0, int y1, int bandRows, RowsFn fn, void* ctx, int threads);
 template <class F>
-void shareBands(int y0, int y1, int bandRows, F&& f) {
+void shareBands(int y0, int y1, int bandRows, int threads, F&& f) {
     shareBands(
         y0, y1, bandRows,
-        [](void* ctx, int a, int b, int who) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b, who); }, &f);
+        [](void* ctx, int a, int b, int who) { (*static_cast<std::remove_reference_t<F>*>(ctx))(a, b, who); }, &f,
+        threads);
 }
-// Stops and joins the row helper.
+// Test seam: row helpers from the n-th on (0 the first) fail to start, as
+// at the process's thread limit; -1 none. Takes effect for helpers not yet
+// running (splitShutdown stops them). Returns the value before.
+int refuseHelperStartsFrom(int n);
+// Row helpers running now.
+int rowHelpersRunning();
+// Stops and joins the row helpers.
 void splitShutdown();
 // The window drawn this frame: small ones keep their rows on the main
 // thread unless the test seam says halves.

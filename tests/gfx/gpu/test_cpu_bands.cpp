@@ -1,6 +1,6 @@
-// The layer's blends on SDL's CPU renderer share their rows with a second
-// thread: every row must be drawn once, and every byte of the window must
-// be what the calling thread alone leaves.
+// The layer's blends on SDL's CPU renderer share their rows with row
+// helpers, one to seven: every row must be drawn once, and every byte of
+// the window must be what the calling thread alone leaves.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -66,20 +66,24 @@ protected:
     }
     void TearDown() override {
         gfx::gpuSplitRows(RowSplit::Shared);
+        gfx::gpuSetBandThreads(0);
+        gfx::detail::refuseHelperStartsFrom(-1);
         GpuTest::TearDown();
     }
 
     // Every byte of the window after draw(sprite_) over stripes, its rows
-    // shared as how says. draw(decoy_) goes first, so that the rows the
-    // layer keeps between calls (stretches, turns) hold another picture's
-    // pixels: a row a thread leaves undone shows.
+    // shared as how says among threads threads. draw(decoy_) goes first,
+    // so that the rows the layer keeps between calls (stretches, turns)
+    // hold another picture's pixels: a row a thread leaves undone shows.
     template <class Draw>
-    std::vector<std::uint8_t> after(RowSplit how, Draw&& draw) {
+    std::vector<std::uint8_t> after(RowSplit how, Draw&& draw, int threads = 2) {
         gfx::gpuSplitRows(how);
+        gfx::gpuSetBandThreads(threads);
         draw(decoy_);
         const auto stripe = [](int x, int y) { return gputest::mixBits(std::uint32_t(x / 3 + 61 * (y / 2))); };
         auto bytes = windowBytesAfter(stripe, [&] { draw(sprite_); });
         gfx::gpuSplitRows(RowSplit::Shared);
+        gfx::gpuSetBandThreads(0);
         return bytes;
     }
 
@@ -88,33 +92,45 @@ protected:
 };
 
 // Every row of a split run exactly once; in halves the lower half on the
-// helper, so its rows are drawn by it.
-TEST_F(Bands, EveryRowOnceAndTheHelperTakesPart) {
+// helpers, a stripe each, so each helper draws its own, told apart by its
+// own index.
+TEST_F(Bands, EveryRowOnceAndEachHelperTakesPart) {
     const struct {
         const char* note;
         RowSplit how;
+        int threads;
         int y0, y1, width, chunks;
         int windowW, windowH;  // the frame's window
         bool here;             // every row on the calling thread
     } cases[] = {
-        {"halves, even rows", RowSplit::Halves, 0, 64, 10, 0, 171, 119, false},
-        {"halves, odd rows from an odd start", RowSplit::Halves, 7, 36, 3, 0, 171, 119, false},
-        {"halves, two rows", RowSplit::Halves, 5, 7, 1, 0, 171, 119, false},
-        {"halves, one row stays here", RowSplit::Halves, 3, 4, 500, 0, 1920, 1080, true},
-        {"shared, full HD", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
-        {"shared, a few bands", RowSplit::Shared, 13, 790, 600, 4, 1920, 1080, false},
-        {"shared, too small to share", RowSplit::Shared, 0, 10, 100, 0, 1920, 1080, true},
+        {"halves, even rows", RowSplit::Halves, 2, 0, 64, 10, 0, 171, 119, false},
+        {"halves, odd rows from an odd start", RowSplit::Halves, 2, 7, 36, 3, 0, 171, 119, false},
+        {"halves, two rows", RowSplit::Halves, 2, 5, 7, 1, 0, 171, 119, false},
+        {"halves, one row stays here", RowSplit::Halves, 2, 3, 4, 500, 0, 1920, 1080, true},
+        {"halves on four threads", RowSplit::Halves, 4, 0, 64, 10, 0, 171, 119, false},
+        {"halves on three threads, odd rows", RowSplit::Halves, 3, 7, 36, 3, 0, 171, 119, false},
+        {"halves on eight threads, full HD", RowSplit::Halves, 8, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"halves on four threads, fewer rows than helpers", RowSplit::Halves, 4, 5, 9, 1, 0, 171, 119, false},
+        {"halves on one thread: still shared", RowSplit::Halves, 1, 0, 64, 10, 0, 171, 119, false},
+        {"shared, full HD", RowSplit::Shared, 2, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared on four threads, full HD", RowSplit::Shared, 4, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared on eight threads, full HD", RowSplit::Shared, 8, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared, a few bands", RowSplit::Shared, 2, 13, 790, 600, 4, 1920, 1080, false},
+        {"shared on four threads, a few bands", RowSplit::Shared, 4, 13, 790, 600, 4, 1920, 1080, false},
+        {"shared, too small to share", RowSplit::Shared, 4, 0, 10, 100, 0, 1920, 1080, true},
         // Right after a full-window blend the helper may still be awake, and
         // then takes part in a medium one; never in a small one.
-        {"shared, full HD again", RowSplit::Shared, 0, 1080, 1920, 0, 1920, 1080, false},
-        {"shared, medium, the helper perhaps awake", RowSplit::Shared, 100, 300, 700, 0, 1920, 1080, false},
-        {"shared, small, the helper perhaps awake", RowSplit::Shared, 100, 115, 1000, 0, 1920, 1080, true},
-        {"shared, a window too small to share", RowSplit::Shared, 0, 720, 1280, 0, 1280, 720, true},
-        {"off", RowSplit::Off, 0, 300, 1920, 0, 1920, 1080, true},
+        {"shared, full HD again", RowSplit::Shared, 4, 0, 1080, 1920, 0, 1920, 1080, false},
+        {"shared, medium, the helper perhaps awake", RowSplit::Shared, 4, 100, 300, 700, 0, 1920, 1080, false},
+        {"shared, small, the helper perhaps awake", RowSplit::Shared, 4, 100, 115, 1000, 0, 1920, 1080, true},
+        {"shared, a window too small to share", RowSplit::Shared, 4, 0, 720, 1280, 0, 1280, 720, true},
+        {"shared on one thread", RowSplit::Shared, 1, 0, 1080, 1920, 0, 1920, 1080, true},
+        {"off", RowSplit::Off, 4, 0, 300, 1920, 0, 1920, 1080, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
         gfx::gpuSplitRows(c.how);
+        gfx::gpuSetBandThreads(c.threads);
         gfx::detail::splitForWindow(c.windowW, c.windowH);
         // Each row written by whichever thread draws it: a row drawn twice
         // counts twice (and is a race a thread sanitizer sees).
@@ -129,20 +145,40 @@ TEST_F(Bands, EveryRowOnceAndTheHelperTakesPart) {
             },
             c.chunks);
         for (int y = 0; y < c.y1; ++y) EXPECT_EQ(times[std::size_t(y)], y < c.y0 ? 0 : 1) << "row " << y;
+        // A helper woken late for the blend before may take rows too.
+        for (int y = c.y0; y < c.y1; ++y) {
+            EXPECT_GE(who[std::size_t(y)], 0) << "row " << y;
+            EXPECT_LT(who[std::size_t(y)], gfx::detail::kBandThreads) << "row " << y;
+        }
         const int rows = c.y1 - c.y0;
         if (c.how == RowSplit::Halves && rows >= 2) {
-            for (int y = c.y0 + rows / 2; y < c.y1; ++y) EXPECT_EQ(who[std::size_t(y)], 1) << "row " << y;
+            // Helper i (from 1) draws the i-th stripe of the lower half.
+            const int helpers = std::max(c.threads, 2) - 1, half = rows / 2;
+            for (int i = 0; i < helpers; ++i)
+                for (int y = half + (rows - half) * i / helpers; y < half + (rows - half) * (i + 1) / helpers; ++y)
+                    EXPECT_EQ(who[std::size_t(c.y0 + y)], i + 1) << "row " << c.y0 + y;
         }
         if (c.here) {
             for (int y = c.y0; y < c.y1; ++y) EXPECT_EQ(who[std::size_t(y)], 0) << "row " << y;
         }
     }
     gfx::gpuSplitRows(RowSplit::Shared);
+    gfx::gpuSetBandThreads(0);
     gfx::detail::splitForWindow(kW, kH);
 }
 
+// The helpers the renderer starts: one a usable core beside the calling
+// thread's, at most seven.
+TEST(BandHelpers, OneFewerThanTheCoresUpToSeven) {
+    const struct {
+        int cores, helpers;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {8, 7}, {9, 7}, {64, 7}};
+    for (const auto& c : cases) EXPECT_EQ(gfx::gpuBandHelpers(c.cores), c.helpers) << c.cores << " cores";
+}
+
 // Each kind of blend the layer draws itself, and one SDL draws between
-// them, under cuts and viewports: the same bytes on one thread or two.
+// them, under cuts and viewports: the same bytes on one thread, two or
+// four.
 TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
     using Call = std::function<void(SDL_Texture*)>;
     const struct {
@@ -192,6 +228,8 @@ TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
         const std::vector<std::uint8_t> alone = after(RowSplit::Off, draw);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw), alone), -1);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, draw), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw, 4), alone), -1) << "four threads";
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, draw, 4), alone), -1) << "four threads";
     }
     // Each call alone as well, so a fault names its blend.
     for (const auto& c : calls) {
@@ -202,11 +240,12 @@ TEST_F(Bands, SharedBlendsLeaveTheBytesOfOneThread) {
         };
         const std::vector<std::uint8_t> alone = after(RowSplit::Off, draw);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw, 4), alone), -1) << "four threads";
     }
 }
 
 // While copies are grouped the layer's own copies are held and drawn band
-// by band on both threads when something else is to draw: a cloud of
+// by band on the drawing threads when something else is to draw: a cloud of
 // overlapping turned, stretched and plain copies across the bands' edges,
 // with fills, SDL's own copies, a changed clip and a picture dropped while
 // its copies are held among them, leaves the bytes of drawing each at once.
@@ -257,9 +296,52 @@ TEST_F(Bands, HeldCopiesLeaveTheBytesOfCopiesDrawnAtOnce) {
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, grouped(true)), alone), -1);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, grouped(true)), alone), -1);
         EXPECT_EQ(gputest::firstDifference(after(RowSplit::Off, grouped(true)), alone), -1);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, grouped(true), 4), alone), -1) << "four threads";
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, grouped(true), 4), alone), -1) << "four threads";
     }
 }
 
+
+// Where the process may start no more threads, the helpers that do not
+// start leave their rows to the threads that run, down to the calling
+// thread alone: the same rows once each and the same bytes, no throw.
+TEST_F(Bands, HelpersThatCannotStartLeaveTheirRowsToTheOthers) {
+    const auto draw = [](SDL_Texture* t) {
+        gfx::gpuBeginFrame();
+        gfx::gpuFillRect(-4, -3, kW + 9, kH + 7, 0x2060C0, 0.37);
+        gfx::gpuBlitTinted(t, 0, 0, kW, kH, 0x80C0FF, 0.5);
+        gfx::gpuBlitTintedRotated(t, 90, 58, 97, 83, 200, 0xFF8000, 0.7, true);
+        gfx::gpuBlitWarped(t, 85, 60, 110, 100, 23, gfx::WarpBlend::Normal, 0, 0.8, wave, nullptr, 12);
+    };
+    const auto grouped = [&](SDL_Texture* t) {
+        gfx::gpuGroupCopies(true);
+        draw(t);
+        gfx::gpuFlush();
+        gfx::gpuGroupCopies(false);
+    };
+    const std::vector<std::uint8_t> alone = after(RowSplit::Off, draw, 1);
+    for (const int refusedFrom : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "starts refused from helper " << refusedFrom);
+        gfx::detail::splitShutdown();
+        gfx::detail::refuseHelperStartsFrom(refusedFrom);
+        EXPECT_EQ(gfx::detail::rowHelpersRunning(), 0);
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, draw, 4), alone), -1) << "at once";
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Halves, grouped, 4), alone), -1) << "held";
+        EXPECT_EQ(gputest::firstDifference(after(RowSplit::Shared, grouped, 4), alone), -1) << "held, shared";
+        EXPECT_EQ(gfx::detail::rowHelpersRunning(), refusedFrom);
+        gfx::gpuSplitRows(RowSplit::Halves);
+        gfx::gpuSetBandThreads(4);
+        std::vector<int> times(64, 0);
+        gfx::detail::splitRows(0, 64, 10, [&](int a, int b, int who) {
+            EXPECT_LE(who, refusedFrom);
+            for (int y = a; y < b; ++y) ++times[std::size_t(y)];
+        });
+        EXPECT_EQ(std::count(times.begin(), times.end(), 1), 64);
+        gfx::gpuSplitRows(RowSplit::Shared);
+        gfx::gpuSetBandThreads(0);
+    }
+    gfx::detail::refuseHelperStartsFrom(-1);
+}
 
 // A soft puff: a round gradient clear at its rim, as smoke's pictures are.
 void paintPuff(cairo_t* cr, void*) {
@@ -286,10 +368,11 @@ std::vector<Uint32> straightRows(int w, int h, std::uint32_t seed) {
 
 // Every kind of draw the layer makes itself, held while copies are grouped
 // and drawn band by band where the frame must be whole, leaves the bytes
-// of the same draws made at once: on one thread and on two, in bands of a
-// few rows whose edges cut through every copy, turned copy and mesh, and
-// in the bands the window calls for. Draws SDL makes itself (an opaque
-// fill, a mesh of SDL's rectangles) come between them in their place.
+// of the same draws made at once: on one thread, two, three and four, in
+// bands of a few rows whose edges cut through every copy, turned copy and
+// mesh, and in the bands the window calls for. Draws SDL makes itself (an
+// opaque fill, a mesh of SDL's rectangles) come between them in their
+// place.
 TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
     SDL_Texture* puff = gfx::gpuTexture("bands/puff", 16, 16, paintPuff, nullptr);
     ASSERT_NE(puff, nullptr);
@@ -364,18 +447,25 @@ TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
     const struct {
         const char* note;
         RowSplit how;
+        int threads;
         int bandRows;  // 0: as the window calls for
     } ways[] = {
-        {"one thread, bands of 7 rows", RowSplit::Off, 7},
-        {"two threads, bands of 7 rows", RowSplit::Halves, 7},
-        {"two threads shared, bands of 7 rows", RowSplit::Shared, 7},
-        {"two threads shared, the window's bands", RowSplit::Shared, 0},
-        {"one thread, the window's bands", RowSplit::Off, 0},
+        {"one thread, bands of 7 rows", RowSplit::Off, 2, 7},
+        {"two threads, bands of 7 rows", RowSplit::Halves, 2, 7},
+        {"two threads shared, bands of 7 rows", RowSplit::Shared, 2, 7},
+        {"two threads shared, the window's bands", RowSplit::Shared, 2, 0},
+        {"one thread, the window's bands", RowSplit::Off, 2, 0},
+        {"three threads, bands of 7 rows", RowSplit::Halves, 3, 7},
+        {"four threads, bands of 7 rows", RowSplit::Halves, 4, 7},
+        {"four threads shared, the window's bands", RowSplit::Shared, 4, 0},
+        {"four threads, the window's bands", RowSplit::Halves, 4, 0},
     };
     // Every byte of the window after frame(t), the layer's draws made at
     // once (held false) or held, drawn as way says.
-    const auto bytes = [&](bool held, RowSplit how, int bandRows, const std::function<void(SDL_Texture*)>& frame) {
+    const auto bytes = [&](bool held, RowSplit how, int threads, int bandRows,
+                           const std::function<void(SDL_Texture*)>& frame) {
         gfx::gpuSplitRows(how);
+        gfx::gpuSetBandThreads(threads);
         const int before = gfx::detail::heldBandRows(bandRows);
         gfx::gpuGroupCopies(held);
         gfx::gpuBeginFrame();
@@ -390,6 +480,7 @@ TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
         gfx::gpuGroupCopies(false);
         gfx::detail::heldBandRows(before);
         gfx::gpuSplitRows(RowSplit::Shared);
+        gfx::gpuSetBandThreads(0);
         return out;
     };
     for (const auto& place : places) {
@@ -402,14 +493,17 @@ TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
                 for (const auto& c : calls) c.call(t);
             });
         };
-        const std::vector<std::uint8_t> allAtOnce = bytes(false, RowSplit::Off, 0, all);
+        const std::vector<std::uint8_t> allAtOnce = bytes(false, RowSplit::Off, 1, 0, all);
         for (const auto& way : ways) {
             SCOPED_TRACE(way.note);
-            EXPECT_EQ(gputest::firstDifference(bytes(true, way.how, way.bandRows, all), allAtOnce), -1) << "all";
+            EXPECT_EQ(gputest::firstDifference(bytes(true, way.how, way.threads, way.bandRows, all), allAtOnce), -1)
+                << "all";
             for (const auto& c : calls) {
                 SCOPED_TRACE(c.note);
-                const std::vector<std::uint8_t> atOnce = bytes(false, RowSplit::Off, 0, each(c.call));
-                EXPECT_EQ(gputest::firstDifference(bytes(true, way.how, way.bandRows, each(c.call)), atOnce), -1);
+                const std::vector<std::uint8_t> atOnce = bytes(false, RowSplit::Off, 1, 0, each(c.call));
+                EXPECT_EQ(
+                    gputest::firstDifference(bytes(true, way.how, way.threads, way.bandRows, each(c.call)), atOnce),
+                    -1);
             }
         }
     }
