@@ -18,6 +18,8 @@ inline testsupport::RunOptions gameEnv(const testsupport::TempDir& dir, double t
     return o;
 }
 
+inline bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
 // A start that writes its first frame to dir/shot.png, with no display:
 // a message box fails at once instead of waiting for a click.
 inline testsupport::RunOptions headlessShotEnv(const testsupport::TempDir& dir) {
@@ -26,6 +28,14 @@ inline testsupport::RunOptions headlessShotEnv(const testsupport::TempDir& dir) 
     o.env["OVMOLTAVEN_SHOT_AT"] = "0";
     o.env["DISPLAY"] = std::nullopt;
     o.env["WAYLAND_DISPLAY"] = std::nullopt;
+    return o;
+}
+
+// The same in English, whatever the machine's language: for tests that read
+// the game's messages.
+inline testsupport::RunOptions englishShotEnv(const testsupport::TempDir& dir) {
+    testsupport::RunOptions o = headlessShotEnv(dir);
+    o.env["OVMOLTAVEN_LANG"] = "en";
     return o;
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using apptest::contains;
 
 // The number after `label` in text; -1 when it is not there.
 long long numberAfter(const std::string& text, const std::string& label) {

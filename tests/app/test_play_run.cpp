@@ -19,7 +19,7 @@
 
 namespace {
 
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using apptest::contains;
 
 testsupport::RunOptions playEnv(const testsupport::TempDir& dir, double timeout) {
     testsupport::RunOptions o = apptest::gameEnv(dir, timeout);

@@ -28,7 +28,7 @@ testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) { return apptes
 
 std::string dataDir(const testsupport::TempDir& dir) { return dir / "data/ovTarnwickMoltaven"; }
 
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using apptest::contains;
 
 // The value after "name=" on its own line of a script's output.
 std::string field(const std::string& out, const std::string& name) {

@@ -35,13 +35,9 @@ using testsupport::readText;
 
 namespace {
 
-testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
-    testsupport::RunOptions o = apptest::headlessShotEnv(dir);
-    o.env["OVMOLTAVEN_LANG"] = "en";
-    return o;
-}
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) { return apptest::englishShotEnv(dir); }
 
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using apptest::contains;
 
 int mode(const std::string& path) {
     struct stat st;

@@ -28,13 +28,9 @@ using testsupport::readText;
 
 namespace {
 
-testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) {
-    testsupport::RunOptions o = apptest::headlessShotEnv(dir);
-    o.env["OVMOLTAVEN_LANG"] = "en";
-    return o;
-}
+testsupport::RunOptions gameEnv(const testsupport::TempDir& dir) { return apptest::englishShotEnv(dir); }
 
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using apptest::contains;
 
 bool lockFree(const std::string& data) {
     const int fd = open((data + "/.lock").c_str(), O_RDWR | O_CLOEXEC);
