@@ -21,6 +21,7 @@
 
 #include "game_run.h"
 #include "platform/fs.h"
+#include "platform/limits.h"
 #include "support/subprocess.h"
 #include "support/tmpdir.h"
 
@@ -193,8 +194,11 @@ TEST(ScarceStart, ThreadsUsedUpAfterTheStartLeaveTheGameRunning) {
     const unsigned uid = testsupport::unusedUid(4310);
     testsupport::TempDir dir;
     ASSERT_EQ(chown(dir.path().c_str(), uid, uid), 0);
+    // Room for the start check, which asks three threads a core more: the
+    // eater takes whatever is left however many cores there are.
+    const std::string nproc = std::to_string(54 + 3 * platform::usableCores());
     const std::string as = setpriv + " --reuid=" + std::to_string(uid) + " --regid=" + std::to_string(uid) +
-                           " --clear-groups prlimit --nproc=60:60 ";
+                           " --clear-groups prlimit --nproc=" + nproc + ":" + nproc + " ";
     const int waits = int(400 * testsupport::kSlowdown);
     // The server's key, for the other user to read.
     const std::string script =
