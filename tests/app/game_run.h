@@ -20,6 +20,11 @@ inline testsupport::RunOptions gameEnv(const testsupport::TempDir& dir, double t
 
 inline bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
+// What the game says on its error stream when it finds no display to open.
+inline const std::string kNoDisplaySaid =
+    "The game cannot start: no display was found to show its window on (neither DISPLAY nor "
+    "WAYLAND_DISPLAY names one that can be reached). Start it from within a desktop session.\n";
+
 // A start that writes its first frame to dir/shot.png, with no display:
 // a message box fails at once instead of waiting for a click.
 inline testsupport::RunOptions headlessShotEnv(const testsupport::TempDir& dir) {

@@ -417,9 +417,7 @@ TEST(HostileStart, WithoutADisplayTheGameSaysSoAndEnds) {
         {.note = "the dummy driver named", .display = std::nullopt, .wayland = std::nullopt, .driver = "dummy",
          .status = 0},
     };
-    const std::string said =
-        "The game cannot start: no display was found to show its window on (neither DISPLAY nor "
-        "WAYLAND_DISPLAY names one that can be reached). Start it from within a desktop session.\n";
+    const std::string& said = apptest::kNoDisplaySaid;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         testsupport::TempDir dir;

@@ -96,9 +96,7 @@ TEST(ScarceStart, ASilentWaylandCompositorEndsTheStart) {
         {.note = "no X server named", .display = std::nullopt},
         {.note = "an X server named that is not there", .display = ":1719"},
     };
-    const std::string said =
-        "The game cannot start: no display was found to show its window on (neither DISPLAY nor "
-        "WAYLAND_DISPLAY names one that can be reached). Start it from within a desktop session.\n";
+    const std::string& said = apptest::kNoDisplaySaid;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         testsupport::TempDir dir;
