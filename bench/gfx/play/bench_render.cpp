@@ -1,6 +1,6 @@
 // The renderer's heaviest passes on the software renderer at 1080p: the
 // enemy bullets at the bullet cap with the whirl on, the night lightmap at
-// 1080p and 4K, and a whole boss frame.
+// 1080p and 4K, a whole boss frame, and a beast's fall.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -99,5 +99,42 @@ void BM_BossFrame(benchmark::State& state) {
     state.counters["draw_calls"] = calls;
 }
 BENCHMARK(BM_BossFrame)->Arg(200)->Arg(1400)->Unit(benchmark::kMillisecond);
+
+// A beast's fall alone, its puffs, dust, fireballs and lights over a clear
+// field, smoothly sampled as the game asks for: the argument is the moment
+// (milliseconds) after the big explosion. With the field's own frame and
+// painters left out, what the particles cost stands clear of the rest.
+void BM_FallParticles(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    benchsdl::Sdl sdl(810, 1080);
+    const gfx::View v = fieldView();
+    gfx::Fx fx;
+    fx.setLevel(2);
+    fx.bigExplosion({300, 230}, 160, 0);
+    const double moment = double(state.range(0)) / 1000;
+    double t = 0;
+    for (; t < moment; t += 1.0 / 60) fx.update(1.0 / 60, t, 0);
+    auto frame = [&] {
+        gfx::gpuBeginFrame();
+        SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl.renderer);
+        fx.drawGround(v, t);
+        fx.draw(v, t);
+        gfx::gpuFlush();
+    };
+    // The sprites painted first, outside the timing.
+    for (int i = 0; i < 200 && (i < 2 || gfx::gpuAsyncQueued() > 0); ++i) {
+        frame();
+        gfx::gpuPumpAsync(10);
+        SDL_Delay(1);
+    }
+    for (auto _ : state) {
+        frame();
+        SDL_RenderPresent(sdl.renderer);
+    }
+    state.counters["draw_calls"] = gfx::gpuDrawCalls();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
+}
+BENCHMARK(BM_FallParticles)->Arg(400)->Arg(1200)->Arg(2700)->Arg(3300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

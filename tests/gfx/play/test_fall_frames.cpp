@@ -118,10 +118,8 @@ TEST_F(FallFrameTest, SoftParticlesStayWithinTheBoundOfTheExactOnes) {
 }
 
 // A beast's fire as the neon dragon leaves it: puffs of smoke and
-// fireballs two to three times their pictures' size, scattered and turned,
-// drawn soft into the layer from twice their size, within the bound.
-TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
-    game::World w = playscene::sceneWorld(30);
+// fireballs lo to hi times their pictures' size, scattered and turned.
+gfx::Fx firePuffs(double lo, double hi) {
     gfx::Fx fx;
     std::uint32_t x = 0x2545F491u;
     auto rnd = [&x] {
@@ -136,7 +134,7 @@ TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
         p.kind = static_cast<std::uint8_t>(fire ? gfx::ParticleKind::Fireball : gfx::ParticleKind::Smoke);
         p.pos = {600 * rnd(), 800 * rnd()};
         // The smoke pictures are 60 units, the fireballs' 50.
-        p.size0 = p.size1 = (fire ? 50 : 60) * (2 + rnd());
+        p.size0 = p.size1 = (fire ? 50 : 60) * (lo + (hi - lo) * rnd());
         p.angle = 360 * rnd();
         p.variant = static_cast<std::uint8_t>(i % 6);
         p.life = 2;
@@ -144,12 +142,33 @@ TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
         p.rgb0 = p.rgb1 = 0x5A5A60;
         fx.particles.push_back(p);
     }
+    return fx;
+}
+
+// Two to three times their pictures' size, drawn soft into the layer,
+// within the bound.
+TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
+    game::World w = playscene::sceneWorld(30);
+    const gfx::Fx fx = firePuffs(2, 3);
     const auto exact = frame(w, fx, 0.5, true);
     const auto soft = frame(w, fx, 0.5, false);
     const Diff d = diff(exact, soft);
     EXPECT_GE(d.psnr, 40);
     EXPECT_LE(d.farShare, 0.001);
     writePng(soft, kW, kH, "fire-puffs");
+}
+
+// One to two times their size, each sampled at every pixel straight from
+// its picture: within the bound too.
+TEST_F(FallFrameTest, PuffsFromTheirOwnSizeStayWithinTheBound) {
+    game::World w = playscene::sceneWorld(30);
+    const gfx::Fx fx = firePuffs(1, 2);
+    const auto exact = frame(w, fx, 0.5, true);
+    const auto soft = frame(w, fx, 0.5, false);
+    const Diff d = diff(exact, soft);
+    EXPECT_GE(d.psnr, 40);
+    EXPECT_LE(d.farShare, 0.001);
+    writePng(soft, kW, kH, "fire-puffs-small");
 }
 
 // The soft copies' wide loops (the sampling kernel, the layer's counting
@@ -181,7 +200,8 @@ TEST_F(FallFrameTest, OnlyTheParticlesPixelsMove) {
     gfx::Fx none;
     EXPECT_EQ(hash(frame(w, none, 5, false)), hash(frame(w, none, 5, true)));
     // Two big puffs of smoke over each other and a fireball, each a
-    // soft copy at three times its picture's size or more.
+    // soft copy at three times its picture's size or more, and a puff at
+    // one and a half times, sampled at every pixel.
     gfx::Fx fx;
     auto particle = [&](gfx::ParticleKind kind, game::Vec2 pos, double size, double angle) {
         gfx::Particle p;
@@ -197,6 +217,7 @@ TEST_F(FallFrameTest, OnlyTheParticlesPixelsMove) {
     particle(gfx::ParticleKind::Smoke, {200, 300}, 200, 30);
     particle(gfx::ParticleKind::Smoke, {230, 280}, 220, 100);
     particle(gfx::ParticleKind::Fireball, {420, 500}, 180, 65);
+    particle(gfx::ParticleKind::Smoke, {480, 150}, 90, 40);
     const auto exact = frame(w, fx, 0.5, true);
     const auto soft = frame(w, fx, 0.5, false);
     ASSERT_NE(hash(exact), hash(soft));
@@ -205,7 +226,7 @@ TEST_F(FallFrameTest, OnlyTheParticlesPixelsMove) {
     struct Disc {
         double x, y, r;
     };
-    const Disc discs[] = {{100, 150, 72}, {115, 140, 79}, {210, 250, 65}};
+    const Disc discs[] = {{100, 150, 72}, {115, 140, 79}, {210, 250, 65}, {240, 75, 32}};
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             if (std::any_of(std::begin(discs), std::end(discs),
