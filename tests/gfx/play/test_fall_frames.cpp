@@ -145,30 +145,25 @@ gfx::Fx firePuffs(double lo, double hi) {
     return fx;
 }
 
-// Two to three times their pictures' size, drawn soft into the layer,
-// within the bound.
-TEST_F(FallFrameTest, PuffsFromTwiceTheirSizeStayWithinTheBound) {
-    game::World w = playscene::sceneWorld(30);
-    const gfx::Fx fx = firePuffs(2, 3);
-    const auto exact = frame(w, fx, 0.5, true);
-    const auto soft = frame(w, fx, 0.5, false);
-    const Diff d = diff(exact, soft);
-    EXPECT_GE(d.psnr, 40);
-    EXPECT_LE(d.farShare, 0.001);
-    writePng(soft, kW, kH, "fire-puffs");
-}
-
-// One to two times their size, each sampled at every pixel straight from
-// its picture: within the bound too.
-TEST_F(FallFrameTest, PuffsFromTheirOwnSizeStayWithinTheBound) {
-    game::World w = playscene::sceneWorld(30);
-    const gfx::Fx fx = firePuffs(1, 2);
-    const auto exact = frame(w, fx, 0.5, true);
-    const auto soft = frame(w, fx, 0.5, false);
-    const Diff d = diff(exact, soft);
-    EXPECT_GE(d.psnr, 40);
-    EXPECT_LE(d.farShare, 0.001);
-    writePng(soft, kW, kH, "fire-puffs-small");
+// Puffs two to three times their pictures' size are drawn soft into the
+// layer; one to two times, each sampled at every pixel straight from its
+// picture. Both within the bound.
+TEST_F(FallFrameTest, PuffsStayWithinTheBoundAtEachPath) {
+    struct Case {
+        double lo, hi;
+        const char* name;
+    };
+    for (const Case& c : {Case{2, 3, "fire-puffs"}, Case{1, 2, "fire-puffs-small"}}) {
+        SCOPED_TRACE(c.name);
+        game::World w = playscene::sceneWorld(30);
+        const gfx::Fx fx = firePuffs(c.lo, c.hi);
+        const auto exact = frame(w, fx, 0.5, true);
+        const auto soft = frame(w, fx, 0.5, false);
+        const Diff d = diff(exact, soft);
+        EXPECT_GE(d.psnr, 40);
+        EXPECT_LE(d.farShare, 0.001);
+        writePng(soft, kW, kH, c.name);
+    }
 }
 
 // The soft copies' wide loops (the sampling kernel, the layer's counting
