@@ -25,6 +25,7 @@
 #include "screens/sound.h"
 #include "store/store.h"
 #include "frame_shot.h"
+#include "fresh_player.h"
 #include "ui_frame.h"
 #include "support/wait.h"
 
@@ -33,22 +34,11 @@ namespace {
 constexpr int kW = 1280, kH = 720;
 using Overlay = std::vector<std::uint32_t>;
 
-class PlayFrames : public ::testing::Test {
+class PlayFrames : public frametest::FreshPlayer {
 protected:
-    void SetUp() override {
-        // Work held to a share of the frame's time runs whole every frame.
-        app::testing::setClock([] { return 0.0; });
-        store::init();
-        store::progress() = game::Progress{};
-        store::settings() = game::Settings{};
-        app::testSwitches() = app::TestSwitches{};
-        i18n::setLanguage("en");
-        screens::testing::recordCues(&cues);
-    }
     void TearDown() override {
-        screens::testing::recordCues(nullptr);
         gfx::gpuFakeAsync(false);
-        app::testing::setClock(nullptr);
+        FreshPlayer::TearDown();
     }
 
     // A run in progress at level index stage, as the nest launches it.
@@ -67,7 +57,6 @@ protected:
     }
 
     uitest::UiFrame f{kW, kH, 1.0};
-    std::vector<screens::CueCall> cues;
 };
 
 TEST_F(PlayFrames, ALevelDrawnAheadStartsWithNothingLeftToPaint) {

@@ -25,6 +25,7 @@
 #include "screens/sound.h"
 #include "store/store.h"
 #include "frame_shot.h"
+#include "fresh_player.h"
 #include "ui_frame.h"
 #include "support/wait.h"
 
@@ -32,23 +33,12 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
-class PlayThreads : public ::testing::Test {
+class PlayThreads : public frametest::FreshPlayer {
 protected:
-    void SetUp() override {
-        // Work held to a share of the frame's time runs whole every frame.
-        app::testing::setClock([] { return 0.0; });
-        store::init();
-        store::progress() = game::Progress{};
-        store::settings() = game::Settings{};
-        i18n::setLanguage("en");
-        screens::testing::recordCues(&cues);
-    }
     void TearDown() override {
-        screens::testing::recordCues(nullptr);
-        app::testSwitches() = app::TestSwitches{};
         gfx::gpuSplitRows(gfx::RowSplit::Shared);
         gfx::gpuSetBandThreads(0);
-        app::testing::setClock(nullptr);
+        FreshPlayer::TearDown();
     }
 
     // The window's bytes after one more frame of the same moment, drawn by
@@ -68,7 +58,6 @@ protected:
     }
 
     uitest::UiFrame f{kW, kH, 1.0};
-    std::vector<screens::CueCall> cues;
 };
 
 // The first pixel that differs, as "x,y", or "none".
