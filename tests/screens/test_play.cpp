@@ -30,6 +30,7 @@
 #include "screens/tally.h"
 #include "screens/ui_frame.h"
 #include "store/store.h"
+#include "fresh_player.h"
 #include "support/bundled_fonts.h"
 
 namespace {
@@ -62,33 +63,23 @@ nav::Factories factories() {
     return f;
 }
 
-class Play : public ::testing::Test {
+class Play : public frametest::FreshPlayer {
 protected:
     uitest::UiFrame frame{1280, 720};
-    std::vector<CueCall> cues;
 
     void SetUp() override {
-        // Work held to a share of the frame's time (the nest drawn ahead)
-        // runs every frame, however loaded the machine.
-        app::testing::setClock([] { return 0.0; });
-        store::init();
-        store::progress() = game::Progress{};
-        store::settings() = game::Settings{};
-        app::testSwitches() = app::TestSwitches{};
-        i18n::setLanguage("en");
+        FreshPlayer::SetUp();
         g_made.clear();
         g_play = nullptr;
         nav::setFactories(factories());
         nav::clear();
         nav::root(nav::Menu, 0);
         step(0.01);
-        screens::testing::recordCues(&cues);
+        cues.clear();  // only what the play screen asks for
     }
     void TearDown() override {
-        screens::testing::recordCues(nullptr);
         nav::clear();
-        app::testSwitches() = app::TestSwitches{};
-        app::testing::setClock(nullptr);
+        FreshPlayer::TearDown();
     }
 
     // Starts the stored run (or a fresh one) on a play screen above the menu.
