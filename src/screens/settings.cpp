@@ -245,7 +245,11 @@ void Settings::update(app::Ctx& ctx) {
 
     ui::begin(ctx, focus);
     ui::screenTitle(ctx, i18n::T("settings.title"));
-    if (!languageOpen && ui::backButton(ctx, focus)) {
+    // Under the list the back button is hidden but keeps its place, so the
+    // rows keep theirs and the focus is on the language row when it closes.
+    if (languageOpen) {
+        ui::keepPlace(focus);
+    } else if (ui::backButton(ctx, focus)) {
         store::saveSettings();
         saveDue = false;
         nav::pop();

@@ -67,6 +67,8 @@ void begin(app::Ctx& ctx, Focus& focus) {
 
 void end(Focus& focus) { focus.count = focus.counter; }
 
+void keepPlace(Focus& focus) { ++focus.counter; }
+
 namespace kit {
 
 bool hasKey(const app::Ctx& ctx, app::UiKey key) {

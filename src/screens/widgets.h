@@ -70,6 +70,11 @@ struct Scroll {
 // shrinks focuses nothing for one frame, then its last widget.
 void begin(app::Ctx& ctx, Focus& focus);
 void end(Focus& focus);
+// Holds the focus index of a focusable widget left out this frame (the back
+// button while a drop-down list is up), so the widgets after it keep theirs
+// and the focus is where it was once the widget is back. For a group that
+// takes no keys meanwhile: Up and Down would stop on the empty place.
+void keepPlace(Focus& focus);
 
 // -- Furniture --------------------------------------------------------------
 
@@ -161,7 +166,9 @@ void scrollEnd(app::Ctx& ctx, Scroll& scroll, const gfx::Rect& viewport, double 
 // The buttons take indices of the caller's focus group. Returns the index
 // chosen this frame, -2 when dismissed (Back, or a click outside the panel)
 // and -1 otherwise. The caller keeps it open, calling it every frame, until
-// it returns something other than -1.
+// it returns something other than -1. Meanwhile the field's own group must
+// keep its widgets (keepPlace for one it leaves out): the focus is an
+// index, and it has to find the field again when the list is gone.
 int dropdownList(app::Ctx& ctx, Focus& focus, Scroll& scroll, const std::string& title,
                  const std::vector<std::string>& items, int current);
 

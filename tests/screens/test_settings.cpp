@@ -4,6 +4,8 @@
 // while it is open.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/events.h"
 #include "game/records.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
@@ -57,6 +60,17 @@ protected:
     }
     void frame(screens::Settings& s, std::initializer_list<UiKey> keys = {}) {
         f.next(keys);
+        s.update(f.ctx);
+        nav::update(f.ctx);
+    }
+    // One frame in which the player pressed key, turned into the frame's
+    // keys as the main loop does.
+    void press(screens::Settings& s, SDL_Keycode key) {
+        f.next();
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        app::applyInputEvent(e, f.ctx);
         s.update(f.ctx);
         nav::update(f.ctx);
     }
@@ -383,6 +397,45 @@ TEST_F(SettingsTest, OkOnTheLanguageRowOpensTheListAndItStaysOpen) {
     EXPECT_EQ(store::settings().language, "auto") << "the Ok chose nothing";
     for (int i = 0; i < 3; ++i) frame(s);
     EXPECT_TRUE(s.languageOpen);
+}
+
+// The back button is not shown while the list is up; the page's focus must
+// still be on the language row once the list is gone, whether an entry was
+// chosen or the list was closed, so the next Return opens the list again
+// and touches no other row.
+TEST_F(SettingsTest, TheFocusComesBackToTheLanguageRowAfterTheList) {
+    const std::vector<i18n::Language>& langs = i18n::languages();
+    struct Case {
+        const char* note;
+        std::vector<SDL_Keycode> inList;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {.note = "an entry chosen", .inList = {SDLK_DOWN, SDLK_RETURN}, .stored = langs[0].code},
+        {.note = "closed with Escape", .inList = {SDLK_ESCAPE}, .stored = "auto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        i18n::setLanguage("auto");
+        store::settings() = game::Settings{};
+        const int tier = store::settings().difficulty;
+        screens::Settings s;
+        frame(s);
+        press(s, SDLK_UP);  // from the back button round to the language row
+        ASSERT_EQ(s.focus.cur, kLanguageRow);
+        press(s, SDLK_RETURN);
+        ASSERT_TRUE(s.languageOpen);
+        frame(s);
+        for (SDL_Keycode k : c.inList) press(s, k);
+        ASSERT_FALSE(s.languageOpen);
+        EXPECT_EQ(store::settings().language, c.stored);
+        for (int i = 0; i < 3; ++i) frame(s);
+        EXPECT_EQ(s.focus.cur, kLanguageRow);
+        press(s, SDLK_RETURN);
+        EXPECT_TRUE(s.languageOpen) << "the list again";
+        EXPECT_EQ(store::settings().difficulty, tier);
+        EXPECT_EQ(store::settings().language, c.stored);
+    }
 }
 
 }  // namespace
