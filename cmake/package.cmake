@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TM_WEBSITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL's window on Wayland has a title bar and a close button only where a
+# libdecor plugin draws them; libdecor itself merely recommends one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "vertically scrolling shoot-'em-up with a dragonfly
 A dragonfly flies over ten worlds of ten levels against insect swarms and

@@ -47,6 +47,9 @@ TEST(Package, DebHoldsTheInstalledFilesAndPassesLintian) {
     const auto depends = testsupport::run({"/usr/bin/dpkg-deb", "-f", deb, "Depends"});
     EXPECT_NE(depends.out.find("libsdl2-2.0-0"), std::string::npos) << depends.out;
     EXPECT_NE(depends.out.find("libcairo2"), std::string::npos) << depends.out;
+    // Without a libdecor plugin the window has no frame on Wayland.
+    const auto recommends = testsupport::run({"/usr/bin/dpkg-deb", "-f", deb, "Recommends"});
+    EXPECT_NE(recommends.out.find("libdecor-0-plugin-1-cairo"), std::string::npos) << recommends.out;
 
     const auto lint = testsupport::run({"/usr/bin/lintian", "--fail-on", "error", deb}, o);
     EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
