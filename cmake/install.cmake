@@ -1,8 +1,8 @@
 # What `cmake --install` puts where, as Linux games install: the program,
-# its fonts where the installed program looks for them
-# (<bindir>/../share/ovTarnwickMoltaven), a desktop entry, AppStream
-# metainfo, icons painted by the window icon's painter, a man page and the
-# copyright and changelog files a Debian package carries.
+# its fonts (DejaVu Sans as links to the system's) where the installed
+# program looks for them (<bindir>/../share/ovTarnwickMoltaven), a desktop
+# entry, AppStream metainfo, icons painted by the window icon's painter, a
+# man page and the copyright and changelog files a Debian package carries.
 include(GNUInstallDirs)
 # Everything but the program itself; package.cmake picks the components.
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME data)
@@ -133,6 +133,22 @@ install(TARGETS tarnwick-moltaven RUNTIME DESTINATION ${TM_INSTALL_BINDIR} COMPO
 install(TARGETS tarnwick-moltaven RUNTIME DESTINATION games COMPONENT debian_program EXCLUDE_FROM_ALL)
 install(FILES ${TM_COPYRIGHT_FILE} ${TM_DIST_DIR}/changelog.gz DESTINATION ${TM_INSTALL_DOCDIR})
 install(FILES ${TM_FONT_FILES} ${TM_FONT_LICENCES} DESTINATION ${TM_INSTALL_ASSETDIR}/assets/fonts)
+# DejaVu Sans stays fonts-dejavu-core's: the build tree's links to its files
+# are installed as they are, absolute, so they hold under any prefix and
+# DESTDIR. The Debian package takes relative ones instead, as Debian wants
+# a link within /usr.
+install(FILES ${TM_FONT_LINKS} DESTINATION ${TM_INSTALL_ASSETDIR}/assets/fonts COMPONENT font_links)
+set(TM_DEBIAN_FONT_LINKS)
+file(MAKE_DIRECTORY ${TM_DIST_DIR}/debian-fonts)
+foreach(f IN LISTS TM_SYSTEM_FONTS)
+  get_filename_component(name ${f} NAME)
+  # From where the package (prefix /usr) puts the fonts.
+  file(RELATIVE_PATH rel /usr/${TM_INSTALL_ASSETDIR}/assets/fonts ${f})
+  file(CREATE_LINK ${rel} ${TM_DIST_DIR}/debian-fonts/${name} SYMBOLIC)
+  list(APPEND TM_DEBIAN_FONT_LINKS ${TM_DIST_DIR}/debian-fonts/${name})
+endforeach()
+install(FILES ${TM_DEBIAN_FONT_LINKS} DESTINATION ${TM_INSTALL_ASSETDIR}/assets/fonts
+        COMPONENT debian_font_links EXCLUDE_FROM_ALL)
 install(FILES ${TM_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${TM_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 foreach(size IN LISTS TM_ICON_SIZES)

@@ -3,9 +3,10 @@
 # <package>_<version>_<arch>.deb. The libraries it needs come from
 # dpkg-shlibdeps, the binary is stripped.
 set(CPACK_GENERATOR DEB)
-# One package of everything but the program in bin/: Debian's place for a
-# game is /usr/games, and lintian holds a package of section "games" to it.
-set(CPACK_COMPONENTS_ALL data debian_program)
+# One package of everything but the program in bin/ and the absolute font
+# links: Debian's place for a game is /usr/games, and lintian holds a
+# package of section "games" to it, and a link within /usr to be relative.
+set(CPACK_COMPONENTS_ALL data debian_program debian_font_links)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_PACKAGE_NAME ${TM_PACKAGE})
@@ -19,6 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TM_WEBSITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The font links' targets (TM_SYSTEM_FONTS).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# SDL's window on Wayland has a title bar and a close button only where a
+# libdecor plugin draws them; libdecor itself merely recommends one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "vertically scrolling shoot-'em-up with a dragonfly
 A dragonfly flies over ten worlds of ten levels against insect swarms and

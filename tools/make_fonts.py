@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Assembles the game's font directory from Debian's font packages.
+"""Makes the game's script fonts from Debian's Noto font packages.
 
-DejaVu Sans (regular and bold) is copied as it is. For every script the
-interface needs beyond it, one Noto font is copied and renamed to the family
-"Tarnwick Moltaven <Script>", so the game's family list finds exactly its
-own files and never a system font of the same name. The font packages'
-copyright files, which hold the licences, go beside them as LICENSE-*.txt:
-the licences ask that they travel with the fonts.
+For every script the interface needs beyond DejaVu Sans (which the build
+links from fonts-dejavu-core as it is), one Noto font is copied and renamed
+to the family "Tarnwick Moltaven <Script>", so the game's family list finds
+exactly its own files and never a system font of the same name. Each file
+is named for its outlines: .otf for CFF ones, .ttf for TrueType ones. The
+font packages' copyright files, which hold the licences, go beside them as
+LICENSE-*.txt: the licences ask that they travel with the fonts.
 
 usage: make_fonts.py <output directory>
 """
@@ -16,7 +17,6 @@ import sys
 
 from fontTools.ttLib import TTFont
 
-DEJAVU = "/usr/share/fonts/truetype/dejavu"
 NOTO = "/usr/share/fonts/truetype/noto"
 NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 
@@ -25,8 +25,7 @@ SCRIPTS = ["CJK", "Arabic", "Hebrew", "Devanagari", "Bengali", "Thai", "Ethiopic
            "Telugu", "Kannada", "Malayalam", "Gujarati", "Gurmukhi"]
 
 # The copyright file of each font package the fonts come from.
-LICENCES = {"DejaVu": "/usr/share/doc/fonts-dejavu-core/copyright",
-            "Noto": "/usr/share/doc/fonts-noto-core/copyright",
+LICENCES = {"Noto": "/usr/share/doc/fonts-noto-core/copyright",
             "NotoCJK": "/usr/share/doc/fonts-noto-cjk/copyright"}
 
 # Name records that carry the family in some form; all of them are replaced.
@@ -62,6 +61,11 @@ def rename(font, script):
     return font
 
 
+def file_name(font, script):
+    ext = ".otf" if font.sfntVersion == "OTTO" else ".ttf"
+    return "TarnwickMoltaven" + script + ext
+
+
 def save_atomic(write, target):
     tmp = target + ".part"
     write(tmp)
@@ -74,17 +78,22 @@ def main():
         return 2
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    for name in ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf"):
-        save_atomic(lambda p: shutil.copyfile(os.path.join(DEJAVU, name), p),
-                    os.path.join(out, name))
+    made = set()
     for script in SCRIPTS:
         font = rename(source_font(script), script)
-        save_atomic(lambda p: font.save(p),
-                    os.path.join(out, "TarnwickMoltaven%s.ttf" % script))
+        made.add(file_name(font, script))
+        save_atomic(lambda p: font.save(p), os.path.join(out, file_name(font, script)))
         font.close()
     for name, source in LICENCES.items():
+        made.add("LICENSE-%s.txt" % name)
         save_atomic(lambda p: shutil.copyfile(source, p),
                     os.path.join(out, "LICENSE-%s.txt" % name))
+    # Nothing an earlier run left under another name stays to be installed
+    # (the build links DejaVu Sans in again after this).
+    for name in os.listdir(out):
+        path = os.path.join(out, name)
+        if name not in made and (os.path.isfile(path) or os.path.islink(path)):
+            os.remove(path)
     return 0
 
 

@@ -234,7 +234,7 @@ Place place(const char* xdgVar, const std::string& homeSub) {
 bool hasProbeFonts(const std::string& dir) {
     return platform::fs::isFile(dir + "/assets/fonts/DejaVuSans.ttf") &&
            platform::fs::isFile(dir + "/assets/fonts/DejaVuSans-Bold.ttf") &&
-           platform::fs::isFile(dir + "/assets/fonts/TarnwickMoltavenCJK.ttf");
+           platform::fs::isFile(dir + "/assets/fonts/TarnwickMoltavenCJK.otf");
 }
 
 std::string searchAssets() {

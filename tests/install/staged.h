@@ -28,12 +28,13 @@ inline void install(const Staged& s) {
     ASSERT_EQ(r.status, 0) << r.out << r.err;
 }
 
-// Every regular file and link below root, as paths relative to it.
+// Every regular file and link below root, as paths relative to it (a
+// link's own name, not its target's).
 inline std::set<std::string> filesBelow(const std::string& root) {
     namespace fs = std::filesystem;
     std::set<std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (!e.is_directory()) out.insert(fs::relative(e.path(), root).generic_string());
+        if (!e.is_directory()) out.insert(e.path().lexically_relative(root).generic_string());
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -110,6 +111,16 @@ TEST(Install, PutsEachFileWhereTheSystemLooksForIt) {
     EXPECT_TRUE(missing.empty()) << "missing:\n" << joined(missing);
     EXPECT_TRUE(extra.empty()) << "not expected:\n" << joined(extra);
     EXPECT_EQ(access(s.at(TM_INSTALL_BINDIR "/tarnwick-moltaven").c_str(), X_OK), 0);
+    // DejaVu Sans is fonts-dejavu-core's: links to its files, which hold
+    // wherever the prefix and DESTDIR put them, and no copy.
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path installed = s.at(std::string("share/ovTarnwickMoltaven/assets/fonts/") + name);
+        EXPECT_TRUE(std::filesystem::is_symlink(installed));
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::equivalent(installed, std::string("/usr/share/fonts/truetype/dejavu/") + name, ec))
+            << ec.message();
+    }
 }
 
 // Started from a directory of its own, with no way back to the build tree

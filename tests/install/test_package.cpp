@@ -1,11 +1,14 @@
 // The Debian package CPack makes of this tree: what `cmake --install`
-// installs, the program in /usr/games, the libraries dpkg-shlibdeps found,
-// and no error from lintian.
+// installs, the program in /usr/games, DejaVu Sans as links to
+// fonts-dejavu-core's files, the libraries dpkg-shlibdeps found, and from
+// lintian no error and no warning but the one the crash report's package
+// line earns (it reads dpkg's files itself).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -44,11 +47,46 @@ TEST(Package, DebHoldsTheInstalledFilesAndPassesLintian) {
         if (line.starts_with("./usr/")) got.insert(line.substr(6));
     EXPECT_EQ(got, installtest::expectedFiles("games")) << names.out;
 
+    // The DejaVu files are relative links that land on fonts-dejavu-core's
+    // own files once installed, not copies of them.
+    const auto links = testsupport::run(
+        {"/bin/sh", "-c", "dpkg-deb -c \"$0\" | awk '$1 ~ /^l/ {print $6 \" \" $8}'", deb}, o);
+    ASSERT_EQ(links.status, 0) << links.err;
+    std::map<std::string, std::string> target;
+    std::istringstream linkLines(links.out);
+    for (std::string path, to; linkLines >> path >> to;) target[path.substr(1)] = to;
+    const auto dejavu = testsupport::run({"/usr/bin/dpkg-query", "-L", "fonts-dejavu-core"});
+    ASSERT_EQ(dejavu.status, 0) << "needs fonts-dejavu-core: " << dejavu.err;
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path dir = "/usr/share/ovTarnwickMoltaven/assets/fonts";
+        const auto it = target.find((dir / name).string());
+        if (it == target.end()) {
+            ADD_FAILURE() << "not a link:\n" << links.out;
+            continue;
+        }
+        EXPECT_FALSE(it->second.starts_with("/")) << it->second;
+        const std::string lands = (dir / it->second).lexically_normal().string();
+        EXPECT_NE(dejavu.out.find("\n" + lands + "\n"), std::string::npos) << lands << "\n" << dejavu.out;
+    }
+
     const auto depends = testsupport::run({"/usr/bin/dpkg-deb", "-f", deb, "Depends"});
+    EXPECT_NE(depends.out.find("fonts-dejavu-core"), std::string::npos) << depends.out;
     EXPECT_NE(depends.out.find("libsdl2-2.0-0"), std::string::npos) << depends.out;
     EXPECT_NE(depends.out.find("libcairo2"), std::string::npos) << depends.out;
+    // Without a libdecor plugin the window has no frame on Wayland.
+    const auto recommends = testsupport::run({"/usr/bin/dpkg-deb", "-f", deb, "Recommends"});
+    EXPECT_NE(recommends.out.find("libdecor-0-plugin-1-cairo"), std::string::npos) << recommends.out;
 
     const auto lint = testsupport::run({"/usr/bin/lintian", "--fail-on", "error", deb}, o);
     EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
     std::printf("%s", lint.out.c_str());
+    // "W: <package>: <tag> [<where>]"
+    std::istringstream lintLines(lint.out);
+    for (std::string line; std::getline(lintLines, line);) {
+        std::istringstream words(line);
+        std::string severity, package, tag;
+        words >> severity >> package >> tag;
+        if (severity == "E:" || severity == "W:") EXPECT_EQ(tag, "uses-dpkg-database-directly") << line;
+    }
 }

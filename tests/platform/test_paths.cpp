@@ -40,7 +40,7 @@ void makeFonts(const std::string& dir, bool withCjk) {
     std::filesystem::create_directories(dir + "/assets/fonts");
     testsupport::writeText(dir + "/assets/fonts/DejaVuSans.ttf", "");
     testsupport::writeText(dir + "/assets/fonts/DejaVuSans-Bold.ttf", "");
-    if (withCjk) testsupport::writeText(dir + "/assets/fonts/TarnwickMoltavenCJK.ttf", "");
+    if (withCjk) testsupport::writeText(dir + "/assets/fonts/TarnwickMoltavenCJK.otf", "");
 }
 
 RunOptions cleanEnv(const TempDir& d) {
@@ -290,7 +290,7 @@ TEST(Paths, AFolderOthersCouldChangeIsNotTaken) {
          .setup = [&](const TempDir& d) {
              madeBy(d / "share", me, 0755);
              for (const char* p : {"", "/assets", "/assets/fonts"}) madeBy(d / "share" + app + p, me, 0755);
-             for (const char* f : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "TarnwickMoltavenCJK.ttf"})
+             for (const char* f : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "TarnwickMoltavenCJK.otf"})
                  testsupport::writeText(d / "share" + app + "/assets/fonts/" + f, "");
              return Env{{"XDG_DATA_HOME", d / "share"}, {"HOME", d / "home"}};
          },

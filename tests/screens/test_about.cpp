@@ -373,7 +373,7 @@ TEST(Licenses, EveryRowIsInThisBuild) {
     };
     const std::map<std::string, std::string> fonts = {
         {"DejaVu Sans", "DejaVuSans.ttf"},
-        {"Noto Sans", "TarnwickMoltavenCJK.ttf"},
+        {"Noto Sans", "TarnwickMoltavenCJK.otf"},
     };
     const std::string ldd = linkedLibraries();
     ASSERT_NE(ldd.find("libc.so"), std::string::npos) << ldd;

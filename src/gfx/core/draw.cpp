@@ -19,7 +19,7 @@ namespace {
 const char* const kFontFiles[] = {
     "assets/fonts/DejaVuSans.ttf",
     "assets/fonts/DejaVuSans-Bold.ttf",
-    "assets/fonts/TarnwickMoltavenCJK.ttf",
+    "assets/fonts/TarnwickMoltavenCJK.otf",
     "assets/fonts/TarnwickMoltavenArabic.ttf",
     "assets/fonts/TarnwickMoltavenHebrew.ttf",
     "assets/fonts/TarnwickMoltavenDevanagari.ttf",

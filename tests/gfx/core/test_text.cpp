@@ -362,7 +362,7 @@ TEST(Text, EveryTextOfEveryLanguageComesFromTheBundledFonts) {
 TEST(FontRegistration, NamesEachFileItCannotRegister) {
     const std::vector<std::string> files = {
         "DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-        "TarnwickMoltavenCJK.ttf", "TarnwickMoltavenArabic.ttf", "TarnwickMoltavenHebrew.ttf",
+        "TarnwickMoltavenCJK.otf", "TarnwickMoltavenArabic.ttf", "TarnwickMoltavenHebrew.ttf",
         "TarnwickMoltavenDevanagari.ttf", "TarnwickMoltavenBengali.ttf", "TarnwickMoltavenThai.ttf",
         "TarnwickMoltavenEthiopic.ttf", "TarnwickMoltavenArmenian.ttf", "TarnwickMoltavenGeorgian.ttf",
         "TarnwickMoltavenKhmer.ttf", "TarnwickMoltavenLao.ttf", "TarnwickMoltavenMyanmar.ttf",
