@@ -56,9 +56,17 @@ bool takeAllowance() {
     return false;
 }
 
+struct Start {
+    std::string name;
+    std::function<void()> job;
+};
+
+// The thread names itself before its job runs: named from outside after the
+// start, a short job could run (or end) still under its parent's name.
 void* trampoline(void* arg) {
-    const std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(arg));
-    (*job)();
+    const std::unique_ptr<Start> start(static_cast<Start*>(arg));
+    ::pthread_setname_np(::pthread_self(), start->name.c_str());
+    start->job();
     return nullptr;
 }
 
@@ -69,14 +77,13 @@ int launch(const char* name, bool detached, std::size_t stack, pthread_t* id, st
     if (::pthread_attr_init(&attr) != 0) return EAGAIN;
     ::pthread_attr_setstacksize(&attr, stack);
     if (detached) ::pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    auto* owned = new std::function<void()>(std::move(job));
+    auto* owned = new Start{name, std::move(job)};
     const int err = ::pthread_create(id, &attr, trampoline, owned);
     ::pthread_attr_destroy(&attr);
     if (err != 0) {
         delete owned;
         return err;
     }
-    ::pthread_setname_np(*id, name);
     return 0;
 }
 

@@ -87,6 +87,8 @@ TEST(Package, DebHoldsTheInstalledFilesAndPassesLintian) {
         std::istringstream words(line);
         std::string severity, package, tag;
         words >> severity >> package >> tag;
-        if (severity == "E:" || severity == "W:") EXPECT_EQ(tag, "uses-dpkg-database-directly") << line;
+        if (severity == "E:" || severity == "W:") {
+            EXPECT_EQ(tag, "uses-dpkg-database-directly") << line;
+        }
     }
 }
