@@ -303,6 +303,9 @@ TEST(HostileStart, AFolderAnotherUserMadeFirstIsNeverTaken) {
         o.env["OVMOLTAVEN_SHOT"] = dir / "home/shot.png";
         const auto r = testsupport::run({game.path}, o);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
+        // The player's copy of the game paints with the build's own fonts.
+        const std::string fonts = std::filesystem::path(game.path).parent_path() / "assets/fonts";
+        EXPECT_TRUE(contains(r.out, "[fonts] registered from " + fonts + "\n")) << r.out;
 
         const std::string said = "[data] " + usual + (link ? " is a link of another user's (uid " : " belongs to another user (uid ") +
                                  std::to_string(other) + ")" +
