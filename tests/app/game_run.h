@@ -18,6 +18,10 @@ inline testsupport::RunOptions gameEnv(const testsupport::TempDir& dir, double t
     return o;
 }
 
+// The game as user uid may start it, with the fonts it reads beside it:
+// the build tree may be closed to that user (testsupport::reachableBy).
+inline testsupport::Reachable gameFor(unsigned uid) { return testsupport::reachableBy(uid, TM_GAME_BIN, {"assets"}); }
+
 inline bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 // What the game says on its error stream when it finds no display to open.

@@ -238,13 +238,17 @@ TEST(Start, UnwritableDataDirectoryStillRuns) {
     o.env["XDG_DATA_HOME"] = dir / "file";
     const unsigned uid = testsupport::mayChangeUser() ? testsupport::unusedUid(4320) : geteuid();
     const std::string own = "ovTarnwickMoltaven-" + std::to_string(uid);
+    std::string game = TM_GAME_BIN;
     if (testsupport::mayChangeUser()) {
+        const testsupport::Reachable copy = apptest::gameFor(uid);
+        if (copy.path.empty()) GTEST_SKIP() << copy.why;
+        game = copy.path;
         ASSERT_EQ(chown(dir.path().c_str(), uid, uid), 0);
         ASSERT_EQ(chown((dir / "file").c_str(), uid, uid), 0);
         o.uid = uid;
         o.env["XDG_RUNTIME_DIR"] = std::nullopt;
     }
-    const auto r = testsupport::run({TM_GAME_BIN}, o);
+    const auto r = testsupport::run({game}, o);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_TRUE(contains(r.out, kStart)) << r.out;
     EXPECT_TRUE(contains(r.out, "[reel] shot")) << r.out;

@@ -144,14 +144,18 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
         // Another user's folder is met by a player of their own, whose
         // private place in /tmp is theirs alone.
         const unsigned player = testsupport::unusedUid(other + 1);
+        std::string game = TM_GAME_BIN;
         if (c.before == Before::OthersFolder) {
+            const testsupport::Reachable copy = apptest::gameFor(player);
+            if (copy.path.empty()) GTEST_SKIP() << copy.why;
+            game = copy.path;
             for (const std::string& p : {dir / "home", dir / "home/.local", share})
                 ASSERT_EQ(chown(p.c_str(), player, player), 0);
             o.uid = player;
             o.env["XDG_RUNTIME_DIR"] = std::nullopt;
             o.env["OVMOLTAVEN_SHOT"] = dir / "home/shot.png";  // the scratch folder is root's
         }
-        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        const auto r = testsupport::run({game}, o);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
         if (c.before == Before::OthersFolder) {
             const std::string alone = "/tmp/ovTarnwickMoltaven-" + std::to_string(player) + "/.local/share/ovTarnwickMoltaven";
@@ -202,6 +206,8 @@ TEST(HostileStart, TheDataFolderIsThePlayersAlone) {
 TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
     if (!testsupport::mayChangeUser()) GTEST_SKIP() << "a read-only folder needs a user other than root";
     const unsigned uid = testsupport::unusedUid(4260);
+    const testsupport::Reachable game = apptest::gameFor(uid);
+    if (game.path.empty()) GTEST_SKIP() << game.why;
     const std::string runBase = "ovTarnwickMoltaven-run-" + std::to_string(uid);
     const std::string ownBase = "ovTarnwickMoltaven-" + std::to_string(uid);
     struct Case {
@@ -237,12 +243,12 @@ TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
         const std::size_t kill = crash.find("kill -SEGV");
         ASSERT_NE(kill, std::string::npos);
         crash.insert(kill, "chmod 0500 \"$2\"; ");
-        const auto r = testsupport::run({"/bin/sh", "-c", crash, TM_GAME_BIN, mine, data}, o);
+        const auto r = testsupport::run({"/bin/sh", "-c", crash, game.path, mine, data}, o);
         EXPECT_NE(r.out.find("status=139"), std::string::npos) << r.out << readText(mine + "/out.txt");
         EXPECT_EQ(mode(data), 0500);
 
         o.env["OVMOLTAVEN_SHOT"] = mine + "/shot.png";
-        const auto next = testsupport::run({TM_GAME_BIN}, o);
+        const auto next = testsupport::run({game.path}, o);
         EXPECT_EQ(next.status, 0) << next.out << next.err;
         const std::string kept = "[crash] report kept: /tmp/ovTarnwickMoltaven-" + std::to_string(uid);
         const std::size_t at = next.out.find(kept);
@@ -268,6 +274,8 @@ TEST(HostileStart, ACrashReportOutlivesAReadOnlyDataFolder) {
 TEST(HostileStart, AFolderAnotherUserMadeFirstIsNeverTaken) {
     if (!testsupport::mayChangeUser()) GTEST_SKIP() << "playing two users needs root";
     const unsigned other = testsupport::unusedUid(4300), player = testsupport::unusedUid(other + 1);
+    const testsupport::Reachable game = apptest::gameFor(player);
+    if (game.path.empty()) GTEST_SKIP() << game.why;
     const std::string alone = "/tmp/ovTarnwickMoltaven-" + std::to_string(player) + "/.local/share/ovTarnwickMoltaven";
     for (const bool link : {false, true}) {
         SCOPED_TRACE(link ? "a link to another user's folder" : "another user's folder");
@@ -293,8 +301,11 @@ TEST(HostileStart, AFolderAnotherUserMadeFirstIsNeverTaken) {
         o.env["HOME"] = dir / "home";
         o.env["XDG_RUNTIME_DIR"] = std::nullopt;
         o.env["OVMOLTAVEN_SHOT"] = dir / "home/shot.png";
-        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        const auto r = testsupport::run({game.path}, o);
         ASSERT_EQ(r.status, 0) << r.out << r.err;
+        // The player's copy of the game paints with the build's own fonts.
+        const std::string fonts = std::filesystem::path(game.path).parent_path() / "assets/fonts";
+        EXPECT_TRUE(contains(r.out, "[fonts] registered from " + fonts + "\n")) << r.out;
 
         const std::string said = "[data] " + usual + (link ? " is a link of another user's (uid " : " belongs to another user (uid ") +
                                  std::to_string(other) + ")" +
@@ -323,6 +334,8 @@ TEST(HostileStart, AFolderAnotherUserMadeFirstIsNeverTaken) {
 TEST(HostileStart, AnUnusableHomeStillKeepsProgress) {
     if (!testsupport::mayChangeUser()) GTEST_SKIP() << "root writes everywhere; an ordinary user is played";
     const unsigned player = testsupport::unusedUid(4310);
+    const testsupport::Reachable game = apptest::gameFor(player);
+    if (game.path.empty()) GTEST_SKIP() << game.why;
     const std::string alone = "/tmp/ovTarnwickMoltaven-" + std::to_string(player) + "/.local/share/ovTarnwickMoltaven";
     using Env = std::map<std::string, std::optional<std::string>>;
     struct Case {
@@ -382,7 +395,7 @@ TEST(HostileStart, AnUnusableHomeStillKeepsProgress) {
             SCOPED_TRACE(start == 0 ? "first start" : "next start");
             o.env["OVMOLTAVEN_CREDITS"] = start == 0 && c.credits ? std::optional<std::string>(c.credits) : std::nullopt;
             std::filesystem::remove(dir / "mine/shot.png");
-            const auto r = testsupport::run({TM_GAME_BIN}, o);
+            const auto r = testsupport::run({game.path}, o);
             ASSERT_EQ(r.status, 0) << r.out << r.err;
             EXPECT_TRUE(contains(r.err, " - the data are in " + alone + " instead\n")) << r.err;
             EXPECT_FALSE(contains(r.err, "could not write")) << r.err;
@@ -474,6 +487,11 @@ TEST(HostileStart, TightLimitsAreRaisedOrSaid) {
         {"10 open files, more allowed", RLIMIT_NOFILE, 10, kKeep, false, nullptr, "ulimit -n raised from 10 to 1024"},
     };
     const unsigned uid = testsupport::unusedUid(4270);
+    testsupport::Reachable theirs;  // the game as that user may start it
+    if (testsupport::mayChangeUser()) {
+        theirs = apptest::gameFor(uid);
+        if (theirs.path.empty()) GTEST_SKIP() << theirs.why;
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         if (c.otherUser && !testsupport::mayChangeUser()) continue;  // an ordinary user's own processes count
@@ -485,7 +503,7 @@ TEST(HostileStart, TightLimitsAreRaisedOrSaid) {
             o.env["XDG_RUNTIME_DIR"] = std::nullopt;
         }
         o.limits = {{c.resource, c.soft, c.hard}};
-        const auto r = testsupport::run({TM_GAME_BIN}, o);
+        const auto r = testsupport::run({c.otherUser ? theirs.path : std::string(TM_GAME_BIN)}, o);
         const std::string log = readText(dir / "data/ovTarnwickMoltaven/ovTarnwickMoltaven.log");
         EXPECT_FALSE(r.signaled) << r.out << r.err;
         if (c.said) {

@@ -190,6 +190,9 @@ TEST(ScarceStart, ThreadsUsedUpAfterTheStartLeaveTheGameRunning) {
     for (const std::string& tool : {xvfbRun, xdotool, setpriv})
         if (access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "needs " << tool;
     const unsigned uid = testsupport::unusedUid(4310);
+    const testsupport::Reachable game = apptest::gameFor(uid), eater = testsupport::reachableBy(uid, TM_THREAD_EATER);
+    for (const testsupport::Reachable& p : {game, eater})
+        if (p.path.empty()) GTEST_SKIP() << p.why;
     testsupport::TempDir dir;
     ASSERT_EQ(chown(dir.path().c_str(), uid, uid), 0);
     // Room for the start check, which asks three threads a core more: the
@@ -222,8 +225,8 @@ TEST(ScarceStart, ThreadsUsedUpAfterTheStartLeaveTheGameRunning) {
     o.env["XDG_RUNTIME_DIR"] = std::nullopt;
     o.timeoutSeconds = 90;
     const auto r = testsupport::run(
-        testsupport::onOwnDisplay(xvfbRun, {"-s", "-screen 0 1600x900x24", "/bin/sh", "-c", script, TM_GAME_BIN,
-                                            dir.path(), TM_THREAD_EATER}),
+        testsupport::onOwnDisplay(xvfbRun, {"-s", "-screen 0 1600x900x24", "/bin/sh", "-c", script, game.path,
+                                            dir.path(), eater.path}),
         o);
     const std::string out = readText(dir / "out.txt");
     EXPECT_TRUE(contains(r.out, "status=0\n")) << r.out << r.err << out;

@@ -27,12 +27,10 @@ std::string field(const std::string& out, const std::string& name) {
     return out.substr(at + tag.size(), end - at - tag.size());
 }
 
-// Copies the probe into dir/bin so its exeDir is ours to arrange.
+// Places the probe in dir/bin (open to all) so its exeDir is ours to arrange.
 std::string installProbe(const TempDir& d) {
-    std::filesystem::create_directories(d / "bin");
-    std::string probe = d / "bin/paths_probe";
-    std::filesystem::copy_file(PATHS_PROBE, probe);
-    ::chmod(probe.c_str(), 0755);
+    const std::string probe = testsupport::placeProgram(PATHS_PROBE, d / "bin");
+    EXPECT_FALSE(probe.empty()) << PATHS_PROBE;
     return probe;
 }
 
@@ -137,7 +135,7 @@ TEST(Paths, PrivateHomeInTmpIsFoundAgain) {
         TempDir d;
         ASSERT_EQ(chmod(d.path().c_str(), 0755), 0);
         const std::string probe = installProbe(d);
-        ASSERT_EQ(chmod((d / "bin").c_str(), 0755), 0);
+        if (const std::string why = testsupport::whyCannotStart(uid, probe); !why.empty()) GTEST_SKIP() << why;
         if (c.taken) {
             ASSERT_EQ(mkdir(name.c_str(), 0700), 0);
             ASSERT_EQ(mkdir((name + "-aaaaaa").c_str(), 0700), 0);  // another user's, in a fallback's form
@@ -345,7 +343,7 @@ TEST(Paths, AFolderOthersCouldChangeIsNotTaken) {
         TempDir d;
         ASSERT_EQ(chmod(d.path().c_str(), 0755), 0);
         const AsUser user{.uid = me, .probe = installProbe(d), .dir = d.path()};
-        ASSERT_EQ(chmod((d / "bin").c_str(), 0755), 0);
+        if (const std::string why = testsupport::whyCannotStart(me, user.probe); !why.empty()) GTEST_SKIP() << why;
         const Env env = c.setup(d);
         const std::string usual = d / c.usual;
         const bool taken = c.why.empty();
@@ -450,7 +448,7 @@ TEST(Paths, AnUnusableHomeTakesThePrivatePlace) {
         TempDir d;
         ASSERT_EQ(chmod(d.path().c_str(), 0755), 0);
         const AsUser user{.uid = me, .probe = installProbe(d), .dir = d.path()};
-        ASSERT_EQ(chmod((d / "bin").c_str(), 0755), 0);
+        if (const std::string why = testsupport::whyCannotStart(me, user.probe); !why.empty()) GTEST_SKIP() << why;
         const Env env = c.setup(d);
         const std::string usual = inD(c.usual, d), why = inD(c.why, d);
         for (int start = 0; start < 2; ++start) {
