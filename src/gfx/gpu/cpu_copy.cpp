@@ -171,7 +171,10 @@ bool hold(Held copy, const detail::Target& t, int y0, int y1) {
     copy.y1 = y1;
     h.y0 = h.copies.empty() ? y0 : std::min(h.y0, y0);
     h.y1 = h.copies.empty() ? y1 : std::max(h.y1, y1);
-    if (copy.kind != Held::Kind::Other) copy.width = copy.at.w;
+    // A store of one pixel value costs a fraction of a blend a pixel; counted
+    // whole, the frame's clear would pull the bands' edges off the heavy rows.
+    if (copy.kind == Held::Kind::Clear) copy.width = std::max(copy.at.w / 8, 1);
+    else if (copy.kind != Held::Kind::Other) copy.width = copy.at.w;
     h.pixels += long(copy.width) * (y1 - y0);
     h.copies.push_back(copy);
     return true;
