@@ -158,7 +158,7 @@ struct Stage {
         gfx::gpuBeginFrame();
         gfx::gpuPumpAsync(6);
         SDL_SetRenderDrawColor(renderer, 2, 3, 9, 255);
-        SDL_RenderClear(renderer);
+        gfx::gpuRenderClear(renderer);
         if (!app::ensureOverlay(overlay, renderer, w, h)) return;
         ctx.overlay = app::beginOverlay(overlay, 1.0);
         gfx::noteScreen(ctx);

@@ -308,7 +308,7 @@ void drawFrame(const Loop& loop, Frames& f, int mx, int my) {
     gfx::gpuBeginFrame();
     gfx::gpuPumpAsync(6);
     SDL_SetRenderDrawColor(loop.renderer, 2, 3, 9, 255);
-    SDL_RenderClear(loop.renderer);
+    gfx::gpuRenderClear(loop.renderer);
 
     nav::update(f.ctx);
     drawSaveNotice(f.ctx, !paths::dataDetour().usual.empty() && f.ctx.time - f.shownAt < kDetourNoticeSeconds);

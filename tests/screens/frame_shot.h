@@ -55,7 +55,7 @@ public:
         gfx::gpuBeginFrame();
         gfx::gpuPumpAsync(6);
         SDL_SetRenderDrawColor(renderer_, 2, 3, 9, 255);
-        SDL_RenderClear(renderer_);
+        gfx::gpuRenderClear(renderer_);
         ASSERT_TRUE(app::ensureOverlay(overlay_, renderer_, w_, h_));
         cairo_t* cr = app::beginOverlay(overlay_, 1);
         cairo_t* own = f.ctx.overlay;

@@ -2,7 +2,9 @@
 // heaviest the game draws: the neon dragon's special, its fire and smoke
 // over the field, and level 45's beast falling in its smoke. Drawn by one,
 // two and four threads (the main thread and row helpers taking the frame's
-// bands and big blends), every byte of the window is the same.
+// bands and big blends), its draws held for the frame and drawn band by
+// band as the game loop has them or drawn one by one, every byte of the
+// window is the same.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -36,22 +38,26 @@ constexpr int kW = 1920, kH = 1080;
 class PlayThreads : public frametest::FreshPlayer {
 protected:
     void TearDown() override {
+        gfx::gpuGroupCopies(false);
         gfx::gpuSplitRows(gfx::RowSplit::Shared);
         gfx::gpuSetBandThreads(0);
         FreshPlayer::TearDown();
     }
 
     // The window's bytes after one more frame of the same moment, drawn by
-    // threads threads shared as how says.
+    // threads threads shared as how says, its draws held for the frame
+    // (grouped, as the game loop has them) or drawn one by one.
     std::vector<std::uint32_t> frameOn(frametest::FrameShot& shot, app::Screen& play, gfx::RowSplit how,
-                                       int threads) {
+                                       int threads, bool grouped = false) {
         gfx::gpuSplitRows(how);
         gfx::gpuSetBandThreads(threads);
+        gfx::gpuGroupCopies(grouped);
         f.next();
         shot.frame(play, f);
         std::vector<std::uint32_t> px(std::size_t(kW) * kH);
         EXPECT_EQ(SDL_RenderReadPixels(gfx::gpuRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0)
             << SDL_GetError();
+        gfx::gpuGroupCopies(false);
         gfx::gpuSplitRows(gfx::RowSplit::Shared);
         gfx::gpuSetBandThreads(0);
         return px;
@@ -83,11 +89,16 @@ TEST_F(PlayThreads, HeavyFramesAreTheSameOnOneTwoAndFourThreads) {
         const char* note;
         gfx::RowSplit how;
         int threads;
+        bool grouped = false;
     } ways[] = {
         {"two threads, halves", gfx::RowSplit::Halves, 2},
         {"two threads", gfx::RowSplit::Shared, 2},
         {"four threads, halves", gfx::RowSplit::Halves, 4},
         {"four threads", gfx::RowSplit::Shared, 4},
+        {"one thread, held", gfx::RowSplit::Off, 1, true},
+        {"two threads, halves, held", gfx::RowSplit::Halves, 2, true},
+        {"two threads, held", gfx::RowSplit::Shared, 2, true},
+        {"four threads, held", gfx::RowSplit::Shared, 4, true},
     };
     for (const auto& scene : scenes) {
         SCOPED_TRACE(scene.note);
@@ -120,7 +131,7 @@ TEST_F(PlayThreads, HeavyFramesAreTheSameOnOneTwoAndFourThreads) {
         shot.save(std::string("play-threads-") + (scene.fall ? "fall45" : "dragon30") + ".png");
         for (const auto& way : ways) {
             SCOPED_TRACE(way.note);
-            EXPECT_EQ(firstDiff(frameOn(shot, *play, way.how, way.threads), alone), "none");
+            EXPECT_EQ(firstDiff(frameOn(shot, *play, way.how, way.threads, way.grouped), alone), "none");
         }
         // The moment held still: one thread again gives its bytes.
         EXPECT_EQ(firstDiff(frameOn(shot, *play, gfx::RowSplit::Off, 1), alone), "none") << "drawn again alone";

@@ -41,10 +41,11 @@ namespace {
 // copies for one wake-up.
 
 struct Held {
-    enum class Kind : std::uint8_t { Copy, Scaled, Turned, Fill, Rows, Other };
+    enum class Kind : std::uint8_t { Copy, Scaled, Turned, Fill, Clear, Rows, Other };
     Kind kind = Kind::Copy;
     // Other: a draw of another part of the layer (a soft copy, a mesh), its
-    // part of a band drawn by other(item, lo, hi).
+    // part of a band drawn by other(item, lo, hi). Clear: item is the
+    // window's pixel it leaves.
     detail::HeldDraw other = nullptr;
     std::uint32_t item = 0;
     int width = 0;  // pixels a row, as work
@@ -125,6 +126,13 @@ void drawHeld(const Held& h, int lo, int hi) {
             for (int y = out.y; y < out.y + out.h; ++y) fillRow(c.px + std::size_t(y) * c.pitch + out.x, out.w, h.colour);
             return;
         }
+        case Held::Kind::Clear: {
+            SDL_Rect out = h.at;
+            if (!inBand(c, out)) return;
+            for (int y = out.y; y < out.y + out.h; ++y)
+                std::fill_n(c.px + std::size_t(y) * c.pitch + out.x, out.w, h.item);
+            return;
+        }
         case Held::Kind::Rows: {
             SDL_Rect out;
             if (!SDL_IntersectRect(&h.at, &c.area, &out) || !inBand(c, out)) return;
@@ -163,7 +171,10 @@ bool hold(Held copy, const detail::Target& t, int y0, int y1) {
     copy.y1 = y1;
     h.y0 = h.copies.empty() ? y0 : std::min(h.y0, y0);
     h.y1 = h.copies.empty() ? y1 : std::max(h.y1, y1);
-    if (copy.kind != Held::Kind::Other) copy.width = copy.at.w;
+    // A store of one pixel value costs a fraction of a blend a pixel; counted
+    // whole, the frame's clear would pull the bands' edges off the heavy rows.
+    if (copy.kind == Held::Kind::Clear) copy.width = std::max(copy.at.w / 8, 1);
+    else if (copy.kind != Held::Kind::Other) copy.width = copy.at.w;
     h.pixels += long(copy.width) * (y1 - y0);
     h.copies.push_back(copy);
     return true;
@@ -351,12 +362,28 @@ bool ownFill(SDL_Rect d, SDL_Color c) {
     d = SDL_Rect{d.x + t.ox, d.y + t.oy, std::max(d.w, 1), std::max(d.h, 1)};
     SDL_Rect out;
     if (t.empty || !SDL_IntersectRect(&d, &t.area, &out)) return true;
+    // An opaque colour is what SDL's unblended fill stores: the window's
+    // pixel of it.
+    const Uint32 pixel = SDL_MapRGBA(t.surface->format, c.r, c.g, c.b, c.a);
     if (holdingOwn(t)) {
-        Held fill = heldAs(Held::Kind::Fill, out, Way::Blend, Mod{});
+        Held fill = heldAs(c.a == 255 ? Held::Kind::Clear : Held::Kind::Fill, out, Way::Blend, Mod{});
         fill.colour = c;
+        fill.item = pixel;
         return hold(fill, t, out.y, out.y + out.h);
     }
+    if (c.a == 255) return eachRow(t, out, [&](int, Uint32* row) { std::fill_n(row, out.w, pixel); });
     return eachRow(t, out, [&](int, Uint32* row) { fillRow(row, out.w, c); });
+}
+
+bool ownClear(SDL_Color c) {
+    Target t;
+    if (!target(t) || t.empty || !holdingOwn(t)) return false;
+    // SDL clears the whole window, whatever its clip and viewport.
+    const SDL_Rect whole{0, 0, t.surface->w, t.surface->h};
+    if (!SDL_RectEquals(&t.area, &whole)) return false;
+    Held clear = heldAs(Held::Kind::Clear, whole, Way::Blend, Mod{});
+    clear.item = SDL_MapRGBA(t.surface->format, c.r, c.g, c.b, c.a);
+    return hold(clear, t, 0, whole.h);
 }
 
 namespace {

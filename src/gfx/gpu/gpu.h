@@ -273,8 +273,11 @@ void gpuFillUnder(double x, double y, double w, double h, unsigned rgb, double a
                   const std::vector<GpuCopyAt>& copies);
 // Straight-alpha rectangle and one-pixel outline; nothing when w or h <= 0.
 void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double alpha);
+// SDL_RenderClear(r) with r's draw colour, the same pixels; on SDL's CPU
+// renderer, with copies grouped, held with the frame's draws.
+void gpuRenderClear(SDL_Renderer* r);
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha);
-// On SDL's CPU renderer translucent gpuFillRects and unturned one-to-one
+// On SDL's CPU renderer gpuFillRects and unturned one-to-one
 // copies of the layer's own pictures (uploaded, stretched or turned) are
 // blended by the layer itself straight into the window surface, with
 // SDL's own arithmetic and so the same pixels, several times faster; so

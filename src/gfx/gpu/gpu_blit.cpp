@@ -377,7 +377,7 @@ void gpuFillRect(double x, double y, double w, double h, unsigned rgb, double al
     if (!prepareRect(GpuOpKind::FillRect, x, y, w, h, rgb, alpha)) return;
     const SDL_Rect d = place(x, y, w, h);
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
-    if (c.a < 255 && detail::ownFill(d, c)) return;
+    if (detail::ownFill(d, c)) return;
     SDL_RenderFillRect(toSdl(), &d);
 }
 
@@ -392,8 +392,18 @@ void gpuFillUnder(double x, double y, double w, double h, unsigned rgb, double a
         return;
     }
     const SDL_Color c = colourOf(rgb, alphaByte(alpha));
-    if (c.a < 255 && detail::ownFill(d, c)) return;
+    if (detail::ownFill(d, c)) return;
     SDL_RenderFillRect(toSdl(), &d);
+}
+
+void gpuRenderClear(SDL_Renderer* r) {
+    SDL_Color c{};
+    // On the CPU renderer the clear joins the frame's held draws: drawn band
+    // by band with them, not by SDL on the main thread alone.
+    if (r && r == state().renderer && state().software && SDL_GetRenderDrawColor(r, &c.r, &c.g, &c.b, &c.a) == 0 &&
+        detail::ownClear(c))
+        return;
+    SDL_RenderClear(r);
 }
 
 void gpuStrokeRect(double x, double y, double w, double h, unsigned rgb, double alpha) {

@@ -313,11 +313,14 @@ public:
     std::vector<T> v;
 };
 
-// On SDL's CPU renderer, a translucent fill of d (as SDL_RenderFillRect
-// takes it) and a one-to-one copy of a streaming texture at d, blended by
-// the layer itself with the same bytes as SDL's (cpu_copy.cpp); false when
-// SDL must draw it.
+// On SDL's CPU renderer, a fill of d (as SDL_RenderFillRect takes it) and
+// a one-to-one copy of a streaming texture at d, blended by the layer
+// itself with the same bytes as SDL's (cpu_copy.cpp); false when SDL must
+// draw it.
 bool ownFill(SDL_Rect d, SDL_Color c);
+// SDL_RenderClear's pixels held with the frame's draws: false (nothing
+// held) unless the layer holds its draws into a window it may draw all of.
+bool ownClear(SDL_Color c);
 bool ownCopy(SDL_Texture* tex, const SDL_Rect& d);
 // A turned or mirrored copy of a streaming texture at d's size, turned and
 // blended by the layer itself as SDL's CPU renderer would; false when SDL

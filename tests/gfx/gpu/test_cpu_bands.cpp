@@ -269,7 +269,7 @@ TEST_F(Bands, HeldCopiesLeaveTheBytesOfCopiesDrawnAtOnce) {
                 default: gfx::gpuBlitAdditive(t, x - s, y - s, 2 * s, 2 * s, 0x808080, a); break;
             }
             if (i == 11) gfx::gpuFillRect(30, 20, 80, 50, 0x103050, 0.45);  // the layer's own, at once
-            if (i == 17) gfx::gpuFillRect(60, 70, 20, 20, 0xC0C0C0, 1);     // SDL's
+            if (i == 17) gfx::gpuFillRect(60, 70, 20, 20, 0xC0C0C0, 1);     // opaque
             if (i == 23) gfx::gpuBlit(blocky, 50, 40, 60, 60, 0.6);         // SDL's own copy
             if (i == 29) gfx::gpuSetClip(20, 30, 120, 70);
             if (i == 35) gfx::gpuDrop("bands/passing");
@@ -370,9 +370,9 @@ std::vector<Uint32> straightRows(int w, int h, std::uint32_t seed) {
 // and drawn band by band where the frame must be whole, leaves the bytes
 // of the same draws made at once: on one thread, two, three and four, in
 // bands of a few rows whose edges cut through every copy, turned copy and
-// mesh, and in the bands the window calls for. Draws SDL makes itself (an
-// opaque fill, a mesh of SDL's rectangles) come between them in their
-// place.
+// mesh, and in the bands the window calls for. Draws SDL makes itself (a
+// mesh of SDL's rectangles) come between them in their place; the window's
+// clear, held, leaves SDL's bytes.
 TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
     SDL_Texture* puff = gfx::gpuTexture("bands/puff", 16, 16, paintPuff, nullptr);
     ASSERT_NE(puff, nullptr);
@@ -383,8 +383,12 @@ TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
         const char* note;
         Call call;
     } calls[] = {
+        {"the window cleared", [this](SDL_Texture*) {
+             SDL_SetRenderDrawColor(renderer_, 37, 140, 201, 90);
+             gfx::gpuRenderClear(renderer_);
+         }},
         {"translucent fill", [](SDL_Texture*) { gfx::gpuFillRect(-4, 9, kW + 9, 61, 0x2060C0, 0.37); }},
-        {"opaque fill: SDL's", [](SDL_Texture*) { gfx::gpuFillRect(40, 30, 21, 50, 0xC08020, 1); }},
+        {"opaque fill", [](SDL_Texture*) { gfx::gpuFillRect(40, 30, 21, 50, 0xC08020, 1); }},
         {"copy", [](SDL_Texture* t) { gfx::gpuBlit(t, 41, 33, 60, 60, 1); }},
         {"faded copy past the bottom", [](SDL_Texture* t) { gfx::gpuBlit(t, 100, 80, 60, 60, 0.55); }},
         {"added tinted copy", [](SDL_Texture* t) { gfx::gpuBlitAdditive(t, 20, 30, 60, 60, 0xFFB060, 0.8); }},

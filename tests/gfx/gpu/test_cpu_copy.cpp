@@ -103,7 +103,7 @@ TEST_P(OwnBlendLoops, FillsPlacedAndCutAsSdl) {
          .viewport = {20, 20, 40, 40}},
     };
     for (const auto& c : cases)
-        for (double alpha : {0.0, 0.01, 0.5, 0.99}) {
+        for (double alpha : {0.0, 0.01, 0.5, 0.99, 1.0}) {
             auto draw = [&] {
                 within(c.viewport, c.clip, [&] {
                     gfx::gpuFillRect(c.x, c.y, c.w, c.h, 0x3080F0, alpha);
