@@ -112,14 +112,7 @@ void drawHeld(const Held& h, int lo, int hi) {
     c.lo = lo;
     c.hi = hi;
     switch (h.kind) {
-        case Held::Kind::Copy: {
-            SDL_Rect out;
-            if (!SDL_IntersectRect(&h.at, &c.area, &out) || !inBand(c, out)) return;
-            for (int y = out.y; y < out.y + out.h; ++y)
-                copyRow(h.way, h.pic.px + std::size_t(y - h.at.y) * h.pic.pitch + (out.x - h.at.x),
-                        c.px + std::size_t(y) * c.pitch + out.x, out.w, h.mod);
-            return;
-        }
+        case Held::Kind::Copy: partCopy(h.pic, SDL_Rect{0, 0, h.at.w, h.at.h}, h.at, false, h.way, h.mod, c); return;
         case Held::Kind::Fill: {
             SDL_Rect out = h.at;  // already cut to the area
             if (!inBand(c, out)) return;
@@ -439,6 +432,25 @@ bool withPixels(SDL_Texture* tex, int w, int h, const Target& t, Draw&& draw) {
 }
 
 }  // namespace
+
+void partCopy(const Picture& pic, const SDL_Rect& from, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m,
+              const Canvas& c) {
+    if (from.w != d.w || from.h != d.h) {
+        scaledCopy(pic, from, d, pastEdge, way, m, c);
+        return;
+    }
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&d, &c.area, &out) || !inBand(c, out)) return;
+    for (int y = out.y; y < out.y + out.h; ++y)
+        copyRow(way, pic.px + std::size_t(from.y + y - d.y) * pic.pitch + (from.x + out.x - d.x),
+                c.px + std::size_t(y) * c.pitch + out.x, out.w, m);
+}
+
+bool partCopiedAsSdl(const Picture& pic, const SDL_Rect& from, const SDL_Rect& d, bool pastEdge) {
+    if (from.w == d.w && from.h == d.h) return true;
+    // Inside the window a nearest-sampled stretch is part of SDL's blend.
+    return d.w > 0 && d.h > 0 && (pic.smooth || pastEdge) && scalesChecked() && ownStretching();
+}
 
 bool ownCopy(SDL_Texture* tex, const SDL_Rect& d) {
     Way way;

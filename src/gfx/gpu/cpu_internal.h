@@ -89,6 +89,17 @@ bool stretchInto(const Picture& pic, const SDL_Rect& from, int w, int h, Uint32*
 // whole and then blended cut to the canvas, any other cut to the canvas
 // first and the picture's matching part stretched to what is left.
 bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c);
+// The same of part from of pic, as SDL copies part of a picture.
+bool scaledCopy(const Picture& pic, const SDL_Rect& from, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m,
+                const Canvas& c);
+// Part from of pic copied to d (surface pixels) as SDL's CPU renderer
+// copies it, at its size or stretched (as scaledCopy), cut to the canvas.
+void partCopy(const Picture& pic, const SDL_Rect& from, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m,
+              const Canvas& c);
+// Whether partCopy gives SDL's bytes for that part on any thread: at its
+// own size always; stretched where the layer's own stretch stands in for
+// SDL's and SDL would not take a nearest-sampled stretch into its blend.
+bool partCopiedAsSdl(const Picture& pic, const SDL_Rect& from, const SDL_Rect& d, bool pastEdge);
 // A turned copy of pic at d's size (surface pixels): pic stretched to that
 // size first when it has another, then turned and blended over the canvas.
 // Only what can change the window's colour is stretched and turned: the

@@ -163,11 +163,11 @@ struct ScaledPart {
     bool any = false;
 };
 
-ScaledPart planScaled(int sw, int sh, const SDL_Rect& d, const SDL_Rect& clip) {
+ScaledPart planScaled(int sw, int sh, const SDL_Rect& src, const SDL_Rect& d, const SDL_Rect& clip) {
     // The renderer's scaled blit cuts the copy to the clip in doubles, the
     // picture's part in proportion, and rounds both at the end.
-    const double scaleW = double(d.w) / sw, scaleH = double(d.h) / sh;
-    double sx0 = 0, sy0 = 0, sx1 = sw, sy1 = sh;
+    const double scaleW = double(d.w) / src.w, scaleH = double(d.h) / src.h;
+    double sx0 = src.x, sy0 = src.y, sx1 = sx0 + src.w, sy1 = sy0 + src.h;
     double dx0 = d.x - clip.x, dy0 = d.y - clip.y;
     double dx1 = dx0 + d.w, dy1 = dy0 + d.h;
     if (dx0 < 0) {
@@ -287,6 +287,11 @@ void blendStretched(const Picture& pic, const SDL_Rect& from, int w, int h, SDL_
 }  // namespace
 
 bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m, const Canvas& c) {
+    return scaledCopy(pic, SDL_Rect{0, 0, pic.w, pic.h}, d, pastEdge, way, m, c);
+}
+
+bool scaledCopy(const Picture& pic, const SDL_Rect& from, const SDL_Rect& d, bool pastEdge, Way way, const Mod& m,
+                const Canvas& c) {
     thread_local detail::Scratch<Uint32> scratch;
     std::vector<Uint32>& buf = scratch.v;
     if (pastEdge) {
@@ -294,11 +299,11 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
         if (!SDL_IntersectRect(&d, &c.area, &out)) return true;
         // Only the rows and columns that land in the window are stretched.
         if (ownStretching()) {
-            blendStretched(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h,
+            blendStretched(pic, from, d.w, d.h,
                            SDL_Rect{out.x - d.x, out.y - d.y, out.w, out.h}, d.x, d.y, way, m, c);
             return true;
         }
-        if (!stretch(pic, SDL_Rect{0, 0, pic.w, pic.h}, d.w, d.h, buf)) return false;
+        if (!stretch(pic, from, d.w, d.h, buf)) return false;
         const Uint32* whole = buf.data();
         detail::splitRows(out.y, out.y + out.h, out.w, [&](int a, int b, int) {
             for (int y = a; y < b; ++y)
@@ -307,7 +312,7 @@ bool scaledCopy(const Picture& pic, const SDL_Rect& d, bool pastEdge, Way way, c
         });
         return true;
     }
-    const ScaledPart part = planScaled(pic.w, pic.h, d, c.area);
+    const ScaledPart part = planScaled(pic.w, pic.h, from, d, c.area);
     if (!part.any) return true;
     const SDL_Rect& to = part.to;
     if (ownStretching()) {

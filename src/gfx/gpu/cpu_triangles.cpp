@@ -31,6 +31,7 @@
 #include <limits>
 #include <vector>
 
+#include "gfx/gpu/cpu_internal.h"
 #include "gfx/gpu/gpu.h"
 #include "gfx/gpu/gpu_internal.h"
 #include "gfx/gpu/gpu_simd.h"
@@ -89,7 +90,8 @@ int vertexOf(const SDL_Vertex* v, const int* idx, const int prev[3], int n, bool
     return n;
 }
 
-bool rectangle(const SDL_Vertex* v, const int prev[3], const int k[3]) {
+bool rectangle(const SDL_Vertex* v, const int prev[3], const int k[3], int* topLeft = nullptr,
+               int* bottomRight = nullptr) {
     int shared = 0;
     for (int j = 0; j < 3; ++j) shared += (prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2]);
     if (shared != 2) return false;
@@ -105,6 +107,8 @@ bool rectangle(const SDL_Vertex* v, const int prev[3], const int k[3]) {
     auto upright = [&](int third) {
         return (x(a) == x(third) && y(b) == y(third)) || (y(a) == y(third) && x(b) == x(third));
     };
+    if (topLeft) *topLeft = a;
+    if (bottomRight) *bottomRight = b;
     return upright(c) && upright(c2) && sameColour(v[a], v[b]) && sameColour(v[a], v[c]) && sameColour(v[a], v[c2]);
 }
 
@@ -695,13 +699,24 @@ bool windowCanvas(SDL_Renderer* r, Canvas& cv, detail::Target& t) {
 // ---- meshes held with the layer's other draws ---------------------------------
 //
 // While the layer holds its draws to draw them band by band (cpu_copy.cpp),
-// a textured run without SDL's rectangles is held too: its triangles as the
-// walk gives them, each with the window rows it may touch, drawn for each
-// band cut to the band's rows in their order (see blitRunSplit).
+// a textured run is held too: its triangles as the walk gives them, each
+// with the window rows it may touch, drawn for each band cut to the band's
+// rows in their order (see blitRunSplit), and the pairs SDL takes for a
+// rectangle as the copies SDL makes of them in their place.
+
+// SDL's copy of a rectangle pair: part `from` of the picture to `at`
+// (surface pixels), modulated by the pair's colour.
+struct HeldPart {
+    SDL_Rect from{}, at{};
+    detail::Way way = detail::Way::Blend;
+    detail::Mod mod{};
+    bool pastEdge = false;
+};
 
 struct HeldMesh {
     Canvas cv;
     Texels tex;
+    detail::Picture pic;  // tex, as its parts read it
     bool add = false;
     std::size_t verts = 0;  // its vertices in the store, from here
     std::size_t tris = 0, count = 0;  // its triangles in heldTris, from tris
@@ -710,12 +725,14 @@ struct HeldMesh {
 struct HeldTri {
     int k[3];
     int y0, y1;  // the window rows it may touch
+    int part;    // a rectangle pair: its copy in HeldMeshes::parts; -1 for a triangle
 };
 
 struct HeldMeshes {
     std::vector<HeldMesh> meshes;
     std::vector<SDL_Vertex> verts;
     std::vector<HeldTri> tris;
+    std::vector<HeldPart> parts;
 };
 
 HeldMeshes& heldMeshes() {
@@ -728,27 +745,59 @@ void drawHeldMesh(std::uint32_t item, int lo, int hi) {
     const HeldMesh& m = all.meshes[item];
     Canvas band = m.cv;
     band.area = SDL_Rect{m.cv.area.x, lo, m.cv.area.w, hi - lo};
+    detail::Canvas rows{m.cv.px, m.cv.pitch, m.cv.area};
+    rows.lo = lo;
+    rows.hi = hi;
     const SDL_Vertex* v = all.verts.data() + m.verts;
     for (std::size_t i = m.tris; i < m.tris + m.count; ++i) {
         const HeldTri& t = all.tris[i];
         if (t.y1 <= lo || t.y0 >= hi) continue;
+        if (t.part >= 0) {
+            const HeldPart& p = all.parts[std::size_t(t.part)];
+            detail::partCopy(m.pic, p.from, p.at, p.pastEdge, p.way, p.mod, rows);
+            continue;
+        }
         const SDL_Vertex* const three[3] = {&v[t.k[0]], &v[t.k[1]], &v[t.k[2]]};
         blitTriangle(band, m.tex, three, m.add);
     }
 }
 
+// What SDL's geometry call makes of a rectangle pair with corners a (top
+// left) and b (bottom right): a copy of part from of the texture to `to`
+// (the viewport's pixels), both worked out in floats and truncated as SDL
+// does; nothing, where the copy misses the viewport or the picture; or no
+// copy at all (false), where SDL fills the pair with its colour instead
+// (a part of no width) or mirrors the copy.
+bool partOf(const SDL_Vertex& a, const SDL_Vertex& b, int texW, int texH, const SDL_Rect& viewport, SDL_Rect& from,
+            SDL_Rect& to, bool& none) {
+    const float w = static_cast<float>(texW), h = static_cast<float>(texH);
+    from.x = static_cast<int>(a.tex_coord.x * w);
+    from.y = static_cast<int>(a.tex_coord.y * h);
+    from.w = static_cast<int>(b.tex_coord.x * w - static_cast<float>(from.x));
+    from.h = static_cast<int>(b.tex_coord.y * h - static_cast<float>(from.y));
+    if (from.w <= 0 || from.h <= 0) return false;
+    const SDL_FRect d{a.position.x, a.position.y, b.position.x - a.position.x, b.position.y - a.position.y};
+    const SDL_FRect shown{0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    const SDL_Rect picture{0, 0, texW, texH};
+    none = !SDL_IntersectRect(&from, &picture, &from) || !SDL_HasIntersectionF(&d, &shown);
+    to = SDL_Rect{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+    return true;
+}
+
 // Holds the run into the window of t (its checks made); false, nothing
-// held, when SDL would draw some of it as rectangles or cannot hand over
-// what it holds.
-bool holdRun(const detail::Target& t, const Texels& tex, const SDL_Vertex* v, int vertexCount, const int* idx,
-             int count, bool add) {
+// held, when SDL would draw a rectangle pair another way than the layer
+// can or cannot hand over what it holds.
+bool holdRun(const detail::Target& t, SDL_Texture* picture, const Texels& tex, bool smooth, const SDL_Vertex* v,
+             int vertexCount, const int* idx, int count, bool add) {
     HeldMeshes& all = heldMeshes();
     HeldMesh m;
     m.cv = Canvas{static_cast<Uint32*>(t.surface->pixels), t.surface->pitch / 4, t.area, t.ox, t.oy};
     m.tex = tex;
+    m.pic = detail::Picture{tex.px, tex.pitch, tex.w, tex.h, smooth};
     m.add = add;
     m.verts = all.verts.size();
     m.tris = all.tris.size();
+    const std::size_t parts = all.parts.size();
     int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
     const auto rows = [&](const int k[3]) {
         float y0 = v[k[0]].position.y, y1 = y0;
@@ -757,30 +806,69 @@ bool holdRun(const detail::Target& t, const Texels& tex, const SDL_Vertex* v, in
             y1 = std::max(y1, v[k[j]].position.y);
         }
         HeldTri tri{{k[0], k[1], k[2]}, static_cast<int>(std::floor(y0)) - 1 + t.oy,
-                    static_cast<int>(std::ceil(y1)) + 2 + t.oy};
+                    static_cast<int>(std::ceil(y1)) + 2 + t.oy, -1};
         top = std::min(top, tri.y0);
         bottom = std::max(bottom, tri.y1);
         all.tris.push_back(tri);
         return true;
     };
-    const auto never = [](const int*, const int*) { return false; };
-    if (!walk(v, idx, count, true, rows, never)) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(state().renderer, &viewport);
+    SDL_Color last{};
+    bool modded = false;
+    const auto pair = [&](const int prev[3], const int k[3]) {
+        int a = 0, b = 0;
+        rectangle(v, prev, k, &a, &b);
+        HeldPart p;
+        bool none = false;
+        SDL_Rect to;
+        if (!partOf(v[a], v[b], tex.w, tex.h, viewport, p.from, to, none)) return false;
+        // SDL leaves the pair's colour on the picture as its modulation.
+        last = v[k[0]].color;
+        modded = true;
+        if (none) return true;
+        p.at = SDL_Rect{to.x + t.ox, to.y + t.oy, to.w, to.h};
+        p.pastEdge = p.at.x < 0 || p.at.y < 0 || p.at.x + p.at.w > t.surface->w || p.at.y + p.at.h > t.surface->h;
+        if (!detail::partCopiedAsSdl(m.pic, p.from, p.at, p.pastEdge)) return false;
+        p.mod = detail::Mod{last.r, last.g, last.b, last.a};
+        p.way = add ? detail::Way::Add
+                    : (last.r & last.g & last.b & last.a) == 255 ? detail::Way::Blend : detail::Way::ModBlend;
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&p.at, &t.area, &out)) return true;
+        HeldTri tri{{k[0], k[1], k[2]}, out.y, out.y + out.h, static_cast<int>(all.parts.size())};
+        top = std::min(top, tri.y0);
+        bottom = std::max(bottom, tri.y1);
+        all.parts.push_back(p);
+        all.tris.push_back(tri);
+        return true;
+    };
+    const auto undo = [&] {
         all.tris.resize(m.tris);
+        all.parts.resize(parts);
+    };
+    if (!walk(v, idx, count, true, rows, pair)) {
+        undo();
         return false;
     }
     m.count = all.tris.size() - m.tris;
-    if (m.count == 0) return true;
-    all.verts.insert(all.verts.end(), v, v + vertexCount);
-    all.meshes.push_back(m);
-    const auto [x0, y0, x1, y1] = reachOf(v, vertexCount);
-    const int width = std::max(1, static_cast<int>(std::ceil(x1) - std::floor(x0)) + 3);
-    if (detail::holdOther(t, top, bottom, std::min(width, t.area.w), drawHeldMesh,
-                          static_cast<std::uint32_t>(all.meshes.size() - 1)))
-        return true;
-    all.meshes.pop_back();
-    all.verts.resize(m.verts);
-    all.tris.resize(m.tris);
-    return false;
+    if (m.count > 0) {
+        all.verts.insert(all.verts.end(), v, v + vertexCount);
+        all.meshes.push_back(m);
+        const auto [x0, y0, x1, y1] = reachOf(v, vertexCount);
+        const int width = std::max(1, static_cast<int>(std::ceil(x1) - std::floor(x0)) + 3);
+        if (!detail::holdOther(t, top, bottom, std::min(width, t.area.w), drawHeldMesh,
+                               static_cast<std::uint32_t>(all.meshes.size() - 1))) {
+            all.meshes.pop_back();
+            all.verts.resize(m.verts);
+            undo();
+            return false;
+        }
+    }
+    if (modded) {
+        SDL_SetTextureColorMod(picture, last.r, last.g, last.b);
+        SDL_SetTextureAlphaMod(picture, last.a);
+    }
+    return true;
 }
 
 }  // namespace
@@ -790,6 +878,7 @@ void detail::forgetHeldMeshes() {
     all.meshes.clear();
     all.verts.clear();
     all.tris.clear();
+    all.parts.clear();
 }
 
 bool gpuFillTriangles(SDL_Renderer* r, const SDL_Vertex* v, int count) {
@@ -856,7 +945,11 @@ bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, in
         if (t.empty && walk(v, idx, count, true, [](const int*) { return true; },
                             [](const int*, const int*) { return false; }))
             return true;
-        if (!t.empty && holdRun(t, texels, v, vertexCount, idx, count, blend == SDL_BLENDMODE_ADD)) return true;
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &mode);
+        if (!t.empty && holdRun(t, tex, texels, mode != SDL_ScaleModeNearest, v, vertexCount, idx, count,
+                                blend == SDL_BLENDMODE_ADD))
+            return true;
     }
     if (!windowCanvas(r, cv, t)) return false;
     if (s.triChecked == 0) s.triChecked = trianglesMatchSdl() ? 1 : -1;

@@ -50,6 +50,15 @@ void wave(double u, double v, const void*, double* dx, double* dy) {
     *dy = 0.05 * std::sin(4 * u);
 }
 
+// Bends only the right half: the left half's cells stay upright
+// rectangles, which SDL copies as rectangles.
+void halfWave(double u, double v, const void*, double* dx, double* dy) {
+    if (u > 0.5) {
+        *dx = 0.05 * std::sin(7 * v);
+        *dy = 0.04 * (u - 0.5);
+    }
+}
+
 class Bands : public gputest::GpuTest {
 protected:
     Bands() : GpuTest(kW, kH, SDL_RENDERER_SOFTWARE) {}
@@ -410,6 +419,12 @@ TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
         {"unbent mesh: SDL's rectangles among them", [](SDL_Texture* t) {
              gfx::gpuBlitWarped(t, 85, 60, 100, 100, 0, gfx::WarpBlend::Shadow, 0x202040, 0.5, nullptr, nullptr, 6);
          }},
+        {"unbent mesh at the picture's size: SDL's copies one to one", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 85, 60, 60, 60, 0, gfx::WarpBlend::Normal, 0, 1, nullptr, nullptr, 6);
+         }},
+        {"half-bent added mesh past the edges", [](SDL_Texture* t) {
+             gfx::gpuBlitWarped(t, 25, 20, 90, 86, 0, gfx::WarpBlend::Additive, 0xFF9040, 0.8, halfWave, nullptr, 7);
+         }},
         {"opaque triangles", [this](SDL_Texture*) {
              SDL_Vertex v[6] = {};
              const float at[6][2] = {{10.5f, 5.25f}, {150.75f, 40.5f}, {30.25f, 110.5f},
@@ -511,6 +526,45 @@ TEST_F(Bands, EveryKindOfHeldDrawLeavesTheBytesOfDrawsMadeAtOnce) {
             }
         }
     }
+}
+
+// A mesh SDL draws partly as rectangles is held with the frame's other
+// draws, the rectangles as SDL's copies of them, instead of drawing all
+// held so far and then itself: the window is untouched until the flush.
+// Not where SDL would take a nearest-sampled stretch into its blend.
+TEST_F(Bands, MeshesWithSdlsRectanglesAreHeldWithTheFrame) {
+    const struct {
+        const char* note;
+        double cx, cy, size;
+        gfx::WarpFn warp;
+        SDL_ScaleMode mode;
+        bool held;
+    } cases[] = {
+        {"stretched cells", 85, 60, 100, nullptr, SDL_ScaleModeLinear, true},
+        {"cells at the picture's size", 85, 60, 60, nullptr, SDL_ScaleModeLinear, true},
+        {"rectangles among triangles, past the edges", 25, 20, 90, halfWave, SDL_ScaleModeLinear, true},
+        {"nearest-sampled stretched cells", 85, 60, 100, nullptr, SDL_ScaleModeNearest, false},
+        {"nearest-sampled cells at the picture's size", 85, 60, 60, nullptr, SDL_ScaleModeNearest, true},
+    };
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+    const std::size_t bytes = std::size_t(s->pitch) * s->h;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        gfx::gpuSetFilter(sprite_, c.mode);
+        gfx::gpuGroupCopies(true);
+        gfx::gpuBeginFrame();
+        gfx::gpuFillRect(10, 10, 50, 40, 0x2060C0, 0.5);
+        SDL_RenderFlush(renderer_);
+        const std::vector<std::uint8_t> before(px, px + bytes);
+        gfx::gpuBlitWarped(sprite_, c.cx, c.cy, c.size, c.size, 0, gfx::WarpBlend::Normal, 0, 0.9, c.warp, nullptr, 6);
+        SDL_RenderFlush(renderer_);
+        EXPECT_EQ(std::vector<std::uint8_t>(px, px + bytes) == before, c.held);
+        gfx::gpuFlush();
+        EXPECT_NE(std::vector<std::uint8_t>(px, px + bytes), before);
+        gfx::gpuGroupCopies(false);
+    }
+    gfx::gpuSetFilter(sprite_, SDL_ScaleModeLinear);
 }
 
 }  // namespace
