@@ -437,24 +437,77 @@ void prefetchRow(const Uint32* p, std::int64_t n) {
 
 // One textured triangle of one colour blended (or added) into the canvas
 // as SDL's CPU renderer does it.
-void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v[3], bool add) {
-    FixedPoint d[3], s[3];
+// The texels a triangle's samples read lie in the box of its corners'
+// texels, its far edges pulled in by one so the interpolation never reads
+// past the texture.
+struct TexelBox {
+    FixedPoint s[3];
+    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // inclusive
+};
+
+TexelBox texelBox(const Texels& tex, const SDL_Vertex* const v[3]) {
+    TexelBox b;
+    FixedPoint* s = b.s;
+    for (int k = 0; k < 3; ++k)
+        s[k] = {static_cast<int>(v[k]->tex_coord.x * tex.w), static_cast<int>(v[k]->tex_coord.y * tex.h)};
+    const int maxU = std::max({s[0].x, s[1].x, s[2].x}), minU = std::min({s[0].x, s[1].x, s[2].x});
+    const int maxV = std::max({s[0].y, s[1].y, s[2].y}), minV = std::min({s[0].y, s[1].y, s[2].y});
+    for (int k = 0; k < 3; ++k) {
+        if (maxU > minU && s[k].x == maxU) --s[k].x;
+        if (maxV > minV && s[k].y == maxV) --s[k].y;
+    }
+    b.u0 = minU;
+    b.u1 = maxU > minU ? maxU - 1 : maxU;
+    b.v0 = minV;
+    b.v1 = maxV > minV ? maxV - 1 : maxV;
+    return b;
+}
+
+// Whether a triangle reads only texels too faint to show under its alpha
+// mod a (their alpha times it under 255): each then leaves the window's
+// colour and only clears its spare byte, as the copies' loops do. The two
+// triangles of a mesh cell read one box, so the last answer is kept.
+struct FaintBoxes {
+    int u0 = -1, u1 = -1, v0 = -1, v1 = -1;
+    unsigned least = 0;
+    bool faint = false;
+
+    bool of(const Texels& tex, const TexelBox& b, unsigned alpha) {
+        const unsigned l = detail::leastAlpha(alpha);
+        if (b.u0 == u0 && b.u1 == u1 && b.v0 == v0 && b.v1 == v1 && l == least) return faint;
+        u0 = b.u0, u1 = b.u1, v0 = b.v0, v1 = b.v1, least = l;
+        faint = true;
+        for (int y = std::max(b.v0, 0); y <= std::min(b.v1, tex.h - 1) && faint; ++y) {
+            const Uint32* row = tex.px + std::size_t(y) * tex.pitch;
+            Uint32 top = 0;
+            for (int x = std::max(b.u0, 0); x <= std::min(b.u1, tex.w - 1); ++x) top = std::max(top, row[x] >> 24);
+            faint = top < l;
+        }
+        return faint;
+    }
+};
+
+// One textured triangle into cv, as SDL's geometry call draws it; faint:
+// it reads only texels too faint to show (FaintBoxes).
+void blitTriangle(const Canvas& cv, const Texels& tex, const SDL_Vertex* const v[3], bool add, bool faint = false) {
+    FixedPoint d[3];
     for (int k = 0; k < 3; ++k) {
         d[k] = snapped(*v[k]);
         d[k].x += cv.ox * (1 << kFixed);
         d[k].y += cv.oy * (1 << kFixed);
-        s[k] = {static_cast<int>(v[k]->tex_coord.x * tex.w), static_cast<int>(v[k]->tex_coord.y * tex.h)};
     }
-    // The texel box's far edges are pulled in by one, so the interpolation
-    // never reads past the texture.
-    const int maxU = std::max({s[0].x, s[1].x, s[2].x}), minU = std::min({s[0].x, s[1].x, s[2].x});
-    const int maxV = std::max({s[0].y, s[1].y, s[2].y}), minV = std::min({s[0].y, s[1].y, s[2].y});
-    for (FixedPoint& p : s) {
-        if (maxU > minU && p.x == maxU) --p.x;
-        if (maxV > minV && p.y == maxV) --p.y;
-    }
+    const TexelBox box = texelBox(tex, v);
+    const FixedPoint* s = box.s;
     Scan scan;
     if (!scan.start(d, cv.area)) return;
+    if (faint) {
+        for (int y = 0; y < scan.out.h; ++y, scan.nextRow()) {
+            std::int64_t lo = 0, hi = 0;
+            scan.span(lo, hi);
+            if (lo <= hi) detail::clearSpare(cv.px + std::size_t(scan.out.y + y) * cv.pitch + scan.out.x + lo, int(hi - lo + 1));
+        }
+        return;
+    }
     const std::int64_t du = scan.weighStep(s[0].x, s[1].x, s[2].x), dv = scan.weighStep(s[0].y, s[1].y, s[2].y);
     const Step stepU(du, scan.area), stepV(dv, scan.area);
     const Gather gather{stepU.doubled(scan.area), stepV.doubled(scan.area), tex.px, std::size_t(tex.pitch)};
@@ -514,11 +567,12 @@ bool flatTriangles(const SDL_Vertex* v, const int* idx, int count) {
 template <class Quad>
 bool blitRun(const Canvas& cv, const Texels& tex, const SDL_Vertex* v, const int* idx, int count, bool add,
              Quad&& quad) {
+    FaintBoxes faint;
     return walk(
         v, idx, count, true,
         [&](const int k[3]) {
             const SDL_Vertex* const t[3] = {&v[k[0]], &v[k[1]], &v[k[2]]};
-            blitTriangle(cv, tex, t, add);
+            blitTriangle(cv, tex, t, add, faint.of(tex, texelBox(tex, t), t[0]->color.a));
             return true;
         },
         quad);
@@ -726,6 +780,7 @@ struct HeldTri {
     int k[3];
     int y0, y1;  // the window rows it may touch
     int part;    // a rectangle pair: its copy in HeldMeshes::parts; -1 for a triangle
+    bool faint;  // a triangle reading only texels too faint to show
 };
 
 struct HeldMeshes {
@@ -758,7 +813,7 @@ void drawHeldMesh(std::uint32_t item, int lo, int hi) {
             continue;
         }
         const SDL_Vertex* const three[3] = {&v[t.k[0]], &v[t.k[1]], &v[t.k[2]]};
-        blitTriangle(band, m.tex, three, m.add);
+        blitTriangle(band, m.tex, three, m.add, t.faint);
     }
 }
 
@@ -799,14 +854,16 @@ bool holdRun(const detail::Target& t, SDL_Texture* picture, const Texels& tex, b
     m.tris = all.tris.size();
     const std::size_t parts = all.parts.size();
     int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    FaintBoxes faint;
     const auto rows = [&](const int k[3]) {
         float y0 = v[k[0]].position.y, y1 = y0;
         for (int j = 1; j < 3; ++j) {
             y0 = std::min(y0, v[k[j]].position.y);
             y1 = std::max(y1, v[k[j]].position.y);
         }
+        const SDL_Vertex* const three[3] = {&v[k[0]], &v[k[1]], &v[k[2]]};
         HeldTri tri{{k[0], k[1], k[2]}, static_cast<int>(std::floor(y0)) - 1 + t.oy,
-                    static_cast<int>(std::ceil(y1)) + 2 + t.oy, -1};
+                    static_cast<int>(std::ceil(y1)) + 2 + t.oy, -1, faint.of(tex, texelBox(tex, three), three[0]->color.a)};
         top = std::min(top, tri.y0);
         bottom = std::max(bottom, tri.y1);
         all.tris.push_back(tri);
@@ -835,7 +892,7 @@ bool holdRun(const detail::Target& t, SDL_Texture* picture, const Texels& tex, b
                     : (last.r & last.g & last.b & last.a) == 255 ? detail::Way::Blend : detail::Way::ModBlend;
         SDL_Rect out;
         if (!SDL_IntersectRect(&p.at, &t.area, &out)) return true;
-        HeldTri tri{{k[0], k[1], k[2]}, out.y, out.y + out.h, static_cast<int>(all.parts.size())};
+        HeldTri tri{{k[0], k[1], k[2]}, out.y, out.y + out.h, static_cast<int>(all.parts.size()), false};
         top = std::min(top, tri.y0);
         bottom = std::max(bottom, tri.y1);
         all.parts.push_back(p);
