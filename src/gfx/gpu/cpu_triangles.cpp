@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/gpu/cpu_internal.h"
@@ -314,7 +315,45 @@ struct Texels {
     const Uint32* px = nullptr;
     int pitch = 0;  // in pixels
     int w = 0, h = 0;
+    // The highest alpha of each block of kTopBlock x kTopBlock texels, a
+    // row of blocks after another (null: none worked out).
+    const std::uint8_t* tops = nullptr;
+    int topsPitch = 0;
 };
+
+constexpr int kTopBlock = 8;
+
+// Texels' tops of a picture, worked out at its first mesh: a beast's mesh
+// asks of every cell in every frame. A picture's pixels change only as it
+// is painted anew or destroyed (forgetMeshTops, from dropStretched).
+struct Tops {
+    int w = 0, h = 0, cols = 0;
+    std::vector<std::uint8_t> top;
+};
+
+std::unordered_map<SDL_Texture*, Tops>& meshTops() {
+    static std::unordered_map<SDL_Texture*, Tops> m;
+    return m;
+}
+
+void withTops(SDL_Texture* picture, Texels& tex) {
+    auto [at, fresh] = meshTops().try_emplace(picture);
+    Tops& t = at->second;
+    if (fresh || t.w != tex.w || t.h != tex.h) {
+        t.w = tex.w;
+        t.h = tex.h;
+        t.cols = (tex.w + kTopBlock - 1) / kTopBlock;
+        t.top.assign(std::size_t(t.cols) * ((tex.h + kTopBlock - 1) / kTopBlock), 0);
+        for (int y = 0; y < tex.h; ++y) {
+            const Uint32* row = tex.px + std::size_t(y) * tex.pitch;
+            std::uint8_t* top = t.top.data() + std::size_t(y / kTopBlock) * t.cols;
+            for (int x = 0; x < tex.w; ++x)
+                top[x / kTopBlock] = std::max(top[x / kTopBlock], static_cast<std::uint8_t>(row[x] >> 24));
+        }
+    }
+    tex.tops = t.top.data();
+    tex.topsPitch = t.cols;
+}
 
 // A span's texels, n of them from the quotients u and t of its first
 // pixel on, stepping by the triangle's own steps, into out.
@@ -477,10 +516,19 @@ struct FaintBoxes {
         if (b.u0 == u0 && b.u1 == u1 && b.v0 == v0 && b.v1 == v1 && l == least) return faint;
         u0 = b.u0, u1 = b.u1, v0 = b.v0, v1 = b.v1, least = l;
         faint = true;
-        for (int y = std::max(b.v0, 0); y <= std::min(b.v1, tex.h - 1) && faint; ++y) {
+        const int x0 = std::max(b.u0, 0), x1 = std::min(b.u1, tex.w - 1);
+        const int y0 = std::max(b.v0, 0), y1 = std::min(b.v1, tex.h - 1);
+        if (tex.tops) {
+            // The blocks the box reaches into: a little more than the box.
+            for (int y = y0 / kTopBlock; y <= y1 / kTopBlock && faint; ++y)
+                for (int x = x0 / kTopBlock; x <= x1 / kTopBlock && faint; ++x)
+                    faint = tex.tops[std::size_t(y) * tex.topsPitch + x] < l;
+            return faint;
+        }
+        for (int y = y0; y <= y1 && faint; ++y) {
             const Uint32* row = tex.px + std::size_t(y) * tex.pitch;
             Uint32 top = 0;
-            for (int x = std::max(b.u0, 0); x <= std::min(b.u1, tex.w - 1); ++x) top = std::max(top, row[x] >> 24);
+            for (int x = x0; x <= x1; ++x) top = std::max(top, row[x] >> 24);
             faint = top < l;
         }
         return faint;
@@ -930,6 +978,8 @@ bool holdRun(const detail::Target& t, SDL_Texture* picture, const Texels& tex, b
 
 }  // namespace
 
+void detail::forgetMeshTops(SDL_Texture* tex) { meshTops().erase(tex); }
+
 void detail::forgetHeldMeshes() {
     HeldMeshes& all = heldMeshes();
     all.meshes.clear();
@@ -999,6 +1049,7 @@ bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, in
         SDL_UnlockTexture(tex);
         texels.px = static_cast<const Uint32*>(pixels);
         texels.pitch = pitch / 4;
+        withTops(tex, texels);
         if (t.empty && walk(v, idx, count, true, [](const int*) { return true; },
                             [](const int*, const int*) { return false; }))
             return true;
@@ -1020,6 +1071,7 @@ bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, in
     if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
     texels.px = static_cast<const Uint32*>(pixels);
     texels.pitch = pitch / 4;
+    withTops(tex, texels);
     const bool add = blend == SDL_BLENDMODE_ADD;
     if (blitRunSplit(cv, texels, v, vertexCount, idx, count, add)) {
         SDL_UnlockTexture(tex);

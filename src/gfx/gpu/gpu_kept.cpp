@@ -449,6 +449,7 @@ void dropStretched(SDL_Texture* tex) {
     // Held copies may read the copies kept of it.
     settleOwn();
     forgetSoftShape(tex);
+    forgetMeshTops(tex);
     State& s = state();
     // Rare (a picture painted anew or destroyed): a walk over all of them.
     const auto of = [tex](const auto& key, const auto&) { return std::get<0>(key) == tex; };
