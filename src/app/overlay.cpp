@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <cairo.h>
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -467,50 +465,6 @@ void compositeInPlace(Overlay& o, SDL_Renderer* r) {
     mapSlice(o);
 }
 
-// The surface on memory of its own, in pages of 2 MB where the system
-// gives them: every pass over the overlay (the HUD's paint, the scan for
-// painted tiles, the rows blended and cleared) runs down rows a stride
-// apart, each on a 4 KB page of its own otherwise, and missed the
-// processor's address cache on nearly every row. Cairo's own surface
-// when no such memory can be had. The mapping comes clear and goes with
-// the surface.
-cairo_surface_t* newSurface(int w, int h) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-    constexpr std::size_t kHuge = std::size_t(2) << 20;
-    const std::size_t bytes = std::size_t(stride) * std::size_t(h);
-    const std::size_t size = (bytes + kHuge - 1) / kHuge * kHuge;
-    void* mapped = stride > 0 && h > 0 ? mmap(nullptr, size + kHuge, PROT_READ | PROT_WRITE,
-                                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                                       : MAP_FAILED;
-    if (mapped == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    // Trimmed to a start on a 2 MB boundary.
-    auto* base = static_cast<unsigned char*>(mapped);
-    const std::size_t lead = (kHuge - reinterpret_cast<std::uintptr_t>(base) % kHuge) % kHuge;
-    if (lead) munmap(base, lead);
-    if (kHuge - lead) munmap(base + lead + size, kHuge - lead);
-    unsigned char* data = base + lead;
-    madvise(data, size, MADV_HUGEPAGE);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride);
-    struct Mapping {
-        void* at;
-        std::size_t size;
-    };
-    static const cairo_user_data_key_t kMapping{};
-    auto* mapping = new Mapping{data, size};
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(s, &kMapping, mapping, [](void* p) {
-            auto* m = static_cast<Mapping*>(p);
-            munmap(m->at, m->size);
-            delete m;
-        }) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        munmap(data, size);
-        delete mapping;
-        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    }
-    return s;
-}
-
 // The painted boxes of the surface; the scan shared as markBands says.
 // A GPU renderer's main thread also feeds the driver every draw of the
 // frame, while the second core has no pixels of the game's to blend: the
@@ -581,7 +535,7 @@ bool ensureOverlay(Overlay& o, SDL_Renderer* r, int w, int h) {
         o = Overlay{};
         return false;
     }
-    o.surface = newSurface(w, h);
+    o.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(o.surface) != CAIRO_STATUS_SUCCESS) {
         platform::logError("video", "overlay surface %dx%d: %s", w, h,
                            cairo_status_to_string(cairo_surface_status(o.surface)));
