@@ -901,6 +901,49 @@ TEST(OrnamentText, DirectCopiesMatchCairosFill) {
     orn::dropTextPictures();
 }
 
+// A kept picture is taken only for a text drawn on the same terms: one
+// term changed after the text was drawn gives what a first drawing with it
+// gives, never the picture kept for the first.
+TEST(OrnamentText, APictureServesOnlyItsOwnTerms) {
+    struct Term {
+        const char* note;
+        void (*change)(orn::Ink&, double& size, double& maxWidth, double& scale);
+    };
+    const Term terms[] = {
+        {"top colour", [](orn::Ink& i, double&, double&, double&) { i.top = 0x20FF40; }},
+        {"middle colour", [](orn::Ink& i, double&, double&, double&) { i.mid = 0x20FF40; }},
+        {"bottom colour", [](orn::Ink& i, double&, double&, double&) { i.bottom = 0x20FF40; }},
+        {"outline colour", [](orn::Ink& i, double&, double&, double&) { i.outline = 0x20FF40; }},
+        {"outline width", [](orn::Ink& i, double&, double&, double&) { i.outlineWidth = 3; }},
+        {"shadow", [](orn::Ink& i, double&, double&, double&) { i.shadow = !i.shadow; }},
+        {"gloss", [](orn::Ink& i, double&, double&, double&) { i.gloss = !i.gloss; }},
+        {"weight", [](orn::Ink& i, double&, double&, double&) { i.bold = !i.bold; }},
+        {"size", [](orn::Ink&, double& size, double&, double&) { size = 25; }},
+        {"width limit", [](orn::Ink&, double&, double& maxWidth, double&) { maxWidth = 150; }},
+        {"scale", [](orn::Ink&, double&, double&, double& scale) { scale = 2; }},
+    };
+    auto draw = [](const orn::Ink& ink, double size, double maxWidth, double scale) {
+        Canvas cv(640, 160);
+        cairo_scale(cv.cr, scale, scale);
+        orn::text(cv.cr, 150, 40, kLine, size, maxWidth, gfx::Align::Center, ink);
+        return cv.pixels();
+    };
+    for (const Term& t : terms) {
+        SCOPED_TRACE(t.note);
+        const orn::Ink first = orn::inkGold(1);
+        orn::Ink ink = first;
+        double size = 24, maxWidth = 0, scale = 1;
+        t.change(ink, size, maxWidth, scale);
+        orn::dropTextPictures();
+        const auto fresh = draw(ink, size, maxWidth, scale);
+        orn::dropTextPictures();
+        const auto kept = draw(first, 24, 0, 1);
+        EXPECT_NE(kept, fresh) << "the term changes nothing";
+        EXPECT_TRUE(draw(ink, size, maxWidth, scale) == fresh);
+    }
+    orn::dropTextPictures();
+}
+
 // No thread to paint ahead on (the limit on processes used up after the
 // start): each picture asked for ahead is painted on the asking thread at
 // once, taken as a painted one is, with the bytes the main thread draws.
