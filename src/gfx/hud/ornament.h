@@ -85,6 +85,12 @@ void textFamilies(bool on);
 std::string textFamilyList(const std::string& s, bool bold);
 // Texts composited through masks since the start (tests).
 long textMaskDraws();
+// An opaque text's picture is blended onto a plain image surface by a loop
+// of the kit's own, the bytes cairo's fill from it gives; false leaves
+// every copy to cairo (tests compare the two).
+void textCopies(bool on);
+// Pictures blended by that loop since the start (tests).
+long textCopyDraws();
 
 // Has a thread of its own paint, ahead of the calls that draw them, the
 // pictures text paints for s at each of sizes (opaque, on cr's scale and

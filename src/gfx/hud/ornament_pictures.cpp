@@ -76,16 +76,40 @@ cairo_font_options_t* fontOptionsOf(cairo_t* cr) {
     return fo;
 }
 
+namespace {
+
+// The hash of fontOptionsOf(cr), on options kept for it: the HUD asks for
+// some forty keys a frame.
+unsigned long fontOptionsHash(cairo_t* cr) {
+    static cairo_font_options_t* const fo = cairo_font_options_create();
+    static cairo_font_options_t* const own = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(cr), fo);
+    cairo_get_font_options(cr, own);
+    cairo_font_options_merge(fo, own);
+    return cairo_font_options_hash(fo);
+}
+
+template <class T>
+void append(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+}  // namespace
+
+// The values' bytes as they are (no formatting: the key is made for every
+// text of every frame), then the text.
 std::string pictureKey(cairo_t* cr, const cairo_matrix_t& m, const std::string& s, double size, double maxWidth,
                        const Ink& ink, bool faded) {
-    cairo_font_options_t* fo = fontOptionsOf(cr);
-    const unsigned long options = cairo_font_options_hash(fo);
-    cairo_font_options_destroy(fo);
-    char head[200];
-    std::snprintf(head, sizeof head, "%s%a %a %a %a %06x %06x %06x %06x %a %d%d%d %lx|", faded ? "faded " : "", size,
-                  maxWidth, m.xx, m.yy, ink.top, ink.mid, ink.bottom, ink.outline, ink.outlineWidth, ink.shadow,
-                  ink.gloss, ink.bold, options);
-    return head + s;
+    const unsigned long options = fontOptionsHash(cr);
+    std::string key;
+    key.reserve(80 + s.size());
+    const char flags[4] = {char(faded), char(ink.shadow), char(ink.gloss), char(ink.bold)};
+    key.append(flags, sizeof flags);
+    for (const double v : {size, maxWidth, m.xx, m.yy, ink.outlineWidth}) append(key, v);
+    for (const std::uint32_t c : {ink.top, ink.mid, ink.bottom, ink.outline}) append(key, c);
+    append(key, options);
+    key += s;
+    return key;
 }
 
 bool pictureKept(const std::string& key) { return textCache().map.count(key) != 0; }

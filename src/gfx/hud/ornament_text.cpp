@@ -4,12 +4,14 @@
 // live; while a TextsAhead lives, only asked for ahead.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "gfx/core/paintkit.h"
+#include "gfx/gpu/gpu_simd.h"
 #include "gfx/hud/ornament.h"
 #include "gfx/hud/ornament_internal.h"
 
@@ -38,6 +40,127 @@ long& maskDraws() {
 int& textsAhead() {
     static int live = 0;
     return live;
+}
+
+bool& copiesOn() {
+    static bool on = true;
+    return on;
+}
+
+long& copyDraws() {
+    static long n = 0;
+    return n;
+}
+
+#ifdef TM_AVX2
+// Each channel word of d times 255 - the alpha of its pixel in s, divided
+// by 255 rounded as pixman does: (t + 0x80) * 257 >> 16.
+TM_AVX2_FN inline __m256i underAlpha(__m256i d, __m256i s) {
+    // Each pixel's alpha word into its four channel words.
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,  //
+                                            6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i inverse = _mm256_xor_si256(_mm256_shuffle_epi8(s, alphas), _mm256_set1_epi16(0xFF));
+    const __m256i t = _mm256_adds_epu16(_mm256_mullo_epi16(d, inverse), _mm256_set1_epi16(0x80));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(0x101));
+}
+
+// n premultiplied pixels of src over dst, eight at a time, lane for lane
+// what pixman's "over" without a mask gives: dst under src's alpha (see
+// underAlpha) added to src, saturating. A clear block of src leaves dst
+// unread.
+TM_AVX2_FN void overRowAvx2(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        if (_mm256_testz_si256(s, s)) continue;
+        auto* to = reinterpret_cast<__m256i*>(dst + x);
+        const __m256i d = _mm256_loadu_si256(to);
+        const __m256i lo = underAlpha(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero));
+        const __m256i hi = underAlpha(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero));
+        _mm256_storeu_si256(to, _mm256_adds_epu8(s, _mm256_packus_epi16(lo, hi)));
+    }
+    for (; x < n; ++x) {
+        const std::uint32_t s = src[x];
+        if (s == 0) continue;
+        const std::uint32_t inverse = 255 - (s >> 24);
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            std::uint32_t t = ((dst[x] >> shift) & 0xFF) * inverse + 0x80;
+            t = (t + (t >> 8)) >> 8;
+            out |= std::min<std::uint32_t>(255, ((s >> shift) & 0xFF) + t) << shift;
+        }
+        dst[x] = out;
+    }
+}
+#endif
+
+// The picture over cr's target with its corner at device pixel (dx, dy),
+// the bytes filling its box from it gives (cairo hands such a fill to
+// pixman's "over"), without cairo's setting up of a fill for each text.
+// Only where that fill is nothing but the premultiplied over: on a plain
+// ARGB32 image, outside any group, clipped to at most one rectangle. The
+// rows under a picture lie a surface's stride apart, each on a page of its
+// own, which the processor does not fetch ahead by itself: the next rows
+// are asked for while one is blended. False when it did not copy.
+bool copyDirect(cairo_t* cr, const TextPicture& p, double dx, double dy) {
+#ifdef TM_AVX2
+    if (!copiesOn() || !gfx::detail::hasAvx2() || !p.surface) return false;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+        cairo_image_surface_get_format(p.surface) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1 || !(std::abs(dx) < 1e9 && std::abs(dy) < 1e9)) return false;
+    // The clip in device pixels, cut to the surface; a clip of any other
+    // shape goes to cairo.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    const bool one = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
+    const cairo_rectangle_t c = one ? clip->rectangles[0] : cairo_rectangle_t{};
+    cairo_rectangle_list_destroy(clip);
+    if (!one) return false;
+    const double l = std::max({dx, c.x, 0.0}), t = std::max({dy, c.y, 0.0});
+    const double r = std::min({dx + p.width, c.x + c.width, double(cairo_image_surface_get_width(target))});
+    const double b = std::min({dy + p.height, c.y + c.height, double(cairo_image_surface_get_height(target))});
+    cairo_new_path(cr);
+    ++copyDraws();
+    if (!(r > l && b > t)) return true;
+    const int x0 = int(l), y0 = int(t), w = int(r) - x0, h = int(b) - y0;
+    const int sxo = x0 - int(dx), syo = y0 - int(dy);
+    cairo_surface_flush(target);
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const unsigned char* from = cairo_image_surface_get_data(p.surface);
+    const std::size_t toStride = std::size_t(cairo_image_surface_get_stride(target));
+    const std::size_t fromStride = std::size_t(cairo_image_surface_get_stride(p.surface));
+    auto row = [&](int y) { return to + std::size_t(y0 + y) * toStride + std::size_t(x0) * 4; };
+    constexpr int kAhead = 4;
+    auto fetch = [&](int y) {
+        const unsigned char* at = row(y);
+        for (std::size_t k = 0; k < std::size_t(w) * 4; k += 64)
+            _mm_prefetch(reinterpret_cast<const char*>(at + k), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(at + std::size_t(w) * 4 - 1), _MM_HINT_T0);
+    };
+    for (int y = 0; y < std::min(kAhead, h); ++y) fetch(y);
+    for (int y = 0; y < h; ++y) {
+        if (y + kAhead < h) fetch(y + kAhead);
+        overRowAvx2(reinterpret_cast<const std::uint32_t*>(from + std::size_t(syo + y) * fromStride) + sxo,
+                    reinterpret_cast<std::uint32_t*>(row(y)), w);
+    }
+    cairo_surface_mark_dirty_rectangle(target, x0, y0, w, h);
+    return true;
+#else
+    (void)cr;
+    (void)p;
+    (void)dx;
+    (void)dy;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -183,6 +306,7 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
             const double left = std::round(anchored(x, p->w, align));
             const double top = std::round(y - p->h * 0.5);
             const double dx = left * m.xx + m.x0 - p->ox, dy = top * m.yy + m.y0 - p->oy;
+            if (copyDirect(cr, *p, dx, dy)) return p->w;
             cairo_save(cr);
             cairo_identity_matrix(cr);
             cairo_set_source_surface(cr, p->surface, dx, dy);
@@ -203,6 +327,10 @@ double text(cairo_t* cr, double x, double y, const std::string& s, double size, 
 }
 
 void textMasks(bool on) { masksOn() = on; }
+
+void textCopies(bool on) { copiesOn() = on; }
+
+long textCopyDraws() { return copyDraws(); }
 
 long textMaskDraws() { return maskDraws(); }
 

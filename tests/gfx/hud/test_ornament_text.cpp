@@ -17,6 +17,7 @@
 #include "gfx/core/draw.h"
 #include "gfx/core/paintkit.h"
 #include "gfx/core/test_draw_canvas.h"
+#include "gfx/gpu/gpu_simd.h"
 #include "gfx/hud/ornament.h"
 #include "i18n/i18n.h"
 #include "platform/threads.h"
@@ -788,6 +789,159 @@ TEST(OrnamentText, FadingTextsThroughMasksMatchLiveStrokes) {
             EXPECT_TRUE(draw(c, alpha, true) == live) << "from the kept masks";
         }
     }
+}
+
+// An opaque text's picture blended by the kit's own loop gives the bytes
+// cairo's fill from it gives: over every kind of paint (a noise of every
+// alpha and colour among them), off the pixel grid, cut by the surface's
+// edges and by a clip. Where that loop cannot give cairo's bytes (a clip
+// of another shape, a group, a device offset, a fading ink) cairo fills.
+TEST(OrnamentText, DirectCopiesMatchCairosFill) {
+    struct Case {
+        const char* note;
+        double x, y;
+        gfx::Align align;
+        double scale;
+        int background;  // 0 clear, 1 flat, 2 translucent gradient, 3 noise of every alpha
+        int clip;        // 0 none, 1 whole pixels, 2 off the grid, 3 two rectangles
+        bool group, offset;
+        orn::Ink ink;
+        bool direct;  // blended by the kit's loop
+    };
+    const orn::Ink gold = orn::inkGold(1), heading = orn::inkHeading(1.5), parchment = orn::inkParchment();
+    orn::Ink fading = orn::inkGold(1);
+    fading.alpha = 0.5;
+    const Case cases[] = {
+        {"on a clear surface", 160, 40, gfx::Align::Center, 1, 0, 0, false, false, gold, true},
+        {"over a flat field", 160, 40, gfx::Align::Center, 1, 1, 0, false, false, gold, true},
+        {"over a translucent gradient", 160.37, 40.62, gfx::Align::Center, 1, 2, 0, false, false, heading, true},
+        {"over noise", 160.5, 40.5, gfx::Align::Center, 1, 3, 0, false, false, gold, true},
+        {"over noise, no outline or shadow", 20.3, 41.7, gfx::Align::Left, 1, 3, 0, false, false, parchment, true},
+        {"over noise, right-aligned", 317.4, 39.2, gfx::Align::Right, 1, 3, 0, false, false, heading, true},
+        {"over noise at twice the scale", 80.25, 20.5, gfx::Align::Center, 2, 3, 0, false, false, gold, true},
+        {"past the left edge", 12, 40, gfx::Align::Center, 1, 3, 0, false, false, gold, true},
+        {"past the right edge", 318, 40, gfx::Align::Center, 1, 3, 0, false, false, gold, true},
+        {"past the top edge", 160, 3.3, gfx::Align::Center, 1, 3, 0, false, false, gold, true},
+        {"past the bottom edge", 160, 78.6, gfx::Align::Center, 1, 3, 0, false, false, gold, true},
+        {"wholly off the surface", 160, -60, gfx::Align::Center, 1, 3, 0, false, false, gold, true},
+        {"clipped to whole pixels", 160, 40, gfx::Align::Center, 1, 3, 1, false, false, gold, true},
+        {"clipped off the grid", 160, 40, gfx::Align::Center, 1, 3, 2, false, false, gold, false},
+        {"clipped to two rectangles", 160, 40, gfx::Align::Center, 1, 3, 3, false, false, gold, false},
+        {"in a group", 160, 40, gfx::Align::Center, 1, 3, 0, true, false, gold, false},
+        {"on a surface with a device offset", 160, 40, gfx::Align::Center, 1, 3, 0, false, true, gold, false},
+        {"a fading ink", 160, 40, gfx::Align::Center, 1, 3, 0, false, false, fading, false},
+    };
+    auto draw = [](const Case& c, bool copies) {
+        Canvas cv(static_cast<int>(320 * c.scale), static_cast<int>(80 * c.scale));
+        if (c.background == 1) {
+            cairo_set_source_rgb(cv.cr, 0.1, 0.3, 0.2);
+            cairo_paint(cv.cr);
+        } else if (c.background == 2) {
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 320 * c.scale, 80 * c.scale);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.9, 0.2, 0.1, 0.3);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.4, 0.9, 0.8);
+            cairo_set_source(cv.cr, g);
+            cairo_paint(cv.cr);
+            cairo_pattern_destroy(g);
+        } else if (c.background == 3) {
+            cairo_surface_flush(cv.surface);
+            unsigned char* data = cairo_image_surface_get_data(cv.surface);
+            const int stride = cairo_image_surface_get_stride(cv.surface);
+            std::uint32_t seed = 12345;
+            auto next = [&seed] {
+                seed = seed * 1664525u + 1013904223u;
+                return seed >> 24;
+            };
+            for (int y = 0; y < cv.h; ++y)
+                for (int x = 0; x < cv.w; ++x) {
+                    const std::uint32_t a = next();
+                    std::uint32_t p = a << 24;
+                    for (int shift : {0, 8, 16}) p |= (next() * (a + 1) >> 8) << shift;  // premultiplied
+                    reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x] = p;
+                }
+            cairo_surface_mark_dirty(cv.surface);
+        }
+        if (c.offset) cairo_surface_set_device_offset(cv.surface, 3, 2);
+        cairo_t* cr = cairo_create(cv.surface);
+        cairo_scale(cr, c.scale, c.scale);
+        if (c.clip == 1) cairo_rectangle(cr, 100, 30, 140, 45);
+        if (c.clip == 2) cairo_rectangle(cr, 100.5, 30.25, 140, 45);
+        if (c.clip == 3) {
+            cairo_rectangle(cr, 90, 0, 60, 80);
+            cairo_rectangle(cr, 180, 0, 60, 80);
+        }
+        if (c.clip) cairo_clip(cr);
+        if (c.group) cairo_push_group(cr);
+        orn::textCopies(copies);
+        orn::text(cr, c.x, c.y, kLine, 24, 0, c.align, c.ink);
+        orn::textCopies(true);
+        if (c.group) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
+        }
+        cairo_destroy(cr);
+        return cv.pixels();
+    };
+    const bool wide = gfx::detail::hasAvx2();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        orn::dropTextPictures();
+        const auto filled = draw(c, false);
+        for (int call = 0; call < 2; ++call) {  // the first paints the picture
+            const long before = orn::textCopyDraws();
+            EXPECT_TRUE(draw(c, true) == filled) << "call " << call;
+            EXPECT_EQ(orn::textCopyDraws() > before, c.direct && wide) << "call " << call;
+        }
+        Case bare = c;
+        bare.ink.alpha = 0;
+        if (c.y > 0) {
+            EXPECT_NE(filled, draw(bare, false)) << "nothing drawn";
+        }
+    }
+    orn::dropTextPictures();
+}
+
+// A kept picture is taken only for a text drawn on the same terms: one
+// term changed after the text was drawn gives what a first drawing with it
+// gives, never the picture kept for the first.
+TEST(OrnamentText, APictureServesOnlyItsOwnTerms) {
+    struct Term {
+        const char* note;
+        void (*change)(orn::Ink&, double& size, double& maxWidth, double& scale);
+    };
+    const Term terms[] = {
+        {"top colour", [](orn::Ink& i, double&, double&, double&) { i.top = 0x20FF40; }},
+        {"middle colour", [](orn::Ink& i, double&, double&, double&) { i.mid = 0x20FF40; }},
+        {"bottom colour", [](orn::Ink& i, double&, double&, double&) { i.bottom = 0x20FF40; }},
+        {"outline colour", [](orn::Ink& i, double&, double&, double&) { i.outline = 0x20FF40; }},
+        {"outline width", [](orn::Ink& i, double&, double&, double&) { i.outlineWidth = 3; }},
+        {"shadow", [](orn::Ink& i, double&, double&, double&) { i.shadow = !i.shadow; }},
+        {"gloss", [](orn::Ink& i, double&, double&, double&) { i.gloss = !i.gloss; }},
+        {"weight", [](orn::Ink& i, double&, double&, double&) { i.bold = !i.bold; }},
+        {"size", [](orn::Ink&, double& size, double&, double&) { size = 25; }},
+        {"width limit", [](orn::Ink&, double&, double& maxWidth, double&) { maxWidth = 150; }},
+        {"scale", [](orn::Ink&, double&, double&, double& scale) { scale = 2; }},
+    };
+    auto draw = [](const orn::Ink& ink, double size, double maxWidth, double scale) {
+        Canvas cv(640, 160);
+        cairo_scale(cv.cr, scale, scale);
+        orn::text(cv.cr, 150, 40, kLine, size, maxWidth, gfx::Align::Center, ink);
+        return cv.pixels();
+    };
+    for (const Term& t : terms) {
+        SCOPED_TRACE(t.note);
+        const orn::Ink first = orn::inkGold(1);
+        orn::Ink ink = first;
+        double size = 24, maxWidth = 0, scale = 1;
+        t.change(ink, size, maxWidth, scale);
+        orn::dropTextPictures();
+        const auto fresh = draw(ink, size, maxWidth, scale);
+        orn::dropTextPictures();
+        const auto kept = draw(first, 24, 0, 1);
+        EXPECT_NE(kept, fresh) << "the term changes nothing";
+        EXPECT_TRUE(draw(ink, size, maxWidth, scale) == fresh);
+    }
+    orn::dropTextPictures();
 }
 
 // No thread to paint ahead on (the limit on processes used up after the
