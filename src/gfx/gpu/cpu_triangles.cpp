@@ -15,8 +15,13 @@
 // go through the copies' loops (cpu_blend.cpp). Both scan
 // span by span with the same integer edge tests and the same truncated
 // divisions (stepped along the span, not divided), so every pixel is
-// SDL's. Pairs of triangles SDL takes for a rectangle are drawn by SDL's
-// own copy in their place, or leave the whole run to SDL.
+// SDL's. Pairs of triangles SDL takes for a rectangle are drawn as SDL
+// copies them in their place: while the frame's draws are held, by the
+// layer's own copies of the same part of the picture (an unbent beast's
+// cells would otherwise make the layer draw all it holds mid-frame); else
+// by SDL's copy, or they leave the whole run to SDL. A triangle reading
+// only texels too faint to show (by the picture's highest alpha per block
+// of texels) only clears the window's spare byte, as such texels do.
 //
 // Before the first textured run a probe mesh goes through SDL and through
 // these loops, and before the first untextured one a probe set of

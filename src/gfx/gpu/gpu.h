@@ -341,7 +341,9 @@ bool gpuBlendStraightKept(SDL_Renderer* r, const Uint32* rows, int stride, const
 bool gpuFillTriangles(SDL_Renderer* r, const SDL_Vertex* v, int count);
 // Textured triangles, each of one colour: count indices into v's
 // vertexCount vertices, or count vertices when idx is null. Pairs SDL draws
-// as rectangles are drawn by SDL in their place. Also false for a texture
+// as rectangles are drawn as SDL copies them in their place: held with the
+// frame's draws while copies are grouped (where the layer's own copy gives
+// SDL's bytes), else by SDL itself. Also false for a texture
 // that is not a streaming ARGB8888 one, blended or added, with no colour or
 // alpha of its own, or a triangle of more than one colour.
 bool gpuBlitTriangles(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx,
