@@ -395,10 +395,8 @@ bool wayOf(SDL_Texture* tex, Way* way, Mod* mod, int* w, int* h) {
     SDL_GetTextureColorMod(tex, &r, &g, &b);
     SDL_GetTextureAlphaMod(tex, &a);
     *mod = Mod{r, g, b, a};
-    if (blend == SDL_BLENDMODE_ADD) *way = Way::Add;
-    else if (blend != SDL_BLENDMODE_BLEND) return false;
-    else if ((r & g & b & a) == 255) *way = Way::Blend;
-    else *way = Way::ModBlend;
+    if (blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_BLEND) return false;
+    *way = wayFor(blend == SDL_BLENDMODE_ADD, *mod);
     return true;
 }
 

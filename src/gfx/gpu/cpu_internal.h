@@ -24,6 +24,12 @@ struct Mod {
 // How a copy blends, as SDL picks its routine.
 enum class Way { Blend, ModBlend, Add };
 
+// The way SDL takes for a copy added or blended under the modulation m.
+inline Way wayFor(bool add, const Mod& m) {
+    if (add) return Way::Add;
+    return (m.r & m.g & m.b & m.a) == 255 ? Way::Blend : Way::ModBlend;
+}
+
 // The least source alpha that shows under the alpha mod a: below it their
 // product over 255 rounds to nothing. 256 when none does.
 inline unsigned leastAlpha(unsigned a) { return a == 0 ? 256 : (a + 254) / a; }

@@ -509,8 +509,9 @@ TexelBox texelBox(const Texels& tex, const SDL_Vertex* const v[3]) {
 
 // Whether a triangle reads only texels too faint to show under its alpha
 // mod a (their alpha times it under 255): each then leaves the window's
-// colour and only clears its spare byte, as the copies' loops do. The two
-// triangles of a mesh cell read one box, so the last answer is kept.
+// colour and only clears its spare byte, as the copies' loops do. Asked of
+// the picture's tops (none: never). The two triangles of a mesh cell read
+// one box, so the last answer is kept.
 struct FaintBoxes {
     int u0 = -1, u1 = -1, v0 = -1, v1 = -1;
     unsigned least = 0;
@@ -520,22 +521,13 @@ struct FaintBoxes {
         const unsigned l = detail::leastAlpha(alpha);
         if (b.u0 == u0 && b.u1 == u1 && b.v0 == v0 && b.v1 == v1 && l == least) return faint;
         u0 = b.u0, u1 = b.u1, v0 = b.v0, v1 = b.v1, least = l;
-        faint = true;
+        faint = tex.tops != nullptr;
         const int x0 = std::max(b.u0, 0), x1 = std::min(b.u1, tex.w - 1);
         const int y0 = std::max(b.v0, 0), y1 = std::min(b.v1, tex.h - 1);
-        if (tex.tops) {
-            // The blocks the box reaches into: a little more than the box.
-            for (int y = y0 / kTopBlock; y <= y1 / kTopBlock && faint; ++y)
-                for (int x = x0 / kTopBlock; x <= x1 / kTopBlock && faint; ++x)
-                    faint = tex.tops[std::size_t(y) * tex.topsPitch + x] < l;
-            return faint;
-        }
-        for (int y = y0; y <= y1 && faint; ++y) {
-            const Uint32* row = tex.px + std::size_t(y) * tex.pitch;
-            Uint32 top = 0;
-            for (int x = x0; x <= x1; ++x) top = std::max(top, row[x] >> 24);
-            faint = top < l;
-        }
+        // The blocks the box reaches into: a little more than the box.
+        for (int y = y0 / kTopBlock; y <= y1 / kTopBlock && faint; ++y)
+            for (int x = x0 / kTopBlock; x <= x1 / kTopBlock && faint; ++x)
+                faint = tex.tops[std::size_t(y) * tex.topsPitch + x] < l;
         return faint;
     }
 };
@@ -941,8 +933,7 @@ bool holdRun(const detail::Target& t, SDL_Texture* picture, const Texels& tex, b
         p.pastEdge = p.at.x < 0 || p.at.y < 0 || p.at.x + p.at.w > t.surface->w || p.at.y + p.at.h > t.surface->h;
         if (!detail::partCopiedAsSdl(m.pic, p.from, p.at, p.pastEdge)) return false;
         p.mod = detail::Mod{last.r, last.g, last.b, last.a};
-        p.way = add ? detail::Way::Add
-                    : (last.r & last.g & last.b & last.a) == 255 ? detail::Way::Blend : detail::Way::ModBlend;
+        p.way = detail::wayFor(add, p.mod);
         SDL_Rect out;
         if (!SDL_IntersectRect(&p.at, &t.area, &out)) return true;
         HeldTri tri{{k[0], k[1], k[2]}, out.y, out.y + out.h, static_cast<int>(all.parts.size()), false};
@@ -983,7 +974,10 @@ bool holdRun(const detail::Target& t, SDL_Texture* picture, const Texels& tex, b
 
 }  // namespace
 
-void detail::forgetMeshTops(SDL_Texture* tex) { meshTops().erase(tex); }
+void detail::forgetMeshTops(SDL_Texture* tex) {
+    if (tex) meshTops().erase(tex);
+    else meshTops().clear();
+}
 
 void detail::forgetHeldMeshes() {
     HeldMeshes& all = heldMeshes();

@@ -532,6 +532,7 @@ void gpuShutdown() {
     s.litRows.clear();
     s.faintRows.clear();
     s.litBox.clear();
+    detail::forgetMeshTops(nullptr);
     detail::clearStretched();
     s.renderer = nullptr;
     s.ownSurface = nullptr;

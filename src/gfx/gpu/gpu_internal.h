@@ -257,7 +257,8 @@ bool softPending();
 void dropSoft();
 // Forgets what soft copies worked out of tex's pixels (they are going).
 void forgetSoftShape(SDL_Texture* tex);
-// Forgets what the meshes worked out of tex's pixels (cpu_triangles.cpp).
+// Forgets what the meshes worked out of tex's pixels, or of every
+// picture's for null (cpu_triangles.cpp).
 void forgetMeshTops(SDL_Texture* tex);
 // Ends the run of held soft copies, its laying over held after them
 // (settleOwn calls it before drawing what is held).
