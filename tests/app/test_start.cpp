@@ -218,6 +218,9 @@ TEST(Start, NoLockAnywhereSaysSo) {
     ASSERT_TRUE(platform::fs::ensureDir(dataDir(dir) + "/.lock"));
     const std::string fallback = platform::runtimeLockPath(dataDir(dir) + "/.lock");
     ASSERT_FALSE(fallback.empty());
+    // The fallback is named by the folder's device and inode: a lock left by
+    // an earlier folder that had this inode may lie there already.
+    platform::fs::remove(fallback);
     ASSERT_TRUE(platform::fs::ensureDir(fallback));
     auto o = gameEnv(dir);
     o.env["OVMOLTAVEN_LANG"] = "en";
