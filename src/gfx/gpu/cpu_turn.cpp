@@ -117,19 +117,18 @@ bool TurnHull::cuts() {
     return count > 0;
 }
 
-namespace {
-
-// a / b rounded down, b > 0, for numbers well inside a double's 53 bits: the
-// quotient in floating point, put right by one where it rounded across a
-// whole number.
+// The quotient in floating point, truncated: one instruction, where
+// std::floor is a call into the library on baseline x86-64, for every row a
+// copy samples. Both numbers are exact in a double and the quotient is
+// rounded to the nearest, so it never crosses a whole number the true one
+// does not reach: truncated, it is the floor or, below zero or rounded up
+// onto a whole number, one more.
 std::int64_t quickFloorDiv(std::int64_t a, std::int64_t b) {
-    auto q = std::int64_t(std::floor(double(a) / double(b)));
-    if (q * b > a)
-        --q;
-    else if ((q + 1) * b <= a)
-        ++q;
-    return q;
+    const auto q = std::int64_t(double(a) / double(b));
+    return q * b > a ? q - 1 : q;
 }
+
+namespace {
 
 // [*first, *end) narrowed to the columns x whose sample point (s + x * inc
 // in 16.16, each axis) lies in hull; exact, in whole numbers.

@@ -378,6 +378,10 @@ struct ProbeTarget {
 // CPU renderer (their pixels can be read back for ownCopy), else static.
 int readableAccess();
 
+// a / b rounded down, b > 0, for numbers well inside a double's 53 bits
+// (the turns' spans, in 16.16).
+std::int64_t quickFloorDiv(std::int64_t a, std::int64_t b);
+
 // Where a smooth turn's sample points may read a live texel (see
 // TurnPlan::hull): four sides at 45 degrees in a picture's pixels,
 // a * v + b * u <= c (v down, u across), that with the live box make an

@@ -114,4 +114,21 @@ TEST_P(TurnSpans, ReadOnlyTheTexelsNamed) {
     }
 }
 
+// The spans' quotients round down whatever the signs, where a quotient is
+// whole, a hair either side of one (in floating point both round onto it)
+// and from small numbers up to 2^50, beyond any span's.
+TEST(QuickFloorDiv, RoundsDownAsIntegersDo) {
+    auto exact = [](std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && a < 0); };
+    const std::int64_t bs[] = {1, 3, 7, 65536, 65537, 97 * 65536 + 11, (std::int64_t(1) << 40) + 1};
+    for (const std::int64_t b : bs)
+        for (const std::int64_t k : {std::int64_t(0), std::int64_t(1), std::int64_t(5), std::int64_t(1) << 20,
+                                     (std::int64_t(1) << 31) + 3})
+            for (const std::int64_t sign : {1, -1})
+                for (const std::int64_t off : {-2, -1, 0, 1, 2}) {
+                    if (k > (std::int64_t(1) << 50) / b) continue;
+                    const std::int64_t a = sign * k * b + off;
+                    EXPECT_EQ(gfx::detail::quickFloorDiv(a, b), exact(a, b)) << a << " / " << b;
+                }
+}
+
 }  // namespace
